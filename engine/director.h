@@ -15,14 +15,11 @@
 
 #include "engine/input.h"
 #include "engine/node.h"
+#include "engine/runners.h"
 #include "engine/services.h"
 #include "engine/types.h"
 
 namespace engine {
-
-class ActionRunner;
-class TimerRunner;
-class InputRouter;
 
 /// What the platform hands the director: the services it will use, all owned by the caller.
 struct Platform {
