@@ -165,8 +165,9 @@ public:
     /// True for nodes that draw something of their own (used by tools that list pictures).
     [[nodiscard]] virtual std::string_view pictureName() const { return {}; }
 
-    /// Walks the subtree in draw order, calling `draw` on each visible node.
-    void visit(DrawList& list, const Affine& parentWorld);
+    /// Walks the subtree in draw order, calling `draw` on each visible node. Clipping nodes and
+    /// scroll views wrap their children's drawing here.
+    virtual void visit(DrawList& list, const Affine& parentWorld);
 
 protected:
     /// A layer places itself by its lower left corner while scaling about its anchor.
