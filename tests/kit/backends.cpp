@@ -1,0 +1,147 @@
+#include "tests/kit/backends.h"
+
+#include <SDL_image.h>
+
+#include <map>
+#include <set>
+
+namespace testkit {
+
+namespace {
+
+// A PNG says its size in the first chunk; anything else is decoded once to learn it.
+bool readSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
+    static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() >= 24 && std::equal(std::begin(signature), std::end(signature), bytes.begin())) {
+        auto word = [&](std::size_t at) {
+            return static_cast<int>((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]);
+        };
+        width = word(16);
+        height = word(20);
+        return width > 0 && height > 0;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!surface) return false;
+    width = surface->w;
+    height = surface->h;
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+class SizeRenderer final : public engine::Renderer {
+public:
+    std::shared_ptr<engine::Texture> makeTexture(std::string_view name,
+                                                 const std::vector<std::uint8_t>& bytes) override {
+        int width = 0;
+        int height = 0;
+        if (!readSize(bytes, width, height)) return nullptr;
+        return std::make_shared<engine::Texture>(std::string(name), width, height);
+    }
+    std::shared_ptr<engine::Texture> makeTexture(std::string_view name, engine::Image image) override {
+        return std::make_shared<engine::Texture>(std::string(name), image.width, image.height);
+    }
+    void render(const engine::DrawList& frame) override { (void)frame; }
+};
+
+class QuietAudio final : public engine::Audio {
+public:
+    explicit QuietAudio(engine::Files& files) : files_(files) {}
+
+    void playMusic(std::string_view file, bool loop) override {
+        (void)loop;
+        musicPlaying_ = exists(file);
+    }
+    void stopMusic() override { musicPlaying_ = false; }
+    void pauseMusic() override { musicPlaying_ = false; }
+    void resumeMusic() override { musicPlaying_ = true; }
+    bool isMusicPlaying() const override { return musicPlaying_; }
+    void setMusicVolume(float volume) override { musicVolume_ = volume; }
+    float musicVolume() const override { return musicVolume_; }
+
+    void preload(std::string_view file) override { (void)exists(file); }
+    std::uint32_t play(std::string_view file, bool loop) override {
+        const std::uint32_t id = ++lastId_;
+        if (exists(file)) effects_[id] = Effect{loop, false, false};
+        return id;
+    }
+    void pause(std::uint32_t id) override {
+        if (auto it = effects_.find(id); it != effects_.end()) it->second.paused = true;
+    }
+    void resume(std::uint32_t id) override {
+        if (auto it = effects_.find(id); it != effects_.end()) it->second.paused = false;
+    }
+    void stop(std::uint32_t id) override { effects_.erase(id); }
+    void pauseAll() override {
+        for (auto& [id, effect] : effects_) {
+            if (!effect.paused) effect.paused = effect.byAll = true;
+        }
+    }
+    void resumeAll() override {
+        for (auto& [id, effect] : effects_) {
+            if (effect.byAll) effect.paused = effect.byAll = false;
+        }
+    }
+    void stopAll() override { effects_.clear(); }
+    void setEffectsVolume(float volume) override { effectsVolume_ = volume; }
+    float effectsVolume() const override { return effectsVolume_; }
+    bool isPlaying(std::uint32_t id) const override {
+        const auto it = effects_.find(id);
+        return it != effects_.end() && !it->second.paused;
+    }
+    void onEvent(std::function<void(std::string_view, std::string_view)> observer) override {
+        (void)observer;
+    }
+
+private:
+    struct Effect {
+        bool loop = false;
+        bool paused = false;
+        bool byAll = false;
+    };
+    bool exists(std::string_view file) {
+        if (files_.find(file)) return true;
+        if (reported_.emplace(file).second) engine::reportBadFile(file, "missing sound");
+        return false;
+    }
+    engine::Files& files_;
+    std::map<std::uint32_t, Effect> effects_;
+    std::set<std::string, std::less<>> reported_;
+    std::uint32_t lastId_ = 0;
+    bool musicPlaying_ = false;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
+};
+
+class MemorySettings final : public engine::Settings {
+public:
+    bool getBool(std::string_view key, bool fallback) const override {
+        const auto it = bools_.find(key);
+        return it == bools_.end() ? fallback : it->second;
+    }
+    void setBool(std::string_view key, bool value) override { bools_.insert_or_assign(std::string(key), value); }
+    int getInt(std::string_view key, int fallback) const override {
+        const auto it = ints_.find(key);
+        return it == ints_.end() ? fallback : it->second;
+    }
+    void setInt(std::string_view key, int value) override { ints_.insert_or_assign(std::string(key), value); }
+
+private:
+    std::map<std::string, bool, std::less<>> bools_;
+    std::map<std::string, int, std::less<>> ints_;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Renderer> makeSizeRenderer() { return std::make_unique<SizeRenderer>(); }
+
+std::unique_ptr<engine::Renderer> makeDrawingRenderer(std::string& why) {
+    why = "this build has no offscreen renderer yet";
+    return nullptr;
+}
+
+std::unique_ptr<engine::Audio> makeQuietAudio(engine::Files& files) { return std::make_unique<QuietAudio>(files); }
+
+std::unique_ptr<engine::Settings> makeMemorySettings() { return std::make_unique<MemorySettings>(); }
+
+}  // namespace testkit
