@@ -319,4 +319,8 @@ Scene::Scene(std::string name) : name_(std::move(name)) {
 
 Scene::~Scene() = default;
 
+void Scene::goOnStage() { enterStage(this); }
+
+void Scene::leaveStage() { exitStage(); }
+
 }  // namespace engine

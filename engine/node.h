@@ -269,6 +269,8 @@ public:
 
 private:
     friend class Director;
+    void goOnStage();
+    void leaveStage();
     std::string name_;
     bool covered_ = false;
 };
