@@ -1,48 +1,14 @@
 #include "tests/kit/backends.h"
 
-#include <SDL_image.h>
-
 #include <map>
 #include <set>
+
+#include "engine/headless/headless_renderer.h"
+#include "engine/headless/offscreen_renderer.h"
 
 namespace testkit {
 
 namespace {
-
-// A PNG says its size in the first chunk; anything else is decoded once to learn it.
-bool readSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
-    static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() >= 24 && std::equal(std::begin(signature), std::end(signature), bytes.begin())) {
-        auto word = [&](std::size_t at) {
-            return static_cast<int>((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]);
-        };
-        width = word(16);
-        height = word(20);
-        return width > 0 && height > 0;
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!surface) return false;
-    width = surface->w;
-    height = surface->h;
-    SDL_FreeSurface(surface);
-    return true;
-}
-
-class SizeRenderer final : public engine::Renderer {
-public:
-    std::shared_ptr<engine::Texture> makeTexture(std::string_view name,
-                                                 const std::vector<std::uint8_t>& bytes) override {
-        int width = 0;
-        int height = 0;
-        if (!readSize(bytes, width, height)) return nullptr;
-        return std::make_shared<engine::Texture>(std::string(name), width, height);
-    }
-    std::shared_ptr<engine::Texture> makeTexture(std::string_view name, engine::Image image) override {
-        return std::make_shared<engine::Texture>(std::string(name), image.width, image.height);
-    }
-    void render(const engine::DrawList& frame) override { (void)frame; }
-};
 
 class QuietAudio final : public engine::Audio {
 public:
@@ -119,7 +85,9 @@ public:
         const auto it = bools_.find(key);
         return it == bools_.end() ? fallback : it->second;
     }
-    void setBool(std::string_view key, bool value) override { bools_.insert_or_assign(std::string(key), value); }
+    void setBool(std::string_view key, bool value) override {
+        bools_.insert_or_assign(std::string(key), value);
+    }
     int getInt(std::string_view key, int fallback) const override {
         const auto it = ints_.find(key);
         return it == ints_.end() ? fallback : it->second;
@@ -133,14 +101,15 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Renderer> makeSizeRenderer() { return std::make_unique<SizeRenderer>(); }
+std::unique_ptr<engine::Renderer> makeSizeRenderer() { return std::make_unique<engine::HeadlessRenderer>(); }
 
 std::unique_ptr<engine::Renderer> makeDrawingRenderer(std::string& why) {
-    why = "this build has no offscreen renderer yet";
-    return nullptr;
+    return engine::OffscreenRenderer::create(engine::designSize, &why);
 }
 
-std::unique_ptr<engine::Audio> makeQuietAudio(engine::Files& files) { return std::make_unique<QuietAudio>(files); }
+std::unique_ptr<engine::Audio> makeQuietAudio(engine::Files& files) {
+    return std::make_unique<QuietAudio>(files);
+}
 
 std::unique_ptr<engine::Settings> makeMemorySettings() { return std::make_unique<MemorySettings>(); }
 

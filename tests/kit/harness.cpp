@@ -1,14 +1,14 @@
 #include "tests/kit/harness.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
 #include "bridge/phone_side.h"
+#include "engine/headless/offscreen_renderer.h"
 #include "tests/kit/backends.h"
 #include "tests/kit/watched_audio.h"
 
@@ -206,7 +206,8 @@ void collect(const engine::Node& node, std::vector<NodeView>& out) {
         view.node = &node;
         view.file = std::string(node.pictureName());
         const engine::Size content = node.contentSize();
-        view.position = node.toWorldSpace({node.anchor().x * content.width, node.anchor().y * content.height});
+        view.position =
+            node.toWorldSpace({node.anchor().x * content.width, node.anchor().y * content.height});
         view.box = screenBox(node).size;
         view.opacity = node.opacity();
         view.rotation = node.rotation();
@@ -231,25 +232,17 @@ std::optional<engine::Image> Harness::pixels() {
 }
 
 bool Harness::shot(const std::string& file) {
-    const auto image = pixels();
-    if (!image) {
+    auto* offscreen = dynamic_cast<engine::OffscreenRenderer*>(backends_->renderer.get());
+    if (!offscreen || !scene()) {
         std::fprintf(stderr, "error: no picture to save: %s\n",
-                     backends_->drawing ? "nothing on stage" : "the harness does not draw");
+                     offscreen ? "nothing on stage" : "the harness does not draw");
         return false;
     }
-    // The renderer reads premultiplied pixels; a PNG holds straight alpha.
-    std::vector<std::uint8_t> rgba = image->rgba;
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const int a = rgba[i + 3];
-        if (a == 0 || a == 255) continue;
-        for (std::size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>(std::min(255, rgba[i + c] * 255 / a));
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), image->width, image->height, 32,
-                                                              image->width * 4, SDL_PIXELFORMAT_ABGR8888);
-    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!saved) std::fprintf(stderr, "error: cannot write %s: %s\n", file.c_str(), SDL_GetError());
-    SDL_FreeSurface(surface);
-    return saved;
+    director_->drawFrame();
+    std::string why;
+    if (offscreen->savePng(file, &why)) return true;
+    std::fprintf(stderr, "error: cannot write %s: %s\n", file.c_str(), why.c_str());
+    return false;
 }
 
 }  // namespace testkit

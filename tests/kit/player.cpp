@@ -133,11 +133,21 @@ std::vector<std::string> playerNames() {
 std::string Outcome::summary() const {
     std::string text;
     switch (end) {
-        case End::Playing: text = "still playing"; break;
-        case End::Finished: text = "finished"; break;
-        case End::Stuck: text = "stuck at step " + std::to_string(step) + ": " + why; break;
+        case End::Playing:
+            text = "still playing";
+            break;
+        case End::Finished:
+            text = "finished";
+            break;
+        case End::Stuck:
+            text = "stuck at step " + std::to_string(step) + ": " + why;
+            break;
     }
     text += " after " + std::to_string(gestures) + " gestures and " + std::to_string(mischief) + " mischief";
+    // The last tricks are the likeliest cause of a stuck run.
+    const std::size_t recent = tricks.size() > 3 ? tricks.size() - 3 : 0;
+    for (std::size_t i = recent; i < tricks.size(); ++i) text += (i == recent ? " (" : ", ") + tricks[i];
+    if (!tricks.empty()) text += recent > 0 ? " last)" : ")";
     for (const std::string& fault : faults) text += "; " + fault;
     return text;
 }
@@ -195,7 +205,8 @@ bool Autoplay::nextGesture() {
         std::optional<Gesture> g = player_.gesture(*running, *step);
         if (!g) {
             // The game is busy between steps; a child waits.
-            if (harness_.seconds() - since > options_.patience) return stuck("nothing happens, and no gesture is due");
+            if (harness_.seconds() - since > options_.patience)
+                return stuck("nothing happens, and no gesture is due");
             harness_.step();
             continue;
         }
@@ -204,22 +215,32 @@ bool Autoplay::nextGesture() {
             mischiefDone = true;
             if (const auto how = pickMischief(*g)) {
                 ++outcome_.mischief;
+                outcome_.tricks.emplace_back(nameOf(*how));
                 switch (*how) {
-                    case Mischief::StrayDrag: strayDrag(); continue;
-                    case Mischief::ExitAndNo: exitAndNo(); continue;
+                    case Mischief::StrayDrag:
+                        strayDrag();
+                        continue;
+                    case Mischief::ExitAndNo:
+                        exitAndNo();
+                        continue;
                     case Mischief::EarlyRelease:
                     case Mischief::PickUpDuringFlyBack: {
                         const Readiness ready = waitUntilReady(*step, false);
                         if (ready == Readiness::Stuck) return false;
                         if (ready == Readiness::Changed) continue;
-                        if (const auto now = player_.gesture(*harness_.scene(), *step)) releaseEarly(*now);
-                        // Grabbing the tool again at once catches it in the air on its way home.
-                        hurry = *how == Mischief::PickUpDuringFlyBack;
+                        const auto now = player_.gesture(*harness_.scene(), *step);
+                        if (!now) continue;
+                        releaseEarly(*now);
+                        if (*how == Mischief::PickUpDuringFlyBack) catchInFlight(*now);
                         continue;
                     }
-                    case Mischief::PickUpDuringArrival: hurry = true; break;
+                    case Mischief::PickUpDuringArrival:
+                        hurry = true;
+                        break;
                     case Mischief::DoubleTap:
-                    case Mischief::LiftOnTheHit: variant = how; break;
+                    case Mischief::LiftOnTheHit:
+                        variant = how;
+                        break;
                 }
             }
         }
@@ -319,8 +340,12 @@ void Autoplay::perform(const Gesture& g, int step, std::optional<Mischief> how) 
                 harness_.up();
             }
             break;
-        case Gesture::Kind::Key: harness_.key(); break;
-        case Gesture::Kind::Idle: harness_.wait(g.seconds); break;
+        case Gesture::Kind::Key:
+            harness_.key();
+            break;
+        case Gesture::Kind::Idle:
+            harness_.wait(g.seconds);
+            break;
     }
 }
 
@@ -330,6 +355,18 @@ void Autoplay::releaseEarly(const Gesture& g) {
     harness_.down(g.path.front());
     const std::size_t part = std::max<std::size_t>(1, moves.size() / 3);
     for (std::size_t i = 0; i < part && i < moves.size(); ++i) harness_.move(moves[i]);
+    harness_.up();
+}
+
+void Autoplay::catchInFlight(const Gesture& g) {
+    const engine::Scene* running = harness_.scene();
+    harness_.step(3);
+    if (harness_.scene() != running || !g.aim || !seen(g.aim)) return;
+    // The tool is on its way home: the finger goes down where it is now and drags on as before.
+    Gesture again = g;
+    again.path.front() = centreOf(*g.aim);
+    harness_.down(again.path.front());
+    for (const Vec2 p : framesOf(again)) harness_.move(p);
     harness_.up();
 }
 
@@ -355,7 +392,8 @@ void Autoplay::strayDrag() {
         for (int attempt = 0; attempt < 50; ++attempt) {
             const Vec2 p{static_cast<float>(std::uniform_real_distribution<double>(20, 748)(chance_)),
                          static_cast<float>(std::uniform_real_distribution<double>(20, 1004)(chance_))};
-            if (std::none_of(keepOut.begin(), keepOut.end(), [&](const engine::Rect& r) { return r.contains(p); })) {
+            if (std::none_of(keepOut.begin(), keepOut.end(),
+                             [&](const engine::Rect& r) { return r.contains(p); })) {
                 return p;
             }
         }
@@ -386,6 +424,26 @@ void Autoplay::exitAndNo() {
     }
 }
 
+const char* Autoplay::nameOf(Mischief m) {
+    switch (m) {
+        case Mischief::EarlyRelease:
+            return "early release";
+        case Mischief::PickUpDuringFlyBack:
+            return "pick-up during the fly-back";
+        case Mischief::DoubleTap:
+            return "double tap";
+        case Mischief::PickUpDuringArrival:
+            return "pick-up during the arrival";
+        case Mischief::LiftOnTheHit:
+            return "lift on the very hit";
+        case Mischief::StrayDrag:
+            return "stray drag";
+        case Mischief::ExitAndNo:
+            return "exit pop-up and No";
+    }
+    return "?";
+}
+
 std::optional<Autoplay::Mischief> Autoplay::pickMischief(const Gesture& g) {
     if (!options_.mischief || std::uniform_int_distribution<int>(0, 1)(chance_) == 0) return std::nullopt;
     std::vector<Mischief> kinds{Mischief::StrayDrag};
@@ -395,7 +453,8 @@ std::optional<Autoplay::Mischief> Autoplay::pickMischief(const Gesture& g) {
         if (g.aim) kinds.push_back(Mischief::PickUpDuringArrival);
     }
     if (g.kind == Gesture::Kind::Drag) {
-        kinds.insert(kinds.end(), {Mischief::EarlyRelease, Mischief::PickUpDuringFlyBack, Mischief::LiftOnTheHit});
+        kinds.insert(kinds.end(),
+                     {Mischief::EarlyRelease, Mischief::PickUpDuringFlyBack, Mischief::LiftOnTheHit});
     }
     return kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(chance_)];
 }

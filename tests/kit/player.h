@@ -107,7 +107,8 @@ public:
 template <class S>
 struct Row {
     template <class Code>
-    Row(Code code, std::function<Gesture(const S&)> make) : step(static_cast<int>(code)), gesture(std::move(make)) {}
+    Row(Code code, std::function<Gesture(const S&)> make)
+        : step(static_cast<int>(code)), gesture(std::move(make)) {}
     int step;
     std::function<Gesture(const S&)> gesture;
 };
@@ -185,10 +186,10 @@ std::vector<std::string> playerNames();
 
 /// How to play.
 struct PlayOptions {
-    std::optional<std::uint32_t> mischief;  ///< a seed for mischief between gestures; none plays cleanly
-    double patience = 60;                   ///< game seconds without progress before it counts as stuck
-    int triesPerStep = 25;                  ///< gestures at one step code before it counts as stuck
-    int maxGestures = 5000;                 ///< gestures in all before it counts as stuck
+    std::optional<std::uint32_t> mischief{};  ///< a seed for mischief between gestures; none plays cleanly
+    double patience = 60;                     ///< game seconds without progress before it counts as stuck
+    int triesPerStep = 25;                    ///< gestures at one step code before it counts as stuck
+    int maxGestures = 5000;                   ///< gestures in all before it counts as stuck
 };
 
 /// Where a play stands.
@@ -200,6 +201,7 @@ struct Outcome {
     std::vector<std::string> faults;  ///< what the end checks and the aim checks found
     int gestures = 0;                 ///< table gestures made
     int mischief = 0;                 ///< mischief made
+    std::vector<std::string> tricks;  ///< the kinds of mischief made, in order
     /// Reached the end with nothing wrong.
     [[nodiscard]] bool clean() const { return end == End::Finished && faults.empty(); }
     /// One line for a test's failure message.
@@ -231,11 +233,13 @@ private:
         ExitAndNo
     };
     enum class Readiness { Ready, Changed, Stuck };
+    static const char* nameOf(Mischief m);
     bool nextGesture();
     bool stuck(std::string why);
     Readiness waitUntilReady(int step, bool hurry);
     void perform(const Gesture& g, int step, std::optional<Mischief> how);
     void releaseEarly(const Gesture& g);
+    void catchInFlight(const Gesture& g);
     void dragLiftingOnHit(const Gesture& g, int step);
     void strayDrag();
     void exitAndNo();

@@ -9,8 +9,6 @@
 
 namespace testkit {
 
-std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
-    return {};
-}
+std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() { return {}; }
 
 }  // namespace testkit

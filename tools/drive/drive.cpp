@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) fail("--seed needs a number", 2);
             const std::string value = argv[++i];
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (error != std::errc() || end != value.data() + value.size()) fail("bad seed \"" + value + "\"", 2);
+            if (error != std::errc() || end != value.data() + value.size())
+                fail("bad seed \"" + value + "\"", 2);
         } else if (!arg.empty() && arg[0] == '-') {
             fail("unknown option " + arg, 2);
         } else if (sceneName.empty()) {
@@ -136,7 +137,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<testkit::Harness> harness;
     try {
         try {
-            harness = std::make_unique<testkit::Harness>(testkit::HarnessOptions{.seed = seed, .drawing = true});
+            harness =
+                std::make_unique<testkit::Harness>(testkit::HarnessOptions{.seed = seed, .drawing = true});
         } catch (const testkit::NoDrawing& e) {
             // Everything but `shot` works without a GL context.
             std::cerr << "warning: " << e.what() << "; shot will not work\n";
