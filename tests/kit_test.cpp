@@ -24,10 +24,19 @@ namespace fs = std::filesystem;
 using engine::Vec2;
 using namespace std::chrono_literals;
 
-// A folder of pictures and sounds for the little treatment, made once.
+// A folder of pictures and sounds for the little treatment, made once and gone at the end.
+struct TempFolder {
+    fs::path path;
+    ~TempFolder() {
+        std::error_code error;
+        fs::remove_all(path, error);
+    }
+};
+
 const std::string& kitResources() {
+    static TempFolder made{fs::temp_directory_path() / ("kit_test_resources_" + std::to_string(getpid()))};
     static const std::string folder = [] {
-        const fs::path dir = fs::temp_directory_path() / ("kit_test_resources_" + std::to_string(getpid()));
+        const fs::path& dir = made.path;
         fs::create_directories(dir);
         SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(dot, nullptr, SDL_MapRGBA(dot->format, 200, 40, 40, 255));

@@ -161,16 +161,26 @@ Outcome Autoplay::play(int n) {
     for (int i = 0; i < n && outcome_.end == Outcome::End::Playing; ++i) {
         if (!nextGesture()) break;
     }
+    // The last gesture may have been the one that ends the treatment.
+    const engine::Scene* running = harness_.scene();
+    if (outcome_.end == Outcome::End::Playing && running && player_.finished(*running)) {
+        outcome_.end = Outcome::End::Finished;
+    }
+    finish();
     return outcome_;
 }
 
 Outcome Autoplay::toEnd() {
     while (outcome_.end == Outcome::End::Playing && nextGesture()) {
     }
-    if (outcome_.end == Outcome::End::Finished) {
-        for (std::string& fault : endChecks()) outcome_.faults.push_back(std::move(fault));
-    }
+    finish();
     return outcome_;
+}
+
+void Autoplay::finish() {
+    if (outcome_.end != Outcome::End::Finished || checked_) return;
+    checked_ = true;
+    for (std::string& fault : endChecks()) outcome_.faults.push_back(std::move(fault));
 }
 
 std::optional<int> Autoplay::dueStep() const {

@@ -213,7 +213,7 @@ class Autoplay {
 public:
     Autoplay(Harness& harness, const TestPlayer& player, PlayOptions options = {});
     /// Makes up to `n` of the table's gestures (with mischief between them, if asked for); stops
-    /// early at the end or when stuck.
+    /// early at the end or when stuck. The end checks run once, when the end is reached.
     Outcome play(int n);
     /// Plays to the end, then runs the end checks.
     Outcome toEnd();
@@ -235,6 +235,7 @@ private:
     enum class Readiness { Ready, Changed, Stuck };
     static const char* nameOf(Mischief m);
     bool nextGesture();
+    void finish();
     bool stuck(std::string why);
     Readiness waitUntilReady(int step, bool hurry);
     void perform(const Gesture& g, int step, std::optional<Mischief> how);
@@ -253,6 +254,7 @@ private:
     Outcome outcome_;
     std::mt19937 chance_;
     int triesHere_ = 0;
+    bool checked_ = false;
 };
 
 }  // namespace testkit

@@ -8,10 +8,13 @@
 //     move X Y          move the held finger
 //     up                lift the finger
 //     key               release the back key
-//     play N            the scene's test player makes its next N gestures
+//     play N            the scene's test player makes its next N gestures (and prints
+//                       "finished" if that reached the end)
 //     play              the test player plays to the end: prints "finished", or "stuck STEP"
-//                       (and a line saying why) and exits with 1; a fault found at the end is
-//                       printed as "fault<TAB>what" and also exits with 1
+//                       and then "why<TAB>reason", and exits with 1
+//                       A fault the player finds (a touch on something unseen, a tool stranded,
+//                       a tool loop still sounding, a missing file) is printed as
+//                       "fault<TAB>what" before "finished", and the run then exits with 1.
 //     shot FILE         saves the screen as a 768 x 1024 PNG through the real renderer
 //     nodes             a line for each node with a picture or a data file: file, x, y (its
 //                       anchor on the screen), box width and height on the screen, opacity,
@@ -184,7 +187,10 @@ int main(int argc, char** argv) {
                 const testkit::Outcome o = autoplay->play(static_cast<int>(*n));
                 printFaults(o, faultsPrinted);
                 if (o.end == testkit::Outcome::End::Stuck) stuck(o);
-                if (o.end == testkit::Outcome::End::Finished) std::cout << "finished\n";
+                if (o.end == testkit::Outcome::End::Finished) {
+                    std::cout << "finished\n" << std::flush;
+                    if (!o.faults.empty()) return 1;
+                }
             } else {
                 const testkit::Outcome o = autoplay->toEnd();
                 printFaults(o, faultsPrinted);
