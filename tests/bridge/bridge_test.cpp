@@ -49,7 +49,9 @@ std::string callFixture(const char* cls, const char* method, const char* signatu
                         const char* b = nullptr) {
     JNIEnv* env = environment();
     jclass c = env->FindClass(cls);
+    if (env->ExceptionCheck()) env->ExceptionDescribe();
     EXPECT_NE(c, nullptr) << cls;
+    if (!c) return {};
     jmethodID m = env->GetStaticMethodID(c, method, signature);
     EXPECT_NE(m, nullptr) << method;
     jstring ja = a ? env->NewStringUTF(a) : nullptr;
@@ -59,6 +61,7 @@ std::string callFixture(const char* cls, const char* method, const char* signatu
         env->CallStaticVoidMethod(c, m, ja, jb);
     } else {
         auto* answer = static_cast<jstring>(env->CallStaticObjectMethod(c, m));
+        EXPECT_FALSE(env->ExceptionCheck());
         if (answer) {
             const char* utf = env->GetStringUTFChars(answer, nullptr);
             result = utf;
