@@ -7,9 +7,10 @@
 #include <iostream>
 #include <limits>
 
-#include "engine/effects.h"
-
 namespace engine {
+
+// Steps every particle system and skeleton of the running scene (kept with the effects).
+void advanceEffects(float dt);
 
 namespace {
 
@@ -266,21 +267,9 @@ void Director::step() {
 }
 
 void Director::advanceEffects() {
-    Scene* scene = runningScene();
-    if (scene == nullptr) return;
-    std::vector<ParticleSystem*> particles;
-    std::vector<Skeleton*> skeletons;
-    std::vector<Node*> todo{scene};
-    while (!todo.empty()) {
-        Node* node = todo.back();
-        todo.pop_back();
-        if (auto* p = dynamic_cast<ParticleSystem*>(node)) particles.push_back(p);
-        if (auto* s = dynamic_cast<Skeleton*>(node)) skeletons.push_back(s);
-        for (const auto& child : node->children()) todo.push_back(child.get());
-    }
-    const auto dt = static_cast<float>(toSeconds(frameTicks));
-    for (ParticleSystem* p : particles) p->advance(dt);
-    for (Skeleton* s : skeletons) s->advance(dt);
+    // Particle systems and skeletons keep their own list while on stage; only those of the
+    // running scene move.
+    engine::advanceEffects(static_cast<float>(toSeconds(frameTicks)));
 }
 
 const DrawList& Director::buildFrame() {
