@@ -7,10 +7,9 @@
 #include <iostream>
 #include <limits>
 
-namespace engine {
+#include "engine/effects.h"
 
-// Steps every particle system and skeleton of the running scene (kept with the effects).
-void advanceEffects(float dt);
+namespace engine {
 
 namespace {
 
@@ -267,9 +266,22 @@ void Director::step() {
 }
 
 void Director::advanceEffects() {
-    // Particle systems and skeletons keep their own list while on stage; only those of the
-    // running scene move.
-    engine::advanceEffects(static_cast<float>(toSeconds(frameTicks)));
+    Scene* scene = runningScene();
+    if (scene == nullptr) return;
+    // Collected first, so that a system's step may add nodes without upsetting the walk.
+    std::vector<ParticleSystem*> particles;
+    std::vector<Skeleton*> skeletons;
+    std::vector<Node*> todo{scene};
+    while (!todo.empty()) {
+        Node* node = todo.back();
+        todo.pop_back();
+        if (auto* p = dynamic_cast<ParticleSystem*>(node)) particles.push_back(p);
+        if (auto* s = dynamic_cast<Skeleton*>(node)) skeletons.push_back(s);
+        for (const auto& child : node->children()) todo.push_back(child.get());
+    }
+    const auto dt = static_cast<float>(toSeconds(frameTicks));
+    for (ParticleSystem* p : particles) p->advance(dt);
+    for (Skeleton* s : skeletons) s->advance(dt);
 }
 
 const DrawList& Director::buildFrame() {
