@@ -294,7 +294,7 @@ def _make(job, folder):
     if job.kind == "picture":
         path = job.params["sheet"]
         with open(path, encoding="utf-8") as f:
-            root = sheets.prepare(job.source, f.read())
+            root = sheets.prepare(path, f.read(), job.source)
         png = sheets.render_one(job.source, root, job.params["box"], job.params["id"])
         empty = sheets.is_empty(png)
         name = job.outputs[0]
@@ -307,8 +307,9 @@ def _make(job, folder):
         made[name] = spot(name)
         meta[name] = "clear" if empty else "picture"
     elif job.kind == "atlas":
-        with open(job.params["sheet"], encoding="utf-8") as f:
-            root = sheets.prepare(job.source, f.read())
+        path = job.params["sheet"]
+        with open(path, encoding="utf-8") as f:
+            root = sheets.prepare(path, f.read(), job.source)
         pieces = []
         sizes = []
         for region, ident, box, clear in job.params["regions"]:

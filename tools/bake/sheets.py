@@ -74,8 +74,9 @@ def dependencies(path, text):
 class _Inliner:
     """Brings external parts into a sheet's own <defs>, renaming their ids to keep them apart."""
 
-    def __init__(self, sheet_path, root):
-        self.sheet_path = sheet_path
+    def __init__(self, label, root, path):
+        self.sheet_path = label
+        self.path = path
         self.root = root
         self.defs = ET.Element(f"{{{SVG}}}defs")
         self.done = {}
@@ -130,21 +131,23 @@ class _Inliner:
                         el.set(attr, URL.sub(lambda m: f"url(#{self.bring(base, m.group(1))})", value))
 
 
-def prepare(path, text):
-    """Returns the sheet as one self-contained SVG tree: stylesheets and parts inlined."""
+def prepare(path, text, label):
+    """Returns the sheet as one self-contained SVG tree: stylesheets and parts inlined.
+
+    `path` is where the sheet lies (references are resolved from it), `label` how faults name it."""
     styles = []
     for m in STYLESHEET.finditer(text):
         href = HREF.search(m.group(1))
         if not href:
-            raise BakeError(path, "an xml-stylesheet instruction names no href")
+            raise BakeError(label, "an xml-stylesheet instruction names no href")
         css_path = os.path.normpath(os.path.join(os.path.dirname(path), href.group(1)))
         try:
             with open(css_path, encoding="utf-8") as f:
                 styles.append(f.read())
         except OSError as e:
-            raise BakeError(path, f"cannot read stylesheet {href.group(1)}: {e.strerror}")
+            raise BakeError(label, f"cannot read stylesheet {href.group(1)}: {e.strerror}")
     root = ET.fromstring(STYLESHEET.sub("", text))
-    inliner = _Inliner(path, root)
+    inliner = _Inliner(label, root, path)
     inliner.rewrite(root, path, inner=False)
     # Parts drawn with the palette's classes need the palette too, so styles go first.
     if styles:
@@ -180,70 +183,74 @@ def render_one(path, root, box, keep, out_size=None):
     return done.stdout
 
 
-def png_rows(data):
-    """Decodes an 8-bit RGBA, non-interlaced PNG (what librsvg writes) into rows of bytes."""
+def _png_parts(data):
+    """Reads the header and joined image data of an 8-bit RGB or RGBA PNG without interlace
+    (what librsvg writes: RGB when nothing in the picture is see-through)."""
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError("not a PNG")
     i = 8
     idat = bytearray()
-    width = height = 0
+    width = height = channels = 0
     while i < len(data):
         size, kind = struct.unpack(">I4s", data[i : i + 8])
         body = data[i + 8 : i + 8 + size]
         if kind == b"IHDR":
             width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if depth != 8 or colour != 6 or interlace:
-                raise ValueError("only 8-bit RGBA PNG without interlace is read here")
+            if depth != 8 or colour not in (2, 6) or interlace:
+                raise ValueError("only 8-bit RGB or RGBA PNG without interlace is read here")
+            channels = 4 if colour == 6 else 3
         elif kind == b"IDAT":
             idat += body
         i += 12 + size
-    raw = zlib.decompress(bytes(idat))
-    stride = width * 4
+    return width, height, channels, zlib.decompress(bytes(idat))
+
+
+def png_rows(data):
+    """Decodes a PNG from librsvg into rows of RGBA bytes."""
+    width, height, bpp, raw = _png_parts(data)
+    stride = width * bpp
     rows = []
     prev = bytearray(stride)
     for r in range(height):
         kind = raw[r * (stride + 1)]
         line = bytearray(raw[r * (stride + 1) + 1 : (r + 1) * (stride + 1)])
         if kind == 1:
-            for k in range(4, stride):
-                line[k] = (line[k] + line[k - 4]) & 0xFF
+            for k in range(bpp, stride):
+                line[k] = (line[k] + line[k - bpp]) & 0xFF
         elif kind == 2:
             for k in range(stride):
                 line[k] = (line[k] + prev[k]) & 0xFF
         elif kind == 3:
             for k in range(stride):
-                left = line[k - 4] if k >= 4 else 0
+                left = line[k - bpp] if k >= bpp else 0
                 line[k] = (line[k] + ((left + prev[k]) >> 1)) & 0xFF
         elif kind == 4:
             for k in range(stride):
-                a = line[k - 4] if k >= 4 else 0
+                a = line[k - bpp] if k >= bpp else 0
                 b = prev[k]
-                c = prev[k - 4] if k >= 4 else 0
+                c = prev[k - bpp] if k >= bpp else 0
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
                 line[k] = (line[k] + pred) & 0xFF
-        rows.append(bytes(line))
         prev = line
+        if bpp == 3:
+            full = bytearray(width * 4)
+            full[0::4], full[1::4], full[2::4] = line[0::3], line[1::3], line[2::3]
+            full[3::4] = b"\xff" * width
+            line = full
+        rows.append(bytes(line))
     return width, height, rows
 
 
 def is_empty(data):
     """True when no pixel of the PNG shows. librsvg writes see-through pixels as all zeros, so any
     filtered stream of only zeros is an empty picture, whatever the row filters."""
-    i = 8
-    idat = bytearray()
-    width = 0
-    while i < len(data):
-        size, kind = struct.unpack(">I4s", data[i : i + 8])
-        if kind == b"IHDR":
-            width = struct.unpack(">I", data[i + 8 : i + 12])[0]
-        elif kind == b"IDAT":
-            idat += data[i + 8 : i + 8 + size]
-        i += 12 + size
-    raw = zlib.decompress(bytes(idat))
+    width, height, bpp, raw = _png_parts(data)
+    if bpp == 3:
+        return False
     stride = width * 4 + 1
-    return not any(raw[r * stride + 1 : (r + 1) * stride].strip(b"\x00") for r in range(len(raw) // stride))
+    return not any(raw[r * stride + 1 : (r + 1) * stride].strip(b"\x00") for r in range(height))
 
 
 def _png(width, height, rows):
