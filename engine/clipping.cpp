@@ -73,7 +73,8 @@ void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4F color) {
     const float length = d.length();
     if (length > 0) {
         const Vec2 side{-d.y / length * r, d.x / length * r};
-        triangles_.insert(triangles_.end(), {from + side, from - side, to - side, from + side, to - side, to + side});
+        triangles_.insert(triangles_.end(),
+                          {from + side, from - side, to - side, from + side, to - side, to + side});
         colors_.push_back(color);
         colors_.push_back(color);
     }

@@ -76,7 +76,8 @@ std::shared_ptr<Texture> glyphTexture(TTF_Font* font, const std::string& fontKey
     if (auto it = glyphs.find(name); it != glyphs.end()) {
         if (auto alive = it->second.lock()) return alive;
     }
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
@@ -87,12 +88,14 @@ std::shared_ptr<Texture> glyphTexture(TTF_Font* font, const std::string& fontKey
     image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
             const std::uint8_t* px = row + static_cast<std::ptrdiff_t>(x) * 4;
-            std::uint8_t* out = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                             static_cast<std::size_t>(x)) *
-                                            4];
+            std::uint8_t* out =
+                &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                             static_cast<std::size_t>(x)) *
+                            4];
             const unsigned a = px[3];
             for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(px[c] * a / 255);
             out[3] = static_cast<std::uint8_t>(a);
@@ -118,7 +121,8 @@ public:
         (void)parentOpacity;
         if (!glyph || opacity() == 0) return;
         paint::addCroppedQuad(list, glyph.get(), world, contentSize(), {0, 0}, {1, 1},
-                              paint::premultiplied(color(), static_cast<float>(opacity()) / 255.0f), globalZOrder());
+                              paint::premultiplied(color(), static_cast<float>(opacity()) / 255.0f),
+                              globalZOrder());
     }
 };
 
@@ -204,11 +208,12 @@ void Label::layout() {
     std::vector<float> advance(chars.size(), 0);
     for (std::size_t i = 0; i < chars.size(); ++i) {
         int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-        if (chars[i] != U'\n') TTF_GlyphMetrics32(font, static_cast<Uint32>(chars[i]), &minx, &maxx, &miny, &maxy, &adv);
+        if (chars[i] != U'\n')
+            TTF_GlyphMetrics32(font, static_cast<Uint32>(chars[i]), &minx, &maxx, &miny, &maxy, &adv);
         advance[i] = static_cast<float>(adv);
         if (i > 0 && !isBlank(chars[i]) && !isBlank(chars[i - 1])) {
-            advance[i - 1] += static_cast<float>(
-                TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(chars[i - 1]), static_cast<Uint32>(chars[i])));
+            advance[i - 1] += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(
+                font, static_cast<Uint32>(chars[i - 1]), static_cast<Uint32>(chars[i])));
         }
     }
 
@@ -260,9 +265,9 @@ void Label::layout() {
         widest = std::max(widest, w);
     }
     const float textHeight = lineSkip * static_cast<float>(lines.size() - 1) + height;
-    const Size size = box_.width > 0 || box_.height > 0
-                          ? Size{box_.width > 0 ? box_.width : widest, box_.height > 0 ? box_.height : textHeight}
-                          : Size{widest, textHeight};
+    const Size size = box_.width > 0 || box_.height > 0 ? Size{box_.width > 0 ? box_.width : widest,
+                                                               box_.height > 0 ? box_.height : textHeight}
+                                                        : Size{widest, textHeight};
     setContentSize(size);
 
     std::size_t used = 0;

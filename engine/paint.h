@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/director.h"
 #include "engine/services.h"
 #include "engine/types.h"
 
@@ -18,7 +19,8 @@ inline Color4F premultiplied(Color3B tint, float opacity) {
 /// A colour in floats (not premultiplied) times an opacity, premultiplied.
 inline Color4F premultiplied(Color4F c, float opacity) {
     const float a = std::clamp(c.a * opacity, 0.0f, 1.0f);
-    return {std::clamp(c.r, 0.0f, 1.0f) * a, std::clamp(c.g, 0.0f, 1.0f) * a, std::clamp(c.b, 0.0f, 1.0f) * a, a};
+    return {std::clamp(c.r, 0.0f, 1.0f) * a, std::clamp(c.g, 0.0f, 1.0f) * a, std::clamp(c.b, 0.0f, 1.0f) * a,
+            a};
 }
 
 /// Adds the part [lo, hi] of a picture of `size` (fractions, y up) drawn in local space.
@@ -40,6 +42,16 @@ inline void addCroppedQuad(DrawList& list, const Texture* texture, const Affine&
     }
     const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     list.addQuad(texture, corners, uv, color, globalZ);
+}
+
+/// The area worth drawing: the design area, or the window when it is larger.
+inline Rect visibleArea() {
+    Size s = designSize;
+    if (Director::exists()) {
+        const Size w = Director::get().windowSize();
+        s = {std::max(s.width, w.width), std::max(s.height, w.height)};
+    }
+    return {{0, 0}, s};
 }
 
 /// True when the transform squashes everything to a line or a point (a scale 0 somewhere).

@@ -19,7 +19,9 @@ void ProgressBar::setPercentage(float percent) {
     percent_ = percent >= 0 ? std::min(percent, 100.0f) : 0.0f;
 }
 
-void ProgressBar::setMidpoint(Vec2 m) { midpoint_ = {std::clamp(m.x, 0.0f, 1.0f), std::clamp(m.y, 0.0f, 1.0f)}; }
+void ProgressBar::setMidpoint(Vec2 m) {
+    midpoint_ = {std::clamp(m.x, 0.0f, 1.0f), std::clamp(m.y, 0.0f, 1.0f)};
+}
 
 std::string_view ProgressBar::pictureName() const { return sprite_->pictureName(); }
 
@@ -48,7 +50,8 @@ void ProgressBar::draw(DrawList& list, const Affine& world, float parentOpacity)
     (void)parentOpacity;
     const auto& texture = sprite_->texture();
     if (!texture || (percent_ <= 0 && (rate_.x != 0 || rate_.y != 0))) return;
-    const float opacity = static_cast<float>(this->opacity()) * static_cast<float>(sprite_->opacity()) / (255.0f * 255.0f);
+    const float opacity =
+        static_cast<float>(this->opacity()) * static_cast<float>(sprite_->opacity()) / (255.0f * 255.0f);
     if (opacity <= 0) return;
     Vec2 lo;
     Vec2 hi;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/effect_clock.h"
 #include "engine/paint.h"
 #include "engine/widgets.h"
 
@@ -57,8 +56,6 @@ ScrollView::ScrollView(Size viewSize) : motion_(std::make_shared<Motion>()) {
     setContainerSize(viewSize);
 }
 
-ScrollView::~ScrollView() { forgetEffect(*this); }
-
 void ScrollView::setContainerSize(Size size) {
     // The container is never smaller than the view, and its top edge lines up with the view's.
     const Size view = contentSize();
@@ -67,7 +64,9 @@ void ScrollView::setContainerSize(Size size) {
     placeContainer(std::clamp(container_->position().x, minOffset(), 0.0f));
 }
 
-float ScrollView::minOffset() const { return std::min(0.0f, contentSize().width - motion_->containerSize.width); }
+float ScrollView::minOffset() const {
+    return std::min(0.0f, contentSize().width - motion_->containerSize.width);
+}
 
 float ScrollView::offset() const { return container_->position().x; }
 
@@ -135,7 +134,8 @@ bool ScrollView::dragMoved(Vec2 point) {
     if (x + dx > 0 || x + dx < minOffset()) dx *= rubberBand;
     placeContainer(x + dx);
     m.samples.push_back({m.clock, dx});
-    std::erase_if(m.samples, [&m](const Motion::Sample& sample) { return m.clock - sample.at > flickWindow; });
+    std::erase_if(m.samples,
+                  [&m](const Motion::Sample& sample) { return m.clock - sample.at > flickWindow; });
     return true;
 }
 
@@ -191,8 +191,10 @@ void ScrollView::tick(float dt) {
 
 void ScrollView::onEnter() {
     Node::onEnter();
-    watchEffect(*this, [](Node& node, float dt) { static_cast<ScrollView&>(node).tick(dt); });
     if (listener_) return;
+    // Inertia, bounces and timed scrolls move on with the logic step and freeze with the game.
+    schedule(
+        "scroll view motion", [this] { tick(static_cast<float>(toSeconds(frameTicks))); }, TimerPlan{});
     TouchListener listener;
     listener.swallows = true;
     listener.began = [this](const Touch& touch) {
@@ -208,11 +210,6 @@ void ScrollView::onEnter() {
     listener_ = listenTouches(*this, std::move(listener));
 }
 
-void ScrollView::onExit() {
-    forgetEffect(*this);
-    Node::onExit();
-}
-
 void ScrollView::draw(DrawList& list, const Affine& world, float parentOpacity) {
     // The view has no picture of its own; its children draw inside the clip.
     (void)list;
@@ -226,9 +223,10 @@ void ScrollView::visit(DrawList& list, const Affine& parentWorld) {
     if (paint::singular(world)) return;
     const Size view = contentSize();
     list.beginClip(false, 1);
-    list.addTriangles({world.apply({0, 0}), world.apply({view.width, 0}), world.apply({view.width, view.height}),
-                       world.apply({0, 0}), world.apply({view.width, view.height}), world.apply({0, view.height})},
-                      Color4F{1, 1, 1, 1}, globalZOrder());
+    list.addTriangles(
+        {world.apply({0, 0}), world.apply({view.width, 0}), world.apply({view.width, view.height}),
+         world.apply({0, 0}), world.apply({view.width, view.height}), world.apply({0, view.height})},
+        Color4F{1, 1, 1, 1}, globalZOrder());
     list.endStencil();
     Node::visit(list, parentWorld);
     list.endClip();

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class ScrollView;
+
 // --- image button ------------------------------------------------------------------------------
 
 /// What happened to a button, as its callback hears it.
@@ -62,7 +64,6 @@ class ScrollView : public Node {
 public:
     /// A view of `viewSize` over an empty container.
     explicit ScrollView(Size viewSize);
-    ~ScrollView() override;
     /// The node to add the scrolling content to.
     [[nodiscard]] Node& container() { return *container_; }
     /// Sets the container's size; one taller than the view is aligned to its top.
@@ -76,7 +77,6 @@ public:
     [[nodiscard]] float offset() const;
 
     void onEnter() override;
-    void onExit() override;
     void draw(DrawList& list, const Affine& world, float parentOpacity) override;
     void visit(DrawList& list, const Affine& parentWorld) override;
 
