@@ -54,8 +54,8 @@ private:
     std::shared_ptr<const Config> config_;
     std::shared_ptr<Texture> texture_;
     std::vector<Particle> particles_;
-    float emitDebt_ = 0;
-    float elapsed_ = 0;
+    double elapsed_ = 0;  // seconds since the start, counted in whole steps
+    double emitted_ = 0;  // particles emitted since the start
     bool emitting_ = true;
     std::optional<float> duration_;
     std::optional<Color4F> startColor_;

@@ -130,7 +130,7 @@ Label::Label(std::string_view text, std::string_view font, float pointSize, Size
     : text_(text), font_(font), pointSize_(pointSize), box_(box) {
     setAnchor({0.5f, 0.5f});
     layout();
-    if (!loaded_ && Director::exists()) reportBadFile(font_, "font not found or unreadable");
+    if (!loaded_ && Director::exists()) reportBadFile(font_, "missing or damaged font");
 }
 
 void Label::setText(std::string_view text) {

@@ -90,22 +90,22 @@ struct Plist {
 
 std::shared_ptr<const Config> parse(std::string_view file, std::string& why) {
     if (!Director::exists()) {
-        why = "no game running";
+        why = "particle effect read with no game running";
         return nullptr;
     }
     const auto bytes = Director::get().files().read(file);
     if (!bytes) {
-        why = "not found";
+        why = "missing particle effect";
         return nullptr;
     }
     pugi::xml_document doc;
     if (!doc.load_buffer(bytes->data(), bytes->size())) {
-        why = "not a property list";
+        why = "damaged particle effect (not a property list)";
         return nullptr;
     }
     const pugi::xml_node dict = doc.child("plist").child("dict");
     if (!dict) {
-        why = "no dictionary at its root";
+        why = "damaged particle effect (no dictionary at its root)";
         return nullptr;
     }
     Plist p;
@@ -145,7 +145,7 @@ std::shared_ptr<const Config> parse(std::string_view file, std::string& why) {
     c->endColorVariance = p.color("endColorVariance", {0, 0, 0, 0});
     c->additive = p.flag("additive", false);
     if (!std::isfinite(c->lifespan) || !std::isfinite(c->emissionRate) || !std::isfinite(c->duration)) {
-        why = "a number is not finite";
+        why = "damaged particle effect (a number is not finite)";
         return nullptr;
     }
     return c;
@@ -230,7 +230,7 @@ void ParticleSystem::stopSystem() { emitting_ = false; }
 void ParticleSystem::resetSystem() {
     emitting_ = true;
     elapsed_ = 0;
-    emitDebt_ = 0;
+    emitted_ = 0;
     particles_.clear();
 }
 
@@ -254,19 +254,18 @@ void ParticleSystem::advance(float dt) {
         p.position += p.velocity * dt;
     }
 
-    // Emit for the time this step adds, never before the first step.
+    // Emit what the time so far owes, never before the first step. Counting from the start keeps
+    // a rate of 60 a second at exactly one a step.
     if (emitting_) {
-        const float limit = duration();
-        float span = dt;
-        if (limit >= 0) span = std::clamp(limit - elapsed_, 0.0f, dt);
+        const double limit = duration();
         elapsed_ += dt;
+        const double span = limit >= 0 ? std::min(elapsed_, limit) : elapsed_;
         const float life = std::max(c.lifespan, 1e-3f);
-        const float rate = c.emissionRate > 0 ? c.emissionRate : static_cast<float>(c.maxParticles) / life;
-        emitDebt_ += rate * span;
+        const double rate = c.emissionRate > 0 ? c.emissionRate : static_cast<double>(c.maxParticles) / life;
+        const double due = std::floor(rate * span + 1e-6);
         const Color4F startColor = startColor_.value_or(c.startColor);
         const Color4F endColor = endColor_.value_or(c.endColor);
-        while (emitDebt_ >= 1) {
-            emitDebt_ -= 1;
+        for (; emitted_ < due; emitted_ += 1) {
             if (particles_.size() >= c.maxParticles) continue;
             Particle p;
             p.life = c.lifespan + c.lifespanVariance * spread();
@@ -287,10 +286,7 @@ void ParticleSystem::advance(float dt) {
             p.endColor = vary(endColor, c.endColorVariance);
             particles_.push_back(p);
         }
-        if (limit >= 0 && elapsed_ >= limit) {
-            emitting_ = false;
-            emitDebt_ = 0;
-        }
+        if (limit >= 0 && elapsed_ >= limit - 1e-6) emitting_ = false;
     }
 }
 

@@ -150,7 +150,7 @@ bool readAtlas(std::string_view atlasFile, Data& data, std::map<std::string, int
                std::string& why) {
     const auto bytes = Director::get().files().read(atlasFile);
     if (!bytes) {
-        why = "not found";
+        why = "missing skeleton atlas";
         return false;
     }
     std::istringstream in(std::string(bytes->begin(), bytes->end()));
@@ -159,7 +159,7 @@ bool readAtlas(std::string_view atlasFile, Data& data, std::map<std::string, int
         while (!page.empty() && (page.back() == '\r' || page.back() == ' ')) page.pop_back();
     }
     if (page.empty()) {
-        why = "no page picture";
+        why = "damaged skeleton atlas (no page picture)";
         return false;
     }
     std::string line;
@@ -170,7 +170,7 @@ bool readAtlas(std::string_view atlasFile, Data& data, std::map<std::string, int
         std::string name;
         Region r;
         if (!(fields >> name >> r.x >> r.y >> r.width >> r.height)) {
-            why = "bad region line: " + line;
+            why = "damaged skeleton atlas (bad region line: " + line + ")";
             return false;
         }
         regionIndex[name] = static_cast<int>(data.regions.size());
@@ -189,12 +189,12 @@ std::shared_ptr<const Data> parse(std::string_view jsonFile, std::string_view at
     bad = std::string(jsonFile);
     const auto bytes = Director::get().files().read(jsonFile);
     if (!bytes) {
-        why = "not found";
+        why = "missing skeleton";
         return nullptr;
     }
     const nlohmann::json root = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        why = "not valid JSON";
+        why = "damaged skeleton (not valid JSON)";
         return nullptr;
     }
     try {
@@ -293,7 +293,7 @@ std::shared_ptr<const Data> parse(std::string_view jsonFile, std::string_view at
             data->animations.push_back(std::move(anim));
         }
     } catch (const std::exception& e) {
-        why = e.what();
+        why = std::string("damaged skeleton (") + e.what() + ")";
         return nullptr;
     }
     return data;
