@@ -183,7 +183,8 @@ std::shared_ptr<Texture> softDot() {
             const float r = std::sqrt(dx * dx + dy * dy);
             const float a = std::clamp(1 - r, 0.0f, 1.0f);
             const auto byte = static_cast<std::uint8_t>(std::lround(a * a * 255));
-            for (int c = 0; c < 4; ++c) image.rgba[static_cast<std::size_t>((y * size + x) * 4 + c)] = byte;
+            const std::size_t at = (static_cast<std::size_t>(y) * size + static_cast<std::size_t>(x)) * 4;
+            for (std::size_t c = 0; c < 4; ++c) image.rgba[at + c] = byte;
         }
     }
     auto texture = Director::get().renderer().makeTexture("particle soft dot", std::move(image));

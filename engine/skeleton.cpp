@@ -430,12 +430,9 @@ void Skeleton::advance(float dt) {
         (void)track;
         const Animation& anim = data_->animations[static_cast<std::size_t>(t.animation)];
         t.time += dt * timeScale_;
-        float at = t.time;
-        if (t.loop && anim.length > 0) {
-            at = std::fmod(t.time, anim.length);
-        } else {
-            at = std::min(t.time, anim.length);  // holds the last pose
-        }
+        // A loop wraps; otherwise the last pose holds.
+        const float at =
+            t.loop && anim.length > 0 ? std::fmod(t.time, anim.length) : std::min(t.time, anim.length);
         applyAnimation(*data_, *pose_, anim, at);
     }
 }
