@@ -140,12 +140,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<testkit::Harness> harness;
     try {
         try {
-            harness =
-                std::make_unique<testkit::Harness>(testkit::HarnessOptions{.seed = seed, .drawing = true});
+            harness = std::make_unique<testkit::Harness>(
+                testkit::HarnessOptions{.resources = {}, .seed = seed, .drawing = true});
         } catch (const testkit::NoDrawing& e) {
             // Everything but `shot` works without a GL context.
             std::cerr << "warning: " << e.what() << "; shot will not work\n";
-            harness = std::make_unique<testkit::Harness>(testkit::HarnessOptions{.seed = seed});
+            harness = std::make_unique<testkit::Harness>(
+                testkit::HarnessOptions{.resources = {}, .seed = seed, .drawing = false});
         }
     } catch (const std::exception& e) {
         fail(e.what(), 1);
