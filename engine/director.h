@@ -143,6 +143,8 @@ public:
 
 private:
     void applySceneChange();
+    void deliverInput();
+    void advanceEffects();
 
     Platform platform_;
     std::unique_ptr<TextureCache> textures_;

@@ -56,6 +56,8 @@ public:
     [[nodiscard]] Node* parent() const { return parent_; }
     /// The direct children in the order they were added.
     [[nodiscard]] const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    /// The direct children in drawing order: local order, then order of adding (or of reordering).
+    [[nodiscard]] const std::vector<Node*>& drawOrder() const;
     /// The first direct child with this tag, or null.
     [[nodiscard]] Node* childByTag(int tag) const;
     /// The scene this node belongs to, or null while it is not in one.
@@ -179,13 +181,13 @@ private:
     void adopt(std::unique_ptr<Node> child, int z);
     void enterStage(Scene* scene);
     void exitStage();
-    void sortChildren();
+    void sortChildren() const;
 
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
-    std::vector<Node*> drawOrder_;
-    bool drawOrderDirty_ = false;
+    mutable std::vector<Node*> drawOrder_;  // sorted lazily when first needed after a change
+    mutable bool drawOrderDirty_ = false;
     std::uint64_t arrival_ = 0;  // order of adding among siblings, renewed by setLocalZOrder
     Vec2 position_;
     Vec2 anchor_;
@@ -262,9 +264,15 @@ public:
     explicit Scene(std::string name = "Scene");
     ~Scene() override;
     [[nodiscard]] const std::string& name() const { return name_; }
+    /// True while another scene is pushed over this one: it is frozen and deaf until uncovered.
+    [[nodiscard]] bool isCovered() const { return covered_; }
 
 private:
+    friend class Director;
+    void goOnStage();
+    void leaveStage();
     std::string name_;
+    bool covered_ = false;
 };
 
 }  // namespace engine

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -153,7 +155,8 @@ public:
 private:
     Files& files_;
     Renderer& renderer_;
-    std::vector<std::pair<std::string, std::weak_ptr<Texture>>> entries_;
+    std::map<std::string, std::weak_ptr<Texture>, std::less<>> entries_;
+    std::set<std::string, std::less<>> failed_;  // reported once, never retried
 };
 
 // --- sound -----------------------------------------------------------------------------------
