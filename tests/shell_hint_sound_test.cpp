@@ -22,7 +22,8 @@ struct Hints : ::testing::Test {
     std::vector<std::string> praises() const {
         std::vector<std::string> said;
         for (const auto& e : h.events())
-            if (e.kind == "play" && e.name != "tool_complete.mp3" && e.name != "XOJ_Full_Screen.mp3") said.push_back(e.name);
+            if (e.kind == "play" && e.name != "tool_complete.mp3" && e.name != "XOJ_Full_Screen.mp3")
+                said.push_back(e.name);
         return said;
     }
 };
@@ -37,10 +38,17 @@ TEST_F(Hints, PraiseComesInTurnAcrossLayersAndNotTwiceWithinOnePointSixSeconds) 
         h.wait(1.7);
         hints->Appriciation();
     }
-    const std::vector<std::string> expected{"amazing.mp3",   "awesome.mp3",   "perfect.mp3",
-                                            "fantastic.mp3", "great.mp3",     "welldone.mp3",
-                                            "wonderful.mp3", "you_are_very_telented.mp3", "you_have_got_skills.mp3",
-                                            "excellent.mp3", "amazing.mp3"};
+    const std::vector<std::string> expected{"amazing.mp3",
+                                            "awesome.mp3",
+                                            "perfect.mp3",
+                                            "fantastic.mp3",
+                                            "great.mp3",
+                                            "welldone.mp3",
+                                            "wonderful.mp3",
+                                            "you_are_very_telented.mp3",
+                                            "you_have_got_skills.mp3",
+                                            "excellent.mp3",
+                                            "amazing.mp3"};
     EXPECT_EQ(praises(), expected);
     EXPECT_EQ(game::app_cnt, 1);
 }

@@ -48,7 +48,8 @@ TEST_F(LevelEnd, HandsOverHalfASecondAfterTheBarIsFullToTheSceneOfTheLevel) {
     EXPECT_EQ(h.scene()->name(), "loading_screen");
     phone.calls.clear();
     h.wait(0.2);
-    const std::vector<std::string> handOver{"rectangleBannerHide", "showIconAd", "interstitialAd", "bannerAdTop"};
+    const std::vector<std::string> handOver{"rectangleBannerHide", "showIconAd", "interstitialAd",
+                                            "bannerAdTop"};
     EXPECT_EQ(phone.calls, handOver);
     EXPECT_EQ(game::FullAdIn2Min, 0);
     EXPECT_TRUE(game::is_level_lock[4]);

@@ -21,7 +21,8 @@ public:
     ScriptedPhone(const ScriptedPhone&) = delete;
     ScriptedPhone& operator=(const ScriptedPhone&) = delete;
 
-    bool callVoid(bridge::JavaClass, const char* method, const char*, std::initializer_list<int> ints) override {
+    bool callVoid(bridge::JavaClass, const char* method, const char*,
+                  std::initializer_list<int> ints) override {
         calls.emplace_back(method);
         lastInts[method] = std::vector<int>(ints);
         bridge::reportPhoneCall(method);
@@ -63,11 +64,14 @@ inline void freshGlobals() {
     game::fulladmanage1.fill(0);
     game::LockButton.fill(nullptr);
     game::app_cnt = 0;
+    game::Device_Resosultion_Height = 1024;  // as the start-up leaves it on a desktop window
     game::Promolance::removePromolanceRewardListener();
 }
 
 /// A harness on the baked resources.
-inline testkit::HarnessOptions baked() { return {.resources = BRACKENWOLD_RESOURCES, .seed = 1, .drawing = false}; }
+inline testkit::HarnessOptions baked() {
+    return {.resources = BRACKENWOLD_RESOURCES, .seed = 1, .drawing = false};
+}
 
 /// Times at which `kind` events named `name` happened.
 inline std::vector<double> timesOf(const testkit::Harness& h, std::string_view kind, std::string_view name) {

@@ -34,8 +34,8 @@ TEST_F(Unopened, TheOlderStoryShowsAPictureAndAVoiceOnlyForTheNineLevels) {
         const char* voice;
     };
     for (const Case c : {Case{0, nullptr, nullptr}, Case{1, "storypopup_1.png", "levelaudio_5.mp3"},
-                         Case{4, "storypopup_4.png", "levelaudio_1.mp3"}, Case{9, "storypopup_9.png", "levelaudio_10.mp3"},
-                         Case{10, nullptr, nullptr}}) {
+                         Case{4, "storypopup_4.png", "levelaudio_1.mp3"},
+                         Case{9, "storypopup_9.png", "levelaudio_10.mp3"}, Case{10, nullptr, nullptr}}) {
         SCOPED_TRACE(c.level);
         game::LEVELNO = c.level;
         h.clearEvents();
@@ -49,7 +49,8 @@ TEST_F(Unopened, TheOlderStoryShowsAPictureAndAVoiceOnlyForTheNineLevels) {
             EXPECT_EQ(story->storyPicture(), nullptr);
         }
         int voices = 0;
-        for (const auto& e : h.events()) voices += e.kind == "play" && e.name.starts_with("levelaudio_") ? 1 : 0;
+        for (const auto& e : h.events())
+            voices += e.kind == "play" && e.name.starts_with("levelaudio_") ? 1 : 0;
         EXPECT_EQ(voices, c.voice ? 1 : 0);
         if (c.voice) {
             EXPECT_TRUE(h.saw("play", c.voice));
@@ -125,7 +126,8 @@ TEST_F(Grid, ARewardForALevelWithoutALockIsIgnored) {
     EXPECT_FALSE(game::is_level_lock[2]);
     game::LEVELNO = 0;
     bridge::rewardEarned();
-    for (int level = 6; level <= 9; ++level) EXPECT_TRUE(game::LockButton[static_cast<std::size_t>(level)]->isVisible());
+    for (int level = 6; level <= 9; ++level)
+        EXPECT_TRUE(game::LockButton[static_cast<std::size_t>(level)]->isVisible());
 }
 
 TEST_F(Unopened, TheTemplateSceneComesUpAndItsCloseButtonEndsTheGame) {
