@@ -57,16 +57,34 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\n' || c == U'\t' || c == U'\r'; }
 
-// Open fonts stay open: a game uses a handful at a few sizes.
+// Open fonts stay open while the game runs: it uses a handful at a few sizes.
+class OpenFonts {
+public:
+    OpenFonts() = default;
+    OpenFonts(const OpenFonts&) = delete;
+    OpenFonts& operator=(const OpenFonts&) = delete;
+    ~OpenFonts() {
+        for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+        if (TTF_WasInit() != 0) TTF_Quit();
+    }
+    TTF_Font* open(const std::string& path, int size, bool bold) {
+        const std::string key = path + '\n' + std::to_string(size) + (bold ? "b" : "");
+        if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
+        TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+        if (font == nullptr) return nullptr;
+        if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        fonts_.emplace(key, font);
+        return font;
+    }
+
+private:
+    std::map<std::string, TTF_Font*> fonts_;
+};
+
 TTF_Font* openFont(const std::string& path, int size, bool bold) {
-    static std::map<std::string, TTF_Font*> fonts;
-    const std::string key = path + '\n' + std::to_string(size) + (bold ? "b" : "");
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-    if (font != nullptr && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (font != nullptr) fonts.emplace(key, font);
-    return font;
+    static OpenFonts fonts;
+    return fonts.open(path, size, bold);
 }
 
 // Glyph pictures are shared by every label in the same font, size and weight.

@@ -55,7 +55,11 @@ bool IsSound(const std::string& kind) {
 // Opens the mixer as the game does, so sounds decode through the same code.
 class Mixer {
 public:
-    Mixer() { ok_ = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0; }
+    Mixer() {
+        // No sound card is needed to decode; a real device is used only when one is asked for.
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ok_ = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    }
     ~Mixer() {
         if (ok_) Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

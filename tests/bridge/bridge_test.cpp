@@ -7,11 +7,14 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <thread>
 
+#include "../quiet_platform.h"
 #include "app/globals.h"
 #include "bridge/jni_side.h"
 #include "bridge/promolance.h"
 #include "bridge/reward_callbacks.h"
+#include "engine/director.h"
 
 namespace {
 
@@ -183,9 +186,14 @@ TEST_F(BridgeTest, MissingClassesMethodsAndExceptionsDoNoHarm) {
 
 struct RecordingListener final : game::PromolanceRewardListener {
     std::string heard;
-    void onRewardAdLoaded() override { heard += "loaded "; }
-    void onRewardAdFailedToLoad() override { heard += "failed "; }
-    void onUserEarnedReward() override { heard += "earned "; }
+    std::thread::id thread;
+    void onRewardAdLoaded() override { note("loaded "); }
+    void onRewardAdFailedToLoad() override { note("failed "); }
+    void onUserEarnedReward() override { note("earned "); }
+    void note(const char* what) {
+        heard += what;
+        thread = std::this_thread::get_id();
+    }
 };
 
 TEST_F(BridgeTest, CallbacksReachTheListenerOfTheMoment) {
@@ -208,6 +216,31 @@ TEST_F(BridgeTest, CallbacksReachTheListenerOfTheMoment) {
     send("earned");
     EXPECT_EQ(first.heard, "");
     EXPECT_EQ(second.heard, "loaded failed earned ");
+    Promolance::removePromolanceRewardListener();
+}
+
+TEST_F(BridgeTest, ARewardFromAnotherJavaThreadActsOnTheGameThread) {
+    engine::testing::MemoryFiles files;
+    engine::testing::QuietRenderer renderer;
+    engine::Platform platform;
+    platform.files = &files;
+    platform.renderer = &renderer;
+    engine::Director director(platform);
+    bridge::setGameThread();
+    game::LockManage = false;
+    RecordingListener listener;
+    Promolance::setPromolanceRewardListener(&listener);
+
+    for (const char* which : {"loaded", "earned"}) {
+        callFixture("com/sdk/promolance/PromolanceRewardedAdmob", "sendFromAnotherThread",
+                    "(Ljava/lang/String;)V", which);
+    }
+    EXPECT_FALSE(game::LockManage) << "nothing may change before the game thread takes the work";
+    EXPECT_EQ(listener.heard, "");
+    director.step();
+    EXPECT_TRUE(game::LockManage);
+    EXPECT_EQ(listener.heard, "loaded earned ");
+    EXPECT_EQ(listener.thread, std::this_thread::get_id());
     Promolance::removePromolanceRewardListener();
 }
 
