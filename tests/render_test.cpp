@@ -5,16 +5,19 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/director.h"
 #include "engine/headless/headless_renderer.h"
 #include "engine/headless/offscreen_renderer.h"
 #include "engine/sdl/picture.h"
 #include "engine/services.h"
+#include "engine/widgets.h"
 
 namespace {
 
