@@ -46,20 +46,26 @@ void rewardEarned() {
 
 namespace {
 
-jint installPhoneSide(JavaVM* vm) {
+void installPhoneSide(JavaVM* vm) {
     static bridge::JniSide side(vm, bridge::JniSide::phoneAdsClass, bridge::JniSide::phoneActivityClass);
     bridge::setPhoneSide(&side);
-    return JNI_VERSION_1_6;
 }
 
 }  // namespace
 
 extern "C" {
 
-JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) { return installPhoneSide(vm); }
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    installPhoneSide(vm);
+    return JNI_VERSION_1_6;
+}
 
-// The same, for a virtual machine that finds the game linked into its own program.
-JNIEXPORT jint JNICALL JNI_OnLoad_brackenwold(JavaVM* vm, void*) { return installPhoneSide(vm); }
+// The same, for a virtual machine that finds the game linked into its own program (such
+// libraries must ask for version 1.8 or later).
+JNIEXPORT jint JNICALL JNI_OnLoad_brackenwold(JavaVM* vm, void*) {
+    installPhoneSide(vm);
+    return JNI_VERSION_1_8;
+}
 
 JNIEXPORT void JNICALL Java_com_sdk_promolance_PromolanceRewardedAdmob_PromolanceOnRewardADLoaded(JNIEnv*,
                                                                                                   jobject) {

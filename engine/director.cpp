@@ -268,6 +268,7 @@ void Director::step() {
 void Director::advanceEffects() {
     Scene* scene = runningScene();
     if (scene == nullptr) return;
+    // Collected first, so that a system's step may add nodes without upsetting the walk.
     std::vector<ParticleSystem*> particles;
     std::vector<Skeleton*> skeletons;
     std::vector<Node*> todo{scene};

@@ -23,6 +23,7 @@ public:
     /// Reads `file`; a missing or malformed file gives one error line and an emitter that
     /// emits nothing.
     explicit ParticleSystem(std::string_view file);
+    ~ParticleSystem() override;
     [[nodiscard]] bool loaded() const;
     [[nodiscard]] std::string_view pictureName() const override { return file_; }
     /// Seconds of emission; -1 is endless. Overrides the file's value.
@@ -53,9 +54,8 @@ private:
     std::shared_ptr<const Config> config_;
     std::shared_ptr<Texture> texture_;
     std::vector<Particle> particles_;
-    float durationLeft_ = 0;
-    float emitDebt_ = 0;
-    float elapsed_ = 0;
+    double elapsed_ = 0;  // seconds since the start, counted in whole steps
+    double emitted_ = 0;  // particles emitted since the start
     bool emitting_ = true;
     std::optional<float> duration_;
     std::optional<Color4F> startColor_;
@@ -78,6 +78,7 @@ public:
     /// Loads `json` and `atlas` at `scale`; a missing or malformed file gives one error line and
     /// an empty figure.
     Skeleton(std::string_view json, std::string_view atlas, float scale = 1);
+    ~Skeleton() override;
     [[nodiscard]] bool loaded() const;
     [[nodiscard]] std::string_view pictureName() const override { return json_; }
     /// Plays the animation `name` on `track`, looped or holding its last pose; false when unknown.
@@ -112,6 +113,7 @@ private:
     std::string json_;
     std::shared_ptr<const Data> data_;
     std::unique_ptr<Pose> pose_;
+    std::string atlas_;
     float scale_;
     float timeScale_ = 1;
 };

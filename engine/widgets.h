@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class ScrollView;
+
 // --- image button ------------------------------------------------------------------------------
 
 /// What happened to a button, as its callback hears it.
@@ -39,12 +41,19 @@ public:
 private:
     friend class ScrollView;
     void press(bool down);
+    void notify(ButtonEvent event);
+    void letGo(ButtonEvent event);
     std::function<void(ImageButton&, ButtonEvent)> callback_;
     ListenerId listener_;
     float pressZoom_ = 0.1f;
-    float zoomApplied_ = 0;
+    float zoomApplied_ = 0;  // the factor put on the scale by the press, 0 when none
+    Vec2 zoomedScale_;       // the scale the press left, to tell whether anything wrote it since
+    Vec2 lastPoint_;
+    ScrollView* scroller_ = nullptr;  // the scroll view this touch was shared with, if any
     bool enabled_ = true;
-    bool pressed_ = false;
+    bool pressed_ = false;   // zoomed in: the finger is down on the button
+    bool tracking_ = false;  // this touch still belongs to the button
+    bool inside_ = false;
 };
 
 // --- horizontal scroll view --------------------------------------------------------------------
@@ -69,8 +78,18 @@ public:
 
     void onEnter() override;
     void draw(DrawList& list, const Affine& world, float parentOpacity) override;
+    void visit(DrawList& list, const Affine& parentWorld) override;
 
 private:
+    friend class ImageButton;
+    // A child button shares its touches with the view, which may take the drag over.
+    void dragBegan(Vec2 point);
+    bool dragMoved(Vec2 point);  // true once the drag scrolls
+    void dragEnded();
+    [[nodiscard]] bool showsPoint(Vec2 point) const;
+    void tick(float dt);
+    void placeContainer(float x);
+    [[nodiscard]] float minOffset() const;
     Node* container_ = nullptr;
     ListenerId listener_;
     struct Motion;
@@ -132,8 +151,11 @@ public:
 
     void draw(DrawList& list, const Affine& world, float parentOpacity) override;
 
+    class Letter;
+
 private:
     void layout();
+    void syncLetters();
     std::string text_;
     std::string font_;
     float pointSize_;
@@ -141,6 +163,7 @@ private:
     bool bold_ = false;
     Align align_ = Align::Center;
     std::vector<Sprite*> letters_;
+    std::vector<Letter*> pool_;  // letter sprites made so far; those not in use are hidden
     bool loaded_ = false;
 };
 
@@ -198,6 +221,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void visit(DrawList& list, const Affine& parentWorld) override;
 
 private:
     void adoptStencil();

@@ -142,7 +142,7 @@ TEST_F(DirectorTest, WorkStartedAtCreationBeginsOnStageAndADyingSceneFiresNothin
             "later", [&fired] { fired += 1000; }, Seconds{0.05});
     duringStep([&] { director->replaceScene(screen("After")); });
     steps(30);
-    EXPECT_EQ(fired, 1) << "the replaced scene's timers died with it";
+    EXPECT_EQ(fired, 1) << "the replaced scene's timers and actions died with it";
 }
 
 TEST_F(DirectorTest, CoveredSceneIsFrozenAndDeafAndGoesOnWhereItStood) {
@@ -151,10 +151,14 @@ TEST_F(DirectorTest, CoveredSceneIsFrozenAndDeafAndGoesOnWhereItStood) {
     int touches = 0;
     below->schedule("tick", [&ticks] { ++ticks; }, {Seconds{0}, TimerPlan::forever, Seconds{0}});
     listenTouches(*below, counting(touches));
+    auto* walker = below->addChild(make<Node>());
+    walker->run(moveBy(Seconds{1}, {60, 0}));
     steps(5);
     const int before = ticks;
     duringStep([&] { director->pushScene(screen("Above")); });
+    const float coveredAt = walker->position().x;
     steps(10);
+    EXPECT_EQ(walker->position().x, coveredAt) << "actions wait while covered";
     touch(PointerEvent::Kind::Down, {100, 100});
     touch(PointerEvent::Kind::Up, {100, 100});
     steps(1);
@@ -164,6 +168,7 @@ TEST_F(DirectorTest, CoveredSceneIsFrozenAndDeafAndGoesOnWhereItStood) {
     duringStep([&] { director->popScene(); });
     steps(3);
     EXPECT_GT(ticks, frozen);
+    EXPECT_GT(walker->position().x, coveredAt) << "and go on where they stood";
     touch(PointerEvent::Kind::Down, {100, 100});
     steps(1);
     EXPECT_EQ(touches, 1);
@@ -204,13 +209,19 @@ TEST_F(DirectorTest, NoTouchOrKeyDuringAFadeAndTheSceneSwapsHalfWay) {
     EXPECT_EQ(heard, 2);
 }
 
-TEST_F(DirectorTest, PauseFreezesTimersWhileInputAndNewNodesGoOn) {
+TEST_F(DirectorTest, PauseFreezesActionsAndTimersWhileInputAndNewNodesGoOn) {
     Screen* scene = open("Paused");
     int ticks = 0;
     scene->schedule("tick", [&ticks] { ++ticks; }, {Seconds{0}, TimerPlan::forever, Seconds{0}});
+    auto* mover = scene->addChild(make<Node>());
+    mover->run(moveBy(Seconds{1}, {60, 0}));
     steps(2);
     director->pause();
     const int before = ticks;
+    const Vec2 pausedAt = mover->position();
+    auto* late = scene->addChild(make<Node>());
+    late->run(moveBy(Seconds{1}, {60, 0}));
+    EXPECT_GT(late->runningActions(), 0u);
     int touched = 0;
     auto* added = scene->addChild(make<Sprite>("dot.png"));
     added->setPosition({100, 100});
@@ -220,11 +231,15 @@ TEST_F(DirectorTest, PauseFreezesTimersWhileInputAndNewNodesGoOn) {
     touch(PointerEvent::Kind::Down, {100, 100});
     steps(20);
     EXPECT_EQ(ticks, before);
+    EXPECT_EQ(mover->position(), pausedAt);
+    EXPECT_EQ(late->position(), (Vec2{0, 0})) << "an action started while paused waits";
     EXPECT_EQ(touched, 1);
     EXPECT_EQ(director->buildFrame().commands().size(), 1u) << "the new sprite draws";
     director->resume();
     steps(2);
     EXPECT_GT(ticks, before + 100) << "what was started meanwhile runs after resume";
+    EXPECT_GT(mover->position().x, pausedAt.x);
+    EXPECT_GT(late->position().x, 0);
 }
 
 TEST_F(DirectorTest, AdvanceRunsWholeStepsWithCappedCatchUp) {
