@@ -117,9 +117,10 @@ int main(int argc, char** argv) {
         application.start(d);
         if (opening->create) {
             if (opening->level > 0) game::LEVELNO = opening->level;
-            auto scene = opening->create();
-            if (d.runningScene()) {
-                d.replaceScene(std::move(scene));
+            if (auto scene = opening->create(); !scene) {
+                std::cerr << "brackenwold: the chosen screen could not be made\n";
+            } else if (d.runningScene()) {
+                d.replaceScene(std::move(scene));  // the start-up's own first scene gives way after one step
             } else {
                 d.runWithScene(std::move(scene));
             }
