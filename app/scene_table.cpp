@@ -2,9 +2,15 @@
 
 #include <array>
 
+#include "shell/corner_buttons.h"
+#include "shell/grid_level_select.h"
+#include "shell/hint_layer.h"
+#include "shell/level_end_screen.h"
+#include "shell/older_story_screen.h"
 #include "shell/splash.h"
 #include "shell/story_intro.h"
 #include "shell/story_select.h"
+#include "shell/template_scene.h"
 #include "shell/title.h"
 
 namespace game {
@@ -37,6 +43,13 @@ std::vector<SceneEntry> buildTable() {
         {"MainStory", &MainStory::createScene},
         {"MainScene", &MainScene::createScene},
         {"StoryPart", &StoryPart::createScene},
+        {"loading_screen", &loading_screen::createScene},
+        // Nothing in the game opens these; they are here to be opened by name.
+        {"GameStory", &GameStory::createScene},
+        {"LevelSceneNew", &LevelSceneNew::createScene},
+        {"HelloWorld", &HelloWorld::createScene},
+        {"coin_panal", &coin_panal::createScene},
+        {"Hand_Indication", &Hand_Indication::createScene},
     };
     for (const Surgery& surgery : surgeries) {
         if (surgery.create) table.push_back({surgery.name, surgery.create, surgery.level});

@@ -20,7 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Series whose numbers the scan cannot see in the code, as the code writes them: first and last.
-const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {};
+const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {
+    {"levelaudio_%d.mp3", {1, 10}},  // the older story screen's voices, in its own order
+    {"storypopup_%d.png", {1, 9}},   // its story pictures, by level
+};
 
 const std::vector<std::string> gameFolders = {"app", "shell", "bridge", "scenes"};
 const std::vector<std::string> resourceKinds = {".png", ".mp3", ".plist", ".json", ".atlas", ".ttf"};

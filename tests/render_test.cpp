@@ -5,16 +5,19 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/director.h"
 #include "engine/headless/headless_renderer.h"
 #include "engine/headless/offscreen_renderer.h"
 #include "engine/sdl/picture.h"
 #include "engine/services.h"
+#include "engine/widgets.h"
 
 namespace {
 
@@ -205,6 +208,62 @@ TEST_F(RenderTest, ScreenshotIsWrittenAsPng) {
     EXPECT_EQ(shot->w, 768);
     EXPECT_EQ(shot->h, 1024);
     SDL_FreeSurface(shot);
+}
+
+// Rows of straight RGBA from the top: the upper `split` rows one colour, the rest another; or,
+// with `sideways`, the left `split` columns.
+std::vector<std::uint8_t> twoTone(int w, int h, int split, bool sideways, std::array<std::uint8_t, 3> first,
+                                  std::array<std::uint8_t, 3> second) {
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const auto& c = (sideways ? x : y) < split ? first : second;
+            rgba.insert(rgba.end(), {c[0], c[1], c[2], 255});
+        }
+    }
+    return rgba;
+}
+
+// The crop shows the matching part of the picture, not the whole picture squeezed into it.
+TEST_F(RenderTest, ProgressBarShowsTheMatchingPartOfItsPicture) {
+    const auto folder = std::filesystem::temp_directory_path() / "render_test_bar";
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(folder / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    // Red on the left, blue on the right; and red below, green above.
+    write("across.png", pngBytes(200, 100, twoTone(200, 100, 100, true, {255, 0, 0}, {0, 0, 255})));
+    write("upward.png", pngBytes(200, 100, twoTone(200, 100, 50, false, {0, 255, 0}, {255, 0, 0})));
+    engine::FolderFiles files(folder.string());
+    engine::Platform platform;
+    platform.files = &files;
+    platform.renderer = renderer_.get();
+    engine::Director director(platform);
+    director.setDesignSize(engine::designSize);
+    auto scene = engine::make<engine::Scene>("Bars");
+    const auto bar = [&](const char* picture, Vec2 place, Vec2 midpoint, Vec2 rate, float percent) {
+        auto* made = scene->addChild(engine::make<engine::ProgressBar>(picture));
+        made->setAnchor({0, 0});
+        made->setPosition(place);
+        made->setMidpoint(midpoint);
+        made->setBarChangeRate(rate);
+        made->setPercentage(percent);
+    };
+    bar("across.png", {100, 100}, {0, 0}, {1, 0}, 50);  // fills from the left
+    bar("across.png", {100, 500}, {1, 0}, {1, 0}, 50);  // fills from the right
+    bar("upward.png", {400, 100}, {0, 0}, {0, 1}, 50);  // fills from the bottom
+    director.runWithScene(std::move(scene));
+    director.drawFrame();
+    frame_ = renderer_->readPixels();
+    ASSERT_TRUE(frame_);
+    expectPixel(at(150, 150), {255, 0, 0}, "left half of a bar from the left");
+    expectPixel(at(250, 150), {0, 0, 0}, "right half of a bar from the left");
+    expectPixel(at(150, 550), {0, 0, 0}, "left half of a bar from the right");
+    expectPixel(at(250, 550), {0, 0, 255}, "right half of a bar from the right");
+    expectPixel(at(500, 120), {255, 0, 0}, "lower half of a bar from the bottom");
+    expectPixel(at(500, 180), {0, 0, 0}, "upper half of a bar from the bottom");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Pictures, WindowlessRendererKnowsTrueSizesAndAlpha) {

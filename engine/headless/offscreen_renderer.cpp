@@ -11,7 +11,6 @@
 namespace engine {
 
 struct OffscreenRenderer::Handles {
-    bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     GLuint framebuffer = 0;
@@ -22,17 +21,13 @@ struct OffscreenRenderer::Handles {
     std::unique_ptr<GlRenderer> gl;
 
     ~Handles() {
-        if (context) {
-            SDL_GL_MakeCurrent(window, context);
-            gl.reset();
-            if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
-            if (colour) glDeleteTextures(1, &colour);
-            if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
-            if (stencilOnly) glDeleteRenderbuffers(1, &stencilOnly);
-            SDL_GL_DeleteContext(context);
-        }
-        if (window) SDL_DestroyWindow(window);
-        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!context) return;
+        SDL_GL_MakeCurrent(window, context);
+        gl.reset();
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        if (colour) glDeleteTextures(1, &colour);
+        if (depthStencil) glDeleteRenderbuffers(1, &depthStencil);
+        if (stencilOnly) glDeleteRenderbuffers(1, &stencilOnly);
     }
 };
 
@@ -75,6 +70,42 @@ bool buildFramebuffer(auto& h) {
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
+// One hidden window and context serve every offscreen renderer of the process, and stay until it
+// exits: making a context is slow, and GL drivers do not like being loaded and unloaded often.
+struct SharedContext {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::string failure;
+};
+
+const SharedContext& sharedContext() {
+    static const SharedContext* const shared = [] {
+        auto* made = new SharedContext();  // never freed: the driver lives as long as the process
+        const char* previous = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        const std::string before = previous ? previous : "";
+        // No window is shown, so the offscreen driver suits best; one named in the environment
+        // still wins.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, previous ? before.c_str() : nullptr);
+        if (!started) {
+            made->failure = std::string("no video: ") + SDL_GetError();
+            return made;
+        }
+        requestGraphicsContext();
+        made->window = SDL_CreateWindow("offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 64, 64,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!made->window) {
+            made->failure = std::string("no window: ") + SDL_GetError();
+            return made;
+        }
+        made->context = SDL_GL_CreateContext(made->window);
+        if (!made->context) made->failure = std::string("no OpenGL ES 2 context: ") + SDL_GetError();
+        return made;
+    }();
+    return *shared;
+}
+
 }  // namespace
 
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(Size pixels, std::string* why) {
@@ -82,23 +113,12 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(Size pixels, std::s
         if (why) *why = std::move(reason);
         return nullptr;
     };
+    const SharedContext& shared = sharedContext();
+    if (!shared.context) return fail(shared.failure);
     auto h = std::make_unique<Handles>();
     h->pixels = pixels;
-    // No window is shown, so the offscreen driver suits best; a driver named in the environment
-    // still wins.
-    const char* previous = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const std::string before = previous ? previous : "";
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, previous ? before.c_str() : nullptr);
-    if (!started) return fail(std::string("no video: ") + SDL_GetError());
-    h->videoStarted = true;
-    requestGraphicsContext();
-    h->window = SDL_CreateWindow("offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 64, 64,
-                                 SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!h->window) return fail(std::string("no window: ") + SDL_GetError());
-    h->context = SDL_GL_CreateContext(h->window);
-    if (!h->context) return fail(std::string("no OpenGL ES 2 context: ") + SDL_GetError());
+    h->window = shared.window;
+    h->context = shared.context;
     SDL_GL_MakeCurrent(h->window, h->context);
     if (!buildFramebuffer(*h)) {
         return fail("no offscreen framebuffer with an 8-bit stencil");

@@ -8,9 +8,10 @@
 #include <system_error>
 
 #include "bridge/phone_side.h"
+#include "engine/headless/headless_renderer.h"
+#include "engine/headless/memory_settings.h"
 #include "engine/headless/offscreen_renderer.h"
-#include "tests/kit/backends.h"
-#include "tests/kit/watched_audio.h"
+#include "engine/headless/quiet_audio.h"
 
 namespace testkit {
 
@@ -31,10 +32,9 @@ std::string resourcesBesideProgram() {
 struct Harness::Backends {
     std::unique_ptr<engine::FolderFiles> files;
     std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<engine::Audio> quiet;
-    std::unique_ptr<WatchedAudio> audio;
-    std::unique_ptr<engine::Settings> settings;
-    bool drawing = false;
+    engine::OffscreenRenderer* offscreen = nullptr;  // the renderer, when it draws
+    std::unique_ptr<engine::QuietAudio> audio;
+    engine::MemorySettings settings;
 };
 
 Harness::Harness(HarnessOptions options) : backends_(std::make_unique<Backends>()) {
@@ -46,16 +46,15 @@ Harness::Harness(HarnessOptions options) : backends_(std::make_unique<Backends>(
     b.files = std::make_unique<engine::FolderFiles>(folder);
     if (options.drawing) {
         std::string why;
-        b.renderer = makeDrawingRenderer(why);
-        if (!b.renderer) throw NoDrawing("cannot draw: " + why);
-        b.drawing = true;
+        auto offscreen = engine::OffscreenRenderer::create(engine::designSize, &why);
+        if (!offscreen) throw NoDrawing("cannot draw: " + why);
+        b.offscreen = offscreen.get();
+        b.renderer = std::move(offscreen);
     } else {
-        b.renderer = makeSizeRenderer();
+        b.renderer = std::make_unique<engine::HeadlessRenderer>();
     }
-    b.quiet = makeQuietAudio(*b.files);
-    b.audio = std::make_unique<WatchedAudio>(
-        *b.quiet, [this](std::string_view kind, std::string_view file) { record(kind, file); });
-    b.settings = makeMemorySettings();
+    b.audio = std::make_unique<engine::QuietAudio>(*b.files);
+    b.audio->onEvent([this](std::string_view kind, std::string_view file) { record(kind, file); });
 
     // Watchers go in before the director, so that nothing it loads goes unseen.
     engine::onBadFile([this](std::string_view name) { record("missing", name); });
@@ -65,7 +64,7 @@ Harness::Harness(HarnessOptions options) : backends_(std::make_unique<Backends>(
     platform.files = b.files.get();
     platform.renderer = b.renderer.get();
     platform.audio = b.audio.get();
-    platform.settings = b.settings.get();
+    platform.settings = &b.settings;
     platform.frameSize = engine::designSize;
     director_ = std::make_unique<engine::Director>(platform);
     director_->setDesignSize(engine::designSize);
@@ -93,7 +92,11 @@ engine::Scene* Harness::scene() const { return director_->runningScene(); }
 engine::Director& Harness::director() const { return *director_; }
 
 void Harness::step(int frames) {
-    for (int i = 0; i < frames; ++i) director_->step();
+    for (int i = 0; i < frames; ++i) {
+        director_->step();
+        // Effects that play once run out as game time passes.
+        backends_->audio->advance(engine::Seconds{engine::toSeconds(engine::frameTicks)});
+    }
 }
 
 void Harness::wait(double seconds) {
@@ -184,7 +187,13 @@ std::vector<std::string> Harness::missingFiles() const {
     return names;
 }
 
-std::vector<std::string> Harness::soundingLoops() const { return backends_->audio->liveLoops(); }
+std::vector<std::string> Harness::soundingLoops() const {
+    std::vector<std::string> files;
+    for (const std::uint32_t id : backends_->audio->sounding(true)) {
+        if (auto file = backends_->audio->fileOf(id)) files.push_back(std::move(*file));
+    }
+    return files;
+}
 
 bool Harness::sounding(std::uint32_t id) const { return backends_->audio->isPlaying(id); }
 
@@ -226,13 +235,13 @@ std::vector<NodeView> Harness::nodes() const {
 }
 
 std::optional<engine::Image> Harness::pixels() {
-    if (!backends_->drawing || !scene()) return std::nullopt;
+    if (!backends_->offscreen || !scene()) return std::nullopt;
     director_->drawFrame();
     return backends_->renderer->readPixels();
 }
 
 bool Harness::shot(const std::string& file) {
-    auto* offscreen = dynamic_cast<engine::OffscreenRenderer*>(backends_->renderer.get());
+    engine::OffscreenRenderer* offscreen = backends_->offscreen;
     if (!offscreen || !scene()) {
         std::fprintf(stderr, "error: no picture to save: %s\n",
                      offscreen ? "nothing on stage" : "the harness does not draw");

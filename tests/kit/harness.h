@@ -114,7 +114,7 @@ public:
     void reportHost(std::string_view javaMethod);
     /// Names of files the game asked for that could not be used.
     [[nodiscard]] std::vector<std::string> missingFiles() const;
-    /// Files of looped effects that are still sounding (paused ones count, as they may wake).
+    /// Files of looped effects that are still sounding.
     [[nodiscard]] std::vector<std::string> soundingLoops() const;
     /// True while the effect `id` sounds.
     [[nodiscard]] bool sounding(std::uint32_t id) const;

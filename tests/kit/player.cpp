@@ -424,13 +424,23 @@ void Autoplay::strayDrag() {
 }
 
 void Autoplay::exitAndNo() {
-    harness_.key();
-    harness_.wait(0.6);
     const engine::Scene* running = harness_.scene();
-    if (!running) return;
-    if (const auto no = player_.exitNo(*running)) {
-        harness_.tap(*no);
-        harness_.wait(0.4);
+    harness_.key();
+    // The pop-up may grow in; a child waits until No holds still, taps it, and waits for it to go.
+    std::optional<Vec2> last;
+    int still = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        if (harness_.scene() != running) return;
+        const std::optional<Vec2> no = player_.exitNo(*running);
+        still = no && last && *no == *last ? still + 1 : 0;
+        last = no;
+        if (still >= 5) break;
+        harness_.step();
+    }
+    if (!last || still < 5) return;  // the back key did nothing just now
+    harness_.tap(*last);
+    for (int frame = 0; frame < 120 && harness_.scene() == running && player_.exitNo(*running); ++frame) {
+        harness_.step();
     }
 }
 
