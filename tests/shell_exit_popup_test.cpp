@@ -96,7 +96,9 @@ TEST_F(ExitPopUp, MoreGamesKeepsItOpenAndYesGoesToTheStorySelect) {
     h.down(testkit::centreOf(*popUp->yesButton()));
     EXPECT_EQ(game::open_check, 0);
     const std::vector<std::string> leaving{"bannerAdTop", "rectangleBannerHide", "interstitialAd"};
-    EXPECT_EQ(phone.calls, leaving);
+    // The screen opened next makes its own calls after these.
+    ASSERT_GE(phone.calls.size(), leaving.size());
+    EXPECT_EQ(std::vector<std::string>(phone.calls.begin(), phone.calls.begin() + leaving.size()), leaving);
     h.step();
     EXPECT_EQ(h.scene()->name(), "MainStory");
 }
