@@ -232,9 +232,12 @@ def render_recipe(sound, workdir):
         wav = os.path.join(workdir, "notes.wav")
         midi.write_notes(mid, events, tail=1.5)
         render_midi(where, mid, wav)
-        samples = sox_samples(where, [wav], ["remix", "-"] + ["silence", "1", "0", "0.001%"] + list(effects))
-        # The synthesizer starts notes at once, so trimming its lead keeps the timing.
-        add(samples, min(layer["start"] for layer in layers))
+        # The render keeps the notes at their times from 0; its first note's lead is cut by time, not
+        # by level, since the synthesizer's output is never quite silent and a later first note
+        # would otherwise come twice as late.
+        lead = min(layer["start"] for layer in layers)
+        samples = sox_samples(where, [wav], ["remix", "-", "trim", f"{lead:.6f}"] + list(effects))
+        add(samples, lead)
     if sound["mix"]:
         # Room for the tail of a reverb or echo; the silence left over is trimmed below.
         mixed.extend([0.0] * RATE)
