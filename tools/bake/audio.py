@@ -55,7 +55,7 @@ def run(cmd, source, data=None):
 
 def sox_samples(source, inputs, effects, channels=1):
     """Runs sox and returns its output as floats."""
-    cmd = ["sox", "-V1"] + inputs + ["-t", "f32", "-r", str(RATE), "-c", str(channels), "-"] + effects
+    cmd = ["sox", "-V1", "-R"] + inputs + ["-t", "f32", "-r", str(RATE), "-c", str(channels), "-"] + effects
     out = run(cmd, source)
     samples = array.array("f")
     samples.frombytes(out[: len(out) // 4 * 4])
@@ -66,7 +66,7 @@ def filter_samples(source, samples, effects, channels=1):
     """Passes floats through a chain of sox effects."""
     if not effects:
         return samples
-    cmd = ["sox", "-V1", "-t", "f32", "-r", str(RATE), "-c", str(channels), "-"]
+    cmd = ["sox", "-V1", "-R", "-t", "f32", "-r", str(RATE), "-c", str(channels), "-"]
     cmd += ["-t", "f32", "-r", str(RATE), "-c", str(channels), "-"] + effects
     out = run(cmd, source, samples.tobytes())
     result = array.array("f")
@@ -467,7 +467,7 @@ def encode(source, samples, path, channels=1, loop=False, bitrate=128):
             f.write(body.tobytes())
         # sox writes the 16-bit WAV with dither, which lame then reads.
         wav = os.path.join(tmp, "in.wav")
-        run(["sox", "-V1", "-t", "f32", "-r", str(RATE), "-c", str(channels), raw, "-b", "16", wav], source)
+        run(["sox", "-V1", "-R", "-t", "f32", "-r", str(RATE), "-c", str(channels), raw, "-b", "16", wav], source)
         mode = "m" if channels == 1 else "j"
         run(["lame", "--quiet", "--noreplaygain", "-m", mode, "-b", str(bitrate), "-q", "2", wav, path], source)
     if loop:
