@@ -149,6 +149,37 @@ TEST_F(Particles, BadFilesGiveOneErrorAndAQuietEmitter) {
     EXPECT_TRUE(frame().empty());
 }
 
+TEST_F(Particles, WildNumbersInAFileNeitherStallTheStepNorOverfillTheEmitter) {
+    const struct {
+        const char* name;
+        const char* keys;
+        std::size_t afterOneStep;
+    } cases[] = {
+        {"a rate beyond any frame",
+         "<key>maxParticles</key><integer>50</integer>"
+         "<key>emissionRate</key><real>1e30</real>",
+         50},
+        {"a count that is not a number", "<key>maxParticles</key><real>nan</real>", 0},
+        {"a lifespan of nothing",
+         "<key>maxParticles</key><integer>100000</integer>"
+         "<key>lifespan</key><real>0</real><key>lifespanVariance</key><real>0</real>",
+         0},
+    };
+    for (const auto& c : cases) {
+        const std::string file = std::string(c.name) + ".plist";
+        write(file, std::string("<plist><dict>") + c.keys + "</dict></plist>");
+        auto* p = scene->addChild(make<ParticleSystem>(file));
+        ASSERT_TRUE(p->loaded()) << c.name;
+        step();
+        EXPECT_EQ(p->particleCount(), c.afterOneStep) << c.name;
+        step(3);
+        EXPECT_EQ(p->particleCount(), c.afterOneStep) << c.name;
+        p->setDuration(0.01f);  // shortened mid-run: nothing is owed, nothing breaks
+        step();
+        p->stopSystem();
+    }
+}
+
 TEST_F(Particles, WithoutAPictureParticlesAreSoftDots) {
     write("plain.plist", R"(<plist><dict><key>speed</key><real>0</real></dict></plist>)");
     auto* p = scene->addChild(make<ParticleSystem>("plain.plist"));
