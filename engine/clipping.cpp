@@ -98,7 +98,7 @@ void DrawNode::clear() {
 
 void DrawNode::draw(DrawList& list, const Affine& world, float parentOpacity) {
     (void)parentOpacity;
-    if (colors_.empty() || opacity() == 0) return;
+    if (colors_.empty() || (opacity() == 0 && !list.markingStencil())) return;
     const float opacity = static_cast<float>(this->opacity()) / 255.0f;
     const Color3B tint = color();
     // Runs of one colour go out as one command.
