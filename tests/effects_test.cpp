@@ -260,6 +260,14 @@ TEST_F(Skeletons, AnimationsLoopOrHoldTheirLastPose) {
     EXPECT_NEAR(held.maxX(), nodded.maxX(), 1e-3);
 }
 
+TEST_F(Skeletons, ALoopKeepsItsPaceAfterDaysOfIdling) {
+    figure->setAnimation(0, "walk", true);
+    figure->advance(3 * 24 * 3600.0f);  // three days on a hospital's waiting-room tablet
+    const float before = figure->boundingBox().minX();
+    for (int i = 0; i < 30; ++i) figure->advance(1.0f / 60);
+    EXPECT_NEAR(figure->boundingBox().minX() - before, 25, 1e-2) << "half a second of a 2 s walk";
+}
+
 TEST_F(Skeletons, TimeScaleClearAndSetUpPose) {
     figure->setTimeScale(0.5f);
     figure->setAnimation(0, "walk", false);
