@@ -52,7 +52,10 @@ void Application::GetBannerHeight(engine::Layer* layer) {
         layer->setAnchor({0.5f, 0});
         const float scale = layer->scaleY();
         const int height = Promolance::getBannerHeight();
-        layer->setScaleY(scale - static_cast<float>(height) / Device_Resosultion_Height);
+        // Without a device frame (a scene opened before start-up) there is nothing to divide by.
+        if (Device_Resosultion_Height > 0) {
+            layer->setScaleY(scale - static_cast<float>(height) / Device_Resosultion_Height);
+        }
     }
     ++FullAdIn2Min;
 }

@@ -71,6 +71,8 @@ public:
     [[nodiscard]] bool hasEnded() const { return ended_; }
     /// The scene on stage, or null.
     [[nodiscard]] Scene* runningScene() const;
+    /// Scenes on the stack: the running one and those waiting beneath it.
+    [[nodiscard]] std::size_t sceneCount() const { return stack_.size(); }
 
     /// Freezes actions, timers, particles and skeletons. Drawing and input go on.
     void pause();

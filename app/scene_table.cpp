@@ -1,0 +1,82 @@
+#include "app/scene_table.h"
+
+#include <array>
+
+#include "shell/corner_buttons.h"
+#include "shell/grid_level_select.h"
+#include "shell/hint_layer.h"
+#include "shell/level_end_screen.h"
+#include "shell/older_story_screen.h"
+#include "shell/splash.h"
+#include "shell/story_intro.h"
+#include "shell/story_select.h"
+#include "shell/template_scene.h"
+#include "shell/title.h"
+
+namespace game {
+namespace {
+
+using Factory = std::unique_ptr<engine::Scene> (*)();
+
+// The nine surgeries by level number. A level the game does not have yet has no factory; the
+// table then sends the player back to the story select.
+struct Surgery {
+    int level;
+    std::string_view name;
+    Factory create;
+};
+constexpr std::array<Surgery, 9> surgeries{{
+    {1, "Hand_Surgery", nullptr},
+    {2, "FlueVew", nullptr},
+    {3, "Shoulder_surgery", nullptr},
+    {4, "Back_Surgery", nullptr},
+    {5, "LegSurgery", nullptr},
+    {6, "ArmsurgeryView", nullptr},
+    {7, "KneeSurgery", nullptr},
+    {8, "MouthSurgeryView", nullptr},
+    {9, "Nose_Surgery", nullptr},
+}};
+
+std::vector<SceneEntry> buildTable() {
+    std::vector<SceneEntry> table{
+        {"Loding_Screen_Vantoro", &Loding_Screen_Vantoro::createScene},
+        {"MainStory", &MainStory::createScene},
+        {"MainScene", &MainScene::createScene},
+        {"StoryPart", &StoryPart::createScene},
+        {"loading_screen", &loading_screen::createScene},
+        // Nothing in the game opens these; they are here to be opened by name.
+        {"GameStory", &GameStory::createScene},
+        {"LevelSceneNew", &LevelSceneNew::createScene},
+        {"HelloWorld", &HelloWorld::createScene},
+        {"coin_panal", &coin_panal::createScene},
+        {"Hand_Indication", &Hand_Indication::createScene},
+    };
+    for (const Surgery& surgery : surgeries) {
+        if (surgery.create) table.push_back({surgery.name, surgery.create, surgery.level});
+    }
+    return table;
+}
+
+const std::vector<SceneEntry>& table() {
+    static const std::vector<SceneEntry> entries = buildTable();
+    return entries;
+}
+
+}  // namespace
+
+std::span<const SceneEntry> allScenes() { return table(); }
+
+const SceneEntry* findScene(std::string_view name) {
+    for (const SceneEntry& entry : table()) {
+        if (entry.name == name) return &entry;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<engine::Scene> surgeryScene(int level) {
+    if (level < 1 || level > static_cast<int>(surgeries.size())) return nullptr;
+    const Surgery& surgery = surgeries[level - 1];
+    return surgery.create ? surgery.create() : MainStory::createScene();
+}
+
+}  // namespace game

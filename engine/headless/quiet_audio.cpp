@@ -1,0 +1,19 @@
+#include "engine/headless/quiet_audio.h"
+
+namespace engine {
+
+void QuietAudio::advance(Seconds elapsed) {
+    for (auto& [id, voice] : voices()) {
+        if (voice.begun && voice.left && voice.state == Voice::State::Sounding) *voice.left -= elapsed;
+    }
+    reap();
+}
+
+bool QuietAudio::startVoice(std::uint32_t id, Voice& voice) {
+    (void)id;
+    // Without a device only plain WAV files can be measured; a loop never runs out.
+    if (!voice.loop) voice.left = check(voice.file).length;
+    return true;
+}
+
+}  // namespace engine

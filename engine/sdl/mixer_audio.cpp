@@ -1,0 +1,203 @@
+#include "engine/sdl/mixer_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr int firstChannels = 32;
+constexpr int mostChannels = 256;
+// The leveller keeps the mix a hair under full scale and recovers over about a third of a second.
+constexpr float ceiling = 0.98F;
+constexpr double recovery = 0.3;
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<SoundBook> MixerAudio::open(const Files& files, Later later) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::cerr << "warning: no sound device (" << SDL_GetError() << "); the game goes on silently\n";
+        return std::make_unique<SoundBook>(files, std::move(later));
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    // Floats, so that the mix can pass full scale and be levelled before it is clipped.
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
+        std::cerr << "warning: no sound device (" << Mix_GetError() << "); the game goes on silently\n";
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return std::make_unique<SoundBook>(files, std::move(later));
+    }
+    return std::unique_ptr<SoundBook>(new MixerAudio(files, std::move(later)));
+}
+
+MixerAudio::MixerAudio(const Files& files, Later later) : SoundBook(files, std::move(later)) {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+        sampleRate_ = frequency;
+        floatMix_ = format == AUDIO_F32SYS;
+    }
+    growChannels(firstChannels);
+    Mix_RegisterEffect(MIX_CHANNEL_POST, &MixerAudio::level, nullptr, this);
+}
+
+MixerAudio::~MixerAudio() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_UnregisterEffect(MIX_CHANNEL_POST, &MixerAudio::level);
+    if (track_.music != nullptr) Mix_FreeMusic(track_.music);
+    for (auto& [name, chunk] : chunks_) {
+        if (chunk != nullptr) Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// --- effects -------------------------------------------------------------------------------------
+
+bool MixerAudio::loadEffect(std::string_view file) {
+    if (auto it = chunks_.find(file); it != chunks_.end()) return it->second != nullptr;
+    Mix_Chunk* chunk = nullptr;
+    if (auto bytes = files().read(file)) {
+        // The stream is closed here: the mixer forgets to on some of its failures.
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        chunk = Mix_LoadWAV_RW(rw, 0);
+        SDL_RWclose(rw);
+        if (chunk == nullptr) reportOnce(file, Mix_GetError());
+    } else {
+        reportOnce(file, "not found");
+    }
+    chunks_.emplace(std::string(file), chunk);
+    return chunk != nullptr;
+}
+
+bool MixerAudio::startVoice(std::uint32_t id, Voice& voice) {
+    auto it = chunks_.find(voice.file);
+    if (it == chunks_.end() || it->second == nullptr) return false;
+    const int channel = freeChannel();
+    if (channel < 0) return false;
+    Mix_Volume(channel, mixerVolume(effectsVolume()));
+    if (Mix_PlayChannel(channel, it->second, voice.loop ? -1 : 0) < 0) return false;
+    owners_[channel] = id;
+    startedAt_[channel] = ++startCount_;
+    voice.channel = channel;
+    return true;
+}
+
+int MixerAudio::freeChannel() {
+    const int count = channelCount();
+    for (int channel = 0; channel < count; ++channel) {
+        if (owners_[channel] == 0 || Mix_Playing(channel) == 0) return channel;
+    }
+    if (count < mostChannels) {
+        growChannels(std::min(count * 2, mostChannels));
+        return count;
+    }
+    // Every channel is busy: the oldest effect that plays once makes room. Loops are never taken.
+    int oldest = -1;
+    for (int channel = 0; channel < count; ++channel) {
+        auto it = voices().find(owners_[channel]);
+        const bool loop = it != voices().end() && it->second.loop;
+        if (!loop && (oldest < 0 || startedAt_[channel] < startedAt_[oldest])) oldest = channel;
+    }
+    if (oldest >= 0) {
+        Mix_HaltChannel(oldest);
+        owners_[oldest] = 0;
+    }
+    return oldest;
+}
+
+void MixerAudio::growChannels(int count) {
+    Mix_AllocateChannels(count);
+    owners_.resize(count, 0);
+    startedAt_.resize(count, 0);
+}
+
+void MixerAudio::pauseVoice(Voice& voice) { Mix_Pause(voice.channel); }
+
+void MixerAudio::resumeVoice(Voice& voice) { Mix_Resume(voice.channel); }
+
+void MixerAudio::stopVoice(Voice& voice) {
+    Mix_HaltChannel(voice.channel);
+    owners_[voice.channel] = 0;
+}
+
+bool MixerAudio::voiceEnded(std::uint32_t id, const Voice& voice) const {
+    return voice.channel < 0 || owners_[voice.channel] != id || Mix_Playing(voice.channel) == 0;
+}
+
+void MixerAudio::applyEffectsVolume() {
+    for (int channel = 0; channel < channelCount(); ++channel)
+        Mix_Volume(channel, mixerVolume(effectsVolume()));
+}
+
+// --- music ---------------------------------------------------------------------------------------
+
+bool MixerAudio::startMusic(std::string_view file, bool loop) {
+    if (file != trackName_) {
+        Mix_HaltMusic();
+        if (track_.music != nullptr) Mix_FreeMusic(track_.music);
+        track_ = Track{};
+        trackName_ = std::string(file);
+        if (auto bytes = files().read(file)) {
+            track_.bytes = std::move(*bytes);
+            SDL_RWops* rw = SDL_RWFromConstMem(track_.bytes.data(), static_cast<int>(track_.bytes.size()));
+            track_.music = Mix_LoadMUS_RW(rw, 1);
+            if (track_.music == nullptr) reportOnce(file, Mix_GetError());
+        } else {
+            reportOnce(file, "not found");
+        }
+    }
+    if (track_.music == nullptr) return false;
+    Mix_VolumeMusic(mixerVolume(musicVolume()));
+    return Mix_PlayMusic(track_.music, loop ? -1 : 0) == 0;
+}
+
+void MixerAudio::stopMusicOutput() { Mix_HaltMusic(); }
+
+void MixerAudio::pauseMusicOutput() { Mix_PauseMusic(); }
+
+void MixerAudio::resumeMusicOutput() { Mix_ResumeMusic(); }
+
+void MixerAudio::applyMusicVolume() { Mix_VolumeMusic(mixerVolume(musicVolume())); }
+
+bool MixerAudio::musicOutputPlaying() const { return Mix_PlayingMusic() != 0; }
+
+// --- the leveller ----------------------------------------------------------------------------------
+
+void MixerAudio::level(int channel, void* stream, int length, void* self) {
+    (void)channel;
+    auto& audio = *static_cast<MixerAudio*>(self);
+    if (!audio.floatMix_) return;  // the device mixes in integers and saturates by itself
+    auto* samples = static_cast<float*>(stream);
+    const int count = length / static_cast<int>(sizeof(float));
+    float peak = 0;
+    for (int i = 0; i < count; ++i) peak = std::max(peak, std::fabs(samples[i]));
+    const float target = peak > ceiling ? ceiling / peak : 1.0F;
+    float from = audio.gain_;
+    float to = target;
+    if (target >= from) {
+        // Recover gently; every gain on the way stays at or below what this block allows.
+        const double frames = count / 2.0;
+        to = std::min(target, static_cast<float>(from + frames / (recovery * audio.sampleRate_)));
+    } else {
+        from = target;  // a loud block is cut at once, from its first sample
+    }
+    audio.gain_ = to;
+    if (from == 1.0F && to == 1.0F) return;
+    for (int i = 0; i < count; ++i) {
+        const float gain = from + (to - from) * static_cast<float>(i) / static_cast<float>(count);
+        samples[i] *= gain;
+    }
+}
+
+}  // namespace engine

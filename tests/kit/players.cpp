@@ -1,0 +1,14 @@
+// The test player of every screen that has one. A level adds its player's maker here, next to
+// the table it writes in a file of its own beside this one.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/kit/player.h"
+
+namespace testkit {
+
+std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() { return {}; }
+
+}  // namespace testkit

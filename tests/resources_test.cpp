@@ -1,0 +1,263 @@
+// Checks the baked resource folder: every file the bake lists is there and loads as the game
+// will load it, loops join without a gap or a click, and the shared files the shell names exist.
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_mixer.h>
+#include <SDL2/SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBaked = BRACKENWOLD_RESOURCES;
+
+struct Entry {
+    std::string name;
+    std::string kind;                // picture, clear, page, atlas, particle, skeleton, font, or a sound role
+    std::vector<std::string> facts;  // for sounds: frames, loudness, peak
+};
+
+// The list the bake writes: one "name<TAB>kind facts..." line per file.
+std::vector<Entry> ReadManifest() {
+    std::vector<Entry> entries;
+    std::ifstream in(kBaked / "manifest.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        Entry entry{line.substr(0, tab), {}, {}};
+        std::istringstream rest(line.substr(tab + 1));
+        rest >> entry.kind;
+        for (std::string fact; rest >> fact;) entry.facts.push_back(fact);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+bool IsSound(const std::string& kind) {
+    return kind == "effect" || kind == "voice" || kind == "loop" || kind == "music";
+}
+
+// Opens the mixer as the game does, so sounds decode through the same code.
+class Mixer {
+public:
+    Mixer() {
+        // No sound card is needed to decode; a real device is used only when one is asked for.
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ok_ = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    }
+    ~Mixer() {
+        if (ok_) Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+class BakedFolder : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { entries_ = new std::vector<Entry>(ReadManifest()); }
+    static void TearDownTestSuite() {
+        delete entries_;
+        entries_ = nullptr;
+    }
+    static const std::vector<Entry>& entries() { return *entries_; }
+    static bool Has(const std::string& name) {
+        return std::any_of(entries_->begin(), entries_->end(),
+                           [&](const Entry& e) { return e.name == name; });
+    }
+
+private:
+    static std::vector<Entry>* entries_;
+};
+
+std::vector<Entry>* BakedFolder::entries_ = nullptr;
+
+TEST_F(BakedFolder, ListsOnlyFilesThatArePresentAndNothingElse) {
+    ASSERT_FALSE(entries().empty()) << "no manifest in " << kBaked << ": run the bake";
+    std::map<std::string, int> listed;
+    for (const auto& e : entries()) {
+        listed[e.name]++;
+        const fs::path path = kBaked / e.name;
+        EXPECT_TRUE(fs::is_regular_file(path)) << e.name;
+        if (fs::is_regular_file(path)) {
+            EXPECT_GT(fs::file_size(path), 0u) << e.name;
+        }
+    }
+    for (const auto& [name, count] : listed) EXPECT_EQ(count, 1) << name << " is listed twice";
+    for (const auto& item : fs::recursive_directory_iterator(kBaked)) {
+        const std::string name = fs::relative(item.path(), kBaked).generic_string();
+        if (!item.is_regular_file() || name == "manifest.txt" || name.starts_with(".bake")) continue;
+        EXPECT_TRUE(listed.count(name)) << name << " is baked but not listed";
+    }
+}
+
+TEST_F(BakedFolder, HoldsTheSharedFilesTheShellNames) {
+    std::vector<std::string> names = {"BGM_game5_lively2.mp3",
+                                      "MainSpeech.mp3",
+                                      "mm_pinpop.mp3",
+                                      "serchingSoundEffect.mp3",
+                                      "drop.mp3",
+                                      "button_sound.mp3",
+                                      "button_touch123k.mp3",
+                                      "button_touch.mp3",
+                                      "panel_come.mp3",
+                                      "ambusd.mp3",
+                                      "bring2.mp3",
+                                      "tapbutton.mp3",
+                                      "XOJ_Full_Screen.mp3",
+                                      "QEZ_Full_Screen.mp3",
+                                      "tool_complete.mp3",
+                                      "Panel Entry.mp3",
+                                      "JOQ_wrong_item.mp3",
+                                      "JOQ_Dustbin_Catch.mp3",
+                                      "FYZ_cheer.mp3",
+                                      "amazing.mp3",
+                                      "awesome.mp3",
+                                      "perfect.mp3",
+                                      "fantastic.mp3",
+                                      "great.mp3",
+                                      "welldone.mp3",
+                                      "wonderful.mp3",
+                                      "you_are_very_telented.mp3",
+                                      "you_have_got_skills.mp3",
+                                      "excellent.mp3",
+                                      "Excellent.mp3",
+                                      "toolComplete.plist",
+                                      "bg_sparkle.plist",
+                                      "fullscreen_star.plist",
+                                      "thunder_cloudLight.plist",
+                                      "thunder_cloud2.plist",
+                                      "arlrdbd.ttf",
+                                      "arial.ttf",
+                                      "fonts/arial.ttf",
+                                      "fonts/Marker Felt.ttf"};
+    for (int story = 1; story <= 9; ++story) names.push_back("_levelaudio_" + std::to_string(story) + ".mp3");
+    for (const auto& name : names) EXPECT_TRUE(Has(name)) << name << " is not baked";
+}
+
+TEST_F(BakedFolder, PicturesLoadAndShowWhatTheirKindSays) {
+    for (const auto& e : entries()) {
+        if (e.kind != "picture" && e.kind != "clear" && e.kind != "page") continue;
+        SDL_Surface* loaded = IMG_Load((kBaked / e.name).c_str());
+        ASSERT_NE(loaded, nullptr) << e.name << ": " << IMG_GetError();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(rgba, nullptr) << e.name;
+        bool shows = false;
+        const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
+        for (int y = 0; y < rgba->h && !shows; ++y) {
+            for (int x = 0; x < rgba->w && !shows; ++x) shows = pixels[y * rgba->pitch + x * 4 + 3] != 0;
+        }
+        EXPECT_EQ(shows, e.kind != "clear") << e.name;
+        SDL_FreeSurface(rgba);
+    }
+}
+
+TEST_F(BakedFolder, SoundsDecodeToTheirBakedLengthAndLoopsJoinSmoothly) {
+    Mixer mixer;
+    ASSERT_TRUE(mixer.ok()) << Mix_GetError();
+    for (const auto& e : entries()) {
+        if (!IsSound(e.kind)) continue;
+        ASSERT_EQ(e.facts.size(), 3u) << e.name;
+        Mix_Chunk* chunk = Mix_LoadWAV((kBaked / e.name).c_str());
+        ASSERT_NE(chunk, nullptr) << e.name << ": " << Mix_GetError();
+        const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+        const long frames = chunk->alen / 4;
+        // The decoder drops the encoder's padding, so a sound is exactly as long as it was made.
+        EXPECT_EQ(frames, std::stol(e.facts[0])) << e.name;
+        const double peak = std::stod(e.facts[2]);
+        EXPECT_LT(peak, -1.0) << e.name;
+        if ((e.kind == "loop" || e.kind == "music") && frames > 2) {
+            // Across the join a loop bends no more sharply than it does inside: a click is a spike in
+            // the second difference, which plain steps of a loud low tone would hide.
+            auto at = [&](long i) { return int(samples[2 * ((i + frames) % frames)]); };
+            std::vector<int> bends;
+            for (long i = 1; i + 1 < frames; ++i)
+                bends.push_back(std::abs(at(i + 1) - 2 * at(i) + at(i - 1)));
+            std::nth_element(bends.begin(), bends.begin() + bends.size() * 999 / 1000, bends.end());
+            const int usual = bends[bends.size() * 999 / 1000];
+            for (long i : {-1L, 0L}) {
+                EXPECT_LE(std::abs(at(i + 1) - 2 * at(i) + at(i - 1)), usual + 32)
+                    << e.name << " clicks where it loops";
+            }
+        }
+        if (e.kind == "effect" || e.kind == "voice") {
+            // No silence before an effect starts: something sounds within its first 20 ms.
+            int early = 0;
+            for (long i = 0; i < std::min(frames, 882L); ++i)
+                early = std::max(early, std::abs(int(samples[2 * i])));
+            EXPECT_GT(early, 32) << e.name << " starts with silence";
+        }
+        Mix_FreeChunk(chunk);
+    }
+}
+
+TEST_F(BakedFolder, ParticlesNameABakedTexture) {
+    for (const auto& e : entries()) {
+        if (e.kind != "particle") continue;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((kBaked / e.name).c_str())) << e.name;
+        std::string texture;
+        for (auto key = doc.child("plist").child("dict").child("key"); key; key = key.next_sibling("key")) {
+            if (std::string(key.text().get()) == "texture") texture = key.next_sibling().text().get();
+        }
+        EXPECT_TRUE(Has(texture)) << e.name << " uses missing texture '" << texture << "'";
+    }
+}
+
+TEST_F(BakedFolder, SkeletonsAndAtlasesFitTogether) {
+    for (const auto& e : entries()) {
+        if (e.kind == "skeleton") {
+            std::ifstream in(kBaked / e.name);
+            const auto json = nlohmann::json::parse(in, nullptr, false);
+            EXPECT_FALSE(json.is_discarded()) << e.name;
+            const std::string atlas = e.name.substr(0, e.name.size() - 5) + ".atlas";
+            EXPECT_TRUE(Has(atlas)) << e.name << " has no " << atlas;
+        }
+        if (e.kind != "atlas") continue;
+        std::ifstream in(kBaked / e.name);
+        std::string page;
+        std::getline(in, page);
+        SDL_Surface* picture = IMG_Load((kBaked / page).c_str());
+        ASSERT_NE(picture, nullptr) << e.name << " names page '" << page << "'";
+        std::string region;
+        int x, y, w, h;
+        while (in >> region >> x >> y >> w >> h) {
+            EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= picture->w && y + h <= picture->h)
+                << e.name << " " << region;
+        }
+        SDL_FreeSurface(picture);
+    }
+}
+
+TEST_F(BakedFolder, FontsOpen) {
+    ASSERT_EQ(TTF_Init(), 0);
+    for (const auto& e : entries()) {
+        if (e.kind != "font") continue;
+        TTF_Font* font = TTF_OpenFont((kBaked / e.name).c_str(), 30);
+        EXPECT_NE(font, nullptr) << e.name << ": " << TTF_GetError();
+        if (font) {
+            TTF_CloseFont(font);
+        }
+    }
+    TTF_Quit();
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+"""The baker's faults and guarantees, each on a tiny tree of sources."""
+
+import os
+import shutil
+import tempfile
+import textwrap
+import unittest
+
+import bake
+
+SHEET = """<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+     xmlns:bw="https://brackenwold.example/sheet" width="100" height="50">
+  <?xml-stylesheet href="../../common/palette.css" type="text/css"?>
+  {body}
+</svg>"""
+DOT = '<g id="{id}" bw:picture="{name}" bw:box="{x} 0 20 20"><circle cx="{cx}" cy="10" r="8" class="red"/></g>'
+CLICK = """sound: click.mp3
+  role: effect
+  at 0: synth 0.05 sine 1000 -> fade 0 0.05 0.04
+"""
+
+
+class BakeTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.src = os.path.join(self.dir, "Resources")
+        self.out = os.path.join(self.dir, "out")
+        self.write("common/palette.css", ".red { fill: #d04040; }\n")
+
+    def tearDown(self):
+        shutil.rmtree(self.dir)
+
+    def write(self, rel, text):
+        path = os.path.join(self.src, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(textwrap.dedent(text) if not text.startswith("<") else text)
+        return path
+
+    def sheet(self, rel, *groups):
+        return self.write(rel, SHEET.format(body="\n  ".join(groups)))
+
+    def dot(self, ident, name, x=0):
+        return DOT.format(id=ident, name=name, x=x, cx=x + 10)
+
+    def bake(self):
+        return bake.bake(self.src, self.out, workers=2, quiet=True)
+
+    def baked(self):
+        return sorted(n for n in os.listdir(self.out) if not n.startswith(".")) if os.path.isdir(self.out) else []
+
+    def assertFails(self, source, words):
+        errors = self.bake()
+        self.assertEqual(len(errors), 1, errors)
+        self.assertIn(source, errors[0])
+        self.assertIn(words, errors[0])
+
+    def test_sheet_pictures_render_cropped_with_palette_and_case_twins_share_a_recipe(self):
+        self.sheet("hand/pictures/dots.svg", self.dot("a", "dot a.png"), self.dot("b", "mark)b..png", 40),
+                   '<g id="c" bw:picture="clear.png" bw:box="70 0 10 10" bw:clear="true"/>')
+        self.write("common/sounds/t.txt", CLICK.replace("click.mp3", "Click.mp3, click.mp3"))
+        self.assertEqual(self.bake(), [])
+        self.assertEqual(self.baked(), ["Click.mp3", "clear.png", "click.mp3", "dot a.png", "manifest.txt",
+                                        "mark)b..png"])
+        with open(os.path.join(self.out, "dot a.png"), "rb") as f:
+            width, height, rows = bake.sheets.png_rows(f.read())
+        self.assertEqual((width, height), (20, 20))
+        self.assertEqual(rows[10][40:44], bytes([0xD0, 0x40, 0x40, 0xFF]))  # the palette's red, inlined
+        with open(os.path.join(self.out, "manifest.txt")) as f:
+            manifest = f.read()
+        self.assertIn("clear.png\tclear\n", manifest)
+        self.assertIn("click.mp3\teffect ", manifest)
+
+    def test_incremental_bake_redoes_only_what_changed_and_drops_what_is_gone(self):
+        self.sheet("a/pictures/one.svg", self.dot("a", "a.png"))
+        self.sheet("b/pictures/two.svg", self.dot("b", "b.png"), self.dot("c", "c.png", 40))
+        self.assertEqual(self.bake(), [])
+        stamp = {n: os.stat(os.path.join(self.out, n)).st_mtime_ns for n in ("a.png", "b.png")}
+        self.sheet("b/pictures/two.svg", self.dot("b", "b.png", 20))
+        self.assertEqual(self.bake(), [])
+        self.assertEqual(os.stat(os.path.join(self.out, "a.png")).st_mtime_ns, stamp["a.png"])
+        self.assertNotEqual(os.stat(os.path.join(self.out, "b.png")).st_mtime_ns, stamp["b.png"])
+        self.assertNotIn("c.png", self.baked())
+
+    def test_faults_name_their_source_and_leave_nothing_half_written(self):
+        cases = [
+            ("malformed sheet", "x/pictures/bad.svg", "<svg xmlns='http://www.w3.org/2000/svg'><g></svg>",
+             "not a well-formed SVG"),
+            ("bad box", "x/pictures/box.svg",
+             SHEET.format(body='<g id="a" bw:picture="a.png" bw:box="0 0 20"/>'), "bad bw:box"),
+            ("empty picture", "x/pictures/empty.svg",
+             SHEET.format(body='<g id="a" bw:picture="a.png" bw:box="0 0 20 20"><rect width="0" height="0"/></g>'),
+             "renders empty"),
+            ("missing part", "x/pictures/part.svg",
+             SHEET.format(body='<g id="a" bw:picture="a.png" bw:box="0 0 20 20">'
+                               '<use xlink:href="../../common/parts.svg#eye"/></g>'), "parts.svg"),
+            ("unknown recipe line", "x/sounds/s.txt", CLICK + "  loudly: yes\n", "s.txt:4"),
+            ("unknown instrument", "x/sounds/s.txt", CLICK + "  at 0: note 0.2 kazoo C5\n", "unknown instrument"),
+            ("loop without length", "x/sounds/s.txt", CLICK.replace("effect", "loop"), "length"),
+            ("silent sound", "x/sounds/s.txt", CLICK.replace("fade", "vol 0 fade"), "silent"),
+            ("unknown speaker", "x/voices/v.txt", "hi.mp3 | nobody | Hello.\n", "unknown speaker"),
+            ("particle without texture", "x/particles/p.plist",
+             '<?xml version="1.0"?><plist version="1.0"><dict><key>texture</key><string>none.png</string>'
+             "</dict></plist>", "none.png"),
+        ]
+        for label, rel, text, words in cases:
+            with self.subTest(label):
+                shutil.rmtree(self.out, ignore_errors=True)
+                shutil.rmtree(os.path.join(self.src, "x"), ignore_errors=True)
+                self.write(rel, text)
+                self.assertFails(os.path.basename(rel), words)
+                self.assertEqual([n for n in self.baked() if n != "manifest.txt"], [])
+                self.assertNotIn("manifest.txt", self.baked())
+
+    def test_names_defined_twice_or_differing_only_by_case_fail(self):
+        self.sheet("a/pictures/one.svg", self.dot("a", "same.png"))
+        self.sheet("b/pictures/two.svg", self.dot("b", "same.png"))
+        self.assertFails("two.svg", "defined twice")
+        os.remove(os.path.join(self.src, "b/pictures/two.svg"))
+        self.sheet("b/pictures/two.svg", self.dot("b", "Same.png"))
+        self.assertFails("two.svg", "only by case")
+        os.remove(os.path.join(self.src, "b/pictures/two.svg"))
+        self.sheet("a/pictures/One.svg", self.dot("b", "other.png"))
+        self.assertFails("One.svg", "only by case")
+
+    def test_a_failed_bake_keeps_the_last_good_files_whole(self):
+        self.sheet("a/pictures/one.svg", self.dot("a", "a.png"))
+        self.assertEqual(self.bake(), [])
+        with open(os.path.join(self.out, "a.png"), "rb") as f:
+            good = f.read()
+        self.write("a/sounds/s.txt", CLICK.replace("fade", "vol 0 fade"))
+        self.sheet("a/pictures/one.svg", self.dot("a", "a.png", 20))
+        self.assertEqual(len(self.bake()), 1)
+        with open(os.path.join(self.out, "a.png"), "rb") as f:
+            self.assertTrue(f.read().startswith(b"\x89PNG"))
+        self.assertNotIn("click.mp3", self.baked())
+        self.assertTrue(good)
+
+    def test_skeleton_parts_are_packed_into_one_page_for_each_skeleton(self):
+        parts = SHEET.format(body=self_parts())
+        self.write("common/skeletons/rig.svg", parts)
+        self.write("common/skeletons/Dr..json", '{"bones":[{"name":"root"}],"slots":[{"name":"head","bone":"root",'
+                   '"attachment":"head"}],"attachments":{"head":{"region":"head"}}}')
+        self.write("common/skeletons/knee surgery.json", '{"bones":[{"name":"root"}]}')
+        self.write("common/skeletons/skeletons.txt", "Dr..json = rig.svg\nknee surgery.json = rig.svg\n")
+        self.assertEqual(self.bake(), [])
+        with open(os.path.join(self.out, "Dr..atlas")) as f:
+            lines = f.read().split("\n")
+        self.assertEqual(lines[0], "skeleton_rig.png")
+        regions = {line.split()[0]: [int(v) for v in line.split()[1:]] for line in lines[1:] if line}
+        self.assertEqual(sorted(regions), ["arm", "head"])
+        self.assertEqual(regions["head"][2:], [30, 40])
+        with open(os.path.join(self.out, "skeleton_rig.png"), "rb") as f:
+            width, height, rows = bake.sheets.png_rows(f.read())
+        x, y, w, h = regions["head"]
+        self.assertEqual(rows[y + h // 2][(x + w // 2) * 4 + 3], 255)  # the head sits where its line says
+        self.assertIn("knee surgery.atlas", self.baked())
+        # An attachment that shows a region the sheet lacks fails on the skeleton.
+        self.write("common/skeletons/Dr..json", '{"bones":[{"name":"root"}],"attachments":{"hat":{"region":"hat"}}}')
+        self.assertFails("Dr..json", "region 'hat'")
+
+    def test_instrument_notes_sound_at_their_written_time(self):
+        # Two knocks half a second apart, in groups of their own that both start late.
+        path = self.write("common/sounds/late.txt", """\
+            sound: late.mp3
+              role: effect
+              at 0.4: note 0.1 woodblock C6 110
+              at 0.9: note 0.1 woodblock C6 110 -> gain -1
+            """)
+        with open(path) as f:
+            (sound,) = bake.audio.parse_recipes(path, f.read())
+        samples = bake.audio.render_recipe(sound, tempfile.mkdtemp(dir=self.dir))
+        peak = max(abs(v) for v in samples)
+        onsets = [i for i, v in enumerate(samples) if abs(v) > peak * 0.3]
+        second = next(i for i in onsets if i > 0.25 * bake.audio.RATE)
+        self.assertLess(onsets[0], 0.01 * bake.audio.RATE)
+        self.assertAlmostEqual(second / bake.audio.RATE, 0.5, delta=0.02)
+
+
+def self_parts():
+    return ('<g id="h" bw:region="head" bw:box="0 0 30 40"><rect width="30" height="40" class="red"/></g>'
+            '<g id="a" bw:region="arm" bw:box="40 0 10 30"><rect x="40" width="10" height="30" class="red"/></g>')
+
+
+if __name__ == "__main__":
+    unittest.main()
