@@ -260,6 +260,24 @@ TEST_F(Skeletons, AnimationsLoopOrHoldTheirLastPose) {
     EXPECT_NEAR(held.maxX(), nodded.maxX(), 1e-3);
 }
 
+TEST_F(Skeletons, FreezeWhilePausedOrCoveredAndGoOnWhereTheyStood) {
+    figure->setAnimation(0, "walk", false);
+    wait(0.5);
+    const float walked = figure->boundingBox().minX();
+    director->pause();
+    wait(1);
+    EXPECT_EQ(figure->boundingBox().minX(), walked) << "paused";
+    director->resume();
+    director->pushScene(make<Scene>("Over"));
+    step();  // the push takes effect at the end of this step, which still walks
+    const float covered = figure->boundingBox().minX();
+    wait(1);
+    EXPECT_EQ(figure->boundingBox().minX(), covered) << "covered";
+    director->popScene();
+    wait(0.5);
+    EXPECT_NEAR(figure->boundingBox().minX(), covered + 25, 1) << "half a second more of the walk";
+}
+
 TEST_F(Skeletons, ALoopKeepsItsPaceAfterDaysOfIdling) {
     figure->setAnimation(0, "walk", true);
     figure->advance(3 * 24 * 3600.0f);  // three days on a hospital's waiting-room tablet
