@@ -333,6 +333,13 @@ TEST_F(Widgets, ClipsNestAndMayBeInverted) {
     EXPECT_FLOAT_EQ(commands[4].alphaThreshold, 0.05f);
     EXPECT_EQ(commands[6].alphaThreshold, 1);  // content is never a stencil mark
 
+    // A transparent stencil still marks its shape; only hiding it takes the mark away.
+    const std::vector<Kind> marked = kinds(commands);
+    outer->stencil()->setOpacity(0);
+    lens->setOpacity(0);
+    EXPECT_EQ(kinds(frame()), marked);
+    outer->stencil()->setOpacity(255);
+
     // A hidden stencil marks nothing: the plain clip shows nothing, the inverted one everything.
     lens->setVisible(false);
     EXPECT_EQ(kinds(frame()),
