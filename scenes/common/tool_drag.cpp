@@ -44,13 +44,18 @@ engine::Action reopenAfter(engine::Seconds wait, int& code, int busy, int waitin
 }
 
 engine::Action soundAfter(engine::Seconds wait, std::string file) {
-    return engine::sequence(engine::delay(wait),
-                            engine::call([file = std::move(file)] { engine::Director::get().audio().play(file); }));
+    return engine::sequence(engine::delay(wait), engine::call([file = std::move(file)] {
+                                engine::Director::get().audio().play(file);
+                            }));
 }
 
-engine::Action showAfter(engine::Seconds wait) { return engine::sequence(engine::delay(wait), engine::show()); }
+engine::Action showAfter(engine::Seconds wait) {
+    return engine::sequence(engine::delay(wait), engine::show());
+}
 
-engine::Action hideAfter(engine::Seconds wait) { return engine::sequence(engine::delay(wait), engine::hide()); }
+engine::Action hideAfter(engine::Seconds wait) {
+    return engine::sequence(engine::delay(wait), engine::hide());
+}
 
 void ToolReturns::flyHome(engine::Node& frame, engine::Vec2 home, bool hideAtEnd) {
     const engine::Action back = game::flyHome(home);

@@ -26,16 +26,18 @@ constexpr float hopHeight = 100;
 // --- the scissors ---------------------------------------------------------------------------
 
 struct Cut {
-    Vec2 start;            // where the scissors land on the bandage
-    Vec2 end;              // where they stop cutting
-    bool turns;            // the first cut is made at an angle
-    std::size_t whole;     // the bandage piece that is cut
-    std::size_t halves;    // the first of the two halves that fall away
-    Vec2 hintStart;        // the next step's drag hint
+    Vec2 start;          // where the scissors land on the bandage
+    Vec2 end;            // where they stop cutting
+    bool turns;          // the first cut is made at an angle
+    std::size_t whole;   // the bandage piece that is cut
+    std::size_t halves;  // the first of the two halves that fall away
+    Vec2 hintStart;      // the next step's drag hint
     Vec2 hintEnd;
 };
-constexpr Cut firstCut{{437.999f, 551.662f}, {434.399f, 404.732f}, true, 3, 4, {436.799f, 70.310f}, {320.399f, 476.845f}};
-constexpr Cut secondCut{{331.199f, 446.197f}, {446.399f, 301.972f}, false, 0, 1, {440.399f, 46.873f}, {205.199f, 576}};
+constexpr Cut firstCut{{437.999f, 551.662f}, {434.399f, 404.732f}, true, 3, 4,
+                       {436.799f, 70.310f},  {320.399f, 476.845f}};
+constexpr Cut secondCut{{331.199f, 446.197f}, {446.399f, 301.972f}, false, 0, 1,
+                        {440.399f, 46.873f},  {205.199f, 576}};
 constexpr float cuttingTurn = 130;
 constexpr float restingTurn = 90;
 constexpr Vec2 bandageFall{0, -800};
@@ -83,8 +85,15 @@ Action scissorsCut(const Cut& cut, Vec2 start, Vec2 end, Vec2 home, bool shownFi
                                   : engine::jumpTo(0.5s, start, hopHeight, 1);
     const Action swap = shownFirst ? engine::hide() : engine::show();
     const Action swapBack = shownFirst ? engine::show() : engine::hide();
-    std::vector<Action> steps{land,    swap,   engine::delay(0.5s), swapBack, engine::moveTo(1s, end),
-                              swap,    engine::delay(0.5s), swapBack, backHome(home)};
+    std::vector<Action> steps{land,
+                              swap,
+                              engine::delay(0.5s),
+                              swapBack,
+                              engine::moveTo(1s, end),
+                              swap,
+                              engine::delay(0.5s),
+                              swapBack,
+                              backHome(home)};
     if (cut.turns) steps.push_back(engine::rotateTo(0.01s, restingTurn));
     return engine::sequence(std::move(steps));
 }
@@ -119,8 +128,10 @@ void pluck(Hand_Surgery& s, const Pluck& item, engine::Sprite& thing, Step waiti
     const Vec2 grip = u.at(item.grip.x, item.grip.y);
     const Vec2 lift = u.at(liftBy.x, liftBy.y);
     const Action hop = engine::jumpTo(0.5s, grip, hopHeight, 1);
-    s.tweezersUse[0]->run(engine::sequence(hop, engine::hide(), engine::moveBy(1s, lift), backHome(s.toolHome)));
-    s.tweezersUse[1]->run(engine::sequence(hop, engine::show(), engine::moveBy(1s, lift), backHome(s.toolHome)));
+    s.tweezersUse[0]->run(
+        engine::sequence(hop, engine::hide(), engine::moveBy(1s, lift), backHome(s.toolHome)));
+    s.tweezersUse[1]->run(
+        engine::sequence(hop, engine::show(), engine::moveBy(1s, lift), backHome(s.toolHome)));
     thing.run(engine::sequence(engine::delay(0.5s), engine::moveBy(1s, lift),
                                engine::jumpBy(1s, u.at(throwBy.x, throwBy.y), throwHeight, 1)));
     if (item.hurts) s.run(soundAfter(0.5s, "Ouch.mp3"));
@@ -134,8 +145,8 @@ void pluck(Hand_Surgery& s, const Pluck& item, engine::Sprite& thing, Step waiti
 // very move that takes its last item, so that a finger lifted at once leaves nothing half done.
 template <class Close>
 bool pluckFirst(Hand_Surgery& s, Vec2 p, engine::Sprite& tip, std::span<engine::Sprite* const> rings,
-                std::span<engine::Sprite* const> things, std::span<int> done, const std::array<Pluck, 4>& items,
-                Step waiting, Close close) {
+                std::span<engine::Sprite* const> things, std::span<int> done,
+                const std::array<Pluck, 4>& items, Step waiting, Close close) {
     followFinger(s.tweezersUse, tip, p, s.units.at(tweezersTip.x, tweezersTip.y));
     const auto hit = firstTouched(tip, rings, done);
     if (!hit) return false;
@@ -212,8 +223,8 @@ bool Hand_Surgery::cutSecond(Vec2 p) {
 }
 
 bool Hand_Surgery::pluckGlass(Vec2 p) {
-    return pluckFirst(*this, p, *glassTweezersTip, glassRings, glassShards, glassDone, shards, Step::GlassShards,
-                      closeGlass);
+    return pluckFirst(*this, p, *glassTweezersTip, glassRings, glassShards, glassDone, shards,
+                      Step::GlassShards, closeGlass);
 }
 
 bool Hand_Surgery::pluckStones(Vec2 p) {

@@ -21,14 +21,14 @@ enum class Rest {
 enum class ThumbBack { None, AfterFlight, MovedHome };
 
 struct PickUp {
-    Step waiting;                         ///< the in-hand value is this plus 1
-    engine::Sprite* touched;              ///< what the finger must land on
-    engine::Sprite* thumb;                ///< the thumbnail, or null for a tool that is its own
-    bool thumbStays;                      ///< the thumbnail stays on the panel under the tool
-    std::vector<engine::Node*> shown;     ///< shown at the pick-up
-    std::vector<engine::Node*> frames;    ///< fly home at an early release
-    std::uint32_t Hand_Surgery::*loop;    ///< the loop that sounds while held, or null
-    engine::Node* home;                   ///< whose resting place is home
+    Step waiting;                       ///< the in-hand value is this plus 1
+    engine::Sprite* touched;            ///< what the finger must land on
+    engine::Sprite* thumb;              ///< the thumbnail, or null for a tool that is its own
+    bool thumbStays;                    ///< the thumbnail stays on the panel under the tool
+    std::vector<engine::Node*> shown;   ///< shown at the pick-up
+    std::vector<engine::Node*> frames;  ///< fly home at an early release
+    std::uint32_t Hand_Surgery::*loop;  ///< the loop that sounds while held, or null
+    engine::Node* home;                 ///< whose resting place is home
     Rest rest;
     ThumbBack thumbBack;
     const char* loopFile = "towel.mp3";
