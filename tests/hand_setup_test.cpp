@@ -272,3 +272,49 @@ TEST_F(HandSetup, AStepBurstPraisesOnlyAtTheCodesItKnows) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    [[nodiscard]] int distance(const Rgb& o) const {
+        return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b);
+    }
+};
+
+Rgb colourAt(const engine::Image& frame, Vec2 p) {
+    const auto row = static_cast<std::size_t>(frame.height - 1 - static_cast<int>(p.y));
+    const std::size_t i = (row * static_cast<std::size_t>(frame.width) + static_cast<std::size_t>(p.x)) * 4;
+    return {frame.rgba[i], frame.rgba[i + 1], frame.rgba[i + 2]};
+}
+
+TEST(HandXrayWindow, TheXrayShowsOnlyUnderTheMachinesOutline) {
+    shelltest::freshGlobals();
+    shelltest::ScriptedPhone phone;
+    std::unique_ptr<testkit::Harness> h;
+    try {
+        auto options = shelltest::baked();
+        options.drawing = true;
+        h = std::make_unique<testkit::Harness>(options);
+    } catch (const testkit::NoDrawing& why) {
+        GTEST_SKIP() << why.what();
+    }
+    ASSERT_TRUE(h->open("Hand_Surgery"));
+    auto* hand = dynamic_cast<Hand_Surgery*>(h->scene()->childByTag(2100));
+    ASSERT_NE(hand, nullptr);
+    const Vec2 onFinger{410, 745};  // skin of the middle finger, clear of every item
+    const Vec2 onPalm{150, 560};
+
+    const auto closed = h->pixels();
+    ASSERT_TRUE(closed);
+    hand->xrayStencil->setPosition({10000, 10000});
+    const auto away = h->pixels();
+    EXPECT_LT(colourAt(*closed, onFinger).distance(colourAt(*away, onFinger)), 6) << "the window starts shut";
+
+    hand->xrayStencil->setPosition({392.399f, 729.239f});
+    const auto open = h->pixels();
+    EXPECT_GT(colourAt(*open, onFinger).distance(colourAt(*away, onFinger)), 60) << "the bones show through";
+    EXPECT_LT(colourAt(*open, onPalm).distance(colourAt(*away, onPalm)), 6) << "the rest of the hand stays";
+}
+
+}  // namespace
