@@ -246,6 +246,58 @@ TEST_F(HandSetup, NextAndMoreGamesPulseWhileTheLevelButtonStaysStill) {
     EXPECT_NEAR(hand->nextButton->scaleX(), 1, 0.01f) << "back at full size after a second";
 }
 
+TEST_F(HandSetup, TheNextButtonLeadsOnOnlyOnceItIsShown) {
+    hand->nextButton->setPosition({600, 955.493f});
+    hand->nextButton->setVisible(false);
+    h.tap({600, 955.493f});
+    EXPECT_EQ(game::LEVELNO, 0) << "a hidden next button is not there";
+
+    hand->nextButton->setVisible(true);
+    h.clearEvents();
+    h.tap({600, 955.493f});
+    EXPECT_EQ(game::LEVELNO, 1);
+    EXPECT_EQ(shelltest::timesOf(h, "play", "button_touch.mp3").size(), 2u);
+    h.step();
+    EXPECT_EQ(h.scene()->name(), "loading_screen");
+}
+
+TEST_F(HandSetup, TheSceneHearsEveryTouchWithoutKeepingItFromWhatLiesBeneath) {
+    int beneath = 0;
+    auto* under = h.scene()->addChild(engine::make<engine::Layer>(), -1);
+    engine::TouchListener counting;
+    counting.began = [&beneath](const engine::Touch&) {
+        ++beneath;
+        return true;
+    };
+    engine::listenTouches(*under, counting);
+    h.tap({384, 600});
+    EXPECT_EQ(beneath, 1);
+}
+
+TEST_F(HandSetup, TheHealingClockShowsForEightSecondsAndTicksEachOfThem) {
+    h.wait(0.1);
+    h.clearEvents();
+    const double start = h.seconds();
+    hand->runHealingClock();
+    h.wait(3.4);
+    EXPECT_FALSE(hand->clock.clockFace->isVisible());
+    h.wait(0.2);
+    for (const engine::Sprite* piece :
+         {hand->clock.clockBackdrop, hand->clock.clockFace, hand->clock.clockHand1, hand->clock.clockHand2})
+        EXPECT_TRUE(piece->isVisible());
+    h.wait(8.0);
+    EXPECT_FALSE(hand->clock.clockFace->isVisible());
+    EXPECT_FLOAT_EQ(hand->clock.clockHand1->rotation(), 35);
+    EXPECT_FLOAT_EQ(hand->clock.clockHand2->rotation(), 360);
+    const auto ticks = shelltest::timesOf(h, "play", "timer_clock_tick_loop12.mp3");
+    ASSERT_EQ(ticks.size(), 8u);
+    EXPECT_NEAR(ticks.front() - start, 3.5, 0.02);
+    EXPECT_NEAR(ticks.back() - start, 10.5, 0.02);
+    const auto done = shelltest::timesOf(h, "play", "particles_sparkle12.mp3");
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_NEAR(done[0] - start, 11.5, 0.02);
+}
+
 TEST_F(HandSetup, AStepBurstPraisesOnlyAtTheCodesItKnows) {
     h.wait(0.1);  // past the first tool's arrival sound
     hand->stepCode = 4242;
