@@ -56,12 +56,11 @@ std::optional<Opening> chosenOpening(const desktop::Options& options, std::strin
         return Opening{entry->create, entry->level};
     }
     if (options.level != 0) {
-        // Only a number the table knows opens anything; the scene is made once the game runs.
-        for (const game::SceneEntry& entry : game::allScenes()) {
-            if (entry.level == options.level) {
-                const int level = options.level;
-                return Opening{[level] { return game::surgeryScene(level); }, level};
-            }
+        // Levels 1 to 9 always open something: a level the game does not have yet leads back to
+        // the story select, as it does in play. The scene is made once the game runs.
+        if (options.level >= 1 && options.level <= 9) {
+            const int level = options.level;
+            return Opening{[level] { return game::surgeryScene(level); }, level};
         }
         error = "no surgery for level " + std::to_string(options.level);
         return std::nullopt;

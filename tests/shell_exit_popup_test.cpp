@@ -96,9 +96,9 @@ TEST_F(ExitPopUp, MoreGamesKeepsItOpenAndYesGoesToTheStorySelect) {
     h.down(testkit::centreOf(*popUp->yesButton()));
     EXPECT_EQ(game::open_check, 0);
     const std::vector<std::string> leaving{"bannerAdTop", "rectangleBannerHide", "interstitialAd"};
-    // The story select is built at once and makes calls of its own after these.
+    // The screen opened next makes its own calls after these.
     ASSERT_GE(phone.calls.size(), leaving.size());
-    EXPECT_EQ(std::vector<std::string>(phone.calls.begin(), phone.calls.begin() + 3), leaving);
+    EXPECT_EQ(std::vector<std::string>(phone.calls.begin(), phone.calls.begin() + leaving.size()), leaving);
     h.step();
     EXPECT_EQ(h.scene()->name(), "MainStory");
 }

@@ -50,9 +50,9 @@ TEST_F(LevelEnd, HandsOverHalfASecondAfterTheBarIsFullToTheSceneOfTheLevel) {
     h.wait(0.2);
     const std::vector<std::string> handOver{"rectangleBannerHide", "showIconAd", "interstitialAd",
                                             "bannerAdTop"};
-    // The next screen is built at once and makes calls of its own after these.
+    // The screen opened next makes its own calls after these.
     ASSERT_GE(phone.calls.size(), handOver.size());
-    EXPECT_EQ(std::vector<std::string>(phone.calls.begin(), phone.calls.begin() + 4), handOver);
+    EXPECT_EQ(std::vector<std::string>(phone.calls.begin(), phone.calls.begin() + handOver.size()), handOver);
     EXPECT_EQ(game::FullAdIn2Min, 0);
     EXPECT_TRUE(game::is_level_lock[4]);
     h.wait(0.6);  // through the 0.5 s fade

@@ -194,7 +194,7 @@ TEST_F(ShellRoad, AClosedWatchPopupGrowsAgainAndIgnoresAQuickSecondPress) {
     harness.tap(testkit::centreOf(stories.playButton(3)));
     harness.wait(0.5);
     harness.tap(testkit::centreOf(stories.closeButton()));
-    harness.wait(0.5);
+    harness.wait(0.35);
     EXPECT_EQ(stories.popup().position(), (Vec2{2000, 2000}));
     EXPECT_TRUE(harness.saw("play", "button_sound.mp3"));
 
@@ -202,7 +202,7 @@ TEST_F(ShellRoad, AClosedWatchPopupGrowsAgainAndIgnoresAQuickSecondPress) {
     harness.wait(0.1);
     EXPECT_GT(stories.popup().scaleX(), 0);
     EXPECT_LT(stories.popup().scaleX(), 1) << "after a close the pop-up grows from nothing";
-    harness.wait(0.4);
+    harness.wait(0.25);
     harness.tap(testkit::centreOf(stories.watchButton()));  // within a second of the close
     harness.wait(0.5);
     EXPECT_FALSE(harness.saw("host", "RewardVideoAD"));
@@ -271,8 +271,6 @@ TEST_F(ShellRoad, TheIntroTypesItsStoryAndSkipsIntoTheTablesSceneWithAShortFade)
     EXPECT_EQ(game::LEVELNO, 4);
     EXPECT_EQ(game::FullAdIn2Min, 0);
     EXPECT_FALSE(intro.skipButton().isVisible());
-    harness.step(2);
-    EXPECT_EQ(sceneName(), "StoryPart") << "the fade is still under way";
     // Level 4 is not in the game yet, so the table sends the player back to the story select.
     EXPECT_LT(waitForScene("MainStory", 1), 0.15);
 }

@@ -55,7 +55,7 @@ def run(cmd, source, data=None):
 
 def sox_samples(source, inputs, effects, channels=1):
     """Runs sox and returns its output as floats."""
-    cmd = ["sox", "-V1"] + inputs + ["-t", "f32", "-r", str(RATE), "-c", str(channels), "-"] + effects
+    cmd = ["sox", "-V1", "-R"] + inputs + ["-t", "f32", "-r", str(RATE), "-c", str(channels), "-"] + effects
     out = run(cmd, source)
     samples = array.array("f")
     samples.frombytes(out[: len(out) // 4 * 4])
@@ -66,7 +66,7 @@ def filter_samples(source, samples, effects, channels=1):
     """Passes floats through a chain of sox effects."""
     if not effects:
         return samples
-    cmd = ["sox", "-V1", "-t", "f32", "-r", str(RATE), "-c", str(channels), "-"]
+    cmd = ["sox", "-V1", "-R", "-t", "f32", "-r", str(RATE), "-c", str(channels), "-"]
     cmd += ["-t", "f32", "-r", str(RATE), "-c", str(channels), "-"] + effects
     out = run(cmd, source, samples.tobytes())
     result = array.array("f")
@@ -232,9 +232,12 @@ def render_recipe(sound, workdir):
         wav = os.path.join(workdir, "notes.wav")
         midi.write_notes(mid, events, tail=1.5)
         render_midi(where, mid, wav)
-        samples = sox_samples(where, [wav], ["remix", "-"] + ["silence", "1", "0", "0.001%"] + list(effects))
-        # The synthesizer starts notes at once, so trimming its lead keeps the timing.
-        add(samples, min(layer["start"] for layer in layers))
+        # The render keeps the notes at their times from 0; its first note's lead is cut by time, not
+        # by level, since the synthesizer's output is never quite silent and a later first note
+        # would otherwise come twice as late.
+        lead = min(layer["start"] for layer in layers)
+        samples = sox_samples(where, [wav], ["remix", "-", "trim", f"{lead:.6f}"] + list(effects))
+        add(samples, lead)
     if sound["mix"]:
         # Room for the tail of a reverb or echo; the silence left over is trimmed below.
         mixed.extend([0.0] * RATE)
@@ -464,7 +467,7 @@ def encode(source, samples, path, channels=1, loop=False, bitrate=128):
             f.write(body.tobytes())
         # sox writes the 16-bit WAV with dither, which lame then reads.
         wav = os.path.join(tmp, "in.wav")
-        run(["sox", "-V1", "-t", "f32", "-r", str(RATE), "-c", str(channels), raw, "-b", "16", wav], source)
+        run(["sox", "-V1", "-R", "-t", "f32", "-r", str(RATE), "-c", str(channels), raw, "-b", "16", wav], source)
         mode = "m" if channels == 1 else "j"
         run(["lame", "--quiet", "--noreplaygain", "-m", mode, "-b", str(bitrate), "-q", "2", wav, path], source)
     if loop:

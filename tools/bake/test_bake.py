@@ -159,6 +159,23 @@ class BakeTest(unittest.TestCase):
         self.write("common/skeletons/Dr..json", '{"bones":[{"name":"root"}],"attachments":{"hat":{"region":"hat"}}}')
         self.assertFails("Dr..json", "region 'hat'")
 
+    def test_instrument_notes_sound_at_their_written_time(self):
+        # Two knocks half a second apart, in groups of their own that both start late.
+        path = self.write("common/sounds/late.txt", """\
+            sound: late.mp3
+              role: effect
+              at 0.4: note 0.1 woodblock C6 110
+              at 0.9: note 0.1 woodblock C6 110 -> gain -1
+            """)
+        with open(path) as f:
+            (sound,) = bake.audio.parse_recipes(path, f.read())
+        samples = bake.audio.render_recipe(sound, tempfile.mkdtemp(dir=self.dir))
+        peak = max(abs(v) for v in samples)
+        onsets = [i for i, v in enumerate(samples) if abs(v) > peak * 0.3]
+        second = next(i for i in onsets if i > 0.25 * bake.audio.RATE)
+        self.assertLess(onsets[0], 0.01 * bake.audio.RATE)
+        self.assertAlmostEqual(second / bake.audio.RATE, 0.5, delta=0.02)
+
 
 def self_parts():
     return ('<g id="h" bw:region="head" bw:box="0 0 30 40"><rect width="30" height="40" class="red"/></g>'
