@@ -101,7 +101,7 @@ TEST_F(ShellRoad, SplashFillsQuicklyOnceAnInterstitialIsReadyAndArmsTheRatingFro
     EXPECT_TRUE(game::RateUsManage);
 }
 
-TEST_F(ShellRoad, SplashWithoutAnInterstitialTakesAMinuteAndAHalf) {
+TEST_F(ShellRoad, SplashWithoutAnInterstitialTakesAMinuteAfterTheTitleTurns) {
     usePhone();
     phone.answers["isLoadinterstitialAd"] = "yes";  // only exactly "YES" counts
     ASSERT_TRUE(harness.open("Loding_Screen_Vantoro"));
