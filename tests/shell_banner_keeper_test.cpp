@@ -91,4 +91,19 @@ TEST_F(BannerKeeper, StartsTheMusicAgainWhenNoneIsPlaying) {
     EXPECT_FLOAT_EQ(audio.effectsVolume(), 1.0f);
 }
 
+TEST_F(BannerKeeper, StartUpRunsTheSplashKeepsTheFrameAndStartsTheMusic) {
+    game::Device_Resosultion_Height = 0;
+    game::Application application;
+    EXPECT_TRUE(application.start(h.director()));
+    h.step();
+    ASSERT_NE(h.scene(), nullptr);
+    EXPECT_EQ(h.scene()->name(), "Loding_Screen_Vantoro");
+    EXPECT_EQ(game::ResolutionSize, h.director().frameSize());
+    EXPECT_EQ(game::Device_Resosultion_Height, h.director().frameSize().height);
+    EXPECT_TRUE(h.director().audio().isMusicPlaying());
+    EXPECT_FLOAT_EQ(h.director().audio().musicVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(h.director().audio().effectsVolume(), 1.0f);
+    EXPECT_TRUE(h.missingFiles().empty()) << "the nine story voices and the music are all there";
+}
+
 }  // namespace
