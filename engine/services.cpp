@@ -7,7 +7,6 @@
 #include <iostream>
 #include <iterator>
 #include <set>
-#include <set>
 #include <system_error>
 
 namespace engine {
