@@ -105,9 +105,10 @@ void Hand_Surgery::listen() {
 
 bool Hand_Surgery::touchBegan(const engine::Touch& touch) {
     lastTouch_ = touch;
+    touchLive_ = true;
     const bool paused = cornerButtons(toNodeSpace(touch.location));
-    // A touch that opened the exit pop-up does no more than that.
-    touchLive_ = !paused;
+    // A touch that opened the exit pop-up lets go at once, as a key would have it.
+    if (paused) abandonTouch();
     return true;
 }
 
