@@ -1,5 +1,6 @@
 // Clipping nodes and draw nodes.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -50,7 +51,11 @@ void ClippingNode::visit(DrawList& list, const Affine& parentWorld) {
 namespace {
 
 // Enough segments that a dot looks round at its size, and no more.
-int segmentsFor(float radius) { return std::clamp(static_cast<int>(std::ceil(radius * 0.8f)), 12, 64); }
+// Clamped before the conversion, so a radius that is huge or not a number is no trouble.
+int segmentsFor(float radius) {
+    const float wanted = std::ceil(radius * 0.8f);
+    return wanted > 12 ? static_cast<int>(std::min(wanted, 64.0f)) : 12;
+}
 
 }  // namespace
 
@@ -98,7 +103,7 @@ void DrawNode::clear() {
 
 void DrawNode::draw(DrawList& list, const Affine& world, float parentOpacity) {
     (void)parentOpacity;
-    if (colors_.empty() || opacity() == 0) return;
+    if (colors_.empty() || (opacity() == 0 && !list.markingStencil())) return;
     const float opacity = static_cast<float>(this->opacity()) / 255.0f;
     const Color3B tint = color();
     // Runs of one colour go out as one command.

@@ -272,7 +272,8 @@ void Sprite::setPicture(std::string_view file) {
 bool Sprite::loaded() const { return texture_ != nullptr; }
 
 void Sprite::draw(DrawList& list, const Affine& world, float parentOpacity) {
-    if (!texture_ || opacity() == 0) return;
+    // A stencil marks by its picture's shape, however transparent the sprite is.
+    if (!texture_ || (opacity() == 0 && !list.markingStencil())) return;
     const Size s = contentSize();
     const Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({s.width, s.height}),
                              world.apply({0, s.height})};
@@ -302,7 +303,7 @@ ColorLayer::ColorLayer(Color4B color) {
 }
 
 void ColorLayer::draw(DrawList& list, const Affine& world, float parentOpacity) {
-    if (opacity() == 0) return;
+    if (opacity() == 0 && !list.markingStencil()) return;
     const Size s = contentSize();
     const Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({s.width, s.height}),
                              world.apply({0, s.height})};

@@ -116,7 +116,9 @@ std::shared_ptr<const Config> parse(std::string_view file, std::string& why) {
     }
     auto c = std::make_shared<Config>();
     if (auto it = p.values.find("texture"); it != p.values.end()) c->texture = it->second.text().as_string();
-    c->maxParticles = static_cast<std::size_t>(std::clamp(p.number("maxParticles", 100), 0.0f, 100000.0f));
+    // Compared so that a count that is not a number reads as none rather than as garbage.
+    const float most = p.number("maxParticles", 100);
+    c->maxParticles = most > 0 ? static_cast<std::size_t>(std::min(most, 100000.0f)) : 0;
     c->duration = p.number("duration", -1);
     c->emissionRate = p.number("emissionRate", 0);
     c->lifespan = p.number("lifespan", 1);
@@ -266,8 +268,15 @@ void ParticleSystem::advance(float dt) {
         const double due = std::floor(rate * span + 1e-6);
         const Color4F startColor = startColor_.value_or(c.startColor);
         const Color4F endColor = endColor_.value_or(c.endColor);
-        for (; emitted_ < due; emitted_ += 1) {
-            if (particles_.size() >= c.maxParticles) continue;
+        // One try for each particle owed, but never more than the system can hold: a wild rate in
+        // a file must not stall the game here.
+        const double owed = due - emitted_;
+        const std::size_t tries = !(owed > 0) ? 0
+                                  : owed >= static_cast<double>(c.maxParticles)
+                                      ? c.maxParticles
+                                      : static_cast<std::size_t>(owed);
+        emitted_ = std::max(emitted_, due);
+        for (std::size_t k = 0; k < tries && particles_.size() < c.maxParticles; ++k) {
             Particle p;
             p.life = c.lifespan + c.lifespanVariance * spread();
             if (p.life <= 0) continue;

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/types.h"
@@ -44,8 +45,10 @@ private:
 };
 
 /// Reports a file that could not be used: one line on the error stream naming it, and a
-/// `missing` event for tools that watch. Every loader calls this.
+/// `missing` event for tools that watch, once for each name in a run. Every loader calls this.
 void reportBadFile(std::string_view name, std::string_view why);
+/// Lets every bad file be reported again: a new run of the game starts (the director does this).
+void forgetReportedBadFiles();
 /// Lets a tool watch for bad files (one observer; empty to stop).
 void onBadFile(std::function<void(std::string_view name)> observer);
 
@@ -216,8 +219,12 @@ public:
     void seed(std::uint32_t s) { engine_.seed(s); }
     /// A uniform 32-bit number.
     std::uint32_t next32() { return static_cast<std::uint32_t>(engine_()); }
-    /// A uniform integer in [lo, hi], both included.
-    int range(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine_); }
+    /// A uniform integer between lo and hi, both included (in either order).
+    int range(int lo, int hi) {
+        // The distribution is undefined for bounds given the wrong way round.
+        if (hi < lo) std::swap(lo, hi);
+        return std::uniform_int_distribution<int>(lo, hi)(engine_);
+    }
     /// A uniform real in [0, 1).
     double real01() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
     /// The engine itself, for distributions of the game's own.

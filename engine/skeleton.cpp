@@ -430,10 +430,10 @@ void Skeleton::advance(float dt) {
         (void)track;
         const Animation& anim = data_->animations[static_cast<std::size_t>(t.animation)];
         t.time += dt * timeScale_;
-        // A loop wraps; otherwise the last pose holds.
-        const float at =
-            t.loop && anim.length > 0 ? std::fmod(t.time, anim.length) : std::min(t.time, anim.length);
-        applyAnimation(*data_, *pose_, anim, at);
+        // A loop wraps its own clock, so that a figure idling for days keeps its step; otherwise
+        // the last pose holds.
+        if (t.loop && anim.length > 0) t.time = std::fmod(t.time, anim.length);
+        applyAnimation(*data_, *pose_, anim, std::min(t.time, anim.length));
     }
 }
 

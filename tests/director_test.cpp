@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include "engine/director.h"
@@ -281,6 +282,33 @@ TEST_F(DirectorTest, FramePixelsMapToTheDesignAreaClamped) {
         EXPECT_EQ(director->pixelToDesign(c.pixel), c.design) << c.pixel.x << "," << c.pixel.y;
     }
     EXPECT_EQ(director->designToPixel({384, 512}), (Vec2{192, 256}));
+}
+
+TEST(Chance, SeededRunsRepeatAndRangesIncludeBothEnds) {
+    Random a(42);
+    Random b(42);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(a.next32(), b.next32());
+    const struct {
+        int lo;
+        int hi;
+    } ranges[] = {{1, 3}, {-2, 2}, {7, 7}, {5, 1}};  // the last given the wrong way round
+    for (const auto& r : ranges) {
+        const int low = std::min(r.lo, r.hi);
+        const int high = std::max(r.lo, r.hi);
+        std::set<int> seen;
+        for (int i = 0; i < 400; ++i) {
+            const int v = a.range(r.lo, r.hi);
+            ASSERT_GE(v, low) << r.lo << ".." << r.hi;
+            ASSERT_LE(v, high) << r.lo << ".." << r.hi;
+            seen.insert(v);
+        }
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(high - low + 1)) << r.lo << ".." << r.hi;
+    }
+    for (int i = 0; i < 1000; ++i) {
+        const double x = a.real01();
+        ASSERT_GE(x, 0.0);
+        ASSERT_LT(x, 1.0);
+    }
 }
 
 TEST(DirectorWindow, WindowSizeIsTheFrameUntilTheDesignSizeIsSet) {

@@ -138,7 +138,7 @@ TEST_F(Particles, AParkedSystemBroughtBackLeavesNoStreak) {
 
 TEST_F(Particles, BadFilesGiveOneErrorAndAQuietEmitter) {
     write("broken.plist", "<plist><dict><key>texture</key>");
-    for (const char* name : {"missing.plist", "broken.plist"}) {
+    for (const char* name : {"missing.plist", "broken.plist", "missing.plist"}) {
         auto* p = scene->addChild(make<ParticleSystem>(name));
         EXPECT_FALSE(p->loaded()) << name;
         wait(0.5);
@@ -147,6 +147,37 @@ TEST_F(Particles, BadFilesGiveOneErrorAndAQuietEmitter) {
     }
     EXPECT_EQ(badFiles, (std::vector<std::string>{"missing.plist", "broken.plist"}));
     EXPECT_TRUE(frame().empty());
+}
+
+TEST_F(Particles, WildNumbersInAFileNeitherStallTheStepNorOverfillTheEmitter) {
+    const struct {
+        const char* name;
+        const char* keys;
+        std::size_t afterOneStep;
+    } cases[] = {
+        {"a rate beyond any frame",
+         "<key>maxParticles</key><integer>50</integer>"
+         "<key>emissionRate</key><real>1e30</real>",
+         50},
+        {"a count that is not a number", "<key>maxParticles</key><real>nan</real>", 0},
+        {"a lifespan of nothing",
+         "<key>maxParticles</key><integer>100000</integer>"
+         "<key>lifespan</key><real>0</real><key>lifespanVariance</key><real>0</real>",
+         0},
+    };
+    for (const auto& c : cases) {
+        const std::string file = std::string(c.name) + ".plist";
+        write(file, std::string("<plist><dict>") + c.keys + "</dict></plist>");
+        auto* p = scene->addChild(make<ParticleSystem>(file));
+        ASSERT_TRUE(p->loaded()) << c.name;
+        step();
+        EXPECT_EQ(p->particleCount(), c.afterOneStep) << c.name;
+        step(3);
+        EXPECT_EQ(p->particleCount(), c.afterOneStep) << c.name;
+        p->setDuration(0.01f);  // shortened mid-run: nothing is owed, nothing breaks
+        step();
+        p->stopSystem();
+    }
 }
 
 TEST_F(Particles, WithoutAPictureParticlesAreSoftDots) {
@@ -227,6 +258,32 @@ TEST_F(Skeletons, AnimationsLoopOrHoldTheirLastPose) {
     const Rect held = figure->boundingBox();
     EXPECT_NEAR(held.maxY(), nodded.maxY(), 1e-3);
     EXPECT_NEAR(held.maxX(), nodded.maxX(), 1e-3);
+}
+
+TEST_F(Skeletons, FreezeWhilePausedOrCoveredAndGoOnWhereTheyStood) {
+    figure->setAnimation(0, "walk", false);
+    wait(0.5);
+    const float walked = figure->boundingBox().minX();
+    director->pause();
+    wait(1);
+    EXPECT_EQ(figure->boundingBox().minX(), walked) << "paused";
+    director->resume();
+    director->pushScene(make<Scene>("Over"));
+    step();  // the push takes effect at the end of this step, which still walks
+    const float covered = figure->boundingBox().minX();
+    wait(1);
+    EXPECT_EQ(figure->boundingBox().minX(), covered) << "covered";
+    director->popScene();
+    wait(0.5);
+    EXPECT_NEAR(figure->boundingBox().minX(), covered + 25, 1) << "half a second more of the walk";
+}
+
+TEST_F(Skeletons, ALoopKeepsItsPaceAfterDaysOfIdling) {
+    figure->setAnimation(0, "walk", true);
+    figure->advance(3 * 24 * 3600.0f);  // three days on a hospital's waiting-room tablet
+    const float before = figure->boundingBox().minX();
+    for (int i = 0; i < 30; ++i) figure->advance(1.0f / 60);
+    EXPECT_NEAR(figure->boundingBox().minX() - before, 25, 1e-2) << "half a second of a 2 s walk";
 }
 
 TEST_F(Skeletons, TimeScaleClearAndSetUpPose) {

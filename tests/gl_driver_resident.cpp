@@ -10,7 +10,8 @@ namespace {
 
 struct KeepGlDriverLoaded {
     KeepGlDriverLoaded() {
-        for (const char* library : {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "swrast_dri.so", "kms_swrast_dri.so"}) {
+        for (const char* library :
+             {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "swrast_dri.so", "kms_swrast_dri.so"}) {
             dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
         }
     }

@@ -333,6 +333,13 @@ TEST_F(Widgets, ClipsNestAndMayBeInverted) {
     EXPECT_FLOAT_EQ(commands[4].alphaThreshold, 0.05f);
     EXPECT_EQ(commands[6].alphaThreshold, 1);  // content is never a stencil mark
 
+    // A transparent stencil still marks its shape; only hiding it takes the mark away.
+    const std::vector<Kind> marked = kinds(commands);
+    outer->stencil()->setOpacity(0);
+    lens->setOpacity(0);
+    EXPECT_EQ(kinds(frame()), marked);
+    outer->stencil()->setOpacity(255);
+
     // A hidden stencil marks nothing: the plain clip shows nothing, the inverted one everything.
     lens->setVisible(false);
     EXPECT_EQ(kinds(frame()),
@@ -458,7 +465,8 @@ TEST_F(Labels, MissingFontGivesOneErrorAndAnEmptyLabel) {
     EXPECT_EQ(badFiles, (std::vector<std::string>{"fonts/nothing.ttf"}));
     EXPECT_EQ(label->letter(0), nullptr);
     label->setText("50%");
-    EXPECT_EQ(badFiles.size(), 1u);
+    scene->addChild(make<Label>("again", "fonts/nothing.ttf", 40));
+    EXPECT_EQ(badFiles.size(), 1u) << "one line for the file, however many labels ask for it";
     EXPECT_TRUE(frame().empty());
 }
 
