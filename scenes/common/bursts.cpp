@@ -12,8 +12,8 @@ using namespace std::chrono_literals;
 
 // Eight slots for three random bits; "fantastic" fills two of them.
 constexpr std::array<const char*, 8> praiseVoices{
-    "amezing123.mp3", "awesome123.mp3", "fantastic123.mp3", "wonderful123.mp3",
-    "fantastic123.mp3", "great123.mp3", "perfect123.mp3", "well_done123.mp3",
+    "amezing123.mp3",   "awesome123.mp3", "fantastic123.mp3", "wonderful123.mp3",
+    "fantastic123.mp3", "great123.mp3",   "perfect123.mp3",   "well_done123.mp3",
 };
 
 engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k,

@@ -12,10 +12,10 @@ namespace game {
 /// Where a scene puts its clock, in design units.
 struct ClockLayout {
     engine::Vec2 face;
-    engine::Vec2 hand1;      ///< the short hand's pivot
-    engine::Vec2 hand1Hop;   ///< where the short hand's bounce lands
-    engine::Vec2 hand2;      ///< the long hand's pivot
-    engine::Vec2 hand2Hop;   ///< where the long hand's bounce lands
+    engine::Vec2 hand1;     ///< the short hand's pivot
+    engine::Vec2 hand1Hop;  ///< where the short hand's bounce lands
+    engine::Vec2 hand2;     ///< the long hand's pivot
+    engine::Vec2 hand2Hop;  ///< where the long hand's bounce lands
 };
 
 class HealingClock {

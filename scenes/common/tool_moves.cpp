@@ -5,7 +5,8 @@ namespace game {
 using namespace std::chrono_literals;
 
 engine::Action toolArrival(engine::Seconds wait) {
-    return engine::sequence(engine::delay(wait), engine::moveBy(1s, {0, panelRise}).eased(engine::Ease::BackOut));
+    return engine::sequence(engine::delay(wait),
+                            engine::moveBy(1s, {0, panelRise}).eased(engine::Ease::BackOut));
 }
 
 engine::Action toolDeparture(engine::Seconds wait, bool reveal) {

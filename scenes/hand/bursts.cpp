@@ -147,10 +147,11 @@ void Hand_Surgery::FullScreenParticle_Method() {
 
 void Hand_Surgery::Germs_Scale() {
     for (std::size_t i = 0; i < closeupGerms.size(); ++i) {
-        const engine::Action pulse = engine::sequence(engine::scaleTo(0.5s, germPulseScale), engine::scaleTo(0.5s, 1));
+        const engine::Action pulse =
+            engine::sequence(engine::scaleTo(0.5s, germPulseScale), engine::scaleTo(0.5s, 1));
         const double wait = germPulses[i].wait;
-        closeupGerms[i]->run(engine::forever(wait > 0 ? engine::sequence(engine::delay(engine::Seconds{wait}), pulse)
-                                                      : pulse));
+        closeupGerms[i]->run(engine::forever(
+            wait > 0 ? engine::sequence(engine::delay(engine::Seconds{wait}), pulse) : pulse));
     }
 }
 
@@ -161,12 +162,14 @@ bool Hand_Surgery::scheduleTimer(std::string_view name, engine::Seconds wait) {
 bool Hand_Surgery::scheduleTimer(std::string_view name, engine::TimerPlan plan) {
     for (const NamedTimer& timer : namedTimers) {
         if (timer.name != name) continue;
-        schedule(std::string(name), [this, routine = timer.routine] { (this->*routine)(); }, plan);
+        schedule(
+            std::string(name), [this, routine = timer.routine] { (this->*routine)(); }, plan);
         return true;
     }
     for (const ItemBurst& burst : itemBursts) {
         if (burst.timer != name) continue;
-        schedule(std::string(name), [this, name = burst.timer] { itemBurst(name); }, plan);
+        schedule(
+            std::string(name), [this, name = burst.timer] { itemBurst(name); }, plan);
         return true;
     }
     return false;

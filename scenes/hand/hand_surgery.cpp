@@ -106,11 +106,15 @@ void Hand_Surgery::listen() {
 
 bool Hand_Surgery::touchBegan(const engine::Touch& touch) {
     lastTouch_ = touch;
+    touchLive_ = true;
     const engine::Vec2 p = toNodeSpace(touch.location);
     const bool paused = cornerButtons(p);
-    // A touch that opened the exit pop-up does no more than that.
-    touchLive_ = !paused;
-    if (touchLive_) beginStep(p);
+    // A touch that opened the exit pop-up lets go at once, as a key would have it.
+    if (paused) {
+        abandonTouch();
+    } else {
+        beginStep(p);
+    }
     return true;
 }
 

@@ -114,6 +114,8 @@ enum class Step : int {
 
 /// The step code as the integer the scene stores.
 constexpr int code(Step s) { return static_cast<int>(s); }
+/// The in-hand value of a step: its tool follows the finger.
+constexpr int inHand(Step s) { return code(s) + 1; }
 
 class Hand_Surgery : public engine::Layer {
 public:

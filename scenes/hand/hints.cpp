@@ -100,7 +100,8 @@ void Hand_Surgery::Oven_Timer_Sound() { play("timer_clock_tick_loop12.mp3"); }
 void Hand_Surgery::Oven_Done_Sound() { play("particles_sparkle12.mp3"); }
 
 void Hand_Surgery::runHealingClock() {
-    clock.run(*this, [this] { Oven_Timer_Sound(); }, [this] { Oven_Done_Sound(); });
+    clock.run(
+        *this, [this] { Oven_Timer_Sound(); }, [this] { Oven_Done_Sound(); });
 }
 
 }  // namespace game

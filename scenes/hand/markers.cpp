@@ -58,8 +58,11 @@ constexpr Points<4> creamRubPointerSpots{
     {{159.599f, 585.268f}, {560.399f, 691.634f}, {303.599f, 890.845f}, {449.999f, 813.324f}}};
 constexpr Vec2 injuredFingerSpot{392.399f, 729.239f};  // the x-ray, the cutter and the staple gun
 constexpr Points<2> fingerPartSpots{{{388.799f, 602.141f}, {391.199f, 540.845f}}};
-constexpr Points<5> germMarks{
-    {{310.799f, 583.211f}, {425.999f, 673.352f}, {465.599f, 493.972f}, {459.599f, 400.225f}, {334.799f, 386.704f}}};
+constexpr Points<5> germMarks{{{310.799f, 583.211f},
+                               {425.999f, 673.352f},
+                               {465.599f, 493.972f},
+                               {459.599f, 400.225f},
+                               {334.799f, 386.704f}}};
 constexpr float germRingScale = 0.5f;
 constexpr Vec2 nailSpot{427.199f, 957.296f};
 constexpr Vec2 nailPopupSpot{381.599f, 733.746f};
@@ -77,7 +80,8 @@ void Hand_Surgery::buildMarkers() {
             into[i] = addTargetRing(*this, u.at(spots[i].x, spots[i].y), u.fx * k, u.fy * k);
     };
     auto pointers = [&](auto& into, const auto& spots) {
-        for (std::size_t i = 0; i < spots.size(); ++i) into[i] = addPointer(*this, u.at(spots[i].x, spots[i].y), u);
+        for (std::size_t i = 0; i < spots.size(); ++i)
+            into[i] = addPointer(*this, u.at(spots[i].x, spots[i].y), u);
     };
     auto ring = [&](Vec2 at) { return addTargetRing(*this, u.at(at.x, at.y), ds, ds); };
 

@@ -37,7 +37,4 @@ struct PickUp {
 /// Every pick-up of the scene, in the order the touch-began handler tests them.
 std::vector<PickUp> pickUps(Hand_Surgery& s);
 
-/// The in-hand value of a pick-up.
-constexpr int inHand(Step waiting) { return code(waiting) + 1; }
-
 }  // namespace game::hand

@@ -52,8 +52,11 @@ constexpr Points<2> extraPartPlaces{{{323.999f, 643.606f}, {454.799f, 632.789f}}
 
 // --- laser close-up ---
 constexpr int closeupOrder = 6;
-constexpr Points<5> closeupGermPlaces{
-    {{310.799f, 583.211f}, {425.999f, 673.352f}, {465.599f, 493.972f}, {459.599f, 400.225f}, {334.799f, 386.704f}}};
+constexpr Points<5> closeupGermPlaces{{{310.799f, 583.211f},
+                                       {425.999f, 673.352f},
+                                       {465.599f, 493.972f},
+                                       {459.599f, 400.225f},
+                                       {334.799f, 386.704f}}};
 
 // --- ice bag ---
 constexpr int icePopupOrder = 3;
@@ -92,8 +95,11 @@ constexpr Points<3> blueGermPlaces{{{385.199f, 499.380f}, {382.799f, 467.831f}, 
 
 // --- healing clock ---
 constexpr int clockOrder = 100;
-constexpr ClockLayout clockLayout{
-    {396.507f, 523.600f}, {393.199f, 516.986f}, {396.507f, 527.200f}, {393.199f, 517.887f}, {397.408f, 524.800f}};
+constexpr ClockLayout clockLayout{{396.507f, 523.600f},
+                                  {393.199f, 516.986f},
+                                  {396.507f, 527.200f},
+                                  {393.199f, 517.887f},
+                                  {397.408f, 524.800f}};
 
 engine::Layer* addClosedLayer(engine::Node& parent, int z) {
     auto* layer = parent.addChild(engine::make<engine::Layer>(), z);
@@ -172,13 +178,13 @@ void Hand_Surgery::buildLaserCloseup() {
     laserBackdrop = hand::addSprite(*this, "BGkvxkvx.png", screenMiddle, design(), u, closeupOrder);
     laserBackdrop->setScale(0);
     for (int k = 1; k <= 3; ++k)
-        zoomViews[k - 1] =
-            hand::addSprite(*this, hand::numbered("Zoom_%dkvxkvx.png", k), screenMiddle, perAxis(), u, closeupOrder);
+        zoomViews[k - 1] = hand::addSprite(*this, hand::numbered("Zoom_%dkvxkvx.png", k), screenMiddle,
+                                           perAxis(), u, closeupOrder);
     for (engine::Sprite* view : zoomViews) view->setOpacity(0);
     // The germs start below the views; the lenses raise them when the close-up opens.
     for (int k = 1; k <= 5; ++k)
-        closeupGerms[k - 1] =
-            hand::addSprite(*this, hand::numbered("Games_0%dkvxkvx.png", k), closeupGermPlaces[k - 1], design(), u);
+        closeupGerms[k - 1] = hand::addSprite(*this, hand::numbered("Games_0%dkvxkvx.png", k),
+                                              closeupGermPlaces[k - 1], design(), u);
     for (engine::Sprite* germ : closeupGerms) germ->setScale(0);
     magnifierInUse = hand::addSprite(*this, "magnifying_Usekvxkvx.png", screenMiddle, design(), u);
     magnifierInUse->setScale(0);
@@ -193,14 +199,16 @@ void Hand_Surgery::buildIcePopup() {
     iceBag = hand::addSprite(*iceBagLayer, "KVTJ_ibag01kvx.png", iceBagPlace, design(), u);
     iceBag->setAnchor(bagStandsOnItsBottom);
     for (std::size_t i = 0; i < iceCubes.size(); ++i) {
-        iceCubes[i] = hand::addSprite(*iceBagLayer, "KVTJ_iice_usekvx.png", iceCubeWait, design(), u, iceCubeOrder);
+        iceCubes[i] =
+            hand::addSprite(*iceBagLayer, "KVTJ_iice_usekvx.png", iceCubeWait, design(), u, iceCubeOrder);
         iceCubes[i]->setVisible(false);
     }
     for (std::size_t i = 0; i < iceSpots.size(); ++i) {
         iceSpots[i] = u.at(cubePlacesInBag[i].x, cubePlacesInBag[i].y);
         iceCubes[i]->setPosition(iceSpots[i]);
     }
-    for (std::size_t i = 0; i < traySpots.size(); ++i) traySpots[i] = u.at(cubePlacesOnTray[i].x, cubePlacesOnTray[i].y);
+    for (std::size_t i = 0; i < traySpots.size(); ++i)
+        traySpots[i] = u.at(cubePlacesOnTray[i].x, cubePlacesOnTray[i].y);
     ringThumb = hand::addSprite(*iceBagLayer, "KVTJ_iRing_thumbkvx.png", ringThumbPlace, design(), u);
 }
 
@@ -236,9 +244,11 @@ void Hand_Surgery::buildStoneAndLaserPopups() {
     laserPopupBg = hand::addSprite(*laserLayer, "Leser_R_Pop_BGkvxkvx.png", screenMiddle, design(), u);
     laserPopupBg2 = hand::addSprite(*laserLayer, "Leser_R_Pop_BG_01kvxkvx.png", screenMiddle, design(), u);
     for (int k = 1; k <= 3; ++k)
-        blueGerms[k - 1] = hand::addSprite(*laserLayer, hand::numbered("Blue_0%dkvxkvx.png", k), {}, design(), u);
+        blueGerms[k - 1] =
+            hand::addSprite(*laserLayer, hand::numbered("Blue_0%dkvxkvx.png", k), {}, design(), u);
     for (int k = 1; k <= 3; ++k)
-        blueGermsB[k - 1] = hand::addSprite(*laserLayer, hand::numbered("Blue_000%dkvxkvx.png", k), {}, design(), u);
+        blueGermsB[k - 1] =
+            hand::addSprite(*laserLayer, hand::numbered("Blue_000%dkvxkvx.png", k), {}, design(), u);
     for (std::size_t i = 0; i < blueGermPlaces.size(); ++i) {
         for (engine::Sprite* germ : {blueGerms[i], blueGermsB[i]})
             germ->setPosition(u.at(blueGermPlaces[i].x, blueGermPlaces[i].y));

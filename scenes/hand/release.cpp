@@ -18,7 +18,7 @@ constexpr int dragHint = 1;
 
 void Hand_Surgery::releaseTool() {
     for (const hand::PickUp& row : hand::pickUps(*this)) {
-        if (stepCode != hand::inHand(row.waiting)) continue;
+        if (stepCode != inHand(row.waiting)) continue;
         stepCode = code(row.waiting);
         auto& audio = engine::Director::get().audio();
         if (row.waiting == Step::Stapling) {

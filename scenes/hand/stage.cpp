@@ -55,27 +55,43 @@ constexpr Items<10> stoneWoundPlasterItems{{{{424.799f, 438.986f}},
                                             {{8369.600f, 306.479f}, 15},
                                             {{8556.799f, 389.409f}, -55},
                                             {{8547.199f, 771.606f}, 90},
-                                            parkedPlaster, parkedPlaster, parkedPlaster, parkedPlaster,
-                                            parkedPlaster, parkedPlaster}};
+                                            parkedPlaster,
+                                            parkedPlaster,
+                                            parkedPlaster,
+                                            parkedPlaster,
+                                            parkedPlaster,
+                                            parkedPlaster}};
 constexpr Items<10> frontPlasterItems{{{{225.599f, 456.113f}, 45},
                                        {{369.599f, 306.479f}, 15},
                                        {{556.799f, 389.409f}, -55},
                                        {{547.199f, 771.606f}, 90},
-                                       parkedPlaster, parkedPlaster, parkedPlaster, parkedPlaster,
-                                       parkedPlaster, parkedPlaster}};
+                                       parkedPlaster,
+                                       parkedPlaster,
+                                       parkedPlaster,
+                                       parkedPlaster,
+                                       parkedPlaster,
+                                       parkedPlaster}};
 // Back plasters 3 and 4 swap places between the first two sets and the last two.
 constexpr Items<10> backPlasterItems12{{{{335.999f, 509.296f}, 45},
                                         {{470.399f, 341.634f}, 15},
                                         {{604.799f, 557.972f}, -55},
                                         {{551.999f, 758.986f}, 90},
-                                        parkedPlaster, parkedPlaster, parkedPlaster, parkedPlaster,
-                                        parkedPlaster, parkedPlaster}};
+                                        parkedPlaster,
+                                        parkedPlaster,
+                                        parkedPlaster,
+                                        parkedPlaster,
+                                        parkedPlaster,
+                                        parkedPlaster}};
 constexpr Items<10> backPlasterItems34{{{{335.999f, 509.296f}, 45},
                                         {{470.399f, 341.634f}, 15},
                                         {{551.999f, 758.986f}, -55},
                                         {{604.799f, 557.972f}, 90},
-                                        parkedPlaster, parkedPlaster, parkedPlaster, parkedPlaster,
-                                        parkedPlaster, parkedPlaster}};
+                                        parkedPlaster,
+                                        parkedPlaster,
+                                        parkedPlaster,
+                                        parkedPlaster,
+                                        parkedPlaster,
+                                        parkedPlaster}};
 constexpr float plasterScale = 0.8f;
 
 constexpr std::array<Vec2, 2> injectionSpotPlaces{{{655.199f, 719.324f}, {542.399f, 514.704f}}};
@@ -134,8 +150,8 @@ constexpr std::array<Vec2, 6> bandagePlaces{{{404.399f, 398.423f},
 
 // A series of one picture, each entry at its own place.
 template <std::size_t N>
-std::array<engine::Sprite*, N> series(engine::Node& parent, const char* picture, const std::array<Vec2, N>& at,
-                                      hand::Scale s, const DesignUnits& u) {
+std::array<engine::Sprite*, N> series(engine::Node& parent, const char* picture,
+                                      const std::array<Vec2, N>& at, hand::Scale s, const DesignUnits& u) {
     std::array<engine::Sprite*, N> made{};
     for (std::size_t i = 0; i < N; ++i) made[i] = hand::addSprite(parent, picture, at[i], s, u);
     return made;
@@ -174,12 +190,13 @@ std::array<Vec2, N> shifted(const std::array<Vec2, N>& at, Vec2 by) {
 void Hand_Surgery::buildStage() {
     const DesignUnits& u = units;
     for (int k = 1; k <= 2; ++k)
-        iceFingers[k - 1] =
-            hand::addSprite(*this, hand::numbered("Finager_00%dkvxkvx.png", k), iceFingerPlaces[k - 1], perAxis(), u);
+        iceFingers[k - 1] = hand::addSprite(*this, hand::numbered("Finager_00%dkvxkvx.png", k),
+                                            iceFingerPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 2; ++k)
-        iceFingerReds[k - 1] =
-            hand::addSprite(*this, hand::numbered("Red_0001%dkvxkvx.png", k), iceRedPlaces[k - 1], perAxis(), u);
-    for (auto [particle, at] : {std::pair{&iceParticle1, iceParticle1Place}, {&iceParticle2, iceParticle2Place}}) {
+        iceFingerReds[k - 1] = hand::addSprite(*this, hand::numbered("Red_0001%dkvxkvx.png", k),
+                                               iceRedPlaces[k - 1], perAxis(), u);
+    for (auto [particle, at] :
+         {std::pair{&iceParticle1, iceParticle1Place}, {&iceParticle2, iceParticle2Place}}) {
         *particle = addChild(engine::make<engine::ParticleSystem>("IceBagParticle.plist"));
         (*particle)->setPosition(u.at(at.x, at.y));
         hand::applyScale(**particle, design(), u);
@@ -189,21 +206,23 @@ void Hand_Surgery::buildStage() {
     backSideView = hand::addSprite(*this, "Hand_Back_Side_Viewkvxkvx.png", backViewPlace, design(), u);
     backSideView->setVisible(false);
     for (int k = 1; k <= 5; ++k)
-        backNails[k - 1] =
-            hand::addSprite(*this, hand::numbered("Nail_0%dkvxkvx.png", k), backNailPlaces[k - 1], perAxis(), u);
+        backNails[k - 1] = hand::addSprite(*this, hand::numbered("Nail_0%dkvxkvx.png", k),
+                                           backNailPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 5; ++k)
-        cutNails[k - 1] =
-            hand::addSprite(*this, hand::numbered("C_Nail_0%dkvxkvx.png", k), cutNailPlaces[k - 1], perAxis(), u);
+        cutNails[k - 1] = hand::addSprite(*this, hand::numbered("C_Nail_0%dkvxkvx.png", k),
+                                          cutNailPlaces[k - 1], perAxis(), u);
     hideAll(backNails);
     hideAll(cutNails);
 
-    levelButton = hand::addSprite(*this, "level_buttonkvx.png", levelButtonPlace, design(), u, cornerButtonOrder);
+    levelButton =
+        hand::addSprite(*this, "level_buttonkvx.png", levelButtonPlace, design(), u, cornerButtonOrder);
     // More games stays parked for the whole scene; it and next pulse from the start, so that a
     // later move brings them in already pulsing.
     moreGamesButton = hand::addSprite(*this, "Moregameskvx.png", {}, design(), u, cornerButtonOrder);
     park(*moreGamesButton);
     moreGamesButton->run(cornerPulse());
-    nextButton = hand::addSprite(*this, "next_buttonkvx.png", nextButtonPlace, design(), u, cornerButtonOrder);
+    nextButton =
+        hand::addSprite(*this, "next_buttonkvx.png", nextButtonPlace, design(), u, cornerButtonOrder);
     nextButton->run(cornerPulse());
 
     buildFrontItems();
@@ -234,21 +253,23 @@ void Hand_Surgery::buildFrontItems() {
     }
 
     for (int k = 1; k <= 4; ++k)
-        woundCuts[k - 1] =
-            hand::addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k), frontCutPlaces[k - 1], perAxis(), u);
+        woundCuts[k - 1] = hand::addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k),
+                                           frontCutPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 4; ++k)
-        backWoundCuts[k - 1] =
-            hand::addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k), backCutPlaces[k - 1], perAxis(), u);
+        backWoundCuts[k - 1] = hand::addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k),
+                                               backCutPlaces[k - 1], perAxis(), u);
     hand::applyScale(*woundCuts[2], plain(smallCutScale), u);
     hand::applyScale(*backWoundCuts[2], plain(smallCutScale), u);
     fadeAll(backWoundCuts, 0);
     creamBlobs = series(*this, "Cream_USekvxkvx.png", shifted(frontCutPlaces, {creamWait, 0}), perAxis(), u);
-    backCreamBlobs = series(*this, "Cream_USekvxkvx.png", shifted(backCutPlaces, {creamWait, 0}), perAxis(), u);
+    backCreamBlobs =
+        series(*this, "Cream_USekvxkvx.png", shifted(backCutPlaces, {creamWait, 0}), perAxis(), u);
     fadeAll(creamBlobs, creamBlobOpacity);
     fadeAll(backCreamBlobs, creamBlobOpacity);
     for (std::size_t set = 0; set < backPlasterSets.size(); ++set) {
-        backPlasterSets[set] = series(*this, "001kvxkvx.png", set < 2 ? backPlasterItems12 : backPlasterItems34,
-                                      perAxis(plasterScale), u);
+        backPlasterSets[set] =
+            series(*this, "001kvxkvx.png", set < 2 ? backPlasterItems12 : backPlasterItems34,
+                   perAxis(plasterScale), u);
         hideAll(backPlasterSets[set]);
     }
 
@@ -256,25 +277,25 @@ void Hand_Surgery::buildFrontItems() {
     backBloodStains = series(*this, "Red_Cuts_09kvxkvx.png", backBloodPlaces, perAxis(), u);
     hideAll(backBloodStains);
     for (int k = 1; k <= 7; ++k)
-        dustSpots[k - 1] =
-            hand::addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k), frontDustPlaces[k - 1], perAxis(), u);
+        dustSpots[k - 1] = hand::addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k),
+                                           frontDustPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 7; ++k)
-        backDustSpots[k - 1] =
-            hand::addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k), backDustPlaces[k - 1], perAxis(), u);
+        backDustSpots[k - 1] = hand::addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k),
+                                               backDustPlaces[k - 1], perAxis(), u);
     hideAll(backDustSpots);
     for (int k = 1; k <= 4; ++k)
-        stones[k - 1] =
-            hand::addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k), frontStonePlaces[k - 1], perAxis(), u);
+        stones[k - 1] = hand::addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k),
+                                        frontStonePlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 4; ++k)
-        backStones[k - 1] =
-            hand::addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k), backStonePlaces[k - 1], perAxis(), u);
+        backStones[k - 1] = hand::addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k),
+                                            backStonePlaces[k - 1], perAxis(), u);
     hideAll(backStones);
     for (int k = 1; k <= 4; ++k)
-        glassShards[k - 1] =
-            hand::addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k), frontGlassPlaces[k - 1], perAxis(), u);
+        glassShards[k - 1] = hand::addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k),
+                                             frontGlassPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 4; ++k)
-        backGlassShards[k - 1] =
-            hand::addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k), backGlassPlaces[k - 1], perAxis(), u);
+        backGlassShards[k - 1] = hand::addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k),
+                                                 backGlassPlaces[k - 1], perAxis(), u);
     hideAll(backGlassShards);
 
     for (int k = 1; k <= 6; ++k)

@@ -23,7 +23,8 @@ constexpr Vec2 onPanel{slotX, onPanelY};
 constexpr Vec2 handToolRest{384, 85.634f};  // cutter, plate, magnifier and laser
 constexpr Vec2 gunRest{slotX, 93.944f};
 constexpr Vec2 xrayMachineWait{384, -414.366f};
-constexpr std::array<Vec2, 3> lensWaits{{{196.799f, -408.056f}, {391.199f, -408.056f}, {581.999f, -408.056f}}};
+constexpr std::array<Vec2, 3> lensWaits{
+    {{196.799f, -408.056f}, {391.199f, -408.056f}, {581.999f, -408.056f}}};
 constexpr Vec2 laserBeamRest{188.399f, 107.268f};
 constexpr Vec2 laserMuzzle{0.1f, 0.9f};
 constexpr Vec2 scissorsCutPoint{0.75f, 0.75f};
@@ -77,18 +78,22 @@ constexpr float tapZoneScale = 2;
 constexpr Vec2 fingerTapPlace{392.399f, 558.873f};
 constexpr Vec2 closingTapPlace{389.999f, 550.761f};
 constexpr float germSpotScale = 0.5f;
-constexpr std::array<Vec2, 3> germSpotPlaces{{{382.799f, 498.479f}, {393.599f, 524.620f}, {411.599f, 659.831f}}};
-constexpr std::array<Vec2, 3> germSpot2Places{{{423.599f, 466.930f}, {447.599f, 487.662f}, {477.599f, 673.352f}}};
+constexpr std::array<Vec2, 3> germSpotPlaces{
+    {{382.799f, 498.479f}, {393.599f, 524.620f}, {411.599f, 659.831f}}};
+constexpr std::array<Vec2, 3> germSpot2Places{
+    {{423.599f, 466.930f}, {447.599f, 487.662f}, {477.599f, 673.352f}}};
 
 }  // namespace
 
 void Hand_Surgery::buildToolPanel() {
     const DesignUnits& u = units;
     toolPanel = hand::addSprite(*this, "panelkvx.png", panelPlace, design(), u);
-    for (const Thumb& thumb : thumbs) this->*thumb.member = hand::addSprite(*this, thumb.picture, thumbWait, design(), u, thumb.z);
+    for (const Thumb& thumb : thumbs)
+        this->*thumb.member = hand::addSprite(*this, thumb.picture, thumbWait, design(), u, thumb.z);
     injectionThumb->setFlippedX(true);
     // A band-aid is its own thumbnail and its own tool in use.
-    for (engine::Sprite*& bandAid : frontBandAids) bandAid = hand::addSprite(*this, "01kvxkvx.png", thumbWait, design(), u);
+    for (engine::Sprite*& bandAid : frontBandAids)
+        bandAid = hand::addSprite(*this, "01kvxkvx.png", thumbWait, design(), u);
     for (engine::Sprite*& bandAid : backBandAids)
         bandAid = hand::addSprite(*this, "04kvxkvx.png", thumbWait, design(), u, backToolOrder);
 }
@@ -102,7 +107,8 @@ void Hand_Surgery::buildToolsInUse() {
     };
     // The front and the back of the hand each have their own set of these.
     auto tweezers = [&](Sprites2& frames, int z) {
-        for (int k = 1; k <= 2; ++k) frames[k - 1] = tool(hand::numbered("Placker_Thumbkvx0%dkvx.png", k), onPanel, z);
+        for (int k = 1; k <= 2; ++k)
+            frames[k - 1] = tool(hand::numbered("Placker_Thumbkvx0%dkvx.png", k), onPanel, z);
     };
     auto cotton = [&](Sprites3& frames, int z) {
         // Frame 1 waits below the panel: it is the cotton's thumbnail too. The others fade in over it.
@@ -123,7 +129,8 @@ void Hand_Surgery::buildToolsInUse() {
     cotton(cottonUse, 0);
     creamTubeUse = tool("Tube_Usekvxkvx.png", onPanel);
     creamCottonUse = tool("Cotton_001kvxkvx.png", onPanel);
-    for (int k = 1; k <= 4; ++k) injectionUse[k - 1] = tool(hand::numbered("injection_use_0%dkvx.png", k), onPanel);
+    for (int k = 1; k <= 4; ++k)
+        injectionUse[k - 1] = tool(hand::numbered("injection_use_0%dkvx.png", k), onPanel);
     for (engine::Sprite* frame : injectionUse) frame->setFlippedX(true);
     xrayMachine = tool("x-ray_machinekvx.png", xrayMachineWait);
     xrayMachine->setVisible(true);
@@ -139,7 +146,8 @@ void Hand_Surgery::buildToolsInUse() {
     laserBeam->setRotation(beamTurn);
     laserUse = tool("Leser_Usekvxkvx.png", handToolRest);
     laserUse->setAnchor(laserMuzzle);
-    for (int k = 1; k <= 2; ++k) stapleGunUse[k - 1] = tool(hand::numbered("Gun_use%dkvxkvx.png", k), gunRest);
+    for (int k = 1; k <= 2; ++k)
+        stapleGunUse[k - 1] = tool(hand::numbered("Gun_use%dkvxkvx.png", k), gunRest);
     for (engine::Sprite* frame : stapleGunUse) frame->setRotation(quarterTurn);
     fingerTapeUse = tool("F_Patto_01kvxkvx.png", gunRest);
 
@@ -197,7 +205,8 @@ void Hand_Surgery::buildProbes() {
     tapZone68 = probe(tapZoneScale, fingerTapPlace);
     tapZone905 = probe(tapZoneScale, closingTapPlace);
     for (std::size_t i = 0; i < germSpots.size(); ++i) germSpots[i] = probe(germSpotScale, germSpotPlaces[i]);
-    for (std::size_t i = 0; i < germSpots2.size(); ++i) germSpots2[i] = probe(germSpotScale, germSpot2Places[i]);
+    for (std::size_t i = 0; i < germSpots2.size(); ++i)
+        germSpots2[i] = probe(germSpotScale, germSpot2Places[i]);
 }
 
 }  // namespace game

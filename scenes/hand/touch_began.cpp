@@ -151,7 +151,7 @@ void Hand_Surgery::beginStep(engine::Vec2 p) {
     // value that a later one waits for, so one touch acts on one step at most.
     for (hand::PickUp& row : hand::pickUps(*this)) {
         if (stepCode != code(row.waiting) || !row.touched->boundingBox().contains(p)) continue;
-        stepCode = hand::inHand(row.waiting);
+        stepCode = inHand(row.waiting);
         // A hint still waiting to start goes with the running one.
         hint.stop();
         auto& audio = engine::Director::get().audio();

@@ -24,7 +24,7 @@ constexpr std::array dragBlocks{
 
 void Hand_Surgery::dragStep(engine::Vec2 p) {
     for (const DragBlock& drag : dragBlocks) {
-        if (stepCode != code(drag.waiting) + 1) continue;
+        if (stepCode != inHand(drag.waiting)) continue;
         if ((this->*drag.block)(p)) return;
     }
 }
