@@ -18,6 +18,15 @@ constexpr std::array dragBlocks{
     DragBlock{Step::SecondCut, &Hand_Surgery::cutSecond},
     DragBlock{Step::GlassShards, &Hand_Surgery::pluckGlass},
     DragBlock{Step::FrontStones, &Hand_Surgery::pluckStones},
+    // --- band-aids, ice bag, injection and the stone wound ---
+    DragBlock{Step::BandAid1, &Hand_Surgery::placeBandAid},
+    DragBlock{Step::BandAid2, &Hand_Surgery::placeBandAid},
+    DragBlock{Step::BandAid3, &Hand_Surgery::placeBandAid},
+    DragBlock{Step::BandAid4, &Hand_Surgery::placeBandAid},
+    DragBlock{Step::IceRing, &Hand_Surgery::dropIceRing},
+    DragBlock{Step::IceOnFingers, &Hand_Surgery::coolFingers},
+    DragBlock{Step::Injection, &Hand_Surgery::inject},
+    DragBlock{Step::StoneWoundCream, &Hand_Surgery::creamStoneWound},
 };
 
 }  // namespace
