@@ -39,8 +39,8 @@ void DesignChooser::close() const {
 
 void dressPlaster(engine::Sprite& plaster, const std::string& picture) {
     plaster.setPicture(picture);
-    plaster.run(engine::sequence(showAfter(2s), engine::scaleTo(0.5s, 0.7f, 0.9f), engine::scaleTo(0.5s, 0.9f, 0.7f),
-                                 engine::scaleTo(0.5s, settledScale)));
+    plaster.run(engine::sequence(showAfter(2s), engine::scaleTo(0.5s, 0.7f, 0.9f),
+                                 engine::scaleTo(0.5s, 0.9f, 0.7f), engine::scaleTo(0.5s, settledScale)));
 }
 
 engine::Action plasterFalls(engine::Seconds wait) {

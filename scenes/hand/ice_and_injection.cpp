@@ -97,7 +97,8 @@ constexpr Vec2 stoneWoundTap{421.199f, 492.169f};
 
 // The flying cube leaves the tray at `from`, lands in the bag at `to` and is gone.
 Action cubeFlight(Vec2 to, bool bounces) {
-    const Action throwIn = engine::together(engine::jumpTo(1s, to, cubeThrowHeight, 1), engine::rotateBy(1s, fullTurn));
+    const Action throwIn =
+        engine::together(engine::jumpTo(1s, to, cubeThrowHeight, 1), engine::rotateBy(1s, fullTurn));
     const Action lands = soundAfter(0s, "ice-block-drop.mp3");
     if (!bounces) return engine::sequence(throwIn, engine::hide(), lands);
     return engine::sequence(
@@ -180,9 +181,9 @@ bool Hand_Surgery::dropIceRing(Vec2 p) {
     for (engine::Sprite* cube : iceCubes) cube->setVisible(false);
     iceBag->run(engine::sequence(engine::delay(0.5s), engine::jumpBy(1.5s, {0, 0}, bagHopHeight, bagHops)));
     iceBagLayer->run(engine::sequence(
-        engine::delay(2.5s), engine::together(engine::call([] { play("popup_close.mp3"); }),
-                                              engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut),
-                                              engine::scaleTo(0.5s, 0))));
+        engine::delay(2.5s),
+        engine::together(engine::call([] { play("popup_close.mp3"); }),
+                         engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut), engine::scaleTo(0.5s, 0))));
     hintStart = units.at(fingersHintStart.x, fingersHintStart.y);
     hintEnd = units.at(fingersHintEnd.x, fingersHintEnd.y);
     scheduleTimer("rendomsound", 1s);

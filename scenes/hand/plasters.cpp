@@ -134,7 +134,8 @@ void nextBandAid(Hand_Surgery& s, const BandAid& b) {
 void bandAidsHeal(Hand_Surgery& s) {
     const DesignUnits& u = s.units;
     s.runHealingClock();
-    for (std::size_t k = 0; k < s.plasterSets.size(); ++k) s.plasterSets[k][k]->run(plasterFalls(plasterFallsAt[k]));
+    for (std::size_t k = 0; k < s.plasterSets.size(); ++k)
+        s.plasterSets[k][k]->run(plasterFalls(plasterFallsAt[k]));
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, plastersOff});
     s.filledBagThumb->run(toolArrival(14s));
     s.hintTap = u.at(iceBagTap.x, iceBagTap.y);
@@ -156,8 +157,8 @@ bool Hand_Surgery::placeBandAid(Vec2 p) {
     bandAidOnWound[k] = true;
     play("open_the_popup.mp3");
     parkRing(*bandaidRings[k]);
-    bandAid.run(engine::sequence(engine::jumpTo(bandAidLands, units.at(due->wound.x, due->wound.y), hopHeight, 1),
-                                 engine::hide()));
+    bandAid.run(engine::sequence(
+        engine::jumpTo(bandAidLands, units.at(due->wound.x, due->wound.y), hopHeight, 1), engine::hide()));
     frontChooser(*this).open(chooserOpens);
     scheduleTimer("ToolCome_Sound", 1s);
     scheduleTimer("ToolBack_Sound", 2s);
@@ -220,11 +221,13 @@ bool Hand_Surgery::tapPopupStone(Vec2 p) {
         return true;
     }
     // The fifth tap: the stone leaves over the top and is thrown away in the hand.
-    stonePopupStone->run(engine::moveTo(1s, u.at(stoneOutAtTheTop.x, stoneOutAtTheTop.y)).eased(Ease::BackOut));
+    stonePopupStone->run(
+        engine::moveTo(1s, u.at(stoneOutAtTheTop.x, stoneOutAtTheTop.y)).eased(Ease::BackOut));
     stoneLayer->run(hideAfter(1s));
-    stoneInHand->run(engine::sequence(showAfter(2s), engine::together(engine::jumpBy(1s, u.at(stoneThrownBy.x, stoneThrownBy.y),
-                                                                                     stoneThrowHeight, 1),
-                                                                      engine::rotateBy(1s, stoneTurns))));
+    stoneInHand->run(engine::sequence(
+        showAfter(2s),
+        engine::together(engine::jumpBy(1s, u.at(stoneThrownBy.x, stoneThrownBy.y), stoneThrowHeight, 1),
+                         engine::rotateBy(1s, stoneTurns))));
     scheduleTimer("ToolBack_Sound", 2s);
     creamTubeThumb->run(toolArrival(3s));
     stoneWoundRing->run(showAfter(4s));
@@ -246,9 +249,9 @@ bool Hand_Surgery::creamStoneWound(Vec2 p) {
     stepCode = code(Step::StoneWoundCream) + 2;
     play("open_the_popup.mp3");
     parkRing(*stoneWoundRing);
-    creamTubeUse->run(engine::sequence(engine::jumpTo(0.5s, u.at(woundTubeLands.x, woundTubeLands.y), hopHeight, 1),
-                                       engine::moveBy(2s, u.at(woundTubeStroke.x, woundTubeStroke.y)),
-                                       backHome(toolHome)));
+    creamTubeUse->run(
+        engine::sequence(engine::jumpTo(0.5s, u.at(woundTubeLands.x, woundTubeLands.y), hopHeight, 1),
+                         engine::moveBy(2s, u.at(woundTubeStroke.x, woundTubeStroke.y)), backHome(toolHome)));
     stoneWoundCreams[0]->run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
     stoneWoundCreams[1]->run(engine::sequence(engine::delay(1.5s), engine::fadeIn(1s)));
     creamTubeThumb->run(toolDeparture(3s, true));

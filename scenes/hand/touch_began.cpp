@@ -97,7 +97,8 @@ std::vector<PickUp> pickUps(Hand_Surgery& s) {
                T::AfterFlight},
         own(Step::BandAid1, s.frontBandAids[0]),
         // 2900 comes back for the ice bag, when band-aid 2 lies hidden on its wound.
-        until(own(Step::BandAid2, s.frontBandAids[1]), [](const Hand_Surgery& h) { return !h.bandAidOnWound[1]; }),
+        until(own(Step::BandAid2, s.frontBandAids[1]),
+              [](const Hand_Surgery& h) { return !h.bandAidOnWound[1]; }),
         own(Step::BandAid3, s.frontBandAids[2]),
         own(Step::BandAid4, s.frontBandAids[3]),
         own(Step::IceRing, s.ringThumb, R::WhereBuilt),

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "scenes/common/tool_moves.h"
 #include "shell/exit_popup.h"
 
 namespace testkit {
@@ -45,6 +46,52 @@ Gesture pluck(const Hand_Surgery& s, const Sprites4& rings) {
     return drag(*s.tweezersThumb, {fingerFor(s, *ring, tweezersTip)});
 }
 
+// --- band-aids, ice bag, injection and the stone wound ---
+
+// The syringe's needle and the tube's nozzle on the stone wound sit this far from the finger.
+constexpr Vec2 needleTip{95, -50};
+constexpr Vec2 woundTubeTip{-130, 90};
+
+// Where a thumbnail waits before it rises onto the panel, or after it has left it.
+Vec2 belowPanel(const Hand_Surgery& s, const engine::Node& thumb) {
+    return s.restingPlace(thumb) - Vec2{0, game::panelRise};
+}
+
+// A band-aid is its own tool: it goes on its wound's ring.
+Gesture bandAid(const Hand_Surgery& s, std::size_t k) {
+    return drag(*s.frontBandAids[k], {centreOf(*s.bandaidRings[k])});
+}
+
+// Each plaster gets another pattern, so that every chooser is read, not only its first entry.
+Gesture pattern(const Hand_Surgery::Sprites10& designs, std::size_t plaster) {
+    return tap(*designs[(plaster * 3 + 1) % designs.size()]);
+}
+
+// 2900 twice: band-aid 2 while it waits on the panel, then the ice bag.
+Gesture bandAid2OrIceBag(const Hand_Surgery& s) {
+    if (!s.bandAidOnWound[1]) return bandAid(s, 1);
+    return tap(*s.filledBagThumb);
+}
+
+template <std::size_t N>
+const engine::Sprite* firstShown(const std::array<engine::Sprite*, N>& rings) {
+    const auto it =
+        std::find_if(rings.begin(), rings.end(), [](const engine::Sprite* r) { return r->isVisible(); });
+    return it == rings.end() ? nullptr : *it;
+}
+
+Gesture coolFinger(const Hand_Surgery& s) {
+    const engine::Sprite* ring = firstShown(s.iceRings);
+    if (!ring) return idle(0.5);
+    return drag(*s.filledBagThumb, {centreOf(*ring)});
+}
+
+Gesture injection(const Hand_Surgery& s) {
+    const engine::Sprite* ring = firstShown(s.injectionRings);
+    if (!ring) return idle(0.5);
+    return drag(*s.injectionThumb, {fingerFor(s, *ring, needleTip)});
+}
+
 // The layer holds the running hand surgery; the table's rows take it, not the scene.
 template <class F>
 std::function<Gesture(const engine::Scene&)> onHand(F make) {
@@ -80,6 +127,17 @@ Table<engine::Scene> handTable() {
                     {"scissors (shut)", s.scissorsUse[1], std::nullopt},
                     {"tweezers (open)", s.tweezersUse[0], std::nullopt},
                     {"tweezers (shut)", s.tweezersUse[1], std::nullopt},
+                    // A band-aid waits below the panel until it rises, and hides on its wound.
+                    {"band-aid 1", s.frontBandAids[0], belowPanel(s, *s.frontBandAids[0])},
+                    {"band-aid 2", s.frontBandAids[1], belowPanel(s, *s.frontBandAids[1])},
+                    {"band-aid 3", s.frontBandAids[2], belowPanel(s, *s.frontBandAids[2])},
+                    {"band-aid 4", s.frontBandAids[3], belowPanel(s, *s.frontBandAids[3])},
+                    {"ice-bag ring", s.ringThumb, s.restingPlace(*s.ringThumb)},
+                    {"syringe 1", s.injectionUse[0], std::nullopt},
+                    {"syringe 2", s.injectionUse[1], std::nullopt},
+                    {"syringe 3", s.injectionUse[2], std::nullopt},
+                    {"syringe 4", s.injectionUse[3], std::nullopt},
+                    {"cream tube", s.creamTubeUse, std::nullopt},
                 };
             },
         .rows =
@@ -88,6 +146,36 @@ Table<engine::Scene> handTable() {
                 {Step::SecondCut, onHand([](const Hand_Surgery& s) { return cut(s, *s.bandageRings[1]); })},
                 {Step::GlassShards, onHand([](const Hand_Surgery& s) { return pluck(s, s.glassRings); })},
                 {Step::FrontStones, onHand([](const Hand_Surgery& s) { return pluck(s, s.stoneRings); })},
+                // --- band-aids, ice bag, injection and the stone wound ---
+                {Step::BandAid1, onHand([](const Hand_Surgery& s) { return bandAid(s, 0); })},
+                {Step::Chooser1,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.frontChooserDesigns, 0); })},
+                {Step::BandAid2, onHand(bandAid2OrIceBag)},
+                {Step::Chooser2,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.frontChooserDesigns, 1); })},
+                {Step::BandAid3, onHand([](const Hand_Surgery& s) { return bandAid(s, 2); })},
+                {Step::Chooser3,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.frontChooserDesigns, 2); })},
+                {Step::BandAid4, onHand([](const Hand_Surgery& s) { return bandAid(s, 3); })},
+                {Step::Chooser4,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.frontChooserDesigns, 3); })},
+                {Step::IceTray, onHand([](const Hand_Surgery& s) { return tap(*s.iceTray); })},
+                {Step::IceRing, onHand([](const Hand_Surgery& s) {
+                     return drag(*s.ringThumb, {centreOf(*s.iceTrayRing)});
+                 })},
+                {Step::IceOnFingers, onHand(coolFinger)},
+                {Step::Injection, onHand(injection)},
+                {Step::StoneWoundTap, onHand([](const Hand_Surgery& s) { return tap(*s.stoneWound); })},
+                {Step::PopupStone1, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::PopupStone2, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::PopupStone3, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::PopupStone4, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::PopupStone5, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::StoneWoundCream, onHand([](const Hand_Surgery& s) {
+                     return drag(*s.creamTubeThumb, {fingerFor(s, *s.stoneWoundRing, woundTubeTip)});
+                 })},
+                {Step::StoneWoundChooser,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.woundChooserDesigns, 4); })},
             },
         .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
             const Hand_Surgery* s = handOf(running);
