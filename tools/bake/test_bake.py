@@ -176,6 +176,22 @@ class BakeTest(unittest.TestCase):
         self.assertLess(onsets[0], 0.01 * bake.audio.RATE)
         self.assertAlmostEqual(second / bake.audio.RATE, 0.5, delta=0.02)
 
+    def test_a_missing_or_broken_sound_font_fails_instead_of_playing_another(self):
+        path = self.write("common/sounds/knock.txt", "sound: knock.mp3\n  role: effect\n"
+                          "  at 0: note 0.1 woodblock C6\n")
+        with open(path) as f:
+            (sound,) = bake.audio.parse_recipes("common/sounds/knock.txt", f.read())
+        kept = bake.audio.SOUNDFONT
+        try:
+            for font in (os.path.join(self.dir, "none.sf3"), path):
+                with self.subTest(font):
+                    bake.audio.SOUNDFONT = font
+                    with self.assertRaises(bake.BakeError) as caught:
+                        bake.audio.render_recipe(sound, tempfile.mkdtemp(dir=self.dir))
+                    self.assertIn("knock.txt:1", str(caught.exception))
+        finally:
+            bake.audio.SOUNDFONT = kept
+
 
 def self_parts():
     return ('<g id="h" bw:region="head" bw:box="0 0 30 40"><rect width="30" height="40" class="red"/></g>'
