@@ -29,8 +29,10 @@ MANIFEST = "manifest.txt"
 
 
 def _code_version(*modules):
+    # This file makes every kind of output too (how a sound is encoded, what a copy keeps), so a
+    # change to it must reach them all.
     digest = hashlib.sha256()
-    for name in ("common.py",) + modules:
+    for name in ("common.py", "bake.py") + modules:
         with open(os.path.join(HERE, name), "rb") as f:
             digest.update(f.read())
     return digest.hexdigest()[:16]
@@ -379,6 +381,10 @@ def bake(source, out, workers=8, quiet=False):
             state = json.load(f)
     except (OSError, ValueError):
         state = {}
+    # A bake that was killed leaves its scratch behind; nothing in it is ever used again.
+    for name in os.listdir(os.path.join(out, STATE)):
+        if name.startswith("scratch-"):
+            shutil.rmtree(os.path.join(out, STATE, name), ignore_errors=True)
     due = [j for j in jobs if any(state.get(n, {}).get("key") != j.key or not os.path.exists(os.path.join(out, n))
                                   for n in j.outputs)]
     scratch = tempfile.mkdtemp(prefix="scratch-", dir=os.path.join(out, STATE))

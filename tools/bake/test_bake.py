@@ -136,6 +136,22 @@ class BakeTest(unittest.TestCase):
         self.assertNotIn("click.mp3", self.baked())
         self.assertTrue(good)
 
+    def test_a_killed_bake_leaves_a_state_that_the_next_bake_completes(self):
+        self.sheet("a/pictures/one.svg", self.dot("a", "a.png"), self.dot("b", "b.png", 40))
+        self.write("a/sounds/s.txt", CLICK)
+        self.assertEqual(self.bake(), [])
+        first = {n: open(os.path.join(self.out, n), "rb").read() for n in self.baked()}
+        # Killed before it saved what it had made, with a job's scratch half written.
+        os.remove(os.path.join(self.out, bake.STATE, "state.json"))
+        os.remove(os.path.join(self.out, "b.png"))
+        stale = os.path.join(self.out, bake.STATE, "scratch-old", "job")
+        os.makedirs(stale)
+        with open(os.path.join(stale, "a.png"), "wb") as f:
+            f.write(b"\x89PNG half")
+        self.assertEqual(self.bake(), [])
+        self.assertEqual({n: open(os.path.join(self.out, n), "rb").read() for n in self.baked()}, first)
+        self.assertEqual(os.listdir(os.path.join(self.out, bake.STATE)), ["state.json"])
+
     def test_skeleton_parts_are_packed_into_one_page_for_each_skeleton(self):
         parts = SHEET.format(body=self_parts())
         self.write("common/skeletons/rig.svg", parts)
