@@ -2,6 +2,7 @@
 
 import os
 import shutil
+import subprocess
 import tempfile
 import textwrap
 import unittest
@@ -207,6 +208,19 @@ class BakeTest(unittest.TestCase):
                     self.assertIn("knock.txt:1", str(caught.exception))
         finally:
             bake.audio.SOUNDFONT = kept
+
+    def test_no_two_files_of_the_repository_differ_only_by_case(self):
+        # They would overwrite each other in a checkout on a file system that folds case.
+        top = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        listed = subprocess.run(["git", "-C", top, "ls-files", "-z"], capture_output=True, check=False)
+        if listed.returncode != 0:
+            self.skipTest("not a git checkout")
+        seen = {}
+        for path in listed.stdout.decode("utf-8", "replace").split("\0"):
+            for depth in range(1, path.count("/") + 2):
+                part = "/".join(path.split("/")[:depth])
+                other = seen.setdefault(part.lower(), part)
+                self.assertEqual(other, part, f"{part} differs only by case from {other}")
 
 
 def self_parts():
