@@ -256,6 +256,14 @@ def _check_skeleton(root, path, regions):
         raise BakeError(rel, f"not readable JSON: {e}")
     if not isinstance(data, dict) or not isinstance(data.get("bones"), list) or not data["bones"]:
         raise BakeError(rel, "a skeleton needs a list of bones")
+    try:
+        _check_skeleton_parts(rel, data, regions)
+    except (AttributeError, TypeError) as e:
+        # Well-formed JSON of the wrong shape: a bone that is not an object, attachments as a list...
+        raise BakeError(rel, f"a malformed skeleton: {e}")
+
+
+def _check_skeleton_parts(rel, data, regions):
     bones = set()
     for bone in data["bones"]:
         parent = bone.get("parent")

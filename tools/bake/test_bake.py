@@ -175,6 +175,10 @@ class BakeTest(unittest.TestCase):
         # An attachment that shows a region the sheet lacks fails on the skeleton.
         self.write("common/skeletons/Dr..json", '{"bones":[{"name":"root"}],"attachments":{"hat":{"region":"hat"}}}')
         self.assertFails("Dr..json", "region 'hat'")
+        for shape in ('{"bones":[1]}', '{"bones":[{"name":"root"}],"attachments":[]}'):
+            with self.subTest(shape):
+                self.write("common/skeletons/Dr..json", shape)
+                self.assertFails("Dr..json", "malformed")
 
     def test_instrument_notes_sound_at_their_written_time(self):
         # Two knocks half a second apart, in groups of their own that both start late.
