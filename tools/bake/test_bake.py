@@ -1,5 +1,6 @@
 """The baker's faults and guarantees, each on a tiny tree of sources."""
 
+import math
 import os
 import shutil
 import subprocess
@@ -196,6 +197,19 @@ class BakeTest(unittest.TestCase):
         second = next(i for i in onsets if i > 0.25 * bake.audio.RATE)
         self.assertLess(onsets[0], 0.01 * bake.audio.RATE)
         self.assertAlmostEqual(second / bake.audio.RATE, 0.5, delta=0.02)
+
+    def test_loudness_meets_the_reference_tone_and_levelling_reaches_each_role(self):
+        rate = bake.audio.RATE
+        # The loudness standard's reference: a full-scale 997 Hz sine in one channel reads -3.01 LUFS.
+        # sox's shelf is not quite the standard's, which costs a few tenths here.
+        tone = bake.audio.array.array("f", (math.sin(2 * math.pi * 997 * i / rate) for i in range(2 * rate)))
+        self.assertAlmostEqual(bake.audio.loudness("tone", tone), -3.01, delta=0.5)
+        quiet = bake.audio.array.array("f", (0.05 * v for v in tone))
+        for role, target in (("voice", -18), ("effect", -20), ("loop", -25)):
+            with self.subTest(role):
+                _, lufs, peak = bake.audio.level("tone", quiet, role)
+                self.assertAlmostEqual(lufs, target, delta=0.2)
+                self.assertLess(peak, -1)
 
     def test_a_missing_or_broken_sound_font_fails_instead_of_playing_another(self):
         path = self.write("common/sounds/knock.txt", "sound: knock.mp3\n  role: effect\n"
