@@ -55,7 +55,11 @@ def read_sheet(path):
         clear = child.get(f"{{{BW}}}clear", "false")
         if clear not in ("true", "false"):
             raise BakeError(path, f"'{label}' has bw:clear '{clear}' (want true or false)")
-        pictures.append({"name": name, "region": region, "box": box, "clear": clear == "true", "id": child.get("id")})
+        ident = child.get("id")
+        # Each picture is rendered by showing the one group of its id, so two would show together.
+        if ident and any(p["id"] == ident for p in pictures):
+            raise BakeError(path, f"'{label}' has the id '{ident}' of another picture")
+        pictures.append({"name": name, "region": region, "box": box, "clear": clear == "true", "id": ident})
     return text, pictures
 
 

@@ -93,6 +93,9 @@ class BakeTest(unittest.TestCase):
             ("empty picture", "x/pictures/empty.svg",
              SHEET.format(body='<g id="a" bw:picture="a.png" bw:box="0 0 20 20"><rect width="0" height="0"/></g>'),
              "renders empty"),
+            ("shared id", "x/pictures/ids.svg", SHEET.format(body=DOT.format(id="a", name="a.png", x=0, cx=10)
+                                                            + DOT.format(id="a", name="b.png", x=40, cx=50)),
+             "the id 'a'"),
             ("missing part", "x/pictures/part.svg",
              SHEET.format(body='<g id="a" bw:picture="a.png" bw:box="0 0 20 20">'
                                '<use xlink:href="../../common/parts.svg#eye"/></g>'), "parts.svg"),
