@@ -59,6 +59,7 @@ Director::Director(const Platform& platform)
         std::cerr << "error: a director needs files and a renderer, and only one may exist\n";
         std::abort();
     }
+    forgetReportedBadFiles();
     textures_ = std::make_unique<TextureCache>(*platform_.files, *platform_.renderer);
     actions_ = std::make_unique<ActionRunner>();
     timers_ = std::make_unique<TimerRunner>();

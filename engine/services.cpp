@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <system_error>
 
 namespace engine {
@@ -62,10 +63,24 @@ std::optional<std::vector<std::uint8_t>> FolderFiles::read(std::string_view name
     return bytes;
 }
 
+namespace {
+
+// Names already reported in this run of the game: a bad file is named once, however many
+// sprites, labels or emitters ask for it.
+std::set<std::string, std::less<>>& reportedBadFiles() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
+}  // namespace
+
 void reportBadFile(std::string_view name, std::string_view why) {
+    if (!reportedBadFiles().emplace(name).second) return;
     std::cerr << "error: " << why << ": \"" << name << "\"\n" << std::flush;
     if (badFileObserver()) badFileObserver()(name);
 }
+
+void forgetReportedBadFiles() { reportedBadFiles().clear(); }
 
 void onBadFile(std::function<void(std::string_view name)> observer) {
     badFileObserver() = std::move(observer);

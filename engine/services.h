@@ -45,8 +45,10 @@ private:
 };
 
 /// Reports a file that could not be used: one line on the error stream naming it, and a
-/// `missing` event for tools that watch. Every loader calls this.
+/// `missing` event for tools that watch, once for each name in a run. Every loader calls this.
 void reportBadFile(std::string_view name, std::string_view why);
+/// Lets every bad file be reported again: a new run of the game starts (the director does this).
+void forgetReportedBadFiles();
 /// Lets a tool watch for bad files (one observer; empty to stop).
 void onBadFile(std::function<void(std::string_view name)> observer);
 

@@ -1,5 +1,6 @@
 #include "shell/story_select.h"
 
+#include <cstdio>
 #include <string>
 
 #include "app/globals.h"
@@ -128,7 +129,10 @@ void MainStory::buildHeader() {
     doctor_->run(engine::sequence(
         engine::delay(0.5s), engine::together(engine::moveBy(0.3s, {600, -50}),
                                               engine::call([] { engine::audio().play("mm_pinpop.mp3"); }))));
-    for (const std::string& name : doctor_->slotNames()) doctor_->findSlot(name)->alpha = 0;
+    for (const std::string& name : doctor_->slotNames()) {
+        std::fprintf(stderr, "slot %s\n", name.c_str());  // what the figure is made of, for the artist
+        doctor_->findSlot(name)->alpha = 0;
+    }
     for (const char* name : doctorSlots) {
         if (engine::SkeletonSlot* slot = doctor_->findSlot(name)) slot->alpha = 1;
     }

@@ -138,7 +138,7 @@ TEST_F(Particles, AParkedSystemBroughtBackLeavesNoStreak) {
 
 TEST_F(Particles, BadFilesGiveOneErrorAndAQuietEmitter) {
     write("broken.plist", "<plist><dict><key>texture</key>");
-    for (const char* name : {"missing.plist", "broken.plist"}) {
+    for (const char* name : {"missing.plist", "broken.plist", "missing.plist"}) {
         auto* p = scene->addChild(make<ParticleSystem>(name));
         EXPECT_FALSE(p->loaded()) << name;
         wait(0.5);

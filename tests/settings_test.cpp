@@ -25,8 +25,9 @@ class Folder {
 public:
     Folder() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() / ("settings-" + std::to_string(::getpid()) + "-" +
-                                             test->test_suite_name() + "-" + test->name());
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised suites hold a slash
+        path_ = fs::temp_directory_path() / ("settings-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(path_);
         fs::create_directories(path_);
     }

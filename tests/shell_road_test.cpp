@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 #include "app/globals.h"
@@ -100,7 +101,7 @@ TEST_F(ShellRoad, SplashFillsQuicklyOnceAnInterstitialIsReadyAndArmsTheRatingFro
     EXPECT_TRUE(game::RateUsManage);
 }
 
-TEST_F(ShellRoad, SplashWithoutAnInterstitialTakesAMinuteAndAHalf) {
+TEST_F(ShellRoad, SplashWithoutAnInterstitialTakesAMinuteAfterTheTitleTurns) {
     usePhone();
     phone.answers["isLoadinterstitialAd"] = "yes";  // only exactly "YES" counts
     ASSERT_TRUE(harness.open("Loding_Screen_Vantoro"));
@@ -149,6 +150,21 @@ TEST_F(ShellRoad, LocksShowOnlyWhenARewardedVideoWasReportedBeforeTheScreenWasBu
             if (stories.lock(story).isVisible()) shown += std::to_string(story);
         }
         EXPECT_EQ(shown, c.shown) << "loaded before " << c.loadedBefore << ", after " << c.loadedAfter;
+    }
+}
+
+TEST_F(ShellRoad, TheDoctorShowsOnlyHerElevenPartsAndNamesEachPartOnTheDebugStream) {
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(harness.open("MainStory"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    const engine::Skeleton& doctor = layer<game::MainStory>().doctor();
+    ASSERT_FALSE(doctor.slotNames().empty());
+    const std::set<std::string> shown{"body",    "white",  "eyeball", "face",      "eare",  "nose",
+                                      "eyebrow", "lips_1", "blink1",  "Drees_USe", "hair_1"};
+    for (const std::string& name : doctor.slotNames()) {
+        EXPECT_NE(log.find("slot " + name + "\n"), std::string::npos) << name;
+        EXPECT_EQ(const_cast<engine::Skeleton&>(doctor).findSlot(name)->alpha, shown.contains(name) ? 1 : 0)
+            << name;
     }
 }
 

@@ -465,7 +465,8 @@ TEST_F(Labels, MissingFontGivesOneErrorAndAnEmptyLabel) {
     EXPECT_EQ(badFiles, (std::vector<std::string>{"fonts/nothing.ttf"}));
     EXPECT_EQ(label->letter(0), nullptr);
     label->setText("50%");
-    EXPECT_EQ(badFiles.size(), 1u);
+    scene->addChild(make<Label>("again", "fonts/nothing.ttf", 40));
+    EXPECT_EQ(badFiles.size(), 1u) << "one line for the file, however many labels ask for it";
     EXPECT_TRUE(frame().empty());
 }
 

@@ -1,6 +1,7 @@
 // The ad bridge against a real Java virtual machine running two small fixture classes that
 // record what arrives and answer as told.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -242,6 +243,18 @@ TEST_F(BridgeTest, ARewardFromAnotherJavaThreadActsOnTheGameThread) {
     EXPECT_EQ(listener.heard, "loaded earned ");
     EXPECT_EQ(listener.thread, std::this_thread::get_id());
     Promolance::removePromolanceRewardListener();
+}
+
+TEST(PhoneLibrary, ExportsTheEntryAndTheThreeCallbacksUnderTheirJavaNames) {
+    void* library = dlopen(BRACKENWOLD_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    for (const char* name :
+         {"JNI_OnLoad", "Java_com_sdk_promolance_PromolanceRewardedAdmob_PromolanceOnRewardADLoaded",
+          "Java_com_sdk_promolance_PromolanceRewardedAdmob_PromolanceOnRewardAdFailedToLoad",
+          "Java_com_sdk_promolance_PromolanceRewardedAdmob_PromolanceOnUserEarnedReward"}) {
+        EXPECT_NE(dlsym(library, name), nullptr) << name;
+    }
+    dlclose(library);
 }
 
 TEST(BannerHeight, ReadsLikeAStreamReadsAnInt) {
