@@ -64,15 +64,29 @@ def read_sheet(path):
 
 
 def dependencies(path, text):
-    """The stylesheets and part files a sheet draws on, so that a change to them re-renders it."""
-    found = []
+    """The stylesheets and part files a sheet draws on, so that a change to them re-renders it.
+
+    Part files are followed through the parts they use in turn (a sheet using the child rig draws
+    on the shared parts too)."""
+    found = set()
     for m in STYLESHEET.finditer(text):
         href = HREF.search(m.group(1))
         if href:
-            found.append(os.path.normpath(os.path.join(os.path.dirname(path), href.group(1))))
-    for m in re.finditer(r'href\s*=\s*"([^"#]+\.svg)#', text):
-        found.append(os.path.normpath(os.path.join(os.path.dirname(path), m.group(1))))
-    return sorted(set(found))
+            found.add(os.path.normpath(os.path.join(os.path.dirname(path), href.group(1))))
+    pending = [(path, text)]
+    while pending:
+        where, body = pending.pop()
+        for m in re.finditer(r'href\s*=\s*"([^"#]+\.svg)#', body):
+            part = os.path.normpath(os.path.join(os.path.dirname(where), m.group(1)))
+            if part in found or part == path:
+                continue
+            found.add(part)
+            try:
+                with open(part, encoding="utf-8") as f:
+                    pending.append((part, f.read()))
+            except (OSError, UnicodeDecodeError):
+                pass  # rendering names the missing or unreadable file
+    return sorted(found)
 
 
 class _Inliner:

@@ -84,6 +84,20 @@ class BakeTest(unittest.TestCase):
         self.assertNotEqual(os.stat(os.path.join(self.out, "b.png")).st_mtime_ns, stamp["b.png"])
         self.assertNotIn("c.png", self.baked())
 
+    def test_a_change_to_a_part_redraws_the_pictures_that_use_it_through_another_part_file(self):
+        parts = SHEET.format(body='<defs><circle id="eye" r="4" fill="{}"/></defs>')
+        self.write("common/parts.svg", parts.format("#102030"))
+        self.write("common/rig.svg", SHEET.format(body='<defs><g id="face"><use xlink:href="parts.svg#eye" '
+                                                       'x="10" y="10"/></g></defs>'))
+        self.sheet("a/pictures/one.svg", '<g id="a" bw:picture="a.png" bw:box="0 0 20 20">'
+                   '<use xlink:href="../../common/rig.svg#face"/></g>')
+        self.assertEqual(self.bake(), [])
+        self.write("common/parts.svg", parts.format("#c0ffee"))
+        self.assertEqual(self.bake(), [])
+        with open(os.path.join(self.out, "a.png"), "rb") as f:
+            _, _, rows = bake.sheets.png_rows(f.read())
+        self.assertEqual(rows[10][40:44], bytes([0xC0, 0xFF, 0xEE, 0xFF]))
+
     def test_faults_name_their_source_and_leave_nothing_half_written(self):
         cases = [
             ("malformed sheet", "x/pictures/bad.svg", "<svg xmlns='http://www.w3.org/2000/svg'><g></svg>",
