@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "scenes/hand/hand_surgery.h"
 #include "shell/corner_buttons.h"
 #include "shell/grid_level_select.h"
 #include "shell/hint_layer.h"
@@ -26,7 +27,7 @@ struct Surgery {
     Factory create;
 };
 constexpr std::array<Surgery, 9> surgeries{{
-    {1, "Hand_Surgery", nullptr},
+    {1, "Hand_Surgery", &Hand_Surgery::createScene},
     {2, "FlueVew", nullptr},
     {3, "Shoulder_surgery", nullptr},
     {4, "Back_Surgery", nullptr},

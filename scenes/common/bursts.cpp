@@ -1,0 +1,48 @@
+#include "scenes/common/bursts.h"
+
+#include <array>
+
+#include "engine/director.h"
+#include "shell/design_units.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Eight slots for three random bits; "fantastic" fills two of them.
+constexpr std::array<const char*, 8> praiseVoices{
+    "amezing123.mp3",   "awesome123.mp3", "fantastic123.mp3", "wonderful123.mp3",
+    "fantastic123.mp3", "great123.mp3",   "perfect123.mp3",   "well_done123.mp3",
+};
+
+engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k,
+                                 std::function<void()> praise) {
+    auto* burst = layer.addChild(engine::make<engine::ParticleSystem>(file), burstOrder);
+    burst->setPosition(at);
+    burst->setScale(k * designUnits().scale());
+    burst->setVisible(true);
+    engine::Director::get().audio().play("particles_sound.mp3");
+    layer.scheduleOnce("rendomsound", std::move(praise), 0.25s);
+    return burst;
+}
+
+}  // namespace
+
+void playPraise() {
+    auto& director = engine::Director::get();
+    director.audio().play(praiseVoices[director.random().next32() & 7u]);
+}
+
+engine::ParticleSystem* stepDoneBurst(engine::Node& layer, engine::Vec2 at, float k,
+                                      std::function<void()> praise) {
+    return addBurst(layer, "Gen_Par.plist", at, k, std::move(praise));
+}
+
+engine::ParticleSystem* screenShower(engine::Node& layer, bool cheer, std::function<void()> praise) {
+    auto* shower = addBurst(layer, "View_End.plist", designUnits().at(384, 512), 1, std::move(praise));
+    if (cheer) engine::Director::get().audio().play("cheer.mp3");
+    return shower;
+}
+
+}  // namespace game

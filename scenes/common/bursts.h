@@ -1,0 +1,26 @@
+#pragma once
+// Praise for finished work: a particle burst with a sparkle at the worked spot, a full-screen
+// shower for a finale, and a praise voice a moment later.
+
+#include <functional>
+
+#include "engine/effects.h"
+#include "engine/node.h"
+
+namespace game {
+
+/// Where bursts draw: above everything else of the scene.
+inline constexpr int burstOrder = 5000;
+
+/// One praise voice, chosen by the lowest three bits of a random number.
+void playPraise();
+
+/// The step-done burst: "Gen_Par.plist" at `at`, `k` times the design scale, a sparkle, and
+/// `praise` run once 0.25 s later by a timer of `layer` named "rendomsound".
+engine::ParticleSystem* stepDoneBurst(engine::Node& layer, engine::Vec2 at, float k,
+                                      std::function<void()> praise);
+/// The finale's shower "View_End.plist" over the whole screen, with the sparkle, the cheer when
+/// `cheer` is set, and `praise` 0.25 s later.
+engine::ParticleSystem* screenShower(engine::Node& layer, bool cheer, std::function<void()> praise);
+
+}  // namespace game

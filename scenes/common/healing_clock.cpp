@@ -1,0 +1,55 @@
+#include "scenes/common/healing_clock.h"
+
+#include "scenes/common/markers.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr engine::Seconds clockWait = 3.5s;
+constexpr engine::Seconds clockShown = 8s;
+constexpr float shortHandTurn = 35;
+constexpr float longHandTurn = 360;
+constexpr float bounceHeight = 50;
+constexpr std::uint32_t ticksAfterFirst = 7;
+
+engine::Sprite* addPiece(engine::Node& parent, const char* picture, engine::Vec2 at, int z) {
+    auto* piece = parent.addChild(engine::make<engine::Sprite>(picture), z);
+    piece->setPosition(at);
+    piece->setVisible(false);
+    return piece;
+}
+
+engine::Action bounceTo(engine::Vec2 at) { return engine::forever(engine::jumpTo(1s, at, bounceHeight, 1)); }
+
+}  // namespace
+
+void HealingClock::build(engine::Node& parent, const ClockLayout& layout, const DesignUnits& u, int z) {
+    const float ds = u.scale();
+    clockBackdrop = addPiece(parent, "back_screenkvx.png", u.at(384, 512), z);
+    clockFace = addPiece(parent, "clock_part_01kvx.png", u.at(layout.face.x, layout.face.y), z);
+    clockHand1 = addPiece(parent, "clock_part_1kvx.png", parkingPlace, z);
+    clockHand1->setAnchor({0.5f, 0.1f});
+    clockHand2 = addPiece(parent, "clock_part_2kvx.png", parkingPlace, z);
+    clockHand2->setAnchor({0.1f, 0.5f});
+    for (engine::Sprite* piece : {clockBackdrop, clockFace, clockHand1, clockHand2}) piece->setScale(ds);
+    clockHand1->setPosition(u.at(layout.hand1.x, layout.hand1.y));
+    clockHand2->setPosition(u.at(layout.hand2.x, layout.hand2.y));
+    // They bounce from the start, unseen, so that the clock is already lively whenever it shows.
+    clockFace->run(bounceTo(u.at(layout.face.x, layout.face.y)));
+    clockHand1->run(bounceTo(u.at(layout.hand1Hop.x, layout.hand1Hop.y)));
+    clockHand2->run(bounceTo(u.at(layout.hand2Hop.x, layout.hand2Hop.y)));
+}
+
+void HealingClock::run(engine::Node& owner, std::function<void()> tick, std::function<void()> done) {
+    const engine::Action shown =
+        engine::sequence(engine::delay(clockWait), engine::show(), engine::delay(clockShown), engine::hide());
+    for (engine::Sprite* piece : {clockBackdrop, clockFace, clockHand1, clockHand2}) piece->run(shown);
+    clockHand1->run(engine::sequence(engine::delay(clockWait), engine::rotateBy(clockShown, shortHandTurn)));
+    clockHand2->run(engine::sequence(engine::delay(clockWait), engine::rotateBy(clockShown, longHandTurn)));
+    owner.schedule("Oven_Timer_Sound", std::move(tick), {1s, ticksAfterFirst, clockWait});
+    owner.scheduleOnce("Oven_Done_Sound", std::move(done), clockWait + clockShown);
+}
+
+}  // namespace game

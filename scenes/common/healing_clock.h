@@ -1,0 +1,35 @@
+#pragma once
+// The healing clock: a timed wait after a dressing, shown as a bouncing clock whose hands turn,
+// with a tick each second and a sparkle when it is done.
+
+#include <functional>
+
+#include "engine/node.h"
+#include "shell/design_units.h"
+
+namespace game {
+
+/// Where a scene puts its clock, in design units.
+struct ClockLayout {
+    engine::Vec2 face;
+    engine::Vec2 hand1;     ///< the short hand's pivot
+    engine::Vec2 hand1Hop;  ///< where the short hand's bounce lands
+    engine::Vec2 hand2;     ///< the long hand's pivot
+    engine::Vec2 hand2Hop;  ///< where the long hand's bounce lands
+};
+
+class HealingClock {
+public:
+    /// Builds the hidden clock on `parent` at draw order `z`, already bouncing in place.
+    void build(engine::Node& parent, const ClockLayout& layout, const DesignUnits& u, int z);
+    /// After 3.5 s shows the clock for 8 s while its hands turn; `tick` runs every second from
+    /// 3.5 s (eight times) and `done` at 11.5 s, both as timers of `owner`.
+    void run(engine::Node& owner, std::function<void()> tick, std::function<void()> done);
+
+    engine::Sprite* clockBackdrop = nullptr;
+    engine::Sprite* clockFace = nullptr;
+    engine::Sprite* clockHand1 = nullptr;
+    engine::Sprite* clockHand2 = nullptr;
+};
+
+}  // namespace game

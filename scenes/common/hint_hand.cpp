@@ -1,0 +1,42 @@
+#include "scenes/common/hint_hand.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The picture points straight up; these turns aim it along a drag and down onto a tap.
+constexpr float dragTurn = -45;
+constexpr float tapTurn = -180;
+constexpr float tapHeight = 30;
+
+}  // namespace
+
+void HintHand::drag(engine::Vec2 start, engine::Vec2 end) {
+    hand_->stopAllActions();
+    hand_->setRotation(dragTurn);
+    hand_->setPosition(start);
+    hand_->setVisible(true);
+    hand_->run(engine::forever(engine::sequence(engine::moveTo(2s, end), engine::hide(),
+                                                engine::moveTo(0.5s, start), engine::show())));
+}
+
+void HintHand::tap(engine::Vec2 at) {
+    hand_->stopAllActions();
+    hand_->setRotation(tapTurn);
+    hand_->setPosition(at);
+    hand_->setVisible(true);
+    hand_->run(engine::forever(engine::jumpTo(1s, at, tapHeight, 1)));
+}
+
+void HintHand::stop() {
+    hand_->stopAllActions();
+    hand_->setVisible(false);
+}
+
+void HintHand::after(engine::Seconds wait, std::function<void()> hint) {
+    // The wait runs on the hand itself, so that a stop drops it with the running hint.
+    hand_->run(engine::sequence(engine::delay(wait), engine::call(std::move(hint))));
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// The scene's own hint hand: a drag hint from a tool to its target, or a tap hint bouncing on a
+// point. Only one hint runs at a time: every new hint, and every stop, first ends the one before
+// and any hint still waiting to start.
+
+#include <functional>
+
+#include "engine/node.h"
+
+namespace game {
+
+class HintHand {
+public:
+    HintHand() = default;
+    /// Drives `hand`, a hint-hand sprite the scene has built.
+    explicit HintHand(engine::Sprite* hand) : hand_(hand) {}
+
+    /// Slides from `start` to `end` in 2 s, hides, goes back in 0.5 s, shows; for ever.
+    void drag(engine::Vec2 start, engine::Vec2 end);
+    /// Bounces on `at`, 30 high, once a second, for ever.
+    void tap(engine::Vec2 at);
+    /// Ends the running hint and any waiting one, and hides the hand.
+    void stop();
+    /// Runs `hint` after `wait`, unless a stop or another hint comes first.
+    void after(engine::Seconds wait, std::function<void()> hint);
+
+    /// The sprite, for tests and tools.
+    [[nodiscard]] engine::Sprite* sprite() const { return hand_; }
+
+private:
+    engine::Sprite* hand_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// What every treatment scene does on its way in and on its way out: the prologue that keeps the
+// banner, and the exit rule that pauses the level under the exit pop-up.
+
+#include "engine/node.h"
+#include "shell/exit_popup.h"
+
+namespace game {
+
+/// The scene prologue: clears the reward listener and keeps the banner now and every second;
+/// `hideRectangle` also hides the rectangle banner.
+void startTreatmentScene(engine::Layer& layer, bool hideRectangle);
+
+/// The exit rule: while no pop-up is open, pauses the sound and the level and adds the exit
+/// pop-up to `layer` at draw order `z`, drawn at global order `globalZ` when that is not 0.
+/// Returns the pop-up, or null when one is already open.
+Exit_PopUp_Ad_View* openLevelExit(engine::Node& layer, int z, float globalZ);
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// The rubbing jobs' progress bar: a frame that waits 500 left of its place and slides in over the
+// job's bar at 0 %, and out again when the job is done.
+
+#include "engine/action.h"
+#include "engine/widgets.h"
+
+namespace game {
+
+/// How far the frame and a finished bar travel.
+inline constexpr float barSlide = 500;
+
+/// A bar over `picture` that grows from its bottom-right corner on both axes, at 0 %.
+std::unique_ptr<engine::ProgressBar> makeRubbingBar(const char* picture);
+/// After `wait`, slides in by 500 in 1 s.
+engine::Action barIn(engine::Seconds wait = engine::Seconds{0});
+/// After `wait`, slides out by 500 in 1 s.
+engine::Action barOut(engine::Seconds wait = engine::Seconds{0});
+
+}  // namespace game

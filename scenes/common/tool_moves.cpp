@@ -1,0 +1,22 @@
+#include "scenes/common/tool_moves.h"
+
+namespace game {
+
+using namespace std::chrono_literals;
+
+engine::Action toolArrival(engine::Seconds wait) {
+    return engine::sequence(engine::delay(wait),
+                            engine::moveBy(1s, {0, panelRise}).eased(engine::Ease::BackOut));
+}
+
+engine::Action toolDeparture(engine::Seconds wait, bool reveal) {
+    const engine::Action sink = engine::moveBy(1s, {0, -panelRise}).eased(engine::Ease::BackIn);
+    if (reveal) return engine::sequence(engine::delay(wait), engine::show(), sink);
+    return engine::sequence(engine::delay(wait), sink);
+}
+
+engine::Action flyHome(engine::Vec2 home, engine::Seconds d) {
+    return engine::moveTo(d, home).eased(engine::Ease::BackInOut);
+}
+
+}  // namespace game

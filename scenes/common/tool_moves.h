@@ -1,0 +1,20 @@
+#pragma once
+// How tools come and go on the tool panel: a thumbnail rises 500 onto the panel and sinks 500 off
+// it again, and a released tool flies back to its home.
+
+#include "engine/action.h"
+#include "engine/types.h"
+
+namespace game {
+
+/// How far a thumbnail travels between its waiting place below the screen and the panel.
+inline constexpr float panelRise = 500;
+
+/// After `wait`, rises onto the panel in 1 s with a little overshoot.
+engine::Action toolArrival(engine::Seconds wait = engine::Seconds{0});
+/// After `wait`, sinks off the panel in 1 s; `reveal` shows the thumbnail first.
+engine::Action toolDeparture(engine::Seconds wait = engine::Seconds{0}, bool reveal = false);
+/// Back to `home` in `d`, easing in and out: a tool let go before its job was done.
+engine::Action flyHome(engine::Vec2 home, engine::Seconds d = engine::Seconds{0.5});
+
+}  // namespace game

@@ -1,0 +1,167 @@
+// The hand surgery as a whole: its factory, the order of its creation, the x-ray window, its
+// listeners, and the corner buttons and back key that every touch and key reach first.
+
+#include "scenes/hand/hand_surgery.h"
+
+#include "app/globals.h"
+#include "bridge/promolance.h"
+#include "engine/director.h"
+#include "scenes/common/level_exit.h"
+#include "scenes/hand/build_kit.h"
+#include "shell/level_end_screen.h"
+
+namespace game {
+namespace {
+
+constexpr int sceneTag = 2100;
+// The exit pop-up goes on the layer itself and is lifted over every pop-up of the level.
+constexpr int exitPopUpOrder = 0;
+constexpr float exitPopUpGlobalOrder = 1000;
+
+constexpr engine::Vec2 xrayPicturePlace{383.999f, 493.972f};
+constexpr engine::Vec2 handPlace{382.799f, 494.873f};
+constexpr float xrayInnerThreshold = 0.05f;
+
+}  // namespace
+
+Hand_Surgery::Hand_Surgery() = default;
+Hand_Surgery::~Hand_Surgery() = default;
+
+std::unique_ptr<engine::Scene> Hand_Surgery::createScene() {
+    auto scene = engine::make<engine::Scene>("Hand_Surgery");
+    auto layer = engine::make<Hand_Surgery>();
+    if (layer->init()) scene->addChild(std::move(layer));
+    return scene;
+}
+
+bool Hand_Surgery::init() {
+    units = designUnits();
+    // The hand scene keeps the rectangle banner.
+    startTreatmentScene(*this, false);
+    setTag(sceneTag);
+    auto& audio = engine::Director::get().audio();
+    audio.preload("cheer.mp3");
+    audio.preload("Claping.mp3");
+
+    buildXrayWindow();
+    buildStage();
+    buildFingerPopup();
+    buildNailPopup();
+    buildMarkers();
+    buildLaserCloseup();
+
+    buildToolPanel();
+    buildToolsInUse();
+    buildIcePopup();
+    buildChoosers();
+    buildStoneAndLaserPopups();
+    buildTapeChooserAndClock();
+    buildProbes();
+    buildBars();
+    buildHintHand();
+    noteRestingPlaces();
+    startFirstTool();
+    listen();
+    return true;
+}
+
+// The hand is drawn everywhere but under the x-ray machine's outline, where the x-ray picture
+// beneath it shows through; nothing of the window reaches past the hand.
+void Hand_Surgery::buildXrayWindow() {
+    using hand::design;
+    bgSprite = hand::addSprite(*this, "BGkvxkvx.png", {384, 512}, design(), units);
+    xrayImage = hand::addSprite(*this, "X_Raykvxkvx.png", xrayPicturePlace, design(), units);
+
+    auto outer = engine::make<engine::ClippingNode>();
+    auto inner = engine::make<engine::ClippingNode>();
+    inner->setInverted(true);
+    inner->setAlphaThreshold(xrayInnerThreshold);
+    handSprite = inner->addChild(engine::make<engine::Sprite>("handkvxkvx.png"));
+    handSprite->setPosition(units.at(handPlace.x, handPlace.y));
+    hand::applyScale(*handSprite, design(), units);
+    const engine::Size handSize = handSprite->contentSize();
+    outer->setContentSize({handSize.width * handSprite->scaleX(), handSize.height * handSprite->scaleY()});
+    outer->setSharedStencil(handSprite);
+
+    xrayStencil = inner->setStencil(engine::make<engine::Node>());
+    xrayStencil->addChild(engine::make<engine::Sprite>("x-ray_machine2kvx.png"));
+
+    xrayInnerClip = outer->addChild(std::move(inner));
+    xrayClip = addChild(std::move(outer));
+}
+
+void Hand_Surgery::listen() {
+    engine::TouchListener touches;
+    touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
+    touches.moved = [this](const engine::Touch& t) { touchMoved(t); };
+    // No cancel of its own: a cancelled touch ends as a release does, so no tool stays in the air.
+    touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
+    touches.swallows = false;
+    engine::listenTouches(*this, touches);
+
+    engine::KeyListener keys;
+    keys.released = [this](engine::KeyCode key) { keyReleased(key); };
+    engine::listenKeys(*this, keys);
+}
+
+bool Hand_Surgery::touchBegan(const engine::Touch& touch) {
+    lastTouch_ = touch;
+    touchLive_ = true;
+    const engine::Vec2 p = toNodeSpace(touch.location);
+    const bool paused = cornerButtons(p);
+    // A touch that opened the exit pop-up lets go at once, as a key would have it.
+    if (paused) {
+        abandonTouch();
+    } else {
+        beginStep(p);
+    }
+    return true;
+}
+
+void Hand_Surgery::touchMoved(const engine::Touch& touch) {
+    if (!touchLive_) return;
+    lastTouch_ = touch;
+    dragStep(toNodeSpace(touch.location));
+}
+
+void Hand_Surgery::touchEnded(const engine::Touch& touch) {
+    if (!touchLive_) return;
+    lastTouch_ = touch;
+    touchLive_ = false;
+    releaseTool();
+}
+
+void Hand_Surgery::keyReleased(engine::KeyCode) {
+    if (openLevelExit(*this, exitPopUpOrder, exitPopUpGlobalOrder)) abandonTouch();
+}
+
+void Hand_Surgery::abandonTouch() {
+    // A finger held on a tool when the pop-up opens lets go of it here, rather than going on
+    // treating, and sounding, under the paused pop-up.
+    if (!touchLive_) return;
+    touchEnded(lastTouch_);
+    touchLive_ = false;
+}
+
+bool Hand_Surgery::cornerButtons(engine::Vec2 p) {
+    auto& audio = engine::Director::get().audio();
+    bool paused = false;
+    if (levelButton->boundingBox().contains(p)) {
+        paused = openLevelExit(*this, exitPopUpOrder, exitPopUpGlobalOrder) != nullptr;
+        audio.play("button_touch123.mp3");
+    }
+    if (moreGamesButton->boundingBox().contains(p)) {
+        audio.play("button_touch123.mp3");
+        Promolance::showMoreApps();
+    }
+    if (nextButton->isVisible() && nextButton->boundingBox().contains(p)) {
+        audio.play("button_touch.mp3");
+        nextButton->setVisible(false);
+        LEVELNO += 1;
+        engine::Director::get().replaceScene(loading_screen::createScene());
+        audio.play("button_touch.mp3");
+    }
+    return paused;
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+// The last stretch of the set-up: the rubbing bars, the hint hand and the first tool's arrival;
+// and the small routines the steps start with a delay: hints, praise and one-line sounds.
+
+#include <array>
+
+#include "engine/director.h"
+#include "scenes/common/bursts.h"
+#include "scenes/common/progress_bar.h"
+#include "scenes/common/tool_moves.h"
+#include "scenes/hand/build_kit.h"
+#include "scenes/hand/hand_surgery.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using hand::design;
+
+// The frame waits 500 left of the bars; a rubbing job slides it in over its own bar.
+constexpr Vec2 barFramePlace{-444.801f, 575.099f};
+constexpr Vec2 barPlace{55.199f, 575.099f};
+constexpr Vec2 flyingCubePlace{394.799f, 134.310f};
+constexpr int flyingCubeOrder = 5;
+constexpr Vec2 hintHandWait{2227.155f, 319.200f};
+constexpr int hintHandOrder = 100;
+// From the scissors on the panel to the first cut of the old bandage.
+constexpr Vec2 firstHintStart{437.999f, 69.409f};
+constexpr Vec2 firstHintEnd{477.599f, 563.380f};
+
+enum HintMode : int { DragHint = 1, TapHint = 2, StopHint = 100 };
+
+void play(const char* file) { engine::Director::get().audio().play(file); }
+
+}  // namespace
+
+void Hand_Surgery::buildBars() {
+    const DesignUnits& u = units;
+    progressFrame = hand::addSprite(*this, "progressbar_backkvx.png", barFramePlace, design(), u);
+    // All six share one place; only the running job's bar is ever above 0 %.
+    for (engine::ProgressBar** bar :
+         {&dustPatchBar, &cottonBar, &backTissueBar, &tissueBar, &backCottonBar, &creamRubBar}) {
+        *bar = addChild(makeRubbingBar("progressbar_topkvx.png"));
+        (*bar)->setPosition(u.at(barPlace.x, barPlace.y));
+        hand::applyScale(**bar, design(), u);
+    }
+    flyingCube = addChild(engine::make<engine::Sprite>(), flyingCubeOrder);
+    flyingCube->setPosition(u.at(flyingCubePlace.x, flyingCubePlace.y));
+    hand::applyScale(*flyingCube, design(), u);
+    flyingCube->setVisible(false);
+}
+
+void Hand_Surgery::buildHintHand() {
+    hintHand = hand::addSprite(*this, "Hand_Indicatorkvx.png", hintHandWait, design(), units, hintHandOrder);
+    hintHand->setVisible(false);
+    hint = HintHand(hintHand);
+}
+
+void Hand_Surgery::startFirstTool() {
+    bandageRings[0]->setVisible(true);
+    scissorsThumb->run(toolArrival());
+    scheduleTimer("ToolCome_Sound", 0.01s);
+    hintStart = units.at(firstHintStart.x, firstHintStart.y);
+    hintEnd = units.at(firstHintEnd.x, firstHintEnd.y);
+    // It starts while the thumbnail is still easing in; picking the scissors first cancels it.
+    hintAfter(1s, DragHint);
+}
+
+void Hand_Surgery::GenRightPointer_Method(int mode) {
+    switch (mode) {
+        case StopHint:
+            hint.stop();
+            break;
+        case TapHint:
+            hint.tap(hintTap);
+            break;
+        case DragHint:
+            hint.drag(hintStart, hintEnd);
+            break;
+        default:
+            break;
+    }
+}
+
+void Hand_Surgery::hintAfter(engine::Seconds wait, int mode) {
+    hint.after(wait, [this, mode] { GenRightPointer_Method(mode); });
+}
+
+void Hand_Surgery::rendomsound() { playPraise(); }
+void Hand_Surgery::ToolCome_Sound() { play("tool_aayu.mp3"); }
+void Hand_Surgery::ToolBack_Sound() { play("Pachhu_gayu.mp3"); }
+void Hand_Surgery::Scissor_Sound() { play("art_paper_scissors.mp3"); }
+void Hand_Surgery::Cut_Sound() { play("maker_knife_cut.mp3"); }
+void Hand_Surgery::Cream_Sound() { play("cream_squeez.mp3"); }
+void Hand_Surgery::Laser_Sound() { play("Electric.mp3"); }
+void Hand_Surgery::Injection_Sound() { play("injection.mp3"); }
+void Hand_Surgery::NailCut_Sound() { play("Nail_Cut.mp3"); }
+void Hand_Surgery::Touchwood_Sound() { play("button_touch_Wood.mp3"); }
+void Hand_Surgery::Oven_Timer_Sound() { play("timer_clock_tick_loop12.mp3"); }
+void Hand_Surgery::Oven_Done_Sound() { play("particles_sparkle12.mp3"); }
+
+void Hand_Surgery::runHealingClock() {
+    clock.run(
+        *this, [this] { Oven_Timer_Sound(); }, [this] { Oven_Done_Sound(); });
+}
+
+}  // namespace game
