@@ -59,6 +59,7 @@ bool Hand_Surgery::init() {
     buildProbes();
     buildBars();
     buildHintHand();
+    noteRestingPlaces();
     startFirstTool();
     listen();
     return true;
@@ -106,21 +107,28 @@ void Hand_Surgery::listen() {
 bool Hand_Surgery::touchBegan(const engine::Touch& touch) {
     lastTouch_ = touch;
     touchLive_ = true;
-    const bool paused = cornerButtons(toNodeSpace(touch.location));
+    const engine::Vec2 p = toNodeSpace(touch.location);
+    const bool paused = cornerButtons(p);
     // A touch that opened the exit pop-up lets go at once, as a key would have it.
-    if (paused) abandonTouch();
+    if (paused) {
+        abandonTouch();
+    } else {
+        beginStep(p);
+    }
     return true;
 }
 
 void Hand_Surgery::touchMoved(const engine::Touch& touch) {
     if (!touchLive_) return;
     lastTouch_ = touch;
+    dragStep(toNodeSpace(touch.location));
 }
 
 void Hand_Surgery::touchEnded(const engine::Touch& touch) {
     if (!touchLive_) return;
     lastTouch_ = touch;
     touchLive_ = false;
+    releaseTool();
 }
 
 void Hand_Surgery::keyReleased(engine::KeyCode) {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/effects.h"
 #include "engine/input.h"
@@ -18,6 +20,7 @@
 #include "engine/widgets.h"
 #include "scenes/common/healing_clock.h"
 #include "scenes/common/hint_hand.h"
+#include "scenes/common/tool_drag.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -172,6 +175,26 @@ public:
     bool scheduleTimer(std::string_view name, engine::Seconds wait);
     /// The same with a plan of its own: counted, repeating or once.
     bool scheduleTimer(std::string_view name, engine::TimerPlan plan);
+
+    // --- the treatment: one stretch a file -----------------------------------------------------
+
+    /// The due step's pick-up or tap, after the corner buttons; `p` is in the layer's space.
+    void beginStep(engine::Vec2 p);
+    /// The held tool follows the finger and works on what its tip meets.
+    void dragStep(engine::Vec2 p);
+    /// A tool let go before its job was done flies home and waits again.
+    void releaseTool();
+    /// Notes where every tool rests on the panel, the home a released tool flies back to.
+    void noteRestingPlaces();
+    /// The tool's resting place, or its position when none was noted.
+    [[nodiscard]] engine::Vec2 restingPlace(const engine::Node& tool) const;
+
+    /// The scissors' two cuts through the old bandage; true when the move hit.
+    bool cutFirst(engine::Vec2 p);
+    bool cutSecond(engine::Vec2 p);
+    /// The tweezers on the glass shards and on the stones; true when the move took one.
+    bool pluckGlass(engine::Vec2 p);
+    bool pluckStones(engine::Vec2 p);
 
     using Sprites2 = std::array<engine::Sprite*, 2>;
     using Sprites3 = std::array<engine::Sprite*, 3>;
@@ -436,6 +459,11 @@ public:
     engine::Sprite* hintHand = nullptr;
     HintHand hint;
     engine::ParticleSystem* burstParticle = nullptr;
+
+    // --- tools on their way home -----------------------------------------------------------------
+
+    ToolReturns toolReturns;
+    std::vector<std::pair<const engine::Node*, engine::Vec2>> restingPlaces;
 
 private:
     // One stretch of the set-up each, in the order the creation runs them.

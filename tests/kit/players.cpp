@@ -5,10 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "tests/kit/hand_player.h"
 #include "tests/kit/player.h"
 
 namespace testkit {
 
-std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() { return {}; }
+std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
+    return {{"Hand_Surgery", [] { return makePlayer(handTable()); }}};
+}
 
 }  // namespace testkit

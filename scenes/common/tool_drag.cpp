@@ -1,0 +1,87 @@
+#include "scenes/common/tool_drag.h"
+
+#include <algorithm>
+
+#include "engine/director.h"
+#include "scenes/common/tool_moves.h"
+
+namespace game {
+
+using namespace std::chrono_literals;
+
+void followFinger(std::span<engine::Sprite* const> frames, engine::Node& tip, engine::Vec2 finger,
+                  engine::Vec2 tipOffset) {
+    for (engine::Sprite* frame : frames) frame->setPosition(finger);
+    tip.setPosition(finger + tipOffset);
+}
+
+bool touches(const engine::Node& tip, const engine::Node& target) {
+    return tip.boundingBox().intersects(target.boundingBox());
+}
+
+std::optional<std::size_t> firstTouched(const engine::Node& tip, std::span<engine::Sprite* const> targets,
+                                        std::span<const int> states) {
+    for (std::size_t i = 0; i < targets.size() && i < states.size(); ++i) {
+        if (states[i] == ItemPending && touches(tip, *targets[i])) return i;
+    }
+    return std::nullopt;
+}
+
+bool allTaken(std::span<const int> states) {
+    return std::all_of(states.begin(), states.end(), [](int s) { return s == ItemTaken; });
+}
+
+void closeItems(std::span<int> states) { std::fill(states.begin(), states.end(), ItemClosed); }
+
+engine::Action setCodeAfter(engine::Seconds wait, int& code, int next) {
+    return engine::sequence(engine::delay(wait), engine::call([&code, next] { code = next; }));
+}
+
+engine::Action reopenAfter(engine::Seconds wait, int& code, int busy, int waiting) {
+    return engine::sequence(engine::delay(wait), engine::call([&code, busy, waiting] {
+                                if (code == busy) code = waiting;
+                            }));
+}
+
+engine::Action soundAfter(engine::Seconds wait, std::string file) {
+    return engine::sequence(engine::delay(wait), engine::call([file = std::move(file)] {
+                                engine::Director::get().audio().play(file);
+                            }));
+}
+
+engine::Action showAfter(engine::Seconds wait) {
+    return engine::sequence(engine::delay(wait), engine::show());
+}
+
+engine::Action hideAfter(engine::Seconds wait) {
+    return engine::sequence(engine::delay(wait), engine::hide());
+}
+
+void ToolReturns::flyHome(engine::Node& frame, engine::Vec2 home, bool hideAtEnd) {
+    const engine::Action back = game::flyHome(home);
+    keep(frame, frame.run(hideAtEnd ? engine::sequence(back, engine::hide()) : back));
+}
+
+void ToolReturns::showThumb(engine::Node& thumb) { keep(thumb, thumb.run(showAfter(0.5s))); }
+
+void ToolReturns::moveThumb(engine::Node& thumb, engine::Vec2 home) {
+    keep(thumb, thumb.run(engine::sequence(game::flyHome(home), engine::show())));
+}
+
+void ToolReturns::cancel(std::span<engine::Node* const> nodes) {
+    std::erase_if(pending_, [&](const std::pair<engine::Node*, engine::ActionHandle>& p) {
+        if (std::find(nodes.begin(), nodes.end(), p.first) == nodes.end()) return false;
+        p.first->stop(p.second);
+        return true;
+    });
+}
+
+void ToolReturns::keep(engine::Node& node, engine::ActionHandle handle) {
+    // Returns that ended long ago are dropped as new ones come, so the list stays short.
+    std::erase_if(pending_, [&](const std::pair<engine::Node*, engine::ActionHandle>& p) {
+        return p.first->runningActions() == 0;
+    });
+    pending_.emplace_back(&node, handle);
+}
+
+}  // namespace game

@@ -1,0 +1,235 @@
+// The front of the hand, first stretch: the scissors cut the old bandage away in two cuts, then
+// the tweezers take out four glass shards and four stones, and the tissue comes for the dust.
+
+#include <array>
+#include <span>
+
+#include "engine/director.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/progress_bar.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+#include "scenes/hand/hand_surgery.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Action;
+using engine::Vec2;
+
+constexpr int dragHint = 1;
+// Rings that are done wait here, hidden.
+constexpr Vec2 ringParking{2000, 2000};
+constexpr float hopHeight = 100;
+
+// --- the scissors ---------------------------------------------------------------------------
+
+struct Cut {
+    Vec2 start;          // where the scissors land on the bandage
+    Vec2 end;            // where they stop cutting
+    bool turns;          // the first cut is made at an angle
+    std::size_t whole;   // the bandage piece that is cut
+    std::size_t halves;  // the first of the two halves that fall away
+    Vec2 hintStart;      // the next step's drag hint
+    Vec2 hintEnd;
+};
+constexpr Cut firstCut{{437.999f, 551.662f}, {434.399f, 404.732f}, true, 3, 4,
+                       {436.799f, 70.310f},  {320.399f, 476.845f}};
+constexpr Cut secondCut{{331.199f, 446.197f}, {446.399f, 301.972f}, false, 0, 1,
+                        {440.399f, 46.873f},  {205.199f, 576}};
+constexpr float cuttingTurn = 130;
+constexpr float restingTurn = 90;
+constexpr Vec2 bandageFall{0, -800};
+
+// --- the tweezers -----------------------------------------------------------------------------
+
+constexpr Vec2 tweezersTip{-110, 0};
+struct Pluck {
+    Vec2 grip;  // where the tweezers jump to, so that their tip is on the item
+    bool hurts;
+    const char* burst;
+};
+constexpr std::array<Pluck, 4> shards{{
+    {{273.599f, 579.606f}, true, "Plucker1_Particle"},
+    {{681.599f, 675.155f}, false, "Plucker2_Particle"},
+    {{419.999f, 861.746f}, false, "Plucker3_Particle"},
+    {{574.799f, 794.141f}, false, "Plucker4_Particle"},
+}};
+constexpr std::array<Pluck, 4> pebbles{{
+    {{713.999f, 914.929f}, false, "StonePlucker1_Particle"},
+    {{326.399f, 505.690f}, false, "StonePlucker2_Particle"},
+    {{441.599f, 742.760f}, true, "StonePlucker3_Particle"},
+    {{579.599f, 659.831f}, false, "StonePlucker4_Particle"},
+}};
+constexpr Vec2 liftBy{0, 20};
+constexpr Vec2 throwBy{100, -800};  // over the panel and off the screen
+constexpr float throwHeight = 400;
+constexpr Vec2 stonesHintStart{415.199f, 64.902f};
+constexpr Vec2 stonesHintEnd{202.799f, 503.887f};
+constexpr Vec2 tissueHintStart{433.199f, 62.197f};
+constexpr Vec2 tissueHintEnd{355.199f, 544.451f};
+
+void play(const char* file) { engine::Director::get().audio().play(file); }
+
+// Back to the panel under the back-in easing, then out of sight.
+Action backHome(Vec2 home) {
+    return engine::sequence(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::hide());
+}
+
+// The open and the shut blade take turns: the one shown on the bandage first swaps with the
+// other after each half second of cutting.
+Action scissorsCut(const Cut& cut, Vec2 start, Vec2 end, Vec2 home, bool shownFirst) {
+    const Action land = cut.turns ? engine::together(engine::jumpTo(0.5s, start, hopHeight, 1),
+                                                     engine::rotateTo(0.5s, cuttingTurn))
+                                  : engine::jumpTo(0.5s, start, hopHeight, 1);
+    const Action swap = shownFirst ? engine::hide() : engine::show();
+    const Action swapBack = shownFirst ? engine::show() : engine::hide();
+    std::vector<Action> steps{land,
+                              swap,
+                              engine::delay(0.5s),
+                              swapBack,
+                              engine::moveTo(1s, end),
+                              swap,
+                              engine::delay(0.5s),
+                              swapBack,
+                              backHome(home)};
+    if (cut.turns) steps.push_back(engine::rotateTo(0.01s, restingTurn));
+    return engine::sequence(std::move(steps));
+}
+
+void runCut(Hand_Surgery& s, const Cut& cut) {
+    const DesignUnits& u = s.units;
+    const Vec2 start = u.at(cut.start.x, cut.start.y);
+    const Vec2 end = u.at(cut.end.x, cut.end.y);
+    s.scissorsUse[1]->run(scissorsCut(cut, start, end, s.toolHome, true));
+    s.scissorsUse[0]->run(scissorsCut(cut, start, end, s.toolHome, false));
+    s.oldBandage[cut.whole]->run(hideAfter(2s));
+    for (std::size_t half : {cut.halves, cut.halves + 1}) {
+        s.oldBandage[half]->run(engine::sequence(showAfter(2s), engine::delay(0.5s),
+                                                 engine::moveBy(1s, u.at(bandageFall.x, bandageFall.y))));
+    }
+    s.scheduleTimer("Scissor_Sound", engine::TimerPlan{2s, 1, 0.5s});
+    s.scheduleTimer("Etc_Method", 2.5s);
+    s.hintStart = u.at(cut.hintStart.x, cut.hintStart.y);
+    s.hintEnd = u.at(cut.hintEnd.x, cut.hintEnd.y);
+}
+
+// The hit of a single-target step: the hint goes, the ring is parked out of sight.
+void hitRing(Hand_Surgery& s, engine::Sprite& ring) {
+    s.hint.stop();
+    park(ring, ringParking);
+    ring.setVisible(false);
+}
+
+// One item of a tweezers job: the tweezers hop onto it and shut, lift it, and fling it away.
+void pluck(Hand_Surgery& s, const Pluck& item, engine::Sprite& thing, Step waiting) {
+    const DesignUnits& u = s.units;
+    const Vec2 grip = u.at(item.grip.x, item.grip.y);
+    const Vec2 lift = u.at(liftBy.x, liftBy.y);
+    const Action hop = engine::jumpTo(0.5s, grip, hopHeight, 1);
+    s.tweezersUse[0]->run(
+        engine::sequence(hop, engine::hide(), engine::moveBy(1s, lift), backHome(s.toolHome)));
+    s.tweezersUse[1]->run(
+        engine::sequence(hop, engine::show(), engine::moveBy(1s, lift), backHome(s.toolHome)));
+    thing.run(engine::sequence(engine::delay(0.5s), engine::moveBy(1s, lift),
+                               engine::jumpBy(1s, u.at(throwBy.x, throwBy.y), throwHeight, 1)));
+    if (item.hurts) s.run(soundAfter(0.5s, "Ouch.mp3"));
+    s.run(soundAfter(0.5s, "Button_Drop_Sound.mp3"));
+    s.tweezersThumb->run(showAfter(2s));
+    s.run(reopenAfter(2.1s, s.stepCode, code(waiting) + 2, code(waiting)));
+    s.scheduleTimer(item.burst, 2s);
+}
+
+// Takes the first pending item the tip meets; true when one was taken. The job closes on the
+// very move that takes its last item, so that a finger lifted at once leaves nothing half done.
+template <class Close>
+bool pluckFirst(Hand_Surgery& s, Vec2 p, engine::Sprite& tip, std::span<engine::Sprite* const> rings,
+                std::span<engine::Sprite* const> things, std::span<int> done,
+                const std::array<Pluck, 4>& items, Step waiting, Close close) {
+    followFinger(s.tweezersUse, tip, p, s.units.at(tweezersTip.x, tweezersTip.y));
+    const auto hit = firstTouched(tip, rings, done);
+    if (!hit) return false;
+    s.hint.stop();
+    done[*hit] = ItemTaken;
+    s.stepCode = code(waiting) + 2;
+    play("open_the_popup.mp3");
+    park(*rings[*hit], ringParking);
+    rings[*hit]->setVisible(false);
+    pluck(s, items[*hit], *things[*hit], waiting);
+    if (allTaken(done)) {
+        closeItems(done);
+        close(s);
+    }
+    return true;
+}
+
+void closeGlass(Hand_Surgery& s) {
+    const DesignUnits& u = s.units;
+    s.stepCode = code(Step::GlassShards) + 3;
+    for (engine::Sprite* ring : s.stoneRings) ring->run(showAfter(2.2s));
+    s.hintStart = u.at(stonesHintStart.x, stonesHintStart.y);
+    s.hintEnd = u.at(stonesHintEnd.x, stonesHintEnd.y);
+    s.hintAfter(2s, dragHint);
+    // The tweezers stay on the panel for the stones.
+    s.run(setCodeAfter(2.2s, s.stepCode, code(Step::FrontStones)));
+}
+
+void closeStones(Hand_Surgery& s) {
+    const DesignUnits& u = s.units;
+    const int closed = code(Step::FrontStones) + 3;
+    s.stepCode = closed;
+    s.tweezersThumb->run(toolDeparture(2.2s));
+    s.scheduleTimer("ToolBack_Sound", 2.2s);
+    s.tissueThumb->run(toolArrival(3.2s));
+    s.scheduleTimer("ToolCome_Sound", 3.2s);
+    s.progressFrame->run(barIn(3.2s));
+    for (engine::Sprite* pointer : s.dustPointers) pointer->run(showAfter(4.2s));
+    s.hintStart = u.at(tissueHintStart.x, tissueHintStart.y);
+    s.hintEnd = u.at(tissueHintEnd.x, tissueHintEnd.y);
+    s.hintAfter(4.2s, dragHint);
+    s.run(setCodeAfter(2.2s, s.stepCode, closed));
+    s.run(setCodeAfter(4.3s, s.stepCode, code(Step::FrontDust)));
+}
+
+}  // namespace
+
+bool Hand_Surgery::cutFirst(Vec2 p) {
+    followFinger(scissorsUse, *scissorsTip, p, {0, 0});
+    if (!touches(*scissorsTip, *bandageRings[0])) return false;
+    hitRing(*this, *bandageRings[0]);
+    stepCode = code(Step::FirstCutDone);
+    runCut(*this, firstCut);
+    scissorsThumb->run(showAfter(3s));
+    bandageRings[1]->run(showAfter(3s));
+    hintAfter(3s, dragHint);
+    run(setCodeAfter(3.1s, stepCode, code(Step::SecondCut)));
+    return true;
+}
+
+bool Hand_Surgery::cutSecond(Vec2 p) {
+    followFinger(scissorsUse, *scissorsTip, p, {0, 0});
+    if (!touches(*scissorsTip, *bandageRings[1])) return false;
+    hitRing(*this, *bandageRings[1]);
+    stepCode = code(Step::SecondCutDone);
+    runCut(*this, secondCut);
+    // The scissors leave the panel and the tweezers come.
+    scissorsThumb->run(toolDeparture(3s, true));
+    tweezersThumb->run(engine::sequence(showAfter(4s), toolArrival()));
+    for (engine::Sprite* ring : glassRings) ring->run(showAfter(5s));
+    hintAfter(5s, dragHint);
+    run(setCodeAfter(5.1s, stepCode, code(Step::GlassShards)));
+    return true;
+}
+
+bool Hand_Surgery::pluckGlass(Vec2 p) {
+    return pluckFirst(*this, p, *glassTweezersTip, glassRings, glassShards, glassDone, shards,
+                      Step::GlassShards, closeGlass);
+}
+
+bool Hand_Surgery::pluckStones(Vec2 p) {
+    return pluckFirst(*this, p, *stoneTweezersTip, stoneRings, stones, stoneDone, pebbles, Step::FrontStones,
+                      closeStones);
+}
+
+}  // namespace game

@@ -1,0 +1,183 @@
+// The hand surgery's first stretch, played through its test player: the scissors' two cuts, the
+// glass shards and the stones, up to the tissue's arrival; and the faults a quick or clumsy
+// finger used to find there.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/globals.h"
+#include "scenes/common/tool_moves.h"
+#include "tests/kit/hand_player.h"
+
+namespace {
+
+using engine::Vec2;
+using game::code;
+using game::Hand_Surgery;
+using game::Step;
+
+testkit::HarnessOptions options(std::uint32_t seed = 1) {
+    return {.resources = BRACKENWOLD_RESOURCES, .seed = seed};
+}
+
+// The table, ended where the tissue is due; the thumbnails that have left must be off the panel.
+testkit::Table<engine::Scene> toTheTissue() {
+    testkit::Table<engine::Scene> table = testkit::handTable();
+    table.done = [](const engine::Scene& s) { return testkit::handOf(s)->stepCode == code(Step::FrontDust); };
+    const auto toolsInUse = table.tools;
+    table.tools = [toolsInUse](const engine::Scene& running) {
+        const Hand_Surgery& s = *testkit::handOf(running);
+        std::vector<testkit::ToolCheck> tools = toolsInUse(running);
+        const Vec2 panel = s.restingPlace(*s.scissorsUse[1]);
+        const Vec2 below{panel.x, panel.y - game::panelRise};
+        tools.push_back({"scissors thumbnail", s.scissorsThumb, below});
+        tools.push_back({"tweezers thumbnail", s.tweezersThumb, below});
+        tools.push_back({"tissue thumbnail", s.tissueThumb, panel});
+        return tools;
+    };
+    return table;
+}
+
+struct Game {
+    explicit Game(std::uint32_t seed = 1) : h(options(seed)) {
+        game::open_check = 0;
+        EXPECT_TRUE(h.open("Hand_Surgery"));
+    }
+    Hand_Surgery& hand() const { return const_cast<Hand_Surgery&>(*testkit::handOf(*h.scene())); }
+    // Plays the table until `step` is due and the screen has settled.
+    void playTo(Step step) {
+        testkit::Table<engine::Scene> table = testkit::handTable();
+        table.done = [step](const engine::Scene& s) { return testkit::handOf(s)->stepCode == code(step); };
+        const auto player = testkit::makePlayer(table);
+        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
+        h.wait(1.5);
+    }
+    testkit::Harness h;
+};
+
+TEST(HandSteps, PlaysCleanlyFromTheStartToTheTissue) {
+    Game g;
+    const auto player = testkit::makePlayer(toTheTissue());
+    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    EXPECT_TRUE(o.clean()) << o.summary();
+    EXPECT_EQ(o.gestures, 10);  // two cuts, four shards, four stones
+    const Hand_Surgery& s = g.hand();
+    for (int done : s.glassDone) EXPECT_EQ(done, game::ItemClosed);
+    for (int done : s.stoneDone) EXPECT_EQ(done, game::ItemClosed);
+    for (const engine::Sprite* piece : s.oldBandage)
+        EXPECT_FALSE(piece->isVisible() && piece->position().y > 0);
+    EXPECT_TRUE(g.h.saw("play", "Ouch.mp3"));
+    EXPECT_TRUE(g.h.saw("play", "art_paper_scissors.mp3"));
+}
+
+TEST(HandSteps, FinishesUnderMischiefWithEverySeed) {
+    std::set<std::string> tricks;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        Game g(seed);
+        const auto player = testkit::makePlayer(toTheTissue());
+        const testkit::Outcome o = testkit::Autoplay(g.h, *player, {.mischief = seed}).toEnd();
+        EXPECT_TRUE(o.clean()) << "seed " << seed << ": " << o.summary();
+        tricks.insert(o.tricks.begin(), o.tricks.end());
+    }
+    EXPECT_GE(tricks.size(), 6u);
+}
+
+// The finger leaves on the very move that takes the fourth shard: the job closes there and
+// then, and the shard's own callback does not open it again.
+TEST(HandSteps, TheLastShardClosesTheJobAtOnceAndItStaysClosed) {
+    Game g;
+    g.playTo(Step::GlassShards);
+    Hand_Surgery& s = g.hand();
+    for (int k = 0; k < 3; ++k) {
+        s.glassDone[k] = game::ItemTaken;  // three taken already, their rings gone
+        s.glassRings[k]->setVisible(false);
+    }
+    const Vec2 onShard4 = s.toWorldSpace(s.glassRings[3]->position() + Vec2{110 * s.units.fx, 0});
+    g.h.down(testkit::centreOf(*s.tweezersThumb));
+    g.h.move({onShard4.x, 300});
+    g.h.moveAndUp(onShard4);
+    EXPECT_EQ(s.stepCode, 9);  // closed on the hit
+    g.h.wait(2.15);
+    EXPECT_EQ(s.stepCode, 9);  // the shard's callback at 2.1 s left it closed
+    g.h.wait(0.1);
+    EXPECT_EQ(s.stepCode, code(Step::FrontStones));
+    EXPECT_FALSE(s.tweezersUse[0]->isVisible());
+    EXPECT_FALSE(s.tweezersUse[1]->isVisible());
+    EXPECT_TRUE(s.tweezersThumb->isVisible());
+    EXPECT_TRUE(s.stoneRings[0]->isVisible());
+}
+
+// A tool let go and caught again on its way home stays in the hand, shown; its thumbnail stays
+// away; and its home is its place on the panel, not the point where it was caught.
+TEST(HandSteps, AToolCaughtOnItsWayHomeStaysInTheHand) {
+    Game g;
+    g.h.wait(2);
+    Hand_Surgery& s = g.hand();
+    const Vec2 thumb = testkit::centreOf(*s.scissorsThumb);
+    const Vec2 rest = s.restingPlace(*s.scissorsUse[1]);
+    g.h.down(thumb);
+    g.h.move({thumb.x + 60, thumb.y + 250});
+    g.h.up();
+    EXPECT_EQ(s.stepCode, code(Step::FirstCut));
+    g.h.step(6);  // mid-flight
+    g.h.down(thumb);
+    EXPECT_EQ(s.stepCode, code(Step::FirstCut) + 1);
+    EXPECT_EQ(s.toolHome, rest);
+    g.h.move({600, 300});
+    g.h.wait(1);
+    g.h.move({610, 300});
+    EXPECT_TRUE(s.scissorsUse[1]->isVisible());
+    EXPECT_EQ(s.scissorsUse[1]->position(), s.toNodeSpace({610, 300}));
+    EXPECT_FALSE(s.scissorsThumb->isVisible());
+    EXPECT_FALSE(s.hintHand->isVisible());  // the hint the release set going was called off
+    g.h.up();
+    g.h.wait(1);
+    EXPECT_FALSE(s.scissorsUse[0]->isVisible());
+    EXPECT_FALSE(s.scissorsUse[1]->isVisible());
+    EXPECT_EQ(s.scissorsUse[1]->position(), rest);
+    EXPECT_TRUE(s.scissorsThumb->isVisible());
+    EXPECT_TRUE(s.hintHand->isVisible());  // one drag hint again, once the tool is home
+}
+
+// Two quick taps on a tool leave one hint, not two fighting over the hand.
+TEST(HandSteps, QuickTapsLeaveOneHint) {
+    Game g;
+    g.h.wait(2);
+    Hand_Surgery& s = g.hand();
+    const Vec2 thumb = testkit::centreOf(*s.scissorsThumb);
+    g.h.tap(thumb);
+    g.h.tap(thumb);
+    g.h.wait(0.6);
+    EXPECT_TRUE(s.hintHand->isVisible());
+    EXPECT_EQ(s.hintHand->runningActions(), 1u);
+}
+
+// The back key mid-drag, or a touch the system cancels, lets go of the tool as a lift does.
+TEST(HandSteps, AKeyOrACancelMidDragIsARelease) {
+    for (const bool key : {true, false}) {
+        Game g;
+        g.h.wait(2);
+        Hand_Surgery& s = g.hand();
+        g.h.down(testkit::centreOf(*s.scissorsThumb));
+        g.h.move({500, 400});
+        ASSERT_EQ(s.stepCode, code(Step::FirstCut) + 1);
+        if (key) {
+            g.h.key();
+            EXPECT_EQ(game::open_check, 1);
+        } else {
+            engine::PointerEvent cancel;
+            cancel.kind = engine::PointerEvent::Kind::Cancel;
+            cancel.pixel = g.h.director().designToPixel({500, 400});
+            g.h.director().pointer(cancel);
+            g.h.step();
+        }
+        EXPECT_EQ(s.stepCode, code(Step::FirstCut)) << (key ? "key" : "cancel");
+        // Later moves of that finger cut nothing.
+        g.h.move(testkit::centreOf(*s.bandageRings[0]));
+        EXPECT_EQ(s.stepCode, code(Step::FirstCut)) << (key ? "key" : "cancel");
+        game::open_check = 0;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The hand surgery played as a child would: take the due tool from its thumbnail and bring its
+// working end onto the ring that waits. The player aims by reading the scene and never writes
+// to it.
+
+#include "tests/kit/hand_player.h"
+
+#include <algorithm>
+
+#include "app/globals.h"
+#include "shell/exit_popup.h"
+
+namespace testkit {
+namespace {
+
+using game::Hand_Surgery;
+using game::Step;
+using Sprites4 = Hand_Surgery::Sprites4;
+
+// The tweezers' working end sits this far left of the finger.
+constexpr Vec2 tweezersTip{-110, 0};
+// The corner buttons: a stray finger there would leave the level.
+const engine::Rect cornerButtons{{0, 860}, {180, 164}};
+
+// Where the finger must go for a tool whose tip is `tip` away from it to reach `target`.
+Vec2 fingerFor(const Hand_Surgery& s, const engine::Node& target, Vec2 tip) {
+    const Vec2 at = target.position() - s.units.at(tip.x, tip.y);
+    return s.toWorldSpace(at);
+}
+
+// The first ring still showing: the items whose rings have gone are done.
+const engine::Sprite* firstPending(const Sprites4& rings) {
+    const auto it =
+        std::find_if(rings.begin(), rings.end(), [](const engine::Sprite* r) { return r->isVisible(); });
+    return it == rings.end() ? nullptr : *it;
+}
+
+Gesture cut(const Hand_Surgery& s, const engine::Sprite& ring) {
+    return drag(*s.scissorsThumb, {centreOf(ring)});
+}
+
+Gesture pluck(const Hand_Surgery& s, const Sprites4& rings) {
+    const engine::Sprite* ring = firstPending(rings);
+    // Every ring gone but the job not yet closed: nothing is left to aim at but the panel.
+    if (!ring) return idle(0.5);
+    return drag(*s.tweezersThumb, {fingerFor(s, *ring, tweezersTip)});
+}
+
+// The layer holds the running hand surgery; the table's rows take it, not the scene.
+template <class F>
+std::function<Gesture(const engine::Scene&)> onHand(F make) {
+    return [make](const engine::Scene& running) { return make(*handOf(running)); };
+}
+
+// The next button waits, visible, left of the screen until the finale brings it in.
+bool nextButtonShows(const Hand_Surgery& s) {
+    const engine::Rect screen{{0, 0}, {768, 1024}};
+    return s.nextButton->isVisibleOnScreen() && screen.contains(centreOf(*s.nextButton));
+}
+
+}  // namespace
+
+const Hand_Surgery* handOf(const engine::Scene& running) {
+    for (const auto& child : running.children()) {
+        if (const auto* hand = dynamic_cast<const Hand_Surgery*>(child.get())) return hand;
+    }
+    return nullptr;
+}
+
+Table<engine::Scene> handTable() {
+    return {
+        .scene = "Hand_Surgery",
+        .step = [](const engine::Scene& s) { return handOf(s) ? handOf(s)->stepCode : -1; },
+        .done = [](const engine::Scene& s) { return handOf(s) && nextButtonShows(*handOf(s)); },
+        .tools =
+            [](const engine::Scene& running) {
+                const Hand_Surgery& s = *handOf(running);
+                // Tools in use must be out of sight once their job is done.
+                return std::vector<ToolCheck>{
+                    {"scissors (open)", s.scissorsUse[0], std::nullopt},
+                    {"scissors (shut)", s.scissorsUse[1], std::nullopt},
+                    {"tweezers (open)", s.tweezersUse[0], std::nullopt},
+                    {"tweezers (shut)", s.tweezersUse[1], std::nullopt},
+                };
+            },
+        .rows =
+            {
+                {Step::FirstCut, onHand([](const Hand_Surgery& s) { return cut(s, *s.bandageRings[0]); })},
+                {Step::SecondCut, onHand([](const Hand_Surgery& s) { return cut(s, *s.bandageRings[1]); })},
+                {Step::GlassShards, onHand([](const Hand_Surgery& s) { return pluck(s, s.glassRings); })},
+                {Step::FrontStones, onHand([](const Hand_Surgery& s) { return pluck(s, s.stoneRings); })},
+            },
+        .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
+            const Hand_Surgery* s = handOf(running);
+            if (!s || game::open_check == 0) return std::nullopt;
+            for (const auto& child : s->children()) {
+                const auto* popup = dynamic_cast<const game::Exit_PopUp_Ad_View*>(child.get());
+                if (!popup || !popup->noButton()) continue;
+                const Vec2 no = centreOf(*popup->noButton());
+                if (no.x >= 0 && no.x <= 768 && no.y >= 0 && no.y <= 1024) return no;
+            }
+            return std::nullopt;
+        },
+        .keepOut = {cornerButtons},
+    };
+}
+
+}  // namespace testkit
