@@ -107,8 +107,8 @@ TEST(HandBack, FinishesUnderMischiefWithEverySeed) {
     EXPECT_GE(tricks.size(), 4u);
 }
 
-// Each rubbing job ends on the very rub that fills its bar: 245 rubs for the dust (five spots of
-// 49) and for the nail dirt, with nothing left over and the bar not stuck short of full.
+// The dust job ends on the very rub that fills its bar: five spots of 49 rubs make 245, with
+// nothing left over and the bar not stuck short of full. The blood and the nail dirt share the rule.
 TEST(HandBack, RubbingJobsEndOnTheLastRub) {
     Game g;
     g.playTo(Step::BackDust);
