@@ -170,6 +170,8 @@ void Hand_Surgery::beginStep(engine::Vec2 p) {
         if (row.home) toolHome = restingPlace(*row.home);
         return;
     }
+    // Taps on the back of the hand.
+    if (chooseBackDesign(p)) return;
 }
 
 }  // namespace game
