@@ -209,6 +209,8 @@ void Hand_Surgery::beginStep(engine::Vec2 p) {
     for (const TapStep& tap : tapSteps) {
         if (stepCode == code(tap.waiting) && (this->*tap.tap)(p)) return;
     }
+    // Taps on the back of the hand.
+    if (chooseBackDesign(p)) return;
 }
 
 }  // namespace game
