@@ -9,22 +9,32 @@ namespace game {
 namespace {
 
 using Block = bool (Hand_Surgery::*)(engine::Vec2);
+// Most blocks run at their step's in-hand value; the checks of a job run on every move.
+enum class Runs { InHand, EveryMove };
 struct DragBlock {
     Step waiting;  // the block runs at its in-hand value
     Block block;
+    Runs runs = Runs::InHand;
 };
 constexpr std::array dragBlocks{
     DragBlock{Step::FirstCut, &Hand_Surgery::cutFirst},
     DragBlock{Step::SecondCut, &Hand_Surgery::cutSecond},
     DragBlock{Step::GlassShards, &Hand_Surgery::pluckGlass},
     DragBlock{Step::FrontStones, &Hand_Surgery::pluckStones},
+    DragBlock{Step::FrontDust, &Hand_Surgery::rubDust},
+    DragBlock{Step::FrontDust, &Hand_Surgery::checkDust, Runs::EveryMove},
+    DragBlock{Step::FrontBlood, &Hand_Surgery::rubBlood},
+    DragBlock{Step::FrontBlood, &Hand_Surgery::checkBlood, Runs::EveryMove},
+    DragBlock{Step::FrontCreamTube, &Hand_Surgery::creamCuts},
+    DragBlock{Step::FrontCreamRub, &Hand_Surgery::rubCream},
+    DragBlock{Step::FrontCreamRub, &Hand_Surgery::checkCream, Runs::EveryMove},
 };
 
 }  // namespace
 
 void Hand_Surgery::dragStep(engine::Vec2 p) {
     for (const DragBlock& drag : dragBlocks) {
-        if (stepCode != inHand(drag.waiting)) continue;
+        if (drag.runs == Runs::InHand && stepCode != inHand(drag.waiting)) continue;
         if ((this->*drag.block)(p)) return;
     }
 }
