@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "scenes/common/rubbing.h"
+#include "scenes/common/tool_moves.h"
 #include "shell/exit_popup.h"
 
 namespace testkit {
@@ -45,10 +47,51 @@ Gesture pluck(const Hand_Surgery& s, const Sprites4& rings) {
     return drag(*s.tweezersThumb, {fingerFor(s, *ring, tweezersTip)});
 }
 
+// --- the dust, the blood and the cream -------------------------------------------------------
+
+// Where the working ends of the rubbing tools and the tube sit from the finger.
+constexpr Vec2 tissueTip{0, 0};
+constexpr Vec2 cottonTip{-135, 0};
+constexpr Vec2 creamCottonTip{-125, 0};
+constexpr Vec2 tubeTip{-130, 90};
+// Small strokes over one item, enough to wipe away even a stain from full strength.
+constexpr float rubReach = 20;
+constexpr int rubStrokes = 30;
+
+// The first item still to rub: on the screen and not faded to rest (a faint one takes a rub more).
+template <std::size_t N>
+const engine::Sprite* firstToRub(const std::array<engine::Sprite*, N>& items) {
+    const engine::Rect screen{{0, 0}, {768, 1024}};
+    const auto it = std::find_if(items.begin(), items.end(), [&](const engine::Sprite* item) {
+        return item->opacity() >= game::restingOpacity && screen.contains(centreOf(*item));
+    });
+    return it == items.end() ? nullptr : *it;
+}
+
+template <std::size_t N>
+Gesture rubAway(const Hand_Surgery& s, const engine::Node& tool, const std::array<engine::Sprite*, N>& items,
+                Vec2 tip) {
+    const engine::Sprite* item = firstToRub(items);
+    // All rubbed away but the bar not yet full: nothing is left to aim at.
+    if (!item) return idle(0.5);
+    return rub(tool, fingerFor(s, *item, tip), rubReach, rubStrokes);
+}
+
+Gesture creamOn(const Hand_Surgery& s) {
+    const engine::Sprite* ring = firstPending(s.creamRings);
+    if (!ring) return idle(0.5);
+    return drag(*s.creamTubeThumb, {fingerFor(s, *ring, tubeTip)});
+}
+
 // The layer holds the running hand surgery; the table's rows take it, not the scene.
 template <class F>
 std::function<Gesture(const engine::Scene&)> onHand(F make) {
     return [make](const engine::Scene& running) { return make(*handOf(running)); };
+}
+
+// A tool that is its own thumbnail and leaves the panel when its job is done: it waits below.
+Vec2 belowPanel(const Hand_Surgery& s, const engine::Node& tool) {
+    return s.restingPlace(tool) - Vec2{0, game::panelRise};
 }
 
 // The next button waits, visible, left of the screen until the finale brings it in.
@@ -80,6 +123,12 @@ Table<engine::Scene> handTable() {
                     {"scissors (shut)", s.scissorsUse[1], std::nullopt},
                     {"tweezers (open)", s.tweezersUse[0], std::nullopt},
                     {"tweezers (shut)", s.tweezersUse[1], std::nullopt},
+                    {"tissue", s.tissueUse, std::nullopt},
+                    {"blood cotton", s.cottonUse[0], belowPanel(s, *s.cottonUse[0])},
+                    {"blood cotton (half red)", s.cottonUse[1], belowPanel(s, *s.cottonUse[0])},
+                    {"blood cotton (red)", s.cottonUse[2], belowPanel(s, *s.cottonUse[0])},
+                    {"cream tube", s.creamTubeUse, std::nullopt},
+                    {"cream cotton", s.creamCottonUse, std::nullopt},
                 };
             },
         .rows =
@@ -88,6 +137,16 @@ Table<engine::Scene> handTable() {
                 {Step::SecondCut, onHand([](const Hand_Surgery& s) { return cut(s, *s.bandageRings[1]); })},
                 {Step::GlassShards, onHand([](const Hand_Surgery& s) { return pluck(s, s.glassRings); })},
                 {Step::FrontStones, onHand([](const Hand_Surgery& s) { return pluck(s, s.stoneRings); })},
+                {Step::FrontDust, onHand([](const Hand_Surgery& s) {
+                     return rubAway(s, *s.tissueThumb, s.dustSpots, tissueTip);
+                 })},
+                {Step::FrontBlood, onHand([](const Hand_Surgery& s) {
+                     return rubAway(s, *s.cottonUse[0], s.bloodStains, cottonTip);
+                 })},
+                {Step::FrontCreamTube, onHand([](const Hand_Surgery& s) { return creamOn(s); })},
+                {Step::FrontCreamRub, onHand([](const Hand_Surgery& s) {
+                     return rubAway(s, *s.creamCottonThumb, s.creamBlobs, creamCottonTip);
+                 })},
             },
         .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
             const Hand_Surgery* s = handOf(running);
