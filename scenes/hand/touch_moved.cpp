@@ -9,15 +9,25 @@ namespace game {
 namespace {
 
 using Block = bool (Hand_Surgery::*)(engine::Vec2);
+// Most blocks run at their step's in-hand value; the checks of a job run on every move.
+enum class Runs { InHand, EveryMove };
 struct DragBlock {
     Step waiting;  // the block runs at its in-hand value
     Block block;
+    Runs runs = Runs::InHand;
 };
 constexpr std::array dragBlocks{
     DragBlock{Step::FirstCut, &Hand_Surgery::cutFirst},
     DragBlock{Step::SecondCut, &Hand_Surgery::cutSecond},
     DragBlock{Step::GlassShards, &Hand_Surgery::pluckGlass},
     DragBlock{Step::FrontStones, &Hand_Surgery::pluckStones},
+    DragBlock{Step::FrontDust, &Hand_Surgery::rubDust},
+    DragBlock{Step::FrontDust, &Hand_Surgery::checkDust, Runs::EveryMove},
+    DragBlock{Step::FrontBlood, &Hand_Surgery::rubBlood},
+    DragBlock{Step::FrontBlood, &Hand_Surgery::checkBlood, Runs::EveryMove},
+    DragBlock{Step::FrontCreamTube, &Hand_Surgery::creamCuts},
+    DragBlock{Step::FrontCreamRub, &Hand_Surgery::rubCream},
+    DragBlock{Step::FrontCreamRub, &Hand_Surgery::checkCream, Runs::EveryMove},
     // --- band-aids, ice bag, injection and the stone wound ---
     DragBlock{Step::BandAid1, &Hand_Surgery::placeBandAid},
     DragBlock{Step::BandAid2, &Hand_Surgery::placeBandAid},
@@ -31,7 +41,9 @@ constexpr std::array dragBlocks{
     DragBlock{Step::BackGlass, &Hand_Surgery::pluckBackGlass},
     DragBlock{Step::BackStones, &Hand_Surgery::pluckBackStones},
     DragBlock{Step::BackDust, &Hand_Surgery::rubBackDust},
+    DragBlock{Step::BackDust, &Hand_Surgery::checkBackDust, Runs::EveryMove},
     DragBlock{Step::BackBlood, &Hand_Surgery::rubBackBlood},
+    DragBlock{Step::BackBlood, &Hand_Surgery::checkBackBlood, Runs::EveryMove},
     DragBlock{Step::BackCream, &Hand_Surgery::creamBackWounds},
     DragBlock{Step::BackBandAid1, &Hand_Surgery::dropBackBandAid1},
     DragBlock{Step::BackBandAid2, &Hand_Surgery::dropBackBandAid2},
@@ -39,25 +51,18 @@ constexpr std::array dragBlocks{
     DragBlock{Step::BackBandAid4, &Hand_Surgery::dropBackBandAid4},
     DragBlock{Step::BackMagnifier, &Hand_Surgery::magnifyNail},
     DragBlock{Step::NailDirt, &Hand_Surgery::rubNailDirt},
+    DragBlock{Step::NailDirt, &Hand_Surgery::checkNailDirt, Runs::EveryMove},
     DragBlock{Step::ExtraParts, &Hand_Surgery::cutExtraParts},
     DragBlock{Step::NailCutter, &Hand_Surgery::trimNail},
-};
-
-// The rubbing jobs' cleared and end checks run on every move that no hit ended, whatever is held.
-using Check = void (Hand_Surgery::*)();
-constexpr std::array everyMove{
-    // The back of the hand and the nail.
-    Check{&Hand_Surgery::backRubChecks},
 };
 
 }  // namespace
 
 void Hand_Surgery::dragStep(engine::Vec2 p) {
     for (const DragBlock& drag : dragBlocks) {
-        if (stepCode != inHand(drag.waiting)) continue;
+        if (drag.runs == Runs::InHand && stepCode != inHand(drag.waiting)) continue;
         if ((this->*drag.block)(p)) return;
     }
-    for (const Check check : everyMove) (this->*check)();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/tool_moves.h"
 #include "shell/exit_popup.h"
 
@@ -46,16 +47,47 @@ Gesture pluck(const Hand_Surgery& s, const Sprites4& rings) {
     return drag(*s.tweezersThumb, {fingerFor(s, *ring, tweezersTip)});
 }
 
+// --- the dust, the blood and the cream -------------------------------------------------------
+
+// Where the working ends of the rubbing tools and the tube sit from the finger.
+constexpr Vec2 tissueTip{0, 0};
+constexpr Vec2 cottonTip{-135, 0};
+constexpr Vec2 creamCottonTip{-125, 0};
+constexpr Vec2 tubeTip{-130, 90};
+// Small strokes over one item, enough to wipe away even a stain from full strength.
+constexpr float rubReach = 20;
+constexpr int rubStrokes = 30;
+
+// The first item still to rub: on the screen and not faded to rest (a faint one takes a rub more).
+template <std::size_t N>
+const engine::Sprite* firstToRub(const std::array<engine::Sprite*, N>& items) {
+    const engine::Rect screen{{0, 0}, {768, 1024}};
+    const auto it = std::find_if(items.begin(), items.end(), [&](const engine::Sprite* item) {
+        return item->opacity() >= game::restingOpacity && screen.contains(centreOf(*item));
+    });
+    return it == items.end() ? nullptr : *it;
+}
+
+template <std::size_t N>
+Gesture rubAway(const Hand_Surgery& s, const engine::Node& tool, const std::array<engine::Sprite*, N>& items,
+                Vec2 tip) {
+    const engine::Sprite* item = firstToRub(items);
+    // All rubbed away but the bar not yet full: nothing is left to aim at.
+    if (!item) return idle(0.5);
+    return rub(tool, fingerFor(s, *item, tip), rubReach, rubStrokes);
+}
+
+Gesture creamOn(const Hand_Surgery& s) {
+    const engine::Sprite* ring = firstPending(s.creamRings);
+    if (!ring) return idle(0.5);
+    return drag(*s.creamTubeThumb, {fingerFor(s, *ring, tubeTip)});
+}
+
 // --- band-aids, ice bag, injection and the stone wound ---
 
 // The syringe's needle and the tube's nozzle on the stone wound sit this far from the finger.
 constexpr Vec2 needleTip{95, -50};
 constexpr Vec2 woundTubeTip{-130, 90};
-
-// Where a thumbnail waits before it rises onto the panel, or after it has left it.
-Vec2 belowPanel(const Hand_Surgery& s, const engine::Node& thumb) {
-    return s.restingPlace(thumb) - Vec2{0, game::panelRise};
-}
 
 // A band-aid is its own tool: it goes on its wound's ring.
 Gesture bandAid(const Hand_Surgery& s, std::size_t k) {
@@ -95,30 +127,13 @@ Gesture injection(const Hand_Surgery& s) {
 // --- the back of the hand and the nail ------------------------------------------------------------
 
 using Sprites2 = Hand_Surgery::Sprites2;
-constexpr Vec2 backCottonTip{-135, 0};
-constexpr Vec2 backTubeTip{-130, 90};
 constexpr Vec2 extraCutterTip{15, 150};
 constexpr Vec2 nailCutterTip{-60, -30};
-// A rub stays well inside a spot: many short strokes, each pass a few moves.
-constexpr float rubReach = 20;
-constexpr int rubStrokes = 30;
 
 Gesture pluckBack(const Hand_Surgery& s, const Sprites4& rings) {
     const engine::Sprite* ring = firstPending(rings);
     if (!ring) return idle(0.5);
     return drag(*s.backTweezersThumb, {fingerFor(s, *ring, tweezersTip)});
-}
-
-// The first spot that still shows on the screen, rubbed with a tool whose tip is `tip` away.
-template <std::size_t N>
-Gesture rubFirst(const Hand_Surgery& s, const engine::Sprite& tool,
-                 const std::array<engine::Sprite*, N>& spots, Vec2 tip) {
-    const engine::Rect screen{{0, 0}, {768, 1024}};
-    for (const engine::Sprite* spot : spots) {
-        if (spot->opacity() < 11 || !screen.contains(centreOf(*spot))) continue;
-        return rub(tool, fingerFor(s, *spot, tip), rubReach, rubStrokes);
-    }
-    return idle(0.5);
 }
 
 Gesture aimAt(const Hand_Surgery& s, const engine::Sprite& tool, const engine::Sprite* ring, Vec2 tip) {
@@ -137,6 +152,18 @@ Gesture backDesign(const Hand_Surgery& s, std::size_t k) { return tap(*s.backCho
 template <class F>
 std::function<Gesture(const engine::Scene&)> onHand(F make) {
     return [make](const engine::Scene& running) { return make(*handOf(running)); };
+}
+
+// A tool that is its own thumbnail and leaves the panel when its job is done: it waits below.
+Vec2 belowPanel(const Hand_Surgery& s, const engine::Node& tool) {
+    return s.restingPlace(tool) - Vec2{0, game::panelRise};
+}
+
+// A band-aid waits below the panel until it rises, waits on the panel while its ring shows, and
+// hides on its wound.
+Vec2 bandAidHome(const Hand_Surgery& s, std::size_t k) {
+    const engine::Node& bandAid = *s.frontBandAids[k];
+    return s.bandaidRings[k]->isVisible() ? s.restingPlace(bandAid) : belowPanel(s, bandAid);
 }
 
 // The next button waits, visible, left of the screen until the finale brings it in.
@@ -168,11 +195,16 @@ Table<engine::Scene> handTable() {
                     {"scissors (shut)", s.scissorsUse[1], std::nullopt},
                     {"tweezers (open)", s.tweezersUse[0], std::nullopt},
                     {"tweezers (shut)", s.tweezersUse[1], std::nullopt},
-                    // A band-aid waits below the panel until it rises, and hides on its wound.
-                    {"band-aid 1", s.frontBandAids[0], belowPanel(s, *s.frontBandAids[0])},
-                    {"band-aid 2", s.frontBandAids[1], belowPanel(s, *s.frontBandAids[1])},
-                    {"band-aid 3", s.frontBandAids[2], belowPanel(s, *s.frontBandAids[2])},
-                    {"band-aid 4", s.frontBandAids[3], belowPanel(s, *s.frontBandAids[3])},
+                    {"tissue", s.tissueUse, std::nullopt},
+                    {"blood cotton", s.cottonUse[0], belowPanel(s, *s.cottonUse[0])},
+                    {"blood cotton (half red)", s.cottonUse[1], belowPanel(s, *s.cottonUse[0])},
+                    {"blood cotton (red)", s.cottonUse[2], belowPanel(s, *s.cottonUse[0])},
+                    {"cream tube", s.creamTubeUse, std::nullopt},
+                    {"cream cotton", s.creamCottonUse, std::nullopt},
+                    {"band-aid 1", s.frontBandAids[0], bandAidHome(s, 0)},
+                    {"band-aid 2", s.frontBandAids[1], bandAidHome(s, 1)},
+                    {"band-aid 3", s.frontBandAids[2], bandAidHome(s, 2)},
+                    {"band-aid 4", s.frontBandAids[3], bandAidHome(s, 3)},
                     {"ice-bag ring", s.ringThumb, s.restingPlace(*s.ringThumb)},
                     {"syringe 1", s.injectionUse[0], std::nullopt},
                     {"syringe 2", s.injectionUse[1], std::nullopt},
@@ -196,6 +228,16 @@ Table<engine::Scene> handTable() {
                 {Step::SecondCut, onHand([](const Hand_Surgery& s) { return cut(s, *s.bandageRings[1]); })},
                 {Step::GlassShards, onHand([](const Hand_Surgery& s) { return pluck(s, s.glassRings); })},
                 {Step::FrontStones, onHand([](const Hand_Surgery& s) { return pluck(s, s.stoneRings); })},
+                {Step::FrontDust, onHand([](const Hand_Surgery& s) {
+                     return rubAway(s, *s.tissueThumb, s.dustSpots, tissueTip);
+                 })},
+                {Step::FrontBlood, onHand([](const Hand_Surgery& s) {
+                     return rubAway(s, *s.cottonUse[0], s.bloodStains, cottonTip);
+                 })},
+                {Step::FrontCreamTube, onHand([](const Hand_Surgery& s) { return creamOn(s); })},
+                {Step::FrontCreamRub, onHand([](const Hand_Surgery& s) {
+                     return rubAway(s, *s.creamCottonThumb, s.creamBlobs, creamCottonTip);
+                 })},
                 // --- band-aids, ice bag, injection and the stone wound ---
                 {Step::BandAid1, onHand([](const Hand_Surgery& s) { return bandAid(s, 0); })},
                 {Step::Chooser1,
@@ -232,13 +274,13 @@ Table<engine::Scene> handTable() {
                 {Step::BackStones,
                  onHand([](const Hand_Surgery& s) { return pluckBack(s, s.backStoneRings); })},
                 {Step::BackDust, onHand([](const Hand_Surgery& s) {
-                     return rubFirst(s, *s.backTissueThumb, s.backDustSpots, {0, 0});
+                     return rubAway(s, *s.backTissueThumb, s.backDustSpots, tissueTip);
                  })},
                 {Step::BackBlood, onHand([](const Hand_Surgery& s) {
-                     return rubFirst(s, *s.backCottonUse[0], s.backBloodStains, backCottonTip);
+                     return rubAway(s, *s.backCottonUse[0], s.backBloodStains, cottonTip);
                  })},
                 {Step::BackCream, onHand([](const Hand_Surgery& s) {
-                     return aimAt(s, *s.backCreamTubeThumb, firstPending(s.backCreamRings), backTubeTip);
+                     return aimAt(s, *s.backCreamTubeThumb, firstPending(s.backCreamRings), tubeTip);
                  })},
                 {Step::BackBandAid1, onHand([](const Hand_Surgery& s) { return backBandAid(s, 0); })},
                 {Step::BackChooser1, onHand([](const Hand_Surgery& s) { return backDesign(s, 0); })},
@@ -252,7 +294,7 @@ Table<engine::Scene> handTable() {
                      return aimAt(s, *s.backMagnifierThumb, s.nailRing, {0, 0});
                  })},
                 {Step::NailDirt, onHand([](const Hand_Surgery& s) {
-                     return rubFirst(s, *s.dustTissueThumb, std::array{s.nailDust}, {0, 0});
+                     return rubAway(s, *s.dustTissueThumb, std::array{s.nailDust}, tissueTip);
                  })},
                 {Step::ExtraParts, onHand([](const Hand_Surgery& s) {
                      const auto& rings = s.extraPartRings;
