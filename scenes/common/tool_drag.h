@@ -56,6 +56,8 @@ public:
     void showThumb(engine::Node& thumb);
     /// Moves the thumbnail home in 0.5 s and shows it.
     void moveThumb(engine::Node& thumb, engine::Vec2 home);
+    /// Keeps a tool's own way home, started by its step, so that a pick-up can cut it short too.
+    void track(engine::Node& tool, engine::ActionHandle handle) { keep(tool, handle); }
     /// Drops whatever is still pending for these nodes, leaving them where they are.
     void cancel(std::span<engine::Node* const> nodes);
 

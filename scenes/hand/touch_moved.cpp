@@ -28,6 +28,15 @@ constexpr std::array dragBlocks{
     DragBlock{Step::FrontCreamTube, &Hand_Surgery::creamCuts},
     DragBlock{Step::FrontCreamRub, &Hand_Surgery::rubCream},
     DragBlock{Step::FrontCreamRub, &Hand_Surgery::checkCream, Runs::EveryMove},
+    // --- band-aids, ice bag, injection and the stone wound ---
+    DragBlock{Step::BandAid1, &Hand_Surgery::placeBandAid},
+    DragBlock{Step::BandAid2, &Hand_Surgery::placeBandAid},
+    DragBlock{Step::BandAid3, &Hand_Surgery::placeBandAid},
+    DragBlock{Step::BandAid4, &Hand_Surgery::placeBandAid},
+    DragBlock{Step::IceRing, &Hand_Surgery::dropIceRing},
+    DragBlock{Step::IceOnFingers, &Hand_Surgery::coolFingers},
+    DragBlock{Step::Injection, &Hand_Surgery::inject},
+    DragBlock{Step::StoneWoundCream, &Hand_Surgery::creamStoneWound},
     // The back of the hand and the nail.
     DragBlock{Step::BackGlass, &Hand_Surgery::pluckBackGlass},
     DragBlock{Step::BackStones, &Hand_Surgery::pluckBackStones},

@@ -83,6 +83,47 @@ Gesture creamOn(const Hand_Surgery& s) {
     return drag(*s.creamTubeThumb, {fingerFor(s, *ring, tubeTip)});
 }
 
+// --- band-aids, ice bag, injection and the stone wound ---
+
+// The syringe's needle and the tube's nozzle on the stone wound sit this far from the finger.
+constexpr Vec2 needleTip{95, -50};
+constexpr Vec2 woundTubeTip{-130, 90};
+
+// A band-aid is its own tool: it goes on its wound's ring.
+Gesture bandAid(const Hand_Surgery& s, std::size_t k) {
+    return drag(*s.frontBandAids[k], {centreOf(*s.bandaidRings[k])});
+}
+
+// Each plaster gets another pattern, so that every chooser is read, not only its first entry.
+Gesture pattern(const Hand_Surgery::Sprites10& designs, std::size_t plaster) {
+    return tap(*designs[(plaster * 3 + 1) % designs.size()]);
+}
+
+// 2900 twice: band-aid 2 while it waits on the panel, then the ice bag.
+Gesture bandAid2OrIceBag(const Hand_Surgery& s) {
+    if (!s.bandAidOnWound[1]) return bandAid(s, 1);
+    return tap(*s.filledBagThumb);
+}
+
+template <std::size_t N>
+const engine::Sprite* firstShown(const std::array<engine::Sprite*, N>& rings) {
+    const auto it =
+        std::find_if(rings.begin(), rings.end(), [](const engine::Sprite* r) { return r->isVisible(); });
+    return it == rings.end() ? nullptr : *it;
+}
+
+Gesture coolFinger(const Hand_Surgery& s) {
+    const engine::Sprite* ring = firstShown(s.iceRings);
+    if (!ring) return idle(0.5);
+    return drag(*s.filledBagThumb, {centreOf(*ring)});
+}
+
+Gesture injection(const Hand_Surgery& s) {
+    const engine::Sprite* ring = firstShown(s.injectionRings);
+    if (!ring) return idle(0.5);
+    return drag(*s.injectionThumb, {fingerFor(s, *ring, needleTip)});
+}
+
 // --- the back of the hand and the nail ------------------------------------------------------------
 
 using Sprites2 = Hand_Surgery::Sprites2;
@@ -116,6 +157,13 @@ std::function<Gesture(const engine::Scene&)> onHand(F make) {
 // A tool that is its own thumbnail and leaves the panel when its job is done: it waits below.
 Vec2 belowPanel(const Hand_Surgery& s, const engine::Node& tool) {
     return s.restingPlace(tool) - Vec2{0, game::panelRise};
+}
+
+// A band-aid waits below the panel until it rises, waits on the panel while its ring shows, and
+// hides on its wound.
+Vec2 bandAidHome(const Hand_Surgery& s, std::size_t k) {
+    const engine::Node& bandAid = *s.frontBandAids[k];
+    return s.bandaidRings[k]->isVisible() ? s.restingPlace(bandAid) : belowPanel(s, bandAid);
 }
 
 // The next button waits, visible, left of the screen until the finale brings it in.
@@ -153,6 +201,16 @@ Table<engine::Scene> handTable() {
                     {"blood cotton (red)", s.cottonUse[2], belowPanel(s, *s.cottonUse[0])},
                     {"cream tube", s.creamTubeUse, std::nullopt},
                     {"cream cotton", s.creamCottonUse, std::nullopt},
+                    {"band-aid 1", s.frontBandAids[0], bandAidHome(s, 0)},
+                    {"band-aid 2", s.frontBandAids[1], bandAidHome(s, 1)},
+                    {"band-aid 3", s.frontBandAids[2], bandAidHome(s, 2)},
+                    {"band-aid 4", s.frontBandAids[3], bandAidHome(s, 3)},
+                    {"ice-bag ring", s.ringThumb, s.restingPlace(*s.ringThumb)},
+                    {"syringe 1", s.injectionUse[0], std::nullopt},
+                    {"syringe 2", s.injectionUse[1], std::nullopt},
+                    {"syringe 3", s.injectionUse[2], std::nullopt},
+                    {"syringe 4", s.injectionUse[3], std::nullopt},
+                    {"cream tube", s.creamTubeUse, std::nullopt},
                     // The back of the hand and the nail.
                     {"back tweezers (open)", s.backTweezersUse[0], std::nullopt},
                     {"back tweezers (shut)", s.backTweezersUse[1], std::nullopt},
@@ -180,6 +238,36 @@ Table<engine::Scene> handTable() {
                 {Step::FrontCreamRub, onHand([](const Hand_Surgery& s) {
                      return rubAway(s, *s.creamCottonThumb, s.creamBlobs, creamCottonTip);
                  })},
+                // --- band-aids, ice bag, injection and the stone wound ---
+                {Step::BandAid1, onHand([](const Hand_Surgery& s) { return bandAid(s, 0); })},
+                {Step::Chooser1,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.frontChooserDesigns, 0); })},
+                {Step::BandAid2, onHand(bandAid2OrIceBag)},
+                {Step::Chooser2,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.frontChooserDesigns, 1); })},
+                {Step::BandAid3, onHand([](const Hand_Surgery& s) { return bandAid(s, 2); })},
+                {Step::Chooser3,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.frontChooserDesigns, 2); })},
+                {Step::BandAid4, onHand([](const Hand_Surgery& s) { return bandAid(s, 3); })},
+                {Step::Chooser4,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.frontChooserDesigns, 3); })},
+                {Step::IceTray, onHand([](const Hand_Surgery& s) { return tap(*s.iceTray); })},
+                {Step::IceRing, onHand([](const Hand_Surgery& s) {
+                     return drag(*s.ringThumb, {centreOf(*s.iceTrayRing)});
+                 })},
+                {Step::IceOnFingers, onHand(coolFinger)},
+                {Step::Injection, onHand(injection)},
+                {Step::StoneWoundTap, onHand([](const Hand_Surgery& s) { return tap(*s.stoneWound); })},
+                {Step::PopupStone1, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::PopupStone2, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::PopupStone3, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::PopupStone4, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::PopupStone5, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::StoneWoundCream, onHand([](const Hand_Surgery& s) {
+                     return drag(*s.creamTubeThumb, {fingerFor(s, *s.stoneWoundRing, woundTubeTip)});
+                 })},
+                {Step::StoneWoundChooser,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.woundChooserDesigns, 4); })},
                 // The back of the hand and the nail.
                 {Step::BackGlass,
                  onHand([](const Hand_Surgery& s) { return pluckBack(s, s.backGlassRings); })},
