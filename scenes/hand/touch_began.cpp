@@ -2,6 +2,8 @@
 // finger, its loop starts paused, and the hint hand goes away.
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/director.h"
 #include "scenes/common/tool_moves.h"
@@ -137,6 +139,9 @@ void Hand_Surgery::noteRestingPlaces() {
         if (row.rest == hand::Rest::OnPanel) rest.y += panelRise;
         restingPlaces.emplace_back(row.home, rest);
     }
+    // A germ end let go goes back to where it was made.
+    for (engine::Sprite* end : germSpots) restingPlaces.emplace_back(end, end->position());
+    for (engine::Sprite* end : germSpots2) restingPlaces.emplace_back(end, end->position());
 }
 
 engine::Vec2 Hand_Surgery::restingPlace(const engine::Node& tool) const {
@@ -169,6 +174,18 @@ void Hand_Surgery::beginStep(engine::Vec2 p) {
         for (engine::Node* node : row.shown) node->setVisible(true);
         if (row.home) toolHome = restingPlace(*row.home);
         return;
+    }
+    // The taps of the finger surgery, the germ pop-up and the tape chooser.
+    using Tap = bool (Hand_Surgery::*)(engine::Vec2);
+    constexpr std::array<std::pair<Step, Tap>, 5> taps{{
+        {Step::FingerTap, &Hand_Surgery::tapFinger},
+        {Step::BoneTap, &Hand_Surgery::tapBone},
+        {Step::GermJoin, &Hand_Surgery::takeGermEnd},
+        {Step::CloseTap, &Hand_Surgery::tapToClose},
+        {Step::TapeChooser, &Hand_Surgery::chooseTape},
+    }};
+    for (const auto& [waiting, tap] : taps) {
+        if (stepCode == code(waiting) && (this->*tap)(p)) return;
     }
 }
 
