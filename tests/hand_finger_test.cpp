@@ -112,11 +112,13 @@ TEST(HandFinger, PlaysCleanlyFromTheXrayToTheBackOfTheHand) {
         EXPECT_TRUE(!thumb->isVisible() || thumb->position().y < 0) << thumb->pictureName();
 }
 
-TEST(HandFinger, FinishesUnderMischiefWithEverySeed) {
+// Under mischief, and on over the turn of the hand to the level's next button: the back of the hand
+// finds what the turn left for it.
+TEST(HandFinger, FinishesTheLevelUnderMischiefWithEverySeed) {
     std::set<std::string> tricks;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         Game g(seed);
-        const auto player = testkit::makePlayer(toTheBack());
+        const auto player = testkit::makePlayer(testkit::handTable());
         const testkit::Outcome o = testkit::Autoplay(g.h, *player, {.mischief = seed}).toEnd();
         EXPECT_TRUE(o.clean()) << "seed " << seed << ": " << o.summary();
         tricks.insert(o.tricks.begin(), o.tricks.end());

@@ -184,6 +184,10 @@ TEST_F(BakedFolder, SoundsDecodeToTheirBakedLengthAndLoopsJoinSmoothly) {
         EXPECT_EQ(frames, std::stol(e.facts[0])) << e.name;
         const double peak = std::stod(e.facts[2]);
         EXPECT_LT(peak, -1.0) << e.name;
+        // The codec can overshoot what it was given, so the decoded samples are what must stay under.
+        int decoded = 0;
+        for (long i = 0; i < 2 * frames; ++i) decoded = std::max(decoded, std::abs(int(samples[i])));
+        EXPECT_LT(20 * std::log10(std::max(decoded, 1) / 32768.0), -1.0) << e.name << " peaks as decoded";
         if ((e.kind == "loop" || e.kind == "music") && frames > 2) {
             // Across the join a loop bends no more sharply than it does inside: a click is a spike in
             // the second difference, which plain steps of a loud low tone would hide.

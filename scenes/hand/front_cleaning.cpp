@@ -1,5 +1,6 @@
 // The front of the hand, first stretch: the scissors cut the old bandage away in two cuts, then
 // the tweezers take out four glass shards and four stones, and the tissue comes for the dust.
+// The tweezers' routine serves the back of the hand too.
 
 #include <array>
 #include <span>
@@ -10,6 +11,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/tweezers_jobs.h"
 
 namespace game {
 namespace {
@@ -45,18 +47,14 @@ constexpr Vec2 bandageFall{0, -800};
 // --- the tweezers -----------------------------------------------------------------------------
 
 constexpr Vec2 tweezersTip{-110, 0};
-struct Pluck {
-    Vec2 grip;  // where the tweezers jump to, so that their tip is on the item
-    bool hurts;
-    const char* burst;
-};
-constexpr std::array<Pluck, 4> shards{{
+using hand::Pluck;
+constexpr hand::Plucks shards{{
     {{273.599f, 579.606f}, true, "Plucker1_Particle"},
     {{681.599f, 675.155f}, false, "Plucker2_Particle"},
     {{419.999f, 861.746f}, false, "Plucker3_Particle"},
     {{574.799f, 794.141f}, false, "Plucker4_Particle"},
 }};
-constexpr std::array<Pluck, 4> pebbles{{
+constexpr hand::Plucks pebbles{{
     {{713.999f, 914.929f}, false, "StonePlucker1_Particle"},
     {{326.399f, 505.690f}, false, "StonePlucker2_Particle"},
     {{441.599f, 742.760f}, true, "StonePlucker3_Particle"},
@@ -123,74 +121,76 @@ void hitRing(Hand_Surgery& s, engine::Sprite& ring) {
 }
 
 // One item of a tweezers job: the tweezers hop onto it and shut, lift it, and fling it away.
-void pluck(Hand_Surgery& s, const Pluck& item, engine::Sprite& thing, Step waiting) {
+void pluck(Hand_Surgery& s, const hand::TweezersJob& job, const Pluck& item, engine::Sprite& thing) {
     const DesignUnits& u = s.units;
     const Vec2 grip = u.at(item.grip.x, item.grip.y);
     const Vec2 lift = u.at(liftBy.x, liftBy.y);
     const Action hop = engine::jumpTo(0.5s, grip, hopHeight, 1);
-    s.tweezersUse[0]->run(
-        engine::sequence(hop, engine::hide(), engine::moveBy(1s, lift), backHome(s.toolHome)));
-    s.tweezersUse[1]->run(
-        engine::sequence(hop, engine::show(), engine::moveBy(1s, lift), backHome(s.toolHome)));
+    const auto& tweezers = s.*job.tweezers;
+    tweezers[0]->run(engine::sequence(hop, engine::hide(), engine::moveBy(1s, lift), backHome(s.toolHome)));
+    tweezers[1]->run(engine::sequence(hop, engine::show(), engine::moveBy(1s, lift), backHome(s.toolHome)));
     thing.run(engine::sequence(engine::delay(0.5s), engine::moveBy(1s, lift),
                                engine::jumpBy(1s, u.at(throwBy.x, throwBy.y), throwHeight, 1)));
     if (item.hurts) s.run(soundAfter(0.5s, "Ouch.mp3"));
     s.run(soundAfter(0.5s, "Button_Drop_Sound.mp3"));
-    s.tweezersThumb->run(showAfter(2s));
-    s.run(reopenAfter(2.1s, s.stepCode, code(waiting) + 2, code(waiting)));
+    (s.*job.thumb)->run(showAfter(2s));
+    s.run(reopenAfter(2.1s, s.stepCode, job.busy, code(job.waiting)));
     s.scheduleTimer(item.burst, 2s);
 }
 
-// Takes the first pending item the tip meets; true when one was taken. The job closes on the
-// very move that takes its last item, so that a finger lifted at once leaves nothing half done.
-template <class Close>
-bool pluckFirst(Hand_Surgery& s, Vec2 p, engine::Sprite& tip, std::span<engine::Sprite* const> rings,
-                std::span<engine::Sprite* const> things, std::span<int> done,
-                const std::array<Pluck, 4>& items, Step waiting, Close close) {
-    followFinger(s.tweezersUse, tip, p, s.units.at(tweezersTip.x, tweezersTip.y));
-    const auto hit = firstTouched(tip, rings, done);
-    if (!hit) return false;
-    s.hint.stop();
-    done[*hit] = ItemTaken;
-    s.stepCode = code(waiting) + 2;
-    play("open_the_popup.mp3");
-    park(*rings[*hit], ringParking);
-    rings[*hit]->setVisible(false);
-    pluck(s, items[*hit], *things[*hit], waiting);
-    if (allTaken(done)) {
-        closeItems(done);
-        close(s);
-    }
-    return true;
-}
-
-void closeGlass(Hand_Surgery& s) {
+// The glass is out: the stones' rings come, and the tweezers stay on the panel for them.
+void closeToStones(Hand_Surgery& s, const hand::TweezersJob& job) {
     const DesignUnits& u = s.units;
-    s.stepCode = code(Step::GlassShards) + 3;
-    for (engine::Sprite* ring : s.stoneRings) ring->run(showAfter(2.2s));
+    s.stepCode = code(job.waiting) + 3;
+    for (engine::Sprite* ring : s.*job.nextRings) ring->run(showAfter(2.2s));
     s.hintStart = u.at(stonesHintStart.x, stonesHintStart.y);
-    s.hintEnd = u.at(stonesHintEnd.x, stonesHintEnd.y);
+    s.hintEnd = u.at(job.hintEnd.x, job.hintEnd.y);
     s.hintAfter(2s, dragHint);
-    // The tweezers stay on the panel for the stones.
-    s.run(setCodeAfter(2.2s, s.stepCode, code(Step::FrontStones)));
+    s.run(setCodeAfter(2.2s, s.stepCode, code(job.next)));
 }
 
-void closeStones(Hand_Surgery& s) {
+// The stones are out: the tweezers leave, the tissue and the bar come, and the dust is pointed at.
+void closeToTissue(Hand_Surgery& s, const hand::TweezersJob& job) {
     const DesignUnits& u = s.units;
-    const int closed = code(Step::FrontStones) + 3;
+    const int closed = code(job.waiting) + 3;
     s.stepCode = closed;
-    s.tweezersThumb->run(toolDeparture(2.2s));
+    (s.*job.thumb)->run(toolDeparture(2.2s));
     s.scheduleTimer("ToolBack_Sound", 2.2s);
-    s.tissueThumb->run(toolArrival(3.2s));
+    (s.*job.nextThumb)->run(toolArrival(3.2s));
     s.scheduleTimer("ToolCome_Sound", 3.2s);
     s.progressFrame->run(barIn(3.2s));
-    for (engine::Sprite* pointer : s.dustPointers) pointer->run(showAfter(4.2s));
+    for (engine::Sprite* pointer : s.*job.nextPointers) pointer->run(showAfter(4.2s));
     s.hintStart = u.at(tissueHintStart.x, tissueHintStart.y);
-    s.hintEnd = u.at(tissueHintEnd.x, tissueHintEnd.y);
+    s.hintEnd = u.at(job.hintEnd.x, job.hintEnd.y);
     s.hintAfter(4.2s, dragHint);
     s.run(setCodeAfter(2.2s, s.stepCode, closed));
-    s.run(setCodeAfter(4.3s, s.stepCode, code(Step::FrontDust)));
+    s.run(setCodeAfter(4.3s, s.stepCode, code(job.next)));
 }
+
+using H = Hand_Surgery;
+constexpr hand::TweezersJob frontGlass{Step::GlassShards,
+                                       code(Step::GlassShards) + 2,
+                                       Step::FrontStones,
+                                       &H::tweezersUse,
+                                       &H::tweezersThumb,
+                                       &H::glassTweezersTip,
+                                       &H::glassRings,
+                                       &H::glassShards,
+                                       &H::glassDone,
+                                       &shards,
+                                       hand::Then::Stones,
+                                       &H::stoneRings,
+                                       nullptr,
+                                       nullptr,
+                                       stonesHintEnd};
+constexpr hand::TweezersJob frontStones{Step::FrontStones,  code(Step::FrontStones) + 2,
+                                        Step::FrontDust,    &H::tweezersUse,
+                                        &H::tweezersThumb,  &H::stoneTweezersTip,
+                                        &H::stoneRings,     &H::stones,
+                                        &H::stoneDone,      &pebbles,
+                                        hand::Then::Tissue, nullptr,
+                                        &H::tissueThumb,    &H::dustPointers,
+                                        tissueHintEnd};
 
 }  // namespace
 
@@ -222,14 +222,35 @@ bool Hand_Surgery::cutSecond(Vec2 p) {
     return true;
 }
 
-bool Hand_Surgery::pluckGlass(Vec2 p) {
-    return pluckFirst(*this, p, *glassTweezersTip, glassRings, glassShards, glassDone, shards,
-                      Step::GlassShards, closeGlass);
-}
+bool Hand_Surgery::pluckGlass(Vec2 p) { return hand::pluckFirst(*this, p, frontGlass); }
 
-bool Hand_Surgery::pluckStones(Vec2 p) {
-    return pluckFirst(*this, p, *stoneTweezersTip, stoneRings, stones, stoneDone, pebbles, Step::FrontStones,
-                      closeStones);
+bool Hand_Surgery::pluckStones(Vec2 p) { return hand::pluckFirst(*this, p, frontStones); }
+
+// Takes the first pending item the tip meets. The job closes on the very move that takes its
+// last item, so that a finger lifted at once leaves nothing half done.
+bool hand::pluckFirst(Hand_Surgery& s, Vec2 p, const TweezersJob& job) {
+    engine::Sprite& tip = *(s.*job.tip);
+    const auto& rings = s.*job.rings;
+    std::span<int> done = s.*job.done;
+    followFinger(s.*job.tweezers, tip, p, s.units.at(tweezersTip.x, tweezersTip.y));
+    const auto hit = firstTouched(tip, rings, done);
+    if (!hit) return false;
+    s.hint.stop();
+    done[*hit] = ItemTaken;
+    s.stepCode = job.busy;
+    play("open_the_popup.mp3");
+    park(*rings[*hit], ringParking);
+    rings[*hit]->setVisible(false);
+    pluck(s, job, (*job.items)[*hit], *(s.*job.things)[*hit]);
+    if (allTaken(done)) {
+        closeItems(done);
+        if (job.then == Then::Stones) {
+            closeToStones(s, job);
+        } else {
+            closeToTissue(s, job);
+        }
+    }
+    return true;
 }
 
 }  // namespace game

@@ -235,6 +235,33 @@ public:
     /// turns over; true when a design was taken.
     bool chooseTape(engine::Vec2 p);
 
+    // The back of the hand, from the turn to the level's end.
+    /// The tweezers on the back glass and the back stones; true when the move took one.
+    bool pluckBackGlass(engine::Vec2 p);
+    bool pluckBackStones(engine::Vec2 p);
+    /// The tissue on the back dust, the cotton on the back blood, the tissue on the nail dirt:
+    /// rubs never end a move.
+    bool rubBackDust(engine::Vec2 p);
+    bool rubBackBlood(engine::Vec2 p);
+    bool rubNailDirt(engine::Vec2 p);
+    /// The tube on the four back wounds; true when the move creamed one.
+    bool creamBackWounds(engine::Vec2 p);
+    /// Back band-aid 1 to 4 onto its wound; true on the drop.
+    bool dropBackBandAid1(engine::Vec2 p);
+    bool dropBackBandAid2(engine::Vec2 p);
+    bool dropBackBandAid3(engine::Vec2 p);
+    bool dropBackBandAid4(engine::Vec2 p);
+    /// A design tapped in the back chooser dresses the plaster just placed; true when one was.
+    bool chooseBackDesign(engine::Vec2 p);
+    /// The magnifier onto the back nail opens the nail pop-up; true on the hit.
+    bool magnifyNail(engine::Vec2 p);
+    /// The cutter on the two extra parts; true when the move cut one.
+    bool cutExtraParts(engine::Vec2 p);
+    /// The nail cutter trims the nail and the level ends; true on the hit.
+    bool trimNail(engine::Vec2 p);
+    /// The rubbing jobs' cleared and end checks of the back and the nail, run on every move.
+    void backRubChecks();
+
     using Sprites2 = std::array<engine::Sprite*, 2>;
     using Sprites3 = std::array<engine::Sprite*, 3>;
     using Sprites4 = std::array<engine::Sprite*, 4>;

@@ -36,8 +36,10 @@ void Hand_Surgery::releaseTool() {
             laserBeam->setVisible(false);
             laserBeam->run(engine::moveTo(0.5s, units.at(laserBeamRest.x, laserBeamRest.y)));
         }
-        if (row.thumbBack == hand::ThumbBack::AfterFlight) toolReturns.showThumb(*row.thumb);
-        if (row.thumbBack == hand::ThumbBack::MovedHome) toolReturns.moveThumb(*row.thumb, toolHome);
+        if (row.thumb != nullptr) {
+            if (row.thumbBack == hand::ThumbBack::AfterFlight) toolReturns.showThumb(*row.thumb);
+            if (row.thumbBack == hand::ThumbBack::MovedHome) toolReturns.moveThumb(*row.thumb, toolHome);
+        }
         if (row.loop) audio.stop(this->*row.loop);
         hintAfter(0.5s, dragHint);
         return;

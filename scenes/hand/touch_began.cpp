@@ -187,6 +187,8 @@ void Hand_Surgery::beginStep(engine::Vec2 p) {
     for (const auto& [waiting, tap] : taps) {
         if (stepCode == code(waiting) && (this->*tap)(p)) return;
     }
+    // Taps on the back of the hand.
+    if (chooseBackDesign(p)) return;
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ using Block = bool (Hand_Surgery::*)(engine::Vec2);
 struct DragBlock {
     Step waiting;  // the block runs at its in-hand value
     Block block;
-    bool everyMove = false;  // a check that runs on every move, whatever is held
+    bool anyStep = false;  // a check in the chain that runs whatever the step code
 };
 constexpr std::array dragBlocks{
     DragBlock{Step::FirstCut, &Hand_Surgery::cutFirst},
@@ -37,15 +37,37 @@ constexpr std::array dragBlocks{
     DragBlock{Step::Stapling, &Hand_Surgery::staple},
     DragBlock{Step::Stapling, &Hand_Surgery::closeStaples, true},
     DragBlock{Step::FingerTape, &Hand_Surgery::placeTape},
+    // The back of the hand and the nail.
+    DragBlock{Step::BackGlass, &Hand_Surgery::pluckBackGlass},
+    DragBlock{Step::BackStones, &Hand_Surgery::pluckBackStones},
+    DragBlock{Step::BackDust, &Hand_Surgery::rubBackDust},
+    DragBlock{Step::BackBlood, &Hand_Surgery::rubBackBlood},
+    DragBlock{Step::BackCream, &Hand_Surgery::creamBackWounds},
+    DragBlock{Step::BackBandAid1, &Hand_Surgery::dropBackBandAid1},
+    DragBlock{Step::BackBandAid2, &Hand_Surgery::dropBackBandAid2},
+    DragBlock{Step::BackBandAid3, &Hand_Surgery::dropBackBandAid3},
+    DragBlock{Step::BackBandAid4, &Hand_Surgery::dropBackBandAid4},
+    DragBlock{Step::BackMagnifier, &Hand_Surgery::magnifyNail},
+    DragBlock{Step::NailDirt, &Hand_Surgery::rubNailDirt},
+    DragBlock{Step::ExtraParts, &Hand_Surgery::cutExtraParts},
+    DragBlock{Step::NailCutter, &Hand_Surgery::trimNail},
+};
+
+// The rubbing jobs' cleared and end checks run on every move that no hit ended, whatever is held.
+using Check = void (Hand_Surgery::*)();
+constexpr std::array everyMove{
+    // The back of the hand and the nail.
+    Check{&Hand_Surgery::backRubChecks},
 };
 
 }  // namespace
 
 void Hand_Surgery::dragStep(engine::Vec2 p) {
     for (const DragBlock& drag : dragBlocks) {
-        if (!drag.everyMove && stepCode != inHand(drag.waiting)) continue;
+        if (!drag.anyStep && stepCode != inHand(drag.waiting)) continue;
         if ((this->*drag.block)(p)) return;
     }
+    for (const Check check : everyMove) (this->*check)();
 }
 
 }  // namespace game

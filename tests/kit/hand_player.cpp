@@ -89,10 +89,51 @@ Gesture joinGerm(const Hand_Surgery& s) {
     return idle(0.5);
 }
 
+// --- the back of the hand and the nail ------------------------------------------------------------
+
+using Sprites2 = Hand_Surgery::Sprites2;
+constexpr Vec2 backCottonTip{-135, 0};
+constexpr Vec2 backTubeTip{-130, 90};
+constexpr Vec2 extraCutterTip{15, 150};
+constexpr Vec2 nailCutterTip{-60, -30};
+// A rub stays well inside a spot: many short strokes, each pass a few moves.
+constexpr float rubReach = 20;
+constexpr int rubStrokes = 30;
+
+Gesture pluckBack(const Hand_Surgery& s, const Sprites4& rings) {
+    const engine::Sprite* ring = firstPending(rings);
+    if (!ring) return idle(0.5);
+    return drag(*s.backTweezersThumb, {fingerFor(s, *ring, tweezersTip)});
+}
+
+// The first spot that still shows on the screen, rubbed with a tool whose tip is `tip` away.
+template <std::size_t N>
+Gesture rubFirst(const Hand_Surgery& s, const engine::Sprite& tool,
+                 const std::array<engine::Sprite*, N>& spots, Vec2 tip) {
+    const engine::Rect screen{{0, 0}, {768, 1024}};
+    for (const engine::Sprite* spot : spots) {
+        if (spot->opacity() < 11 || !screen.contains(centreOf(*spot))) continue;
+        return rub(tool, fingerFor(s, *spot, tip), rubReach, rubStrokes);
+    }
+    return idle(0.5);
+}
+
 Gesture stapleAlongTheCut(const Hand_Surgery& s) {
     const float x = s.toWorldSpace(s.stitches[0]->position()).x;
     return drag(*s.stapleGunUse[0], {{x, stapleFromY - stapleTipAbove}, {x, stapleToY - stapleTipAbove}});
 }
+
+Gesture aimAt(const Hand_Surgery& s, const engine::Sprite& tool, const engine::Sprite* ring, Vec2 tip) {
+    if (!ring) return idle(0.5);
+    return drag(tool, {fingerFor(s, *ring, tip)});
+}
+
+Gesture backBandAid(const Hand_Surgery& s, std::size_t k) {
+    return drag(*s.backBandAids[k], {centreOf(*s.backBandaidRings[k])});
+}
+
+// Any design will do; the child takes a different one for each plaster.
+Gesture backDesign(const Hand_Surgery& s, std::size_t k) { return tap(*s.backChooserDesigns[2 * k + 1]); }
 
 // The layer holds the running hand surgery; the table's rows take it, not the scene.
 template <class F>
@@ -136,6 +177,15 @@ Table<engine::Scene> handTable() {
                     {"staple gun", s.stapleGunUse[0], std::nullopt},
                     {"staple gun (firing)", s.stapleGunUse[1], std::nullopt},
                     {"finger tape", s.fingerTapeUse, std::nullopt},
+                    // The back of the hand and the nail.
+                    {"back tweezers (open)", s.backTweezersUse[0], std::nullopt},
+                    {"back tweezers (shut)", s.backTweezersUse[1], std::nullopt},
+                    {"back tissue", s.backTissueUse, std::nullopt},
+                    {"back tube", s.backCreamTubeUse, std::nullopt},
+                    {"back magnifier", s.backMagnifierUse, std::nullopt},
+                    {"nail tissue", s.dustTissueUse, std::nullopt},
+                    {"extra-parts cutter", s.extraPartsCutterUse, std::nullopt},
+                    {"nail cutter (shut)", s.nailCutter[1], std::nullopt},
                 };
             },
         .rows =
@@ -186,6 +236,44 @@ Table<engine::Scene> handTable() {
                  })},
                 {Step::TapeChooser,
                  onHand([](const Hand_Surgery& s) { return tap(*s.tapeDesigns[tapeDesign]); })},
+                // The back of the hand and the nail.
+                {Step::BackGlass,
+                 onHand([](const Hand_Surgery& s) { return pluckBack(s, s.backGlassRings); })},
+                {Step::BackStones,
+                 onHand([](const Hand_Surgery& s) { return pluckBack(s, s.backStoneRings); })},
+                {Step::BackDust, onHand([](const Hand_Surgery& s) {
+                     return rubFirst(s, *s.backTissueThumb, s.backDustSpots, {0, 0});
+                 })},
+                {Step::BackBlood, onHand([](const Hand_Surgery& s) {
+                     return rubFirst(s, *s.backCottonUse[0], s.backBloodStains, backCottonTip);
+                 })},
+                {Step::BackCream, onHand([](const Hand_Surgery& s) {
+                     return aimAt(s, *s.backCreamTubeThumb, firstPending(s.backCreamRings), backTubeTip);
+                 })},
+                {Step::BackBandAid1, onHand([](const Hand_Surgery& s) { return backBandAid(s, 0); })},
+                {Step::BackChooser1, onHand([](const Hand_Surgery& s) { return backDesign(s, 0); })},
+                {Step::BackBandAid2, onHand([](const Hand_Surgery& s) { return backBandAid(s, 1); })},
+                {Step::BackChooser2, onHand([](const Hand_Surgery& s) { return backDesign(s, 1); })},
+                {Step::BackBandAid3, onHand([](const Hand_Surgery& s) { return backBandAid(s, 2); })},
+                {Step::BackChooser3, onHand([](const Hand_Surgery& s) { return backDesign(s, 2); })},
+                {Step::BackBandAid4, onHand([](const Hand_Surgery& s) { return backBandAid(s, 3); })},
+                {Step::BackChooser4, onHand([](const Hand_Surgery& s) { return backDesign(s, 3); })},
+                {Step::BackMagnifier, onHand([](const Hand_Surgery& s) {
+                     return aimAt(s, *s.backMagnifierThumb, s.nailRing, {0, 0});
+                 })},
+                {Step::NailDirt, onHand([](const Hand_Surgery& s) {
+                     return rubFirst(s, *s.dustTissueThumb, std::array{s.nailDust}, {0, 0});
+                 })},
+                {Step::ExtraParts, onHand([](const Hand_Surgery& s) {
+                     const auto& rings = s.extraPartRings;
+                     const auto it = std::find_if(rings.begin(), rings.end(),
+                                                  [](const engine::Sprite* r) { return r->isVisible(); });
+                     return aimAt(s, *s.extraPartsCutterThumb, it == rings.end() ? nullptr : *it,
+                                  extraCutterTip);
+                 })},
+                {Step::NailCutter, onHand([](const Hand_Surgery& s) {
+                     return aimAt(s, *s.nailCutter[0], s.nailPopupRing, nailCutterTip);
+                 })},
             },
         .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
             const Hand_Surgery* s = handOf(running);

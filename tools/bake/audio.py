@@ -16,7 +16,8 @@ import midi
 from common import BakeError
 
 RATE = 44100
-SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_Mono.sf2"
+# The Fluid (R3) Mono sound font, as the fluidr3mono-gm-soundfont package installs it.
+SOUNDFONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
 FESTIVAL_VOICE = "(voice_cmu_us_slt_arctic_hts)"
 
 # Loudness aimed at, in LUFS, and the highest peak allowed, in dBFS, by role.
@@ -251,10 +252,21 @@ def render_recipe(sound, workdir):
 
 
 def render_midi(where, mid, wav, stereo=False):
-    cmd = ["fluidsynth", "-q", "-n", "-i", "-r", str(RATE), "-g", "0.5", "-F", wav]
+    # FluidSynth only warns when it cannot load a sound font, then plays whatever default font the
+    # machine has, or silence: either would quietly change every instrument, so both are faults.
+    if not os.path.isfile(SOUNDFONT):
+        raise BakeError(where, f"the sound font {SOUNDFONT} is not installed")
+    cmd = ["fluidsynth", "-q", "-n", "-i", "-r", str(RATE), "-g", "0.5", "-F", wav,
+           "-o", "synth.default-soundfont="]
     if not stereo:
         cmd += ["-o", "synth.audio-channels=1"]
-    run(cmd + [SOUNDFONT, mid], where)
+    try:
+        done = subprocess.run(cmd + [SOUNDFONT, mid], capture_output=True, check=False)
+    except FileNotFoundError:
+        raise BakeError(where, "the tool fluidsynth is not installed")
+    complaint = done.stderr.decode(errors="replace")
+    if done.returncode != 0 or "not a SoundFont" in complaint or "Failed to load SoundFont" in complaint:
+        raise BakeError(where, f"fluidsynth could not play with {SOUNDFONT}: {complaint.strip()[-300:]}")
 
 
 def fold(samples, period):

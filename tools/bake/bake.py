@@ -29,8 +29,10 @@ MANIFEST = "manifest.txt"
 
 
 def _code_version(*modules):
+    # This file makes every kind of output too (how a sound is encoded, what a copy keeps), so a
+    # change to it must reach them all.
     digest = hashlib.sha256()
-    for name in ("common.py",) + modules:
+    for name in ("common.py", "bake.py") + modules:
         with open(os.path.join(HERE, name), "rb") as f:
             digest.update(f.read())
     return digest.hexdigest()[:16]
@@ -254,6 +256,14 @@ def _check_skeleton(root, path, regions):
         raise BakeError(rel, f"not readable JSON: {e}")
     if not isinstance(data, dict) or not isinstance(data.get("bones"), list) or not data["bones"]:
         raise BakeError(rel, "a skeleton needs a list of bones")
+    try:
+        _check_skeleton_parts(rel, data, regions)
+    except (AttributeError, TypeError) as e:
+        # Well-formed JSON of the wrong shape: a bone that is not an object, attachments as a list...
+        raise BakeError(rel, f"a malformed skeleton: {e}")
+
+
+def _check_skeleton_parts(rel, data, regions):
     bones = set()
     for bone in data["bones"]:
         parent = bone.get("parent")
@@ -379,6 +389,10 @@ def bake(source, out, workers=8, quiet=False):
             state = json.load(f)
     except (OSError, ValueError):
         state = {}
+    # A bake that was killed leaves its scratch behind; nothing in it is ever used again.
+    for name in os.listdir(os.path.join(out, STATE)):
+        if name.startswith("scratch-"):
+            shutil.rmtree(os.path.join(out, STATE, name), ignore_errors=True)
     due = [j for j in jobs if any(state.get(n, {}).get("key") != j.key or not os.path.exists(os.path.join(out, n))
                                   for n in j.outputs)]
     scratch = tempfile.mkdtemp(prefix="scratch-", dir=os.path.join(out, STATE))

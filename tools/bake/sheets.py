@@ -55,20 +55,38 @@ def read_sheet(path):
         clear = child.get(f"{{{BW}}}clear", "false")
         if clear not in ("true", "false"):
             raise BakeError(path, f"'{label}' has bw:clear '{clear}' (want true or false)")
-        pictures.append({"name": name, "region": region, "box": box, "clear": clear == "true", "id": child.get("id")})
+        ident = child.get("id")
+        # Each picture is rendered by showing the one group of its id, so two would show together.
+        if ident and any(p["id"] == ident for p in pictures):
+            raise BakeError(path, f"'{label}' has the id '{ident}' of another picture")
+        pictures.append({"name": name, "region": region, "box": box, "clear": clear == "true", "id": ident})
     return text, pictures
 
 
 def dependencies(path, text):
-    """The stylesheets and part files a sheet draws on, so that a change to them re-renders it."""
-    found = []
+    """The stylesheets and part files a sheet draws on, so that a change to them re-renders it.
+
+    Part files are followed through the parts they use in turn (a sheet using the child rig draws
+    on the shared parts too)."""
+    found = set()
     for m in STYLESHEET.finditer(text):
         href = HREF.search(m.group(1))
         if href:
-            found.append(os.path.normpath(os.path.join(os.path.dirname(path), href.group(1))))
-    for m in re.finditer(r'href\s*=\s*"([^"#]+\.svg)#', text):
-        found.append(os.path.normpath(os.path.join(os.path.dirname(path), m.group(1))))
-    return sorted(set(found))
+            found.add(os.path.normpath(os.path.join(os.path.dirname(path), href.group(1))))
+    pending = [(path, text)]
+    while pending:
+        where, body = pending.pop()
+        for m in re.finditer(r'href\s*=\s*"([^"#]+\.svg)#', body):
+            part = os.path.normpath(os.path.join(os.path.dirname(where), m.group(1)))
+            if part in found or part == path:
+                continue
+            found.add(part)
+            try:
+                with open(part, encoding="utf-8") as f:
+                    pending.append((part, f.read()))
+            except (OSError, UnicodeDecodeError):
+                pass  # rendering names the missing or unreadable file
+    return sorted(found)
 
 
 class _Inliner:

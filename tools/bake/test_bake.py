@@ -1,7 +1,9 @@
 """The baker's faults and guarantees, each on a tiny tree of sources."""
 
+import math
 import os
 import shutil
+import subprocess
 import tempfile
 import textwrap
 import unittest
@@ -82,6 +84,20 @@ class BakeTest(unittest.TestCase):
         self.assertNotEqual(os.stat(os.path.join(self.out, "b.png")).st_mtime_ns, stamp["b.png"])
         self.assertNotIn("c.png", self.baked())
 
+    def test_a_change_to_a_part_redraws_the_pictures_that_use_it_through_another_part_file(self):
+        parts = SHEET.format(body='<defs><circle id="eye" r="4" fill="{}"/></defs>')
+        self.write("common/parts.svg", parts.format("#102030"))
+        self.write("common/rig.svg", SHEET.format(body='<defs><g id="face"><use xlink:href="parts.svg#eye" '
+                                                       'x="10" y="10"/></g></defs>'))
+        self.sheet("a/pictures/one.svg", '<g id="a" bw:picture="a.png" bw:box="0 0 20 20">'
+                   '<use xlink:href="../../common/rig.svg#face"/></g>')
+        self.assertEqual(self.bake(), [])
+        self.write("common/parts.svg", parts.format("#c0ffee"))
+        self.assertEqual(self.bake(), [])
+        with open(os.path.join(self.out, "a.png"), "rb") as f:
+            _, _, rows = bake.sheets.png_rows(f.read())
+        self.assertEqual(rows[10][40:44], bytes([0xC0, 0xFF, 0xEE, 0xFF]))
+
     def test_faults_name_their_source_and_leave_nothing_half_written(self):
         cases = [
             ("malformed sheet", "x/pictures/bad.svg", "<svg xmlns='http://www.w3.org/2000/svg'><g></svg>",
@@ -91,6 +107,9 @@ class BakeTest(unittest.TestCase):
             ("empty picture", "x/pictures/empty.svg",
              SHEET.format(body='<g id="a" bw:picture="a.png" bw:box="0 0 20 20"><rect width="0" height="0"/></g>'),
              "renders empty"),
+            ("shared id", "x/pictures/ids.svg", SHEET.format(body=DOT.format(id="a", name="a.png", x=0, cx=10)
+                                                            + DOT.format(id="a", name="b.png", x=40, cx=50)),
+             "the id 'a'"),
             ("missing part", "x/pictures/part.svg",
              SHEET.format(body='<g id="a" bw:picture="a.png" bw:box="0 0 20 20">'
                                '<use xlink:href="../../common/parts.svg#eye"/></g>'), "parts.svg"),
@@ -136,6 +155,22 @@ class BakeTest(unittest.TestCase):
         self.assertNotIn("click.mp3", self.baked())
         self.assertTrue(good)
 
+    def test_a_killed_bake_leaves_a_state_that_the_next_bake_completes(self):
+        self.sheet("a/pictures/one.svg", self.dot("a", "a.png"), self.dot("b", "b.png", 40))
+        self.write("a/sounds/s.txt", CLICK)
+        self.assertEqual(self.bake(), [])
+        first = {n: open(os.path.join(self.out, n), "rb").read() for n in self.baked()}
+        # Killed before it saved what it had made, with a job's scratch half written.
+        os.remove(os.path.join(self.out, bake.STATE, "state.json"))
+        os.remove(os.path.join(self.out, "b.png"))
+        stale = os.path.join(self.out, bake.STATE, "scratch-old", "job")
+        os.makedirs(stale)
+        with open(os.path.join(stale, "a.png"), "wb") as f:
+            f.write(b"\x89PNG half")
+        self.assertEqual(self.bake(), [])
+        self.assertEqual({n: open(os.path.join(self.out, n), "rb").read() for n in self.baked()}, first)
+        self.assertEqual(os.listdir(os.path.join(self.out, bake.STATE)), ["state.json"])
+
     def test_skeleton_parts_are_packed_into_one_page_for_each_skeleton(self):
         parts = SHEET.format(body=self_parts())
         self.write("common/skeletons/rig.svg", parts)
@@ -158,6 +193,10 @@ class BakeTest(unittest.TestCase):
         # An attachment that shows a region the sheet lacks fails on the skeleton.
         self.write("common/skeletons/Dr..json", '{"bones":[{"name":"root"}],"attachments":{"hat":{"region":"hat"}}}')
         self.assertFails("Dr..json", "region 'hat'")
+        for shape in ('{"bones":[1]}', '{"bones":[{"name":"root"}],"attachments":[]}'):
+            with self.subTest(shape):
+                self.write("common/skeletons/Dr..json", shape)
+                self.assertFails("Dr..json", "malformed")
 
     def test_instrument_notes_sound_at_their_written_time(self):
         # Two knocks half a second apart, in groups of their own that both start late.
@@ -175,6 +214,48 @@ class BakeTest(unittest.TestCase):
         second = next(i for i in onsets if i > 0.25 * bake.audio.RATE)
         self.assertLess(onsets[0], 0.01 * bake.audio.RATE)
         self.assertAlmostEqual(second / bake.audio.RATE, 0.5, delta=0.02)
+
+    def test_loudness_meets_the_reference_tone_and_levelling_reaches_each_role(self):
+        rate = bake.audio.RATE
+        # The loudness standard's reference: a full-scale 997 Hz sine in one channel reads -3.01 LUFS.
+        # sox's shelf is not quite the standard's, which costs a few tenths here.
+        tone = bake.audio.array.array("f", (math.sin(2 * math.pi * 997 * i / rate) for i in range(2 * rate)))
+        self.assertAlmostEqual(bake.audio.loudness("tone", tone), -3.01, delta=0.5)
+        quiet = bake.audio.array.array("f", (0.05 * v for v in tone))
+        for role, target in (("voice", -18), ("effect", -20), ("loop", -25)):
+            with self.subTest(role):
+                _, lufs, peak = bake.audio.level("tone", quiet, role)
+                self.assertAlmostEqual(lufs, target, delta=0.2)
+                self.assertLess(peak, -1)
+
+    def test_a_missing_or_broken_sound_font_fails_instead_of_playing_another(self):
+        path = self.write("common/sounds/knock.txt", "sound: knock.mp3\n  role: effect\n"
+                          "  at 0: note 0.1 woodblock C6\n")
+        with open(path) as f:
+            (sound,) = bake.audio.parse_recipes("common/sounds/knock.txt", f.read())
+        kept = bake.audio.SOUNDFONT
+        try:
+            for font in (os.path.join(self.dir, "none.sf3"), path):
+                with self.subTest(font):
+                    bake.audio.SOUNDFONT = font
+                    with self.assertRaises(bake.BakeError) as caught:
+                        bake.audio.render_recipe(sound, tempfile.mkdtemp(dir=self.dir))
+                    self.assertIn("knock.txt:1", str(caught.exception))
+        finally:
+            bake.audio.SOUNDFONT = kept
+
+    def test_no_two_files_of_the_repository_differ_only_by_case(self):
+        # They would overwrite each other in a checkout on a file system that folds case.
+        top = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        listed = subprocess.run(["git", "-C", top, "ls-files", "-z"], capture_output=True, check=False)
+        if listed.returncode != 0:
+            self.skipTest("not a git checkout")
+        seen = {}
+        for path in listed.stdout.decode("utf-8", "replace").split("\0"):
+            for depth in range(1, path.count("/") + 2):
+                part = "/".join(path.split("/")[:depth])
+                other = seen.setdefault(part.lower(), part)
+                self.assertEqual(other, part, f"{part} differs only by case from {other}")
 
 
 def self_parts():

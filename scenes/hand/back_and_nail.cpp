@@ -1,0 +1,536 @@
+// The back of the hand, after the turn, to the level's end: the tweezers take out four glass
+// splinters and four stones, the tissue rubs the dust away and the cotton the blood, the tube
+// creams four wounds and four band-aids cover them, each dressed from the back chooser, and the
+// clock heals them. Then the magnifier opens the nail: the tissue cleans under it, the cutter
+// takes two bits of skin, the nail cutter trims it, and the next button comes in.
+
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "engine/director.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/progress_bar.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+#include "scenes/hand/build_kit.h"
+#include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/tweezers_jobs.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Action;
+using engine::Ease;
+using engine::Vec2;
+using H = Hand_Surgery;
+
+constexpr int dragHint = 1;
+constexpr Vec2 ringParking{2000, 2000};
+constexpr float hopHeight = 100;
+
+void play(const char* file) { engine::Director::get().audio().play(file); }
+
+Vec2 at(const Hand_Surgery& s, Vec2 design) { return s.units.at(design.x, design.y); }
+
+// The hit of a target: the hint goes, the ring is parked out of sight.
+void hitRing(Hand_Surgery& s, engine::Sprite& ring) {
+    s.hint.stop();
+    park(ring, ringParking);
+    ring.setVisible(false);
+}
+
+void dragHintAfter(Hand_Surgery& s, Vec2 start, Vec2 end, engine::Seconds wait) {
+    s.hintStart = at(s, start);
+    s.hintEnd = at(s, end);
+    s.hintAfter(wait, dragHint);
+}
+
+// --- glass and stones: the front's tweezers routine with the back's items ---------------------
+
+constexpr hand::Plucks backShards{{
+    {{453.599f, 584.113f}, false, "BackPlucker1_Particle"},
+    {{602.399f, 389.409f}, true, "BackPlucker3_Particle"},
+    {{689.999f, 831.098f}, false, "BackPlucker4_Particle"},
+    {{754.799f, 594.676f}, false, "BackPlucker2_Particle"},
+}};
+constexpr hand::Plucks backPebbles{{
+    {{670.799f, 689.577f}, false, "BackStonePlucker1_Particle"},
+    {{299.999f, 525.521f}, false, "BackStonePlucker2_Particle"},
+    {{631.199f, 502.085f}, true, "BackStonePlucker3_Particle"},
+    {{427.199f, 768.0f}, false, "BackStonePlucker4_Particle"},
+}};
+// A back splinter being lifted shows the front glass's busy value.
+constexpr int backGlassBusy = code(Step::GlassShards) + 2;
+
+constexpr hand::TweezersJob backGlassJob{Step::BackGlass,
+                                         backGlassBusy,
+                                         Step::BackStones,
+                                         &H::backTweezersUse,
+                                         &H::backTweezersThumb,
+                                         &H::backGlassTweezersTip,
+                                         &H::backGlassRings,
+                                         &H::backGlassShards,
+                                         &H::backGlassDone,
+                                         &backShards,
+                                         hand::Then::Stones,
+                                         &H::backStoneRings,
+                                         nullptr,
+                                         nullptr,
+                                         {202.799f, 503.887f}};
+constexpr hand::TweezersJob backStoneJob{Step::BackStones,      code(Step::BackStones) + 2,
+                                         Step::BackDust,        &H::backTweezersUse,
+                                         &H::backTweezersThumb, &H::backStoneTweezersTip,
+                                         &H::backStoneRings,    &H::backStones,
+                                         &H::backStoneDone,     &backPebbles,
+                                         hand::Then::Tissue,    nullptr,
+                                         &H::backTissueThumb,   &H::backDustPointers,
+                                         {455.999f, 300.169f}};
+
+// --- rubbing ----------------------------------------------------------------------------------
+
+// Every rub adds a 245th of the bar. The bar keeps its percentage as a float and caps it at 100,
+// so the 245th rub lands on exactly 100 and the job can end.
+constexpr float rubRise = 0.408163265f;
+constexpr int stillShows = 11;  // a spot this faint or fainter is no longer rubbed
+constexpr int cleared = 10;     // and at this or fainter it is cleared
+constexpr float barDone = 100;
+constexpr float barLeftAt = 99;
+
+// One rub: every spot under the tip that still shows wears down by `wear`, and the bar rises once
+// for each. The loop sounds while something is rubbed. Returns how many spots were rubbed.
+int rubSpots(const engine::Node& tip, std::span<engine::Sprite* const> spots, float wear,
+             engine::ProgressBar& bar, std::uint32_t loop) {
+    int rubbed = 0;
+    for (engine::Sprite* spot : spots) {
+        if (spot->opacity() < stillShows || !touches(tip, *spot)) continue;
+        spot->setOpacity(static_cast<std::uint8_t>(std::trunc(spot->opacity() - wear)));
+        bar.setPercentage(bar.percentage() + rubRise);
+        ++rubbed;
+    }
+    if (rubbed > 0) engine::Director::get().audio().resume(loop);
+    return rubbed;
+}
+
+// A spot rubbed clean bursts where it lay and goes, with its pointer. A spot set to 0 by the
+// job's end bursts once more on the next move, as the first time.
+struct ClearedSpot {
+    std::size_t spot;
+    Vec2 burst;
+};
+void clearSpots(Hand_Surgery& s, std::span<engine::Sprite* const> spots,
+                std::span<engine::Sprite* const> pointers, std::span<const ClearedSpot> which) {
+    constexpr float burstScale = 0.25f;
+    for (const ClearedSpot& c : which) {
+        engine::Sprite& spot = *spots[c.spot];
+        if (spot.opacity() > cleared) continue;
+        s.stepDoneBurst(c.burst, burstScale);
+        spot.setOpacity(stillShows);
+        park(spot, ringParking);
+        engine::Sprite& pointer = *pointers[c.spot];
+        pointer.setVisible(false);
+        pointer.stopAllActions();
+        park(pointer, ringParking);
+    }
+}
+
+// The bar is full: it is left at 99 so that the job ends once.
+bool barFull(engine::ProgressBar& bar) {
+    if (bar.percentage() != barDone) return false;
+    bar.setPercentage(barLeftAt);
+    return true;
+}
+
+constexpr Vec2 cottonTipOffset{-135, 0};
+constexpr float dustWear = 4.9f;
+constexpr float bloodWear = 3.92f;
+constexpr float dirtWear = 1;
+constexpr Vec2 toolSink{0, -panelRise};
+
+// Back dust 2 and 3 lie off the screen and are never cleared.
+constexpr std::array<ClearedSpot, 5> dustCleared{{{0, {627.599f, 501.183f}},
+                                                  {3, {428.399f, 340.733f}},
+                                                  {4, {278.399f, 696.789f}},
+                                                  {5, {335.999f, 520.113f}},
+                                                  {6, {410.399f, 836.507f}}}};
+constexpr std::array<ClearedSpot, 4> bloodCleared{{{0, {537.599f, 667.775f}},
+                                                   {1, {166.799f, 501.915f}},
+                                                   {2, {487.199f, 481.183f}},
+                                                   {3, {286.799f, 748.901f}}}};
+
+void endBackDust(Hand_Surgery& s) {
+    s.stepCode = code(Step::BackDust) + 2;
+    for (engine::Sprite* spot : s.backDustSpots) spot->setOpacity(0);
+    park(*s.backTissueTip, ringParking);
+    s.backTissueUse->run(
+        engine::sequence(engine::moveTo(1s, s.toolHome).eased(Ease::BackInOut), engine::hide()));
+    s.backTissueThumb->run(toolDeparture(1s, true));
+    engine::Director::get().audio().stop(s.backTissueLoopId);
+    // The frame slides out and straight back in for the blood.
+    s.progressFrame->run(engine::sequence(barOut(1s), barIn()));
+    s.backTissueBar->run(barOut(1s));
+    s.backCottonUse[0]->run(toolArrival(2s));
+    for (engine::Sprite* pointer : s.backBloodPointers) pointer->run(showAfter(3s));
+    s.scheduleTimer("ToolCome_Sound", 1s);
+    s.scheduleTimer("ToolBack_Sound", 2s);
+    dragHintAfter(s, {386.399f, 65.803f}, {520.799f, 452.507f}, 3s);
+    s.run(setCodeAfter(3.1s, s.stepCode, code(Step::BackBlood)));
+}
+
+void endBackBlood(Hand_Surgery& s) {
+    s.stepCode = code(Step::BackBlood) + 2;
+    for (engine::Sprite* spot : s.backBloodStains) spot->setOpacity(0);
+    park(*s.backCottonTip, ringParking);
+    for (engine::Sprite* frame : s.backCottonUse) {
+        frame->run(engine::sequence(engine::moveTo(1s, s.toolHome).eased(Ease::BackInOut),
+                                    engine::moveBy(1s, at(s, toolSink)).eased(Ease::BackIn)));
+    }
+    engine::Director::get().audio().stop(s.backCottonLoopId);
+    s.progressFrame->run(barOut());
+    s.backCottonBar->run(barOut());
+    s.backCreamTubeThumb->run(toolArrival(2s));
+    for (engine::Sprite* ring : s.backCreamRings) ring->run(showAfter(3s));
+    s.scheduleTimer("ToolCome_Sound", 1s);
+    s.scheduleTimer("ToolBack_Sound", 2s);
+    dragHintAfter(s, {386.399f, 65.803f}, {512.399f, 301.972f}, 3s);
+    s.run(setCodeAfter(3.1s, s.stepCode, code(Step::BackCream)));
+}
+
+void endNailDirt(Hand_Surgery& s) {
+    s.stepCode = code(Step::NailDirtDone);
+    s.nailDust->setOpacity(0);
+    park(*s.dustTissueTip, ringParking);
+    s.dustTissueUse->run(
+        engine::sequence(engine::moveTo(1s, s.toolHome).eased(Ease::BackInOut), engine::hide()));
+    s.dustTissueThumb->run(toolDeparture(1s, true));
+    engine::Director::get().audio().stop(s.nailDustLoopId);
+    s.progressFrame->run(barOut(1s));
+    s.dustPatchBar->run(barOut(1s));
+    s.extraPartsCutterThumb->run(toolArrival(2s));
+    for (engine::Sprite* ring : s.extraPartRings) ring->run(showAfter(3s));
+    s.scheduleTimer("Etc_Method", 1s);
+    dragHintAfter(s, {415.199f, 66.704f}, {351.599f, 619.268f}, 3s);
+    s.run(setCodeAfter(3.1s, s.stepCode, code(Step::ExtraParts)));
+}
+
+// --- creams -------------------------------------------------------------------------------------
+
+constexpr Vec2 tubeTip{-130, 90};
+constexpr Vec2 squeezeBy{0, -70};
+struct Cream {
+    Vec2 blob;  // where the cream lands
+    Vec2 tube;  // where the tube jumps to
+    const char* burst;
+};
+// Cream 4 lands 30 above its wound, where band-aid 4 will not quite cover it.
+constexpr std::array<Cream, 4> backCreams{{
+    {{293.999f, 538.141f}, {453.599f, 493.070f}, "BackCream1_Particle"},
+    {{477.599f, 330.817f}, {633.599f, 288.451f}, "BackCream2_Particle"},
+    {{557.999f, 818.479f}, {716.399f, 771.606f}, "BackCream3_Particle"},
+    {{605.999f, 561.577f}, {760.799f, 494.620f}, "BackCream4_Particle"},
+}};
+
+void closeBackCreams(Hand_Surgery& s) {
+    const int closed = code(Step::BackCream) + 3;
+    s.stepCode = closed;
+    s.backCreamTubeThumb->run(toolDeparture(2.1s));
+    s.backBandAids[0]->run(toolArrival(3s));
+    s.backBandaidRings[0]->run(showAfter(4s));
+    s.scheduleTimer("ToolCome_Sound", 3s);
+    s.scheduleTimer("ToolBack_Sound", 4s);
+    dragHintAfter(s, {440.399f, 59.493f}, {332.399f, 504.789f}, 4s);
+    s.run(setCodeAfter(2.2s, s.stepCode, closed));
+    s.run(setCodeAfter(4.1s, s.stepCode, code(Step::BackBandAid1)));
+}
+
+// --- band-aids and the back chooser -----------------------------------------------------------
+
+constexpr Vec2 nextBandAidHintStart{440.399f, 59.493f};
+struct BackBandAid {
+    Step waiting;
+    Step chooser;   // where the chooser waits for a tap
+    Vec2 drop;      // where the band-aid lands
+    Vec2 nextHint;  // the next band-aid's hint ends here
+};
+constexpr std::array<BackBandAid, 4> backBandAidSteps{{
+    {Step::BackBandAid1, Step::BackChooser1, {293.999f, 538.141f}, {509.999f, 290.254f}},
+    {Step::BackBandAid2, Step::BackChooser2, {477.599f, 330.817f}, {578.399f, 786.929f}},
+    {Step::BackBandAid3, Step::BackChooser3, {557.999f, 818.479f}, {643.199f, 521.014f}},
+    {Step::BackBandAid4, Step::BackChooser4, {605.999f, 531.577f}, {}},
+}};
+
+bool dropBackBandAid(Hand_Surgery& s, Vec2 p, std::size_t k) {
+    const BackBandAid& step = backBandAidSteps[k];
+    engine::Sprite& bandAid = *s.backBandAids[k];
+    engine::Sprite& ring = *s.backBandaidRings[k];
+    bandAid.setPosition(p);
+    if (!touches(bandAid, ring)) return false;
+    hitRing(s, ring);
+    s.stepCode = code(step.waiting) + 2;
+    play("open_the_popup.mp3");
+    bandAid.run(engine::sequence(engine::jumpTo(1s, at(s, step.drop), hopHeight, 1), engine::hide()));
+    const float ds = s.units.scale();
+    s.backChooserBackdrop->run(showAfter(1s));
+    s.backChooserPanel->run(
+        engine::sequence(engine::delay(1s), engine::scaleTo(1s, ds).eased(Ease::BackOut)));
+    for (engine::Sprite* design : s.backChooserDesigns) {
+        design->run(engine::sequence(engine::delay(2s),
+                                     engine::together(engine::scaleTo(1s, ds).eased(Ease::BackOut),
+                                                      engine::rotateBy(1s, 360).eased(Ease::BackOut))));
+    }
+    s.scheduleTimer("ToolCome_Sound", 1s);
+    s.scheduleTimer("ToolBack_Sound", 2s);
+    s.run(setCodeAfter(3.1s, s.stepCode, code(step.chooser)));
+    return true;
+}
+
+// Back plaster k dresses wound k; it is entry k of the k-th set.
+engine::Sprite& backPlaster(Hand_Surgery& s, std::size_t k) { return *s.backPlasterSets[k][k]; }
+
+void nextBackBandAid(Hand_Surgery& s, std::size_t k) {
+    const BackBandAid& step = backBandAidSteps[k];
+    s.scheduleTimer("ToolCome_Sound", 2.5s);
+    s.scheduleTimer("ToolBack_Sound", 3.5s);
+    s.backBandAids[k + 1]->run(toolArrival(3.5s));
+    s.backBandaidRings[k + 1]->run(showAfter(4.5s));
+    dragHintAfter(s, nextBandAidHintStart, step.nextHint, 4.5s);
+    s.run(setCodeAfter(4.6s, s.stepCode, code(backBandAidSteps[k + 1].waiting)));
+}
+
+// The last plaster is on: the clock heals the wounds, the plasters fall away last to first, and
+// the magnifier comes for the nail.
+void healBackWounds(Hand_Surgery& s) {
+    s.runHealingClock();
+    constexpr std::array<double, 4> falls{13, 12.5, 12, 11.5};  // plaster 1 to 4
+    for (std::size_t k = 0; k < falls.size(); ++k) {
+        backPlaster(s, k).run(engine::sequence(
+            engine::delay(engine::Seconds{falls[k]}),
+            engine::together(engine::jumpBy(1s, at(s, {100, -1000}), 250, 1), engine::rotateBy(1s, 360))));
+    }
+    s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, 11.5s});
+    s.backMagnifierThumb->run(toolArrival(14s));
+    s.nailRing->run(showAfter(15s));
+    dragHintAfter(s, {419.999f, 47.775f}, {470.399f, 923.943f}, 15s);
+    s.run(setCodeAfter(15.1s, s.stepCode, code(Step::BackMagnifier)));
+}
+
+void chooseDesign(Hand_Surgery& s, std::size_t k, int design) {
+    const DesignUnits& u = s.units;
+    s.stepCode = code(backBandAidSteps[k].chooser) + 1;
+    s.hint.stop();
+    play("button_touch_Wood.mp3");
+    for (engine::Sprite* d : s.backChooserDesigns) d->run(engine::scaleTo(1s, 0).eased(Ease::BackIn));
+    s.backChooserPanel->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0).eased(Ease::BackIn)));
+    s.backChooserBackdrop->run(hideAfter(2s));
+    s.backCreamBlobs[k]->run(hideAfter(3.5s));
+    engine::Sprite& plaster = backPlaster(s, k);
+    plaster.setPicture(hand::numbered("00%dkvxkvx.png", design));
+    plaster.run(engine::sequence(
+        engine::delay(2s), engine::show(), engine::scaleTo(0.5s, 0.7f * u.fx, 0.9f * u.fy),
+        engine::scaleTo(0.5s, 0.9f * u.fx, 0.7f * u.fy), engine::scaleTo(0.5s, 0.8f * u.fx, 0.8f * u.fy)));
+    s.run(soundAfter(2s, "paper-rip.mp3"));
+    if (k + 1 < backBandAidSteps.size()) {
+        nextBackBandAid(s, k);
+    } else {
+        healBackWounds(s);
+    }
+}
+
+// --- the nail -----------------------------------------------------------------------------------
+
+struct ExtraPart {
+    Vec2 cut;   // where the cutter jumps to
+    float dip;  // how far it goes on cutting
+    bool hurts;
+    const char* burst;
+};
+constexpr std::array<ExtraPart, 2> extraPartCuts{{
+    {{298.799f, 425.465f}, 60, true, "Chamdi1_Particle"},
+    {{424.799f, 417.352f}, 50, false, "Chamdi2_Particle"},
+}};
+constexpr Vec2 extraCutterTip{15, 150};
+constexpr int cutterOrderAfterCut = 3;
+constexpr float cutPartGlobalOrder = 2;
+
+void closeExtraParts(Hand_Surgery& s) {
+    s.stepCode = code(Step::ExtraParts) + 3;
+    s.extraPartsCutterThumb->run(toolDeparture(2.2s));
+    s.nailCutter[0]->run(toolArrival(3.2s));
+    s.nailPopupRing->run(showAfter(2.2s));
+    dragHintAfter(s, {415.199f, 64.902f}, {416.399f, 696.789f}, 4s);
+    s.run(setCodeAfter(4.2s, s.stepCode, code(Step::NailCutter)));
+}
+
+constexpr Vec2 nailCutterTipOffset{-60, -30};
+constexpr Vec2 firstSnip{485.999f, 824.789f};
+constexpr Vec2 secondSnip{319.199f, 827.493f};
+
+// The cutter snaps twice along the nail: the open frame and the shut one take turns.
+Action nailCut(Hand_Surgery& s, bool openFrame) {
+    const Action first = openFrame ? engine::hide() : engine::show();
+    const Action second = openFrame ? engine::show() : engine::hide();
+    return engine::sequence(
+        {engine::together(engine::jumpTo(0.5s, at(s, firstSnip), hopHeight, 1), engine::rotateTo(0.5s, -20)),
+         first, engine::delay(0.5s), second,
+         engine::together(engine::moveTo(0.5s, at(s, secondSnip)), engine::rotateTo(0.5s, -80)), first,
+         engine::delay(0.5s), second,
+         engine::together(engine::rotateTo(1s, 0), engine::moveTo(1s, s.toolHome)),
+         engine::moveBy(1s, at(s, toolSink)).eased(Ease::BackIn)});
+}
+
+}  // namespace
+
+bool Hand_Surgery::pluckBackGlass(Vec2 p) { return hand::pluckFirst(*this, p, backGlassJob); }
+
+bool Hand_Surgery::pluckBackStones(Vec2 p) { return hand::pluckFirst(*this, p, backStoneJob); }
+
+bool Hand_Surgery::rubBackDust(Vec2 p) {
+    followFinger(std::array{backTissueUse}, *backTissueTip, p, {0, 0});
+    rubSpots(*backTissueTip, backDustSpots, dustWear, *backTissueBar, backTissueLoopId);
+    return false;
+}
+
+bool Hand_Surgery::rubBackBlood(Vec2 p) {
+    followFinger(backCottonUse, *backCottonTip, p, at(*this, cottonTipOffset));
+    const int rubbed = rubSpots(*backCottonTip, backBloodStains, bloodWear, *backCottonBar, backCottonLoopId);
+    // The cotton reddens a little with each stain it wipes.
+    for (int i = 0; i < rubbed; ++i) backCottonUse[2]->setOpacity(backCottonUse[2]->opacity() + 1);
+    return false;
+}
+
+bool Hand_Surgery::rubNailDirt(Vec2 p) {
+    followFinger(std::array{dustTissueUse}, *dustTissueTip, p, {0, 0});
+    rubSpots(*dustTissueTip, std::array{nailDust}, dirtWear, *dustPatchBar, nailDustLoopId);
+    return false;
+}
+
+void Hand_Surgery::backRubChecks() {
+    clearSpots(*this, backDustSpots, backDustPointers, dustCleared);
+    if (barFull(*backTissueBar)) endBackDust(*this);
+    clearSpots(*this, backBloodStains, backBloodPointers, bloodCleared);
+    if (barFull(*backCottonBar)) endBackBlood(*this);
+    if (barFull(*dustPatchBar)) endNailDirt(*this);
+}
+
+bool Hand_Surgery::creamBackWounds(Vec2 p) {
+    followFinger(std::array{backCreamTubeUse}, *backCreamTubeTip, p, at(*this, tubeTip));
+    const auto hit = firstTouched(*backCreamTubeTip, backCreamRings, backCreamDone);
+    if (!hit) return false;
+    const std::size_t k = *hit;
+    const Cream& cream = backCreams[k];
+    hitRing(*this, *backCreamRings[k]);
+    backCreamDone[k] = ItemTaken;
+    const int busy = code(Step::BackCream) + 2;
+    stepCode = busy;
+    play("open_the_popup.mp3");
+    backCreamBlobs[k]->setPosition(at(*this, cream.blob));
+    backCreamTubeUse->run(engine::sequence(
+        engine::jumpTo(0.5s, at(*this, cream.tube), hopHeight, 1), engine::moveBy(1s, at(*this, squeezeBy)),
+        engine::moveTo(0.5s, toolHome).eased(Ease::BackIn), engine::hide()));
+    backWoundCuts[k]->run(engine::sequence(engine::delay(1.5s), engine::fadeOut(1s)));
+    backCreamBlobs[k]->run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
+    backCreamTubeThumb->run(showAfter(2s));
+    run(soundAfter(0.5s, "cream_squeez.mp3"));
+    run(reopenAfter(2.1s, stepCode, busy, code(Step::BackCream)));
+    scheduleTimer(cream.burst, 2s);
+    if (allTaken(backCreamDone)) {
+        closeItems(backCreamDone);
+        closeBackCreams(*this);
+    }
+    return true;
+}
+
+bool Hand_Surgery::dropBackBandAid1(Vec2 p) { return dropBackBandAid(*this, p, 0); }
+bool Hand_Surgery::dropBackBandAid2(Vec2 p) { return dropBackBandAid(*this, p, 1); }
+bool Hand_Surgery::dropBackBandAid3(Vec2 p) { return dropBackBandAid(*this, p, 2); }
+bool Hand_Surgery::dropBackBandAid4(Vec2 p) { return dropBackBandAid(*this, p, 3); }
+
+bool Hand_Surgery::chooseBackDesign(Vec2 p) {
+    for (std::size_t k = 0; k < backBandAidSteps.size(); ++k) {
+        if (stepCode != code(backBandAidSteps[k].chooser)) continue;
+        for (std::size_t i = 0; i < backChooserDesigns.size(); ++i) {
+            if (!backChooserDesigns[i]->boundingBox().contains(p)) continue;
+            chooseDesign(*this, k, static_cast<int>(i) + 1);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool Hand_Surgery::magnifyNail(Vec2 p) {
+    backMagnifierUse->setPosition(p);
+    if (!touches(*backMagnifierUse, *nailRing)) return false;
+    hitRing(*this, *nailRing);
+    stepCode = code(Step::BackMagnifier) + 2;
+    backMagnifierUse->run(
+        engine::sequence(engine::jumpTo(1s, at(*this, {394.799f, 908.620f}), hopHeight, 1), engine::hide()));
+    nailPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 1)));
+    dustTissueThumb->run(toolArrival(2s));
+    progressFrame->run(barIn(2s));
+    scheduleTimer("ToolCome_Sound", 1s);
+    scheduleTimer("ToolBack_Sound", 2s);
+    dragHintAfter(*this, {427.199f, 83.831f}, {417.599f, 640.0f}, 3s);
+    run(setCodeAfter(3.1s, stepCode, code(Step::NailDirt)));
+    return true;
+}
+
+bool Hand_Surgery::cutExtraParts(Vec2 p) {
+    followFinger(std::array{extraPartsCutterUse}, *extraPartsCutterTip, p, at(*this, extraCutterTip));
+    const auto hit = firstTouched(*extraPartsCutterTip, extraPartRings, extraPartDone);
+    if (!hit) return false;
+    const std::size_t k = *hit;
+    const ExtraPart& part = extraPartCuts[k];
+    hitRing(*this, *extraPartRings[k]);
+    extraPartDone[k] = ItemTaken;
+    const int busy = code(Step::ExtraParts) + 2;
+    stepCode = busy;
+    play("open_the_popup.mp3");
+    extraPartsCutterUse->run(engine::sequence(
+        engine::jumpTo(0.5s, at(*this, part.cut), hopHeight, 1), engine::moveBy(1s, at(*this, {0, part.dip})),
+        engine::moveTo(0.5s, toolHome).eased(Ease::BackIn), engine::hide()));
+    extraParts[k]->run(engine::sequence(
+        engine::delay(1.5s),
+        engine::together(engine::jumpBy(1s, at(*this, {100, -800}), 400, 1), engine::fadeOut(0s))));
+    // The cut part drops under the cutter as the blade goes in.
+    engine::Sprite* cutter = extraPartsCutterUse;
+    engine::Sprite* cut = extraParts[k];
+    const bool hurts = part.hurts;
+    run(engine::sequence(engine::delay(0.5s), engine::call([cutter, cut, hurts] {
+                             if (hurts) play("Ouch.mp3");
+                             cutter->setLocalZOrder(cutterOrderAfterCut);
+                             cut->setGlobalZOrder(cutPartGlobalOrder);
+                             play("maker_knife_cut.mp3");
+                         })));
+    extraPartsCutterThumb->run(showAfter(2s));
+    run(reopenAfter(2.1s, stepCode, busy, code(Step::ExtraParts)));
+    scheduleTimer(part.burst, 2s);
+    if (allTaken(extraPartDone)) {
+        closeItems(extraPartDone);
+        closeExtraParts(*this);
+    }
+    return true;
+}
+
+bool Hand_Surgery::trimNail(Vec2 p) {
+    followFinger(nailCutter, *nailCutterTip, p, at(*this, nailCutterTipOffset));
+    if (!touches(*nailCutterTip, *nailPopupRing)) return false;
+    hitRing(*this, *nailPopupRing);
+    stepCode = code(Step::NailCutter) + 2;
+    nailCutter[0]->run(nailCut(*this, true));
+    nailCutter[1]->run(nailCut(*this, false));
+    bigNails[1]->run(engine::sequence(engine::delay(2s), engine::fadeOut(1s)));
+    bigNails[0]->run(engine::sequence(engine::delay(2s), engine::fadeIn(1s)));
+    cutNails[1]->setVisible(false);
+    backNails[3]->setVisible(true);
+    nailPopup->run(engine::sequence(engine::delay(4s), engine::scaleTo(1s, 0)));
+    scheduleTimer("NailCut_Sound", engine::TimerPlan{1s, 1, 0.5s});
+    // The next button slides in from the left onto the screen, and the finale showers it.
+    nextButton->run(engine::sequence(engine::delay(5s), engine::moveBy(1s, at(*this, {500, 0}))));
+    run(setCodeAfter(3.1s, stepCode, code(Step::End)));
+    scheduleTimer("View_End_Method", 5s);
+    return true;
+}
+
+}  // namespace game
