@@ -17,13 +17,13 @@ constexpr std::array<const char*, 8> praiseVoices{
 };
 
 engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k,
-                                 std::function<void()> praise) {
+                                 std::function<void()> praise, engine::Seconds praiseAfter = 0.25s) {
     auto* burst = layer.addChild(engine::make<engine::ParticleSystem>(file), burstOrder);
     burst->setPosition(at);
     burst->setScale(k * designUnits().scale());
     burst->setVisible(true);
     engine::Director::get().audio().play("particles_sound.mp3");
-    layer.scheduleOnce("rendomsound", std::move(praise), 0.25s);
+    layer.scheduleOnce("rendomsound", std::move(praise), praiseAfter);
     return burst;
 }
 
@@ -35,8 +35,8 @@ void playPraise() {
 }
 
 engine::ParticleSystem* stepDoneBurst(engine::Node& layer, engine::Vec2 at, float k,
-                                      std::function<void()> praise) {
-    return addBurst(layer, "Gen_Par.plist", at, k, std::move(praise));
+                                      std::function<void()> praise, engine::Seconds praiseAfter) {
+    return addBurst(layer, "Gen_Par.plist", at, k, std::move(praise), praiseAfter);
 }
 
 engine::ParticleSystem* screenShower(engine::Node& layer, bool cheer, std::function<void()> praise) {

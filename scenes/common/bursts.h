@@ -16,9 +16,10 @@ inline constexpr int burstOrder = 5000;
 void playPraise();
 
 /// The step-done burst: "Gen_Par.plist" at `at`, `k` times the design scale, a sparkle, and
-/// `praise` run once 0.25 s later by a timer of `layer` named "rendomsound".
+/// `praise` run once `praiseAfter` later by a timer of `layer` named "rendomsound".
 engine::ParticleSystem* stepDoneBurst(engine::Node& layer, engine::Vec2 at, float k,
-                                      std::function<void()> praise);
+                                      std::function<void()> praise,
+                                      engine::Seconds praiseAfter = engine::Seconds{0.25});
 /// The finale's shower "View_End.plist" over the whole screen, with the sparkle, the cheer when
 /// `cheer` is set, and `praise` 0.25 s later.
 engine::ParticleSystem* screenShower(engine::Node& layer, bool cheer, std::function<void()> praise);

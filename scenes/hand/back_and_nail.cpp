@@ -405,12 +405,21 @@ bool Hand_Surgery::rubNailDirt(Vec2 p) {
     return false;
 }
 
-void Hand_Surgery::backRubChecks() {
+bool Hand_Surgery::checkBackDust(Vec2) {
     clearSpots(*this, backDustSpots, backDustPointers, dustCleared);
     if (barFull(*backTissueBar)) endBackDust(*this);
+    return false;
+}
+
+bool Hand_Surgery::checkBackBlood(Vec2) {
     clearSpots(*this, backBloodStains, backBloodPointers, bloodCleared);
     if (barFull(*backCottonBar)) endBackBlood(*this);
+    return false;
+}
+
+bool Hand_Surgery::checkNailDirt(Vec2) {
     if (barFull(*dustPatchBar)) endNailDirt(*this);
+    return false;
 }
 
 bool Hand_Surgery::creamBackWounds(Vec2 p) {

@@ -196,6 +196,18 @@ public:
     bool pluckGlass(engine::Vec2 p);
     bool pluckStones(engine::Vec2 p);
 
+    /// The tissue on the dust, the cotton on the blood and the cotton rubbing the cream in: the
+    /// tool rubs whatever its tip meets, and the move goes on (always false).
+    bool rubDust(engine::Vec2 p);
+    bool rubBlood(engine::Vec2 p);
+    bool rubCream(engine::Vec2 p);
+    /// Each rubbing job's cleared and end checks, run on every move whatever the step code.
+    bool checkDust(engine::Vec2 p);
+    bool checkBlood(engine::Vec2 p);
+    bool checkCream(engine::Vec2 p);
+    /// The cream tube on the four cuts; true when the move put cream on one.
+    bool creamCuts(engine::Vec2 p);
+
     /// The broken finger: the x-ray, the cutter, the two finger parts and the plate; true when
     /// the move hit. The taps on the opened finger and the one that closes it; true when taken.
     bool xrayFinger(engine::Vec2 p);
@@ -259,8 +271,11 @@ public:
     bool cutExtraParts(engine::Vec2 p);
     /// The nail cutter trims the nail and the level ends; true on the hit.
     bool trimNail(engine::Vec2 p);
-    /// The rubbing jobs' cleared and end checks of the back and the nail, run on every move.
-    void backRubChecks();
+    /// The cleared and end checks of the back dust, the back blood and the nail dirt, run on every
+    /// move whatever the step code (always false).
+    bool checkBackDust(engine::Vec2 p);
+    bool checkBackBlood(engine::Vec2 p);
+    bool checkNailDirt(engine::Vec2 p);
 
     using Sprites2 = std::array<engine::Sprite*, 2>;
     using Sprites3 = std::array<engine::Sprite*, 3>;

@@ -9,16 +9,25 @@ namespace game {
 namespace {
 
 using Block = bool (Hand_Surgery::*)(engine::Vec2);
+// Most blocks run at their step's in-hand value; the checks of a job run on every move.
+enum class Runs { InHand, EveryMove };
 struct DragBlock {
     Step waiting;  // the block runs at its in-hand value
     Block block;
-    bool anyStep = false;  // a check in the chain that runs whatever the step code
+    Runs runs = Runs::InHand;
 };
 constexpr std::array dragBlocks{
     DragBlock{Step::FirstCut, &Hand_Surgery::cutFirst},
     DragBlock{Step::SecondCut, &Hand_Surgery::cutSecond},
     DragBlock{Step::GlassShards, &Hand_Surgery::pluckGlass},
     DragBlock{Step::FrontStones, &Hand_Surgery::pluckStones},
+    DragBlock{Step::FrontDust, &Hand_Surgery::rubDust},
+    DragBlock{Step::FrontDust, &Hand_Surgery::checkDust, Runs::EveryMove},
+    DragBlock{Step::FrontBlood, &Hand_Surgery::rubBlood},
+    DragBlock{Step::FrontBlood, &Hand_Surgery::checkBlood, Runs::EveryMove},
+    DragBlock{Step::FrontCreamTube, &Hand_Surgery::creamCuts},
+    DragBlock{Step::FrontCreamRub, &Hand_Surgery::rubCream},
+    DragBlock{Step::FrontCreamRub, &Hand_Surgery::checkCream, Runs::EveryMove},
     // The broken finger, the germs, the staples and the tape.
     DragBlock{Step::XRay, &Hand_Surgery::xrayFinger},
     DragBlock{Step::Cutter, &Hand_Surgery::cutFinger},
@@ -30,18 +39,20 @@ constexpr std::array dragBlocks{
     DragBlock{Step::Lens2, &Hand_Surgery::placeLens2},
     DragBlock{Step::Lens3, &Hand_Surgery::placeLens3},
     DragBlock{Step::LaserMark, &Hand_Surgery::laserFirstGerm},
-    DragBlock{Step::GermJoin, &Hand_Surgery::dragGerms, true},
+    DragBlock{Step::GermJoin, &Hand_Surgery::dragGerms, Runs::EveryMove},
     DragBlock{Step::LaserGerms, &Hand_Surgery::laserGerms},
-    DragBlock{Step::LaserGerms, &Hand_Surgery::closeLaser, true},
+    DragBlock{Step::LaserGerms, &Hand_Surgery::closeLaser, Runs::EveryMove},
     DragBlock{Step::StapleGun, &Hand_Surgery::placeGun},
     DragBlock{Step::Stapling, &Hand_Surgery::staple},
-    DragBlock{Step::Stapling, &Hand_Surgery::closeStaples, true},
+    DragBlock{Step::Stapling, &Hand_Surgery::closeStaples, Runs::EveryMove},
     DragBlock{Step::FingerTape, &Hand_Surgery::placeTape},
     // The back of the hand and the nail.
     DragBlock{Step::BackGlass, &Hand_Surgery::pluckBackGlass},
     DragBlock{Step::BackStones, &Hand_Surgery::pluckBackStones},
     DragBlock{Step::BackDust, &Hand_Surgery::rubBackDust},
+    DragBlock{Step::BackDust, &Hand_Surgery::checkBackDust, Runs::EveryMove},
     DragBlock{Step::BackBlood, &Hand_Surgery::rubBackBlood},
+    DragBlock{Step::BackBlood, &Hand_Surgery::checkBackBlood, Runs::EveryMove},
     DragBlock{Step::BackCream, &Hand_Surgery::creamBackWounds},
     DragBlock{Step::BackBandAid1, &Hand_Surgery::dropBackBandAid1},
     DragBlock{Step::BackBandAid2, &Hand_Surgery::dropBackBandAid2},
@@ -49,25 +60,18 @@ constexpr std::array dragBlocks{
     DragBlock{Step::BackBandAid4, &Hand_Surgery::dropBackBandAid4},
     DragBlock{Step::BackMagnifier, &Hand_Surgery::magnifyNail},
     DragBlock{Step::NailDirt, &Hand_Surgery::rubNailDirt},
+    DragBlock{Step::NailDirt, &Hand_Surgery::checkNailDirt, Runs::EveryMove},
     DragBlock{Step::ExtraParts, &Hand_Surgery::cutExtraParts},
     DragBlock{Step::NailCutter, &Hand_Surgery::trimNail},
-};
-
-// The rubbing jobs' cleared and end checks run on every move that no hit ended, whatever is held.
-using Check = void (Hand_Surgery::*)();
-constexpr std::array everyMove{
-    // The back of the hand and the nail.
-    Check{&Hand_Surgery::backRubChecks},
 };
 
 }  // namespace
 
 void Hand_Surgery::dragStep(engine::Vec2 p) {
     for (const DragBlock& drag : dragBlocks) {
-        if (!drag.anyStep && stepCode != inHand(drag.waiting)) continue;
+        if (drag.runs == Runs::InHand && stepCode != inHand(drag.waiting)) continue;
         if ((this->*drag.block)(p)) return;
     }
-    for (const Check check : everyMove) (this->*check)();
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "scenes/common/rubbing.h"
+#include "scenes/common/tool_moves.h"
 #include "shell/exit_popup.h"
 
 namespace testkit {
@@ -43,6 +45,42 @@ Gesture pluck(const Hand_Surgery& s, const Sprites4& rings) {
     // Every ring gone but the job not yet closed: nothing is left to aim at but the panel.
     if (!ring) return idle(0.5);
     return drag(*s.tweezersThumb, {fingerFor(s, *ring, tweezersTip)});
+}
+
+// --- the dust, the blood and the cream -------------------------------------------------------
+
+// Where the working ends of the rubbing tools and the tube sit from the finger.
+constexpr Vec2 tissueTip{0, 0};
+constexpr Vec2 cottonTip{-135, 0};
+constexpr Vec2 creamCottonTip{-125, 0};
+constexpr Vec2 tubeTip{-130, 90};
+// Small strokes over one item, enough to wipe away even a stain from full strength.
+constexpr float rubReach = 20;
+constexpr int rubStrokes = 30;
+
+// The first item still to rub: on the screen and not faded to rest (a faint one takes a rub more).
+template <std::size_t N>
+const engine::Sprite* firstToRub(const std::array<engine::Sprite*, N>& items) {
+    const engine::Rect screen{{0, 0}, {768, 1024}};
+    const auto it = std::find_if(items.begin(), items.end(), [&](const engine::Sprite* item) {
+        return item->opacity() >= game::restingOpacity && screen.contains(centreOf(*item));
+    });
+    return it == items.end() ? nullptr : *it;
+}
+
+template <std::size_t N>
+Gesture rubAway(const Hand_Surgery& s, const engine::Node& tool, const std::array<engine::Sprite*, N>& items,
+                Vec2 tip) {
+    const engine::Sprite* item = firstToRub(items);
+    // All rubbed away but the bar not yet full: nothing is left to aim at.
+    if (!item) return idle(0.5);
+    return rub(tool, fingerFor(s, *item, tip), rubReach, rubStrokes);
+}
+
+Gesture creamOn(const Hand_Surgery& s) {
+    const engine::Sprite* ring = firstPending(s.creamRings);
+    if (!ring) return idle(0.5);
+    return drag(*s.creamTubeThumb, {fingerFor(s, *ring, tubeTip)});
 }
 
 // --- the broken finger, the germs, the staples and the tape --------------------------------------
@@ -89,38 +127,21 @@ Gesture joinGerm(const Hand_Surgery& s) {
     return idle(0.5);
 }
 
+Gesture stapleAlongTheCut(const Hand_Surgery& s) {
+    const float x = s.toWorldSpace(s.stitches[0]->position()).x;
+    return drag(*s.stapleGunUse[0], {{x, stapleFromY - stapleTipAbove}, {x, stapleToY - stapleTipAbove}});
+}
+
 // --- the back of the hand and the nail ------------------------------------------------------------
 
 using Sprites2 = Hand_Surgery::Sprites2;
-constexpr Vec2 backCottonTip{-135, 0};
-constexpr Vec2 backTubeTip{-130, 90};
 constexpr Vec2 extraCutterTip{15, 150};
 constexpr Vec2 nailCutterTip{-60, -30};
-// A rub stays well inside a spot: many short strokes, each pass a few moves.
-constexpr float rubReach = 20;
-constexpr int rubStrokes = 30;
 
 Gesture pluckBack(const Hand_Surgery& s, const Sprites4& rings) {
     const engine::Sprite* ring = firstPending(rings);
     if (!ring) return idle(0.5);
     return drag(*s.backTweezersThumb, {fingerFor(s, *ring, tweezersTip)});
-}
-
-// The first spot that still shows on the screen, rubbed with a tool whose tip is `tip` away.
-template <std::size_t N>
-Gesture rubFirst(const Hand_Surgery& s, const engine::Sprite& tool,
-                 const std::array<engine::Sprite*, N>& spots, Vec2 tip) {
-    const engine::Rect screen{{0, 0}, {768, 1024}};
-    for (const engine::Sprite* spot : spots) {
-        if (spot->opacity() < 11 || !screen.contains(centreOf(*spot))) continue;
-        return rub(tool, fingerFor(s, *spot, tip), rubReach, rubStrokes);
-    }
-    return idle(0.5);
-}
-
-Gesture stapleAlongTheCut(const Hand_Surgery& s) {
-    const float x = s.toWorldSpace(s.stitches[0]->position()).x;
-    return drag(*s.stapleGunUse[0], {{x, stapleFromY - stapleTipAbove}, {x, stapleToY - stapleTipAbove}});
 }
 
 Gesture aimAt(const Hand_Surgery& s, const engine::Sprite& tool, const engine::Sprite* ring, Vec2 tip) {
@@ -139,6 +160,11 @@ Gesture backDesign(const Hand_Surgery& s, std::size_t k) { return tap(*s.backCho
 template <class F>
 std::function<Gesture(const engine::Scene&)> onHand(F make) {
     return [make](const engine::Scene& running) { return make(*handOf(running)); };
+}
+
+// A tool that is its own thumbnail and leaves the panel when its job is done: it waits below.
+Vec2 belowPanel(const Hand_Surgery& s, const engine::Node& tool) {
+    return s.restingPlace(tool) - Vec2{0, game::panelRise};
 }
 
 // The next button waits, visible, left of the screen until the finale brings it in.
@@ -170,6 +196,12 @@ Table<engine::Scene> handTable() {
                     {"scissors (shut)", s.scissorsUse[1], std::nullopt},
                     {"tweezers (open)", s.tweezersUse[0], std::nullopt},
                     {"tweezers (shut)", s.tweezersUse[1], std::nullopt},
+                    {"tissue", s.tissueUse, std::nullopt},
+                    {"blood cotton", s.cottonUse[0], belowPanel(s, *s.cottonUse[0])},
+                    {"blood cotton (half red)", s.cottonUse[1], belowPanel(s, *s.cottonUse[0])},
+                    {"blood cotton (red)", s.cottonUse[2], belowPanel(s, *s.cottonUse[0])},
+                    {"cream tube", s.creamTubeUse, std::nullopt},
+                    {"cream cotton", s.creamCottonUse, std::nullopt},
                     {"cutter", s.cutterUse, std::nullopt},
                     {"magnifier", s.magnifierUse, std::nullopt},
                     {"laser", s.laserUse, std::nullopt},
@@ -194,6 +226,16 @@ Table<engine::Scene> handTable() {
                 {Step::SecondCut, onHand([](const Hand_Surgery& s) { return cut(s, *s.bandageRings[1]); })},
                 {Step::GlassShards, onHand([](const Hand_Surgery& s) { return pluck(s, s.glassRings); })},
                 {Step::FrontStones, onHand([](const Hand_Surgery& s) { return pluck(s, s.stoneRings); })},
+                {Step::FrontDust, onHand([](const Hand_Surgery& s) {
+                     return rubAway(s, *s.tissueThumb, s.dustSpots, tissueTip);
+                 })},
+                {Step::FrontBlood, onHand([](const Hand_Surgery& s) {
+                     return rubAway(s, *s.cottonUse[0], s.bloodStains, cottonTip);
+                 })},
+                {Step::FrontCreamTube, onHand([](const Hand_Surgery& s) { return creamOn(s); })},
+                {Step::FrontCreamRub, onHand([](const Hand_Surgery& s) {
+                     return rubAway(s, *s.creamCottonThumb, s.creamBlobs, creamCottonTip);
+                 })},
                 // The broken finger, the germs, the staples and the tape.
                 {Step::XRay,
                  onHand([](const Hand_Surgery& s) { return dropOn(s, *s.xrayMachine, *s.xrayZone[0]); })},
@@ -242,13 +284,13 @@ Table<engine::Scene> handTable() {
                 {Step::BackStones,
                  onHand([](const Hand_Surgery& s) { return pluckBack(s, s.backStoneRings); })},
                 {Step::BackDust, onHand([](const Hand_Surgery& s) {
-                     return rubFirst(s, *s.backTissueThumb, s.backDustSpots, {0, 0});
+                     return rubAway(s, *s.backTissueThumb, s.backDustSpots, tissueTip);
                  })},
                 {Step::BackBlood, onHand([](const Hand_Surgery& s) {
-                     return rubFirst(s, *s.backCottonUse[0], s.backBloodStains, backCottonTip);
+                     return rubAway(s, *s.backCottonUse[0], s.backBloodStains, cottonTip);
                  })},
                 {Step::BackCream, onHand([](const Hand_Surgery& s) {
-                     return aimAt(s, *s.backCreamTubeThumb, firstPending(s.backCreamRings), backTubeTip);
+                     return aimAt(s, *s.backCreamTubeThumb, firstPending(s.backCreamRings), tubeTip);
                  })},
                 {Step::BackBandAid1, onHand([](const Hand_Surgery& s) { return backBandAid(s, 0); })},
                 {Step::BackChooser1, onHand([](const Hand_Surgery& s) { return backDesign(s, 0); })},
@@ -262,7 +304,7 @@ Table<engine::Scene> handTable() {
                      return aimAt(s, *s.backMagnifierThumb, s.nailRing, {0, 0});
                  })},
                 {Step::NailDirt, onHand([](const Hand_Surgery& s) {
-                     return rubFirst(s, *s.dustTissueThumb, std::array{s.nailDust}, {0, 0});
+                     return rubAway(s, *s.dustTissueThumb, std::array{s.nailDust}, tissueTip);
                  })},
                 {Step::ExtraParts, onHand([](const Hand_Surgery& s) {
                      const auto& rings = s.extraPartRings;

@@ -1,0 +1,58 @@
+#include "scenes/common/rubbing.h"
+
+#include "scenes/common/bursts.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/tool_drag.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr float fullBar = 100;
+constexpr float rubShare = fullBar / rubsToFill;
+constexpr float doneBar = 99;
+constexpr float clearedBurstScale = 0.25f;
+
+}  // namespace
+
+int rubItems(const engine::Node& tip, std::span<engine::Sprite* const> items, float step,
+             engine::ProgressBar& bar) {
+    int rubs = 0;
+    for (engine::Sprite* item : items) {
+        if (item->opacity() < restingOpacity || !touches(tip, *item)) continue;
+        item->setOpacity(static_cast<int>(static_cast<float>(item->opacity()) - step));
+        addRub(bar);
+        ++rubs;
+    }
+    return rubs;
+}
+
+void addRub(engine::ProgressBar& bar) {
+    // A sum of 245 shares falls short of 100 by a hair in some precisions; half a share of slack
+    // lets the last rub fill the bar all the same.
+    const float next = bar.percentage() + rubShare;
+    bar.setPercentage(next > fullBar - rubShare / 2 ? fullBar : next);
+}
+
+bool rubbedClean(const engine::Node& item) { return item.opacity() < restingOpacity; }
+
+engine::ParticleSystem* clearRubbed(engine::Node& layer, engine::Sprite& item, engine::Sprite& pointer,
+                                    engine::Vec2 burstAt, std::function<void()> praise) {
+    engine::ParticleSystem* burst =
+        stepDoneBurst(layer, burstAt, clearedBurstScale, std::move(praise), 0.01s);
+    item.setOpacity(restingOpacity);
+    park(item, rubbedParking);
+    pointer.setVisible(false);
+    pointer.stopAllActions();
+    park(pointer, rubbedParking);
+    return burst;
+}
+
+bool barFilled(engine::ProgressBar& bar) {
+    if (bar.percentage() < fullBar) return false;
+    bar.setPercentage(doneBar);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,304 @@
+// The front of the hand, second stretch: the tissue rubs seven dust spots away, a cotton ball the
+// four blood stains, the tube puts cream on the four cuts and a second cotton ball rubs it in;
+// then the first band-aid comes to the panel.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/director.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/progress_bar.h"
+#include "scenes/common/rubbing.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+#include "scenes/hand/hand_surgery.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Action;
+using engine::Vec2;
+
+constexpr int dragHint = 1;
+constexpr Vec2 ringParking{2000, 2000};
+constexpr float hopHeight = 100;
+// A finished rubbing tool glides home before it hides or leaves.
+constexpr engine::Seconds glideHome = 1s;
+
+void play(const char* file) { engine::Director::get().audio().play(file); }
+
+// --- the rubbing jobs -------------------------------------------------------------------------
+
+// Dust goes 7 a rub and clears on the 35th; a stain or a blob of cream goes 4 a rub.
+constexpr float dustWipe = 6.86f;
+constexpr float stainWipe = 3.92f;
+constexpr Vec2 tissueTip{0, 0};
+constexpr Vec2 cottonTip{-135, 0};
+constexpr Vec2 creamCottonTip{-125, 0};
+
+// Each item bursts where it lay, also when the job's end wipes it out after it was parked.
+constexpr std::array<Vec2, 7> dustBursts{{{655.199f, 602.141f},
+                                          {304.799f, 573.296f},
+                                          {244.799f, 342.535f},
+                                          {466.799f, 347.042f},
+                                          {285.599f, 713.014f},
+                                          {483.599f, 568.789f},
+                                          {413.999f, 865.352f}}};
+constexpr std::array<Vec2, 4> bloodBursts{
+    {{565.199f, 915.662f}, {178.799f, 498.310f}, {293.999f, 741.690f}, {430.799f, 657.859f}}};
+constexpr std::array<Vec2, 4> creamBursts{
+    {{129.599f, 555.268f}, {530.399f, 661.634f}, {273.599f, 860.845f}, {419.999f, 783.324f}}};
+
+struct RubJob {
+    std::span<engine::Sprite* const> frames;  // all follow the finger
+    engine::Sprite& tip;
+    Vec2 tipOffset;
+    std::span<engine::Sprite* const> items;
+    std::span<engine::Sprite* const> pointers;
+    std::span<const Vec2> bursts;
+    float wipe;
+    std::uint32_t loop;
+    engine::ProgressBar& bar;
+};
+
+RubJob dustJob(Hand_Surgery& s) {
+    return {std::span(&s.tissueUse, 1),
+            *s.tissueTip,
+            tissueTip,
+            s.dustSpots,
+            s.dustPointers,
+            dustBursts,
+            dustWipe,
+            s.tissueLoopId,
+            *s.tissueBar};
+}
+
+RubJob bloodJob(Hand_Surgery& s) {
+    return {s.cottonUse, *s.cottonTip, cottonTip,      s.bloodStains, s.bloodPointers,
+            bloodBursts, stainWipe,    s.cottonLoopId, *s.cottonBar};
+}
+
+RubJob creamJob(Hand_Surgery& s) {
+    return {std::span(&s.creamCottonUse, 1),
+            *s.creamCottonTip,
+            creamCottonTip,
+            s.creamBlobs,
+            s.creamRubPointers,
+            creamBursts,
+            stainWipe,
+            s.creamRubLoopId,
+            *s.creamRubBar};
+}
+
+// The tool follows the finger and rubs what its tip meets; its loop sounds from the first rub on.
+int rub(Hand_Surgery& s, const RubJob& job, Vec2 p) {
+    followFinger(job.frames, job.tip, p, s.units.at(job.tipOffset.x, job.tipOffset.y));
+    const int rubs = rubItems(job.tip, job.items, job.wipe, job.bar);
+    if (rubs > 0) engine::Director::get().audio().resume(job.loop);
+    return rubs;
+}
+
+// Every item rubbed clean bursts and goes, whichever tool is in the hand.
+void clearedChecks(Hand_Surgery& s, const RubJob& job) {
+    for (std::size_t i = 0; i < job.items.size(); ++i) {
+        if (!rubbedClean(*job.items[i])) continue;
+        const Vec2 at = s.units.at(job.bursts[i].x, job.bursts[i].y);
+        s.burstParticle =
+            clearRubbed(s, *job.items[i], *job.pointers[i], at, [scene = &s] { scene->rendomsound(); });
+    }
+}
+
+// The job's tool is done: the tip probe leaves, the loop stops.
+void putDown(const RubJob& job) {
+    park(job.tip, rubbedParking);
+    engine::Director::get().audio().stop(job.loop);
+}
+
+void setHint(Hand_Surgery& s, Vec2 start, Vec2 end) {
+    s.hintStart = s.units.at(start.x, start.y);
+    s.hintEnd = s.units.at(end.x, end.y);
+}
+
+constexpr Vec2 bloodHintStart{386.399f, 65.803f};
+constexpr Vec2 bloodHintEnd{469.199f, 632.789f};
+constexpr Vec2 tubeHintStart{386.399f, 65.803f};
+constexpr Vec2 tubeHintEnd{568.799f, 623.775f};
+constexpr Vec2 creamRubHintStart{415.199f, 64.902f};
+constexpr Vec2 creamRubHintEnd{202.799f, 503.887f};
+constexpr Vec2 bandAidHintStart{440.399f, 59.493f};
+constexpr Vec2 bandAidHintEnd{267.599f, 424.563f};
+
+// The dust is gone: the tissue goes home and leaves, the bar frame swaps bars, the cotton comes.
+void endDust(Hand_Surgery& s) {
+    const RubJob job = dustJob(s);
+    s.stepCode = code(Step::FrontDust) + 2;
+    // Wiped out even where already cleared, so the next move bursts every spot once more.
+    for (engine::Sprite* spot : s.dustSpots) spot->setOpacity(0);
+    putDown(job);
+    s.tissueUse->run(engine::sequence(flyHome(s.toolHome, glideHome), engine::hide()));
+    s.tissueThumb->run(toolDeparture(1s, true));
+    s.progressFrame->run(engine::sequence(engine::delay(1s), barOut(), barIn()));
+    s.tissueBar->run(barOut(1s));
+    s.cottonUse[0]->run(toolArrival(2s));
+    for (engine::Sprite* pointer : s.bloodPointers) pointer->run(showAfter(3s));
+    s.scheduleTimer("ToolBack_Sound", 1s);
+    s.scheduleTimer("ToolCome_Sound", 2s);
+    setHint(s, bloodHintStart, bloodHintEnd);
+    s.hintAfter(3s, dragHint);
+    s.run(setCodeAfter(3.1s, s.stepCode, code(Step::FrontBlood)));
+}
+
+// The bar is full before the last stain is quite gone; it is wiped out and bursts next move.
+void endBlood(Hand_Surgery& s) {
+    const RubJob job = bloodJob(s);
+    s.stepCode = code(Step::FrontBlood) + 2;
+    for (engine::Sprite* stain : s.bloodStains) stain->setOpacity(0);
+    putDown(job);
+    for (engine::Sprite* frame : s.cottonUse)
+        frame->run(engine::sequence(flyHome(s.toolHome, glideHome), toolDeparture()));
+    s.progressFrame->run(barOut());
+    s.cottonBar->run(barOut());
+    s.creamTubeThumb->run(toolArrival(2s));
+    for (engine::Sprite* ring : s.creamRings) ring->run(showAfter(3s));
+    s.scheduleTimer("ToolBack_Sound", 1s);
+    s.scheduleTimer("ToolCome_Sound", 2s);
+    setHint(s, tubeHintStart, tubeHintEnd);
+    s.hintAfter(3s, dragHint);
+    s.run(setCodeAfter(3.1s, s.stepCode, code(Step::FrontCreamTube)));
+}
+
+// The cream is rubbed in; a last blob that is not quite gone stays, faint, on its cut.
+void endCream(Hand_Surgery& s) {
+    const RubJob job = creamJob(s);
+    s.stepCode = code(Step::FrontCreamRub) + 2;
+    for (engine::Sprite* pointer : s.creamRubPointers) {
+        pointer->stopAllActions();
+        pointer->setVisible(false);
+        park(*pointer, rubbedParking);
+    }
+    for (engine::Sprite* blob : s.creamBlobs) blob->setOpacity(restingOpacity);
+    putDown(job);
+    s.creamCottonUse->run(engine::sequence(flyHome(s.toolHome, glideHome), engine::hide()));
+    s.creamCottonThumb->run(toolDeparture(1s, true));
+    s.progressFrame->run(barOut());
+    s.creamRubBar->run(barOut());
+    s.frontBandAids[0]->run(toolArrival(2s));
+    s.bandaidRings[0]->run(showAfter(3s));
+    s.scheduleTimer("ToolCome_Sound", 2s);
+    s.scheduleTimer("ToolBack_Sound", 3s);
+    setHint(s, bandAidHintStart, bandAidHintEnd);
+    s.hintAfter(3s, dragHint);
+    s.run(setCodeAfter(3.1s, s.stepCode, code(Step::BandAid1)));
+}
+
+// --- the cream tube ---------------------------------------------------------------------------
+
+constexpr Vec2 tubeTip{-130, 90};
+struct CreamSpot {
+    Vec2 blob;  // where the cream goes, on the cut
+    Vec2 hop;   // where the tube lands to squeeze it out
+    const char* burst;
+};
+constexpr std::array<CreamSpot, 4> creamSpots{{
+    {{129.599f, 555.268f}, {285.599f, 511.099f}, "Cream1_Particle"},
+    {{530.399f, 661.634f}, {685.199f, 614.761f}, "Cream2_Particle"},
+    {{273.599f, 860.845f}, {429.599f, 818.479f}, "Cream3_Particle"},
+    {{419.999f, 783.324f}, {578.399f, 739.155f}, "Cream4_Particle"},
+}};
+constexpr Vec2 squeezeBy{0, -70};
+
+// The tube hops onto the cut and squeezes along it; the cut fades under the cream that comes.
+void putCream(Hand_Surgery& s, std::size_t k) {
+    const DesignUnits& u = s.units;
+    const CreamSpot& spot = creamSpots[k];
+    engine::Sprite& blob = *s.creamBlobs[k];
+    blob.setPosition(u.at(spot.blob.x, spot.blob.y));
+    s.creamTubeUse->run(engine::sequence(
+        engine::jumpTo(0.5s, u.at(spot.hop.x, spot.hop.y), hopHeight, 1),
+        engine::moveBy(1s, u.at(squeezeBy.x, squeezeBy.y)),
+        engine::sequence(engine::moveTo(0.5s, s.toolHome).eased(engine::Ease::BackIn), engine::hide())));
+    s.woundCuts[k]->run(engine::sequence(engine::delay(1.5s), engine::fadeOut(1s)));
+    blob.run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
+    s.creamTubeThumb->run(showAfter(2s));
+    s.run(soundAfter(0.5s, "cream_squeez.mp3"));
+    const int waiting = code(Step::FrontCreamTube);
+    s.run(reopenAfter(2.1s, s.stepCode, waiting + 2, waiting));
+    s.scheduleTimer(spot.burst, 2s);
+}
+
+// All four cuts have cream: the tube leaves, the cotton ball comes with the cream's bar.
+void closeCreamTube(Hand_Surgery& s) {
+    const int closed = code(Step::FrontCreamTube) + 3;
+    s.stepCode = closed;
+    s.creamTubeThumb->run(toolDeparture(2.1s));
+    s.scheduleTimer("ToolBack_Sound", 2.1s);
+    s.creamCottonThumb->run(toolArrival(3.1s));
+    s.scheduleTimer("ToolCome_Sound", 3.1s);
+    s.progressFrame->run(barIn(3.1s));
+    for (engine::Sprite* pointer : s.creamRubPointers) pointer->run(showAfter(4.1s));
+    setHint(s, creamRubHintStart, creamRubHintEnd);
+    s.hintAfter(4s, dragHint);
+    s.run(setCodeAfter(2.2s, s.stepCode, closed));
+    s.run(setCodeAfter(4.1s, s.stepCode, code(Step::FrontCreamRub)));
+}
+
+}  // namespace
+
+bool Hand_Surgery::rubDust(Vec2 p) {
+    rub(*this, dustJob(*this), p);
+    return false;
+}
+
+bool Hand_Surgery::rubBlood(Vec2 p) {
+    // The cotton reddens a little with every rub.
+    const int rubs = rub(*this, bloodJob(*this), p);
+    cottonUse[2]->setOpacity(cottonUse[2]->opacity() + rubs);
+    return false;
+}
+
+bool Hand_Surgery::rubCream(Vec2 p) {
+    rub(*this, creamJob(*this), p);
+    return false;
+}
+
+bool Hand_Surgery::checkDust(Vec2) {
+    clearedChecks(*this, dustJob(*this));
+    if (barFilled(*tissueBar)) endDust(*this);
+    return false;
+}
+
+bool Hand_Surgery::checkBlood(Vec2) {
+    clearedChecks(*this, bloodJob(*this));
+    if (barFilled(*cottonBar)) endBlood(*this);
+    return false;
+}
+
+bool Hand_Surgery::checkCream(Vec2) {
+    clearedChecks(*this, creamJob(*this));
+    if (barFilled(*creamRubBar)) endCream(*this);
+    return false;
+}
+
+bool Hand_Surgery::creamCuts(Vec2 p) {
+    followFinger(std::span(&creamTubeUse, 1), *creamTubeTip, p, units.at(tubeTip.x, tubeTip.y));
+    const auto hit = firstTouched(*creamTubeTip, creamRings, creamDone);
+    if (!hit) return false;
+    hint.stop();
+    creamDone[*hit] = ItemTaken;
+    stepCode = code(Step::FrontCreamTube) + 2;
+    play("open_the_popup.mp3");
+    park(*creamRings[*hit], ringParking);
+    creamRings[*hit]->setVisible(false);
+    putCream(*this, *hit);
+    // The job closes on the move that creams the last cut, so a finger lifted there and then
+    // leaves nothing half done.
+    if (allTaken(creamDone)) {
+        closeItems(creamDone);
+        closeCreamTube(*this);
+    }
+    return true;
+}
+
+}  // namespace game
