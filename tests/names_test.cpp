@@ -26,6 +26,8 @@ const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {
     {"00%dkvxkvx.png", {1, 10}},     // the plaster dressed with the design a child taps
     // The ice tray, one cube fewer at each tap.
     {"KVTJ_iTray%dkvx.png", {1, 7}},
+    // the finger tape dressed with the tape design a child taps
+    {"F_Patto_0%dkvxkvx.png", {1, 5}},
 };
 
 const std::vector<std::string> gameFolders = {"app", "shell", "bridge", "scenes"};

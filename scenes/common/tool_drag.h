@@ -40,6 +40,8 @@ engine::Action setCodeAfter(engine::Seconds wait, int& code, int next);
 engine::Action reopenAfter(engine::Seconds wait, int& code, int busy, int waiting);
 /// A sound callback: after `wait`, plays `file` once.
 engine::Action soundAfter(engine::Seconds wait, std::string file);
+/// A draw-order callback: after `wait`, gives `node` the local draw order `z`.
+engine::Action orderAfter(engine::Seconds wait, engine::Node& node, int z);
 /// After `wait`, shows the node.
 engine::Action showAfter(engine::Seconds wait);
 /// After `wait`, hides the node.

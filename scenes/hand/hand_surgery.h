@@ -233,6 +233,45 @@ public:
     bool creamStoneWound(engine::Vec2 p);
     /// A pattern of the stone wound's chooser for its plaster; true when one was taken.
     bool chooseStoneWoundDesign(engine::Vec2 p);
+    /// The broken finger: the x-ray, the cutter, the two finger parts and the plate; true when
+    /// the move hit. The taps on the opened finger and the one that closes it; true when taken.
+    bool xrayFinger(engine::Vec2 p);
+    bool cutFinger(engine::Vec2 p);
+    bool setFingerPart1(engine::Vec2 p);
+    bool setFingerPart2(engine::Vec2 p);
+    bool fixPlate(engine::Vec2 p);
+    bool tapFinger(engine::Vec2 p);
+    bool tapBone(engine::Vec2 p);
+    bool tapToClose(engine::Vec2 p);
+    /// The close-up: the magnifier, the three lenses and the laser on the fifth germ; true when
+    /// the move hit.
+    bool placeMagnifier(engine::Vec2 p);
+    bool placeLens1(engine::Vec2 p);
+    bool placeLens2(engine::Vec2 p);
+    bool placeLens3(engine::Vec2 p);
+    bool laserFirstGerm(engine::Vec2 p);
+    /// The laser pop-up's germs: a held germ end follows the finger and joins its other end; the
+    /// pop-up closes once all three are joined. Runs on every move; never ends the move.
+    bool dragGerms(engine::Vec2 p);
+    /// A touch on a free germ end takes the nearest one it holds; true when one was taken.
+    bool takeGermEnd(engine::Vec2 p);
+    /// A held germ end let go before it was joined goes back to where it was made.
+    void releaseGermEnds();
+    /// The laser on the four close-up germs; true when the move burnt one.
+    bool laserGerms(engine::Vec2 p);
+    /// Once all four are burnt the close-up closes. Runs on every move; never ends the move.
+    bool closeLaser(engine::Vec2 p);
+    /// The staple gun onto the cut and the stapling along it; true when the move hit.
+    bool placeGun(engine::Vec2 p);
+    bool staple(engine::Vec2 p);
+    /// Once all ten marks are stapled the gun goes home. Runs on every move; never ends the move.
+    bool closeStaples(engine::Vec2 p);
+    /// The finger tape onto the finger; true when the move hit.
+    bool placeTape(engine::Vec2 p);
+    /// A tap on one of the tape chooser's designs dresses the tape, the finger heals and the hand
+    /// turns over; true when a design was taken.
+    bool chooseTape(engine::Vec2 p);
+
     // The back of the hand, from the turn to the level's end.
     /// The tweezers on the back glass and the back stones; true when the move took one.
     bool pluckBackGlass(engine::Vec2 p);

@@ -32,6 +32,12 @@ constexpr std::array tapSteps{
     TapStep{Step::PopupStone4, &Hand_Surgery::tapPopupStone},
     TapStep{Step::PopupStone5, &Hand_Surgery::tapPopupStone},
     TapStep{Step::StoneWoundChooser, &Hand_Surgery::chooseStoneWoundDesign},
+    // --- the finger surgery, the germ pop-up and the tape chooser ---
+    TapStep{Step::FingerTap, &Hand_Surgery::tapFinger},
+    TapStep{Step::BoneTap, &Hand_Surgery::tapBone},
+    TapStep{Step::GermJoin, &Hand_Surgery::takeGermEnd},
+    TapStep{Step::CloseTap, &Hand_Surgery::tapToClose},
+    TapStep{Step::TapeChooser, &Hand_Surgery::chooseTape},
 };
 
 }  // namespace
@@ -172,6 +178,9 @@ void Hand_Surgery::noteRestingPlaces() {
         if (row.rest == hand::Rest::OnPanel) rest.y += panelRise;
         restingPlaces.emplace_back(row.home, rest);
     }
+    // A germ end let go goes back to where it was made.
+    for (engine::Sprite* end : germSpots) restingPlaces.emplace_back(end, end->position());
+    for (engine::Sprite* end : germSpots2) restingPlaces.emplace_back(end, end->position());
 }
 
 engine::Vec2 Hand_Surgery::restingPlace(const engine::Node& tool) const {
