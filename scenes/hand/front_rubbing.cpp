@@ -13,6 +13,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/rub_jobs.h"
 
 namespace game {
 namespace {
@@ -39,29 +40,23 @@ constexpr Vec2 cottonTip{-135, 0};
 constexpr Vec2 creamCottonTip{-125, 0};
 
 // Each item bursts where it lay, also when the job's end wipes it out after it was parked.
-constexpr std::array<Vec2, 7> dustBursts{{{655.199f, 602.141f},
-                                          {304.799f, 573.296f},
-                                          {244.799f, 342.535f},
-                                          {466.799f, 347.042f},
-                                          {285.599f, 713.014f},
-                                          {483.599f, 568.789f},
-                                          {413.999f, 865.352f}}};
-constexpr std::array<Vec2, 4> bloodBursts{
-    {{565.199f, 915.662f}, {178.799f, 498.310f}, {293.999f, 741.690f}, {430.799f, 657.859f}}};
-constexpr std::array<Vec2, 4> creamBursts{
-    {{129.599f, 555.268f}, {530.399f, 661.634f}, {273.599f, 860.845f}, {419.999f, 783.324f}}};
+constexpr std::array<hand::Cleared, 7> dustBursts{{{0, {655.199f, 602.141f}},
+                                                   {1, {304.799f, 573.296f}},
+                                                   {2, {244.799f, 342.535f}},
+                                                   {3, {466.799f, 347.042f}},
+                                                   {4, {285.599f, 713.014f}},
+                                                   {5, {483.599f, 568.789f}},
+                                                   {6, {413.999f, 865.352f}}}};
+constexpr std::array<hand::Cleared, 4> bloodBursts{{{0, {565.199f, 915.662f}},
+                                                    {1, {178.799f, 498.310f}},
+                                                    {2, {293.999f, 741.690f}},
+                                                    {3, {430.799f, 657.859f}}}};
+constexpr std::array<hand::Cleared, 4> creamBursts{{{0, {129.599f, 555.268f}},
+                                                    {1, {530.399f, 661.634f}},
+                                                    {2, {273.599f, 860.845f}},
+                                                    {3, {419.999f, 783.324f}}}};
 
-struct RubJob {
-    std::span<engine::Sprite* const> frames;  // all follow the finger
-    engine::Sprite& tip;
-    Vec2 tipOffset;
-    std::span<engine::Sprite* const> items;
-    std::span<engine::Sprite* const> pointers;
-    std::span<const Vec2> bursts;
-    float wipe;
-    std::uint32_t loop;
-    engine::ProgressBar& bar;
-};
+using hand::RubJob;
 
 RubJob dustJob(Hand_Surgery& s) {
     return {std::span(&s.tissueUse, 1),
@@ -75,9 +70,10 @@ RubJob dustJob(Hand_Surgery& s) {
             *s.tissueBar};
 }
 
+// The cotton reddens a little with every rub.
 RubJob bloodJob(Hand_Surgery& s) {
     return {s.cottonUse, *s.cottonTip, cottonTip,      s.bloodStains, s.bloodPointers,
-            bloodBursts, stainWipe,    s.cottonLoopId, *s.cottonBar};
+            bloodBursts, stainWipe,    s.cottonLoopId, *s.cottonBar,  s.cottonUse[2]};
 }
 
 RubJob creamJob(Hand_Surgery& s) {
@@ -90,30 +86,6 @@ RubJob creamJob(Hand_Surgery& s) {
             stainWipe,
             s.creamRubLoopId,
             *s.creamRubBar};
-}
-
-// The tool follows the finger and rubs what its tip meets; its loop sounds from the first rub on.
-int rub(Hand_Surgery& s, const RubJob& job, Vec2 p) {
-    followFinger(job.frames, job.tip, p, s.units.at(job.tipOffset.x, job.tipOffset.y));
-    const int rubs = rubItems(job.tip, job.items, job.wipe, job.bar);
-    if (rubs > 0) engine::Director::get().audio().resume(job.loop);
-    return rubs;
-}
-
-// Every item rubbed clean bursts and goes, whichever tool is in the hand.
-void clearedChecks(Hand_Surgery& s, const RubJob& job) {
-    for (std::size_t i = 0; i < job.items.size(); ++i) {
-        if (!rubbedClean(*job.items[i])) continue;
-        const Vec2 at = s.units.at(job.bursts[i].x, job.bursts[i].y);
-        s.burstParticle =
-            clearRubbed(s, *job.items[i], *job.pointers[i], at, [scene = &s] { scene->rendomsound(); });
-    }
-}
-
-// The job's tool is done: the tip probe leaves, the loop stops.
-void putDown(const RubJob& job) {
-    park(job.tip, rubbedParking);
-    engine::Director::get().audio().stop(job.loop);
 }
 
 void setHint(Hand_Surgery& s, Vec2 start, Vec2 end) {
@@ -136,7 +108,7 @@ void endDust(Hand_Surgery& s) {
     s.stepCode = code(Step::FrontDust) + 2;
     // Wiped out even where already cleared, so the next move bursts every spot once more.
     for (engine::Sprite* spot : s.dustSpots) spot->setOpacity(0);
-    putDown(job);
+    hand::putDown(job);
     s.tissueUse->run(engine::sequence(flyHome(s.toolHome, glideHome), engine::hide()));
     s.tissueThumb->run(toolDeparture(1s, true));
     s.progressFrame->run(engine::sequence(engine::delay(1s), barOut(), barIn()));
@@ -155,7 +127,7 @@ void endBlood(Hand_Surgery& s) {
     const RubJob job = bloodJob(s);
     s.stepCode = code(Step::FrontBlood) + 2;
     for (engine::Sprite* stain : s.bloodStains) stain->setOpacity(0);
-    putDown(job);
+    hand::putDown(job);
     for (engine::Sprite* frame : s.cottonUse)
         frame->run(engine::sequence(flyHome(s.toolHome, glideHome), toolDeparture()));
     s.progressFrame->run(barOut());
@@ -179,7 +151,7 @@ void endCream(Hand_Surgery& s) {
         park(*pointer, rubbedParking);
     }
     for (engine::Sprite* blob : s.creamBlobs) blob->setOpacity(restingOpacity);
-    putDown(job);
+    hand::putDown(job);
     s.creamCottonUse->run(engine::sequence(flyHome(s.toolHome, glideHome), engine::hide()));
     s.creamCottonThumb->run(toolDeparture(1s, true));
     s.progressFrame->run(barOut());
@@ -247,36 +219,34 @@ void closeCreamTube(Hand_Surgery& s) {
 }  // namespace
 
 bool Hand_Surgery::rubDust(Vec2 p) {
-    rub(*this, dustJob(*this), p);
+    hand::rub(*this, dustJob(*this), p);
     return false;
 }
 
 bool Hand_Surgery::rubBlood(Vec2 p) {
-    // The cotton reddens a little with every rub.
-    const int rubs = rub(*this, bloodJob(*this), p);
-    cottonUse[2]->setOpacity(cottonUse[2]->opacity() + rubs);
+    hand::rub(*this, bloodJob(*this), p);
     return false;
 }
 
 bool Hand_Surgery::rubCream(Vec2 p) {
-    rub(*this, creamJob(*this), p);
+    hand::rub(*this, creamJob(*this), p);
     return false;
 }
 
 bool Hand_Surgery::checkDust(Vec2) {
-    clearedChecks(*this, dustJob(*this));
+    hand::clearedChecks(*this, dustJob(*this));
     if (barFilled(*tissueBar)) endDust(*this);
     return false;
 }
 
 bool Hand_Surgery::checkBlood(Vec2) {
-    clearedChecks(*this, bloodJob(*this));
+    hand::clearedChecks(*this, bloodJob(*this));
     if (barFilled(*cottonBar)) endBlood(*this);
     return false;
 }
 
 bool Hand_Surgery::checkCream(Vec2) {
-    clearedChecks(*this, creamJob(*this));
+    hand::clearedChecks(*this, creamJob(*this));
     if (barFilled(*creamRubBar)) endCream(*this);
     return false;
 }
@@ -299,6 +269,30 @@ bool Hand_Surgery::creamCuts(Vec2 p) {
         closeCreamTube(*this);
     }
     return true;
+}
+
+// --- the rubbing routine, shared with the back of the hand and the nail --------------------
+
+int hand::rub(Hand_Surgery& s, const RubJob& job, Vec2 p) {
+    followFinger(job.frames, job.tip, p, s.units.at(job.tipOffset.x, job.tipOffset.y));
+    const int rubs = rubItems(job.tip, job.items, job.wipe, job.bar);
+    if (job.reddens != nullptr) job.reddens->setOpacity(job.reddens->opacity() + rubs);
+    if (rubs > 0) engine::Director::get().audio().resume(job.loop);
+    return rubs;
+}
+
+void hand::clearedChecks(Hand_Surgery& s, const RubJob& job) {
+    for (const Cleared& c : job.cleared) {
+        engine::Sprite& item = *job.items[c.item];
+        if (!rubbedClean(item)) continue;
+        s.burstParticle = clearRubbed(s, item, *job.pointers[c.item], s.units.at(c.burst.x, c.burst.y),
+                                      [scene = &s] { scene->rendomsound(); });
+    }
+}
+
+void hand::putDown(const RubJob& job) {
+    park(job.tip, rubbedParking);
+    engine::Director::get().audio().stop(job.loop);
 }
 
 }  // namespace game
