@@ -14,6 +14,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/build_kit.h"
+#include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/rub_jobs.h"
 #include "scenes/hand/tweezers_jobs.h"
@@ -193,15 +194,8 @@ void endNailDirt(Hand_Surgery& s) {
 
 // --- creams -------------------------------------------------------------------------------------
 
-constexpr Vec2 tubeTip{-130, 90};
-constexpr Vec2 squeezeBy{0, -70};
-struct Cream {
-    Vec2 blob;  // where the cream lands
-    Vec2 tube;  // where the tube jumps to
-    const char* burst;
-};
 // Cream 4 lands 30 above its wound, where band-aid 4 will not quite cover it.
-constexpr std::array<Cream, 4> backCreams{{
+constexpr std::array<hand::CreamSpot, 4> backCreams{{
     {{293.999f, 538.141f}, {453.599f, 493.070f}, "BackCream1_Particle"},
     {{477.599f, 330.817f}, {633.599f, 288.451f}, "BackCream2_Particle"},
     {{557.999f, 818.479f}, {716.399f, 771.606f}, "BackCream3_Particle"},
@@ -219,6 +213,12 @@ void closeBackCreams(Hand_Surgery& s) {
     dragHintAfter(s, {440.399f, 59.493f}, {332.399f, 504.789f}, 4s);
     s.run(setCodeAfter(2.2s, s.stepCode, closed));
     s.run(setCodeAfter(4.1s, s.stepCode, code(Step::BackBandAid1)));
+}
+
+hand::CreamJob backCreamJob(Hand_Surgery& s) {
+    return {Step::BackCream,  *s.backCreamTubeUse, *s.backCreamTubeTip, *s.backCreamTubeThumb,
+            s.backCreamRings, s.backCreamDone,     s.backCreamBlobs,    s.backWoundCuts,
+            backCreams,       closeBackCreams};
 }
 
 // --- band-aids and the back chooser -----------------------------------------------------------
@@ -394,33 +394,7 @@ bool Hand_Surgery::checkNailDirt(Vec2) {
     return false;
 }
 
-bool Hand_Surgery::creamBackWounds(Vec2 p) {
-    followFinger(std::array{backCreamTubeUse}, *backCreamTubeTip, p, at(*this, tubeTip));
-    const auto hit = firstTouched(*backCreamTubeTip, backCreamRings, backCreamDone);
-    if (!hit) return false;
-    const std::size_t k = *hit;
-    const Cream& cream = backCreams[k];
-    hitRing(*this, *backCreamRings[k]);
-    backCreamDone[k] = ItemTaken;
-    const int busy = code(Step::BackCream) + 2;
-    stepCode = busy;
-    play("open_the_popup.mp3");
-    backCreamBlobs[k]->setPosition(at(*this, cream.blob));
-    backCreamTubeUse->run(engine::sequence(
-        engine::jumpTo(0.5s, at(*this, cream.tube), hopHeight, 1), engine::moveBy(1s, at(*this, squeezeBy)),
-        engine::moveTo(0.5s, toolHome).eased(Ease::BackIn), engine::hide()));
-    backWoundCuts[k]->run(engine::sequence(engine::delay(1.5s), engine::fadeOut(1s)));
-    backCreamBlobs[k]->run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
-    backCreamTubeThumb->run(showAfter(2s));
-    run(soundAfter(0.5s, "cream_squeez.mp3"));
-    run(reopenAfter(2.1s, stepCode, busy, code(Step::BackCream)));
-    scheduleTimer(cream.burst, 2s);
-    if (allTaken(backCreamDone)) {
-        closeItems(backCreamDone);
-        closeBackCreams(*this);
-    }
-    return true;
-}
+bool Hand_Surgery::creamBackWounds(Vec2 p) { return hand::creamFirst(*this, p, backCreamJob(*this)); }
 
 bool Hand_Surgery::dropBackBandAid1(Vec2 p) { return dropBackBandAid(*this, p, 0); }
 bool Hand_Surgery::dropBackBandAid2(Vec2 p) { return dropBackBandAid(*this, p, 1); }

@@ -1,6 +1,7 @@
 // The front of the hand, second stretch: the tissue rubs seven dust spots away, a cotton ball the
 // four blood stains, the tube puts cream on the four cuts and a second cotton ball rubs it in;
-// then the first band-aid comes to the panel.
+// then the first band-aid comes to the panel. The rubbing and cream-tube routines here serve the
+// back of the hand and the nail too.
 
 #include <array>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
+#include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/rub_jobs.h"
 
@@ -167,38 +169,12 @@ void endCream(Hand_Surgery& s) {
 
 // --- the cream tube ---------------------------------------------------------------------------
 
-constexpr Vec2 tubeTip{-130, 90};
-struct CreamSpot {
-    Vec2 blob;  // where the cream goes, on the cut
-    Vec2 hop;   // where the tube lands to squeeze it out
-    const char* burst;
-};
-constexpr std::array<CreamSpot, 4> creamSpots{{
+constexpr std::array<hand::CreamSpot, 4> creamSpots{{
     {{129.599f, 555.268f}, {285.599f, 511.099f}, "Cream1_Particle"},
     {{530.399f, 661.634f}, {685.199f, 614.761f}, "Cream2_Particle"},
     {{273.599f, 860.845f}, {429.599f, 818.479f}, "Cream3_Particle"},
     {{419.999f, 783.324f}, {578.399f, 739.155f}, "Cream4_Particle"},
 }};
-constexpr Vec2 squeezeBy{0, -70};
-
-// The tube hops onto the cut and squeezes along it; the cut fades under the cream that comes.
-void putCream(Hand_Surgery& s, std::size_t k) {
-    const DesignUnits& u = s.units;
-    const CreamSpot& spot = creamSpots[k];
-    engine::Sprite& blob = *s.creamBlobs[k];
-    blob.setPosition(u.at(spot.blob.x, spot.blob.y));
-    s.creamTubeUse->run(engine::sequence(
-        engine::jumpTo(0.5s, u.at(spot.hop.x, spot.hop.y), hopHeight, 1),
-        engine::moveBy(1s, u.at(squeezeBy.x, squeezeBy.y)),
-        engine::sequence(engine::moveTo(0.5s, s.toolHome).eased(engine::Ease::BackIn), engine::hide())));
-    s.woundCuts[k]->run(engine::sequence(engine::delay(1.5s), engine::fadeOut(1s)));
-    blob.run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
-    s.creamTubeThumb->run(showAfter(2s));
-    s.run(soundAfter(0.5s, "cream_squeez.mp3"));
-    const int waiting = code(Step::FrontCreamTube);
-    s.run(reopenAfter(2.1s, s.stepCode, waiting + 2, waiting));
-    s.scheduleTimer(spot.burst, 2s);
-}
 
 // All four cuts have cream: the tube leaves, the cotton ball comes with the cream's bar.
 void closeCreamTube(Hand_Surgery& s) {
@@ -214,6 +190,11 @@ void closeCreamTube(Hand_Surgery& s) {
     s.hintAfter(4s, dragHint);
     s.run(setCodeAfter(2.2s, s.stepCode, closed));
     s.run(setCodeAfter(4.1s, s.stepCode, code(Step::FrontCreamRub)));
+}
+
+hand::CreamJob creamTubeJob(Hand_Surgery& s) {
+    return {Step::FrontCreamTube, *s.creamTubeUse, *s.creamTubeTip, *s.creamTubeThumb, s.creamRings,
+            s.creamDone,          s.creamBlobs,    s.woundCuts,     creamSpots,        closeCreamTube};
 }
 
 }  // namespace
@@ -251,25 +232,7 @@ bool Hand_Surgery::checkCream(Vec2) {
     return false;
 }
 
-bool Hand_Surgery::creamCuts(Vec2 p) {
-    followFinger(std::span(&creamTubeUse, 1), *creamTubeTip, p, units.at(tubeTip.x, tubeTip.y));
-    const auto hit = firstTouched(*creamTubeTip, creamRings, creamDone);
-    if (!hit) return false;
-    hint.stop();
-    creamDone[*hit] = ItemTaken;
-    stepCode = code(Step::FrontCreamTube) + 2;
-    play("open_the_popup.mp3");
-    park(*creamRings[*hit], ringParking);
-    creamRings[*hit]->setVisible(false);
-    putCream(*this, *hit);
-    // The job closes on the move that creams the last cut, so a finger lifted there and then
-    // leaves nothing half done.
-    if (allTaken(creamDone)) {
-        closeItems(creamDone);
-        closeCreamTube(*this);
-    }
-    return true;
-}
+bool Hand_Surgery::creamCuts(Vec2 p) { return hand::creamFirst(*this, p, creamTubeJob(*this)); }
 
 // --- the rubbing routine, shared with the back of the hand and the nail --------------------
 
@@ -293,6 +256,55 @@ void hand::clearedChecks(Hand_Surgery& s, const RubJob& job) {
 void hand::putDown(const RubJob& job) {
     park(job.tip, rubbedParking);
     engine::Director::get().audio().stop(job.loop);
+}
+
+// --- the cream tube's routine, shared with the back of the hand ------------------------------
+
+namespace {
+
+constexpr Vec2 tubeTip{-130, 90};
+constexpr Vec2 squeezeBy{0, -70};
+
+// The tube hops onto the wound and squeezes along it; the wound fades under the cream that comes.
+void putCream(Hand_Surgery& s, const hand::CreamJob& job, std::size_t k) {
+    const DesignUnits& u = s.units;
+    const hand::CreamSpot& spot = job.spots[k];
+    engine::Sprite& blob = *job.blobs[k];
+    blob.setPosition(u.at(spot.blob.x, spot.blob.y));
+    job.tube.run(engine::sequence(
+        engine::jumpTo(0.5s, u.at(spot.hop.x, spot.hop.y), hopHeight, 1),
+        engine::moveBy(1s, u.at(squeezeBy.x, squeezeBy.y)),
+        engine::sequence(engine::moveTo(0.5s, s.toolHome).eased(engine::Ease::BackIn), engine::hide())));
+    job.wounds[k]->run(engine::sequence(engine::delay(1.5s), engine::fadeOut(1s)));
+    blob.run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
+    job.thumb.run(showAfter(2s));
+    s.run(soundAfter(0.5s, "cream_squeez.mp3"));
+    const int waiting = code(job.waiting);
+    s.run(reopenAfter(2.1s, s.stepCode, waiting + 2, waiting));
+    s.scheduleTimer(spot.burst, 2s);
+}
+
+}  // namespace
+
+bool hand::creamFirst(Hand_Surgery& s, Vec2 p, const CreamJob& job) {
+    engine::Sprite* const tube = &job.tube;
+    followFinger(std::span(&tube, 1), job.tip, p, s.units.at(tubeTip.x, tubeTip.y));
+    const auto hit = firstTouched(job.tip, job.rings, job.done);
+    if (!hit) return false;
+    s.hint.stop();
+    job.done[*hit] = ItemTaken;
+    s.stepCode = code(job.waiting) + 2;
+    play("open_the_popup.mp3");
+    park(*job.rings[*hit], ringParking);
+    job.rings[*hit]->setVisible(false);
+    putCream(s, job, *hit);
+    // The job closes on the move that creams the last wound, so a finger lifted there and then
+    // leaves nothing half done.
+    if (allTaken(job.done)) {
+        closeItems(job.done);
+        job.close(s);
+    }
+    return true;
 }
 
 }  // namespace game
