@@ -24,6 +24,10 @@ const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {
     {"levelaudio_%d.mp3", {1, 10}},  // the older story screen's voices, in its own order
     {"storypopup_%d.png", {1, 9}},   // its story pictures, by level
     {"00%dkvxkvx.png", {1, 10}},     // the plaster dressed with the design a child taps
+    // The ice tray, one cube fewer at each tap.
+    {"KVTJ_iTray%dkvx.png", {1, 7}},
+    // the finger tape dressed with the tape design a child taps
+    {"F_Patto_0%dkvxkvx.png", {1, 5}},
 };
 
 const std::vector<std::string> gameFolders = {"app", "shell", "bridge", "scenes"};

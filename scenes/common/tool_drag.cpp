@@ -49,6 +49,10 @@ engine::Action soundAfter(engine::Seconds wait, std::string file) {
                             }));
 }
 
+engine::Action orderAfter(engine::Seconds wait, engine::Node& node, int z) {
+    return engine::sequence(engine::delay(wait), engine::call([&node, z] { node.setLocalZOrder(z); }));
+}
+
 engine::Action showAfter(engine::Seconds wait) {
     return engine::sequence(engine::delay(wait), engine::show());
 }

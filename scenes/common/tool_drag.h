@@ -40,6 +40,8 @@ engine::Action setCodeAfter(engine::Seconds wait, int& code, int next);
 engine::Action reopenAfter(engine::Seconds wait, int& code, int busy, int waiting);
 /// A sound callback: after `wait`, plays `file` once.
 engine::Action soundAfter(engine::Seconds wait, std::string file);
+/// A draw-order callback: after `wait`, gives `node` the local draw order `z`.
+engine::Action orderAfter(engine::Seconds wait, engine::Node& node, int z);
 /// After `wait`, shows the node.
 engine::Action showAfter(engine::Seconds wait);
 /// After `wait`, hides the node.
@@ -56,6 +58,8 @@ public:
     void showThumb(engine::Node& thumb);
     /// Moves the thumbnail home in 0.5 s and shows it.
     void moveThumb(engine::Node& thumb, engine::Vec2 home);
+    /// Keeps a tool's own way home, started by its step, so that a pick-up can cut it short too.
+    void track(engine::Node& tool, engine::ActionHandle handle) { keep(tool, handle); }
     /// Drops whatever is still pending for these nodes, leaving them where they are.
     void cancel(std::span<engine::Node* const> nodes);
 

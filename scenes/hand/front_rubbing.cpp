@@ -21,7 +21,6 @@ namespace game {
 namespace {
 
 using namespace std::chrono_literals;
-using engine::Action;
 using engine::Vec2;
 
 constexpr int dragHint = 1;

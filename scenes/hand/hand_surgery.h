@@ -50,6 +50,7 @@ enum class Step : int {
     BandAid4 = 29010,
     Chooser4 = 29013,
     IceBag = 2900,
+    IcePopupOpens = 3065,
     IceTray = 3066,
     IceTrayFull = 3068,
     IceRing = 3069,
@@ -208,6 +209,69 @@ public:
     /// The cream tube on the four cuts; true when the move put cream on one.
     bool creamCuts(engine::Vec2 p);
 
+    // --- band-aids, ice bag, injection and the stone wound ---------------------------------------
+
+    /// The due band-aid onto its wound; true when the move placed it.
+    bool placeBandAid(engine::Vec2 p);
+    /// A pattern of the band-aids' chooser for the plaster just placed; true when one was taken.
+    bool chooseBandAidDesign(engine::Vec2 p);
+    /// The filled ice bag on the panel opens the ice pop-up; true when it was touched.
+    bool openIceBag(engine::Vec2 p);
+    /// A tap on the tray throws one cube into the bag; true when the tray was touched.
+    bool tapIceTray(engine::Vec2 p);
+    /// The ring onto the full bag closes it and the pop-up; true when the move reached the bag.
+    bool dropIceRing(engine::Vec2 p);
+    /// The bag on a swollen finger; true when the move reached a finger.
+    bool coolFingers(engine::Vec2 p);
+    /// The syringe on an injection spot; true when the move reached a spot.
+    bool inject(engine::Vec2 p);
+    /// A tap on the wound with the stone opens the stone pop-up; true when it was touched.
+    bool openStonePopup(engine::Vec2 p);
+    /// A tap on the pop-up's stone moves it on, and the fifth takes it out; true when touched.
+    bool tapPopupStone(engine::Vec2 p);
+    /// The tube's cream on the wound the stone left; true when the move reached it.
+    bool creamStoneWound(engine::Vec2 p);
+    /// A pattern of the stone wound's chooser for its plaster; true when one was taken.
+    bool chooseStoneWoundDesign(engine::Vec2 p);
+    /// The broken finger: the x-ray, the cutter, the two finger parts and the plate; true when
+    /// the move hit. The taps on the opened finger and the one that closes it; true when taken.
+    bool xrayFinger(engine::Vec2 p);
+    bool cutFinger(engine::Vec2 p);
+    bool setFingerPart1(engine::Vec2 p);
+    bool setFingerPart2(engine::Vec2 p);
+    bool fixPlate(engine::Vec2 p);
+    bool tapFinger(engine::Vec2 p);
+    bool tapBone(engine::Vec2 p);
+    bool tapToClose(engine::Vec2 p);
+    /// The close-up: the magnifier, the three lenses and the laser on the fifth germ; true when
+    /// the move hit.
+    bool placeMagnifier(engine::Vec2 p);
+    bool placeLens1(engine::Vec2 p);
+    bool placeLens2(engine::Vec2 p);
+    bool placeLens3(engine::Vec2 p);
+    bool laserFirstGerm(engine::Vec2 p);
+    /// The laser pop-up's germs: a held germ end follows the finger and joins its other end; the
+    /// pop-up closes once all three are joined. Runs on every move; never ends the move.
+    bool dragGerms(engine::Vec2 p);
+    /// A touch on a free germ end takes the nearest one it holds; true when one was taken.
+    bool takeGermEnd(engine::Vec2 p);
+    /// A held germ end let go before it was joined goes back to where it was made.
+    void releaseGermEnds();
+    /// The laser on the four close-up germs; true when the move burnt one.
+    bool laserGerms(engine::Vec2 p);
+    /// Once all four are burnt the close-up closes. Runs on every move; never ends the move.
+    bool closeLaser(engine::Vec2 p);
+    /// The staple gun onto the cut and the stapling along it; true when the move hit.
+    bool placeGun(engine::Vec2 p);
+    bool staple(engine::Vec2 p);
+    /// Once all ten marks are stapled the gun goes home. Runs on every move; never ends the move.
+    bool closeStaples(engine::Vec2 p);
+    /// The finger tape onto the finger; true when the move hit.
+    bool placeTape(engine::Vec2 p);
+    /// A tap on one of the tape chooser's designs dresses the tape, the finger heals and the hand
+    /// turns over; true when a design was taken.
+    bool chooseTape(engine::Vec2 p);
+
     // The back of the hand, from the turn to the level's end.
     /// The tweezers on the back glass and the back stones; true when the move took one.
     bool pluckBackGlass(engine::Vec2 p);
@@ -266,6 +330,9 @@ public:
     std::array<int, 4> backStoneDone{};
     std::array<int, 4> backCreamDone{};
     std::array<int, 2> extraPartDone{};
+    /// Front band-aids laid on their wounds: 2900 means band-aid 2 until it lies on its wound,
+    /// then the ice bag.
+    std::array<bool, 4> bandAidOnWound{};
     std::uint32_t tissueLoopId = 0;
     std::uint32_t cottonLoopId = 0;
     std::uint32_t creamRubLoopId = 0;

@@ -32,6 +32,8 @@ struct PickUp {
     Rest rest;
     ThumbBack thumbBack;
     const char* loopFile = "towel.mp3";
+    /// A further condition on the step, for a waiting value that means two steps; null: none.
+    bool (*due)(const Hand_Surgery&) = nullptr;
 };
 
 /// Every pick-up of the scene, in the order the touch-began handler tests them.

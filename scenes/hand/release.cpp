@@ -17,6 +17,8 @@ constexpr int dragHint = 1;
 }  // namespace
 
 void Hand_Surgery::releaseTool() {
+    // Germ ends are no tools: they go back whatever the step.
+    releaseGermEnds();
     for (const hand::PickUp& row : hand::pickUps(*this)) {
         if (stepCode != inHand(row.waiting)) continue;
         stepCode = code(row.waiting);

@@ -2,12 +2,46 @@
 // finger, its loop starts paused, and the hint hand goes away.
 
 #include <algorithm>
+#include <array>
 
 #include "engine/director.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/pick_ups.h"
 
 namespace game {
+namespace {
+
+// The tap steps: the due step's tap handler takes the touch when it lands on its target.
+using Tap = bool (Hand_Surgery::*)(engine::Vec2);
+struct TapStep {
+    Step waiting;
+    Tap tap;
+};
+constexpr std::array tapSteps{
+    // --- band-aids, ice bag, injection and the stone wound ---
+    TapStep{Step::Chooser1, &Hand_Surgery::chooseBandAidDesign},
+    TapStep{Step::Chooser2, &Hand_Surgery::chooseBandAidDesign},
+    TapStep{Step::Chooser3, &Hand_Surgery::chooseBandAidDesign},
+    TapStep{Step::IceBag, &Hand_Surgery::openIceBag},
+    TapStep{Step::IceTray, &Hand_Surgery::tapIceTray},
+    TapStep{Step::Chooser4, &Hand_Surgery::chooseBandAidDesign},
+    TapStep{Step::StoneWoundTap, &Hand_Surgery::openStonePopup},
+    TapStep{Step::PopupStone1, &Hand_Surgery::tapPopupStone},
+    TapStep{Step::PopupStone2, &Hand_Surgery::tapPopupStone},
+    TapStep{Step::PopupStone3, &Hand_Surgery::tapPopupStone},
+    TapStep{Step::PopupStone4, &Hand_Surgery::tapPopupStone},
+    TapStep{Step::PopupStone5, &Hand_Surgery::tapPopupStone},
+    TapStep{Step::StoneWoundChooser, &Hand_Surgery::chooseStoneWoundDesign},
+    // --- the finger surgery, the germ pop-up and the tape chooser ---
+    TapStep{Step::FingerTap, &Hand_Surgery::tapFinger},
+    TapStep{Step::BoneTap, &Hand_Surgery::tapBone},
+    TapStep{Step::GermJoin, &Hand_Surgery::takeGermEnd},
+    TapStep{Step::CloseTap, &Hand_Surgery::tapToClose},
+    TapStep{Step::TapeChooser, &Hand_Surgery::chooseTape},
+};
+
+}  // namespace
+
 namespace hand {
 
 std::vector<PickUp> pickUps(Hand_Surgery& s) {
@@ -33,6 +67,11 @@ std::vector<PickUp> pickUps(Hand_Surgery& s) {
     auto own = [](Step w, engine::Sprite* it, R rest = R::OnPanel, Frames frames = {}) {
         if (frames.empty()) frames = {it};
         return PickUp{w, it, nullptr, false, {}, std::move(frames), nullptr, it, rest, T::None};
+    };
+
+    auto until = [](PickUp row, bool (*due)(const Hand_Surgery&)) {
+        row.due = due;
+        return row;
     };
 
     std::vector<PickUp> rows{
@@ -63,7 +102,9 @@ std::vector<PickUp> pickUps(Hand_Surgery& s) {
                R::WhereBuilt,
                T::AfterFlight},
         own(Step::BandAid1, s.frontBandAids[0]),
-        own(Step::BandAid2, s.frontBandAids[1]),
+        // 2900 comes back for the ice bag, when band-aid 2 lies hidden on its wound.
+        until(own(Step::BandAid2, s.frontBandAids[1]),
+              [](const Hand_Surgery& h) { return !h.bandAidOnWound[1]; }),
         own(Step::BandAid3, s.frontBandAids[2]),
         own(Step::BandAid4, s.frontBandAids[3]),
         own(Step::IceRing, s.ringThumb, R::WhereBuilt),
@@ -137,6 +178,9 @@ void Hand_Surgery::noteRestingPlaces() {
         if (row.rest == hand::Rest::OnPanel) rest.y += panelRise;
         restingPlaces.emplace_back(row.home, rest);
     }
+    // A germ end let go goes back to where it was made.
+    for (engine::Sprite* end : germSpots) restingPlaces.emplace_back(end, end->position());
+    for (engine::Sprite* end : germSpots2) restingPlaces.emplace_back(end, end->position());
 }
 
 engine::Vec2 Hand_Surgery::restingPlace(const engine::Node& tool) const {
@@ -151,6 +195,7 @@ void Hand_Surgery::beginStep(engine::Vec2 p) {
     // value that a later one waits for, so one touch acts on one step at most.
     for (hand::PickUp& row : hand::pickUps(*this)) {
         if (stepCode != code(row.waiting) || !row.touched->boundingBox().contains(p)) continue;
+        if (row.due && !row.due(*this)) continue;
         stepCode = inHand(row.waiting);
         // A hint still waiting to start goes with the running one.
         hint.stop();
@@ -169,6 +214,9 @@ void Hand_Surgery::beginStep(engine::Vec2 p) {
         for (engine::Node* node : row.shown) node->setVisible(true);
         if (row.home) toolHome = restingPlace(*row.home);
         return;
+    }
+    for (const TapStep& tap : tapSteps) {
+        if (stepCode == code(tap.waiting) && (this->*tap.tap)(p)) return;
     }
     // Taps on the back of the hand.
     if (chooseBackDesign(p)) return;

@@ -83,6 +83,96 @@ Gesture creamOn(const Hand_Surgery& s) {
     return drag(*s.creamTubeThumb, {fingerFor(s, *ring, tubeTip)});
 }
 
+// --- band-aids, ice bag, injection and the stone wound ---
+
+// The syringe's needle and the tube's nozzle on the stone wound sit this far from the finger.
+constexpr Vec2 needleTip{95, -50};
+constexpr Vec2 woundTubeTip{-130, 90};
+
+// A band-aid is its own tool: it goes on its wound's ring.
+Gesture bandAid(const Hand_Surgery& s, std::size_t k) {
+    return drag(*s.frontBandAids[k], {centreOf(*s.bandaidRings[k])});
+}
+
+// Each plaster gets another pattern, so that every chooser is read, not only its first entry.
+Gesture pattern(const Hand_Surgery::Sprites10& designs, std::size_t plaster) {
+    return tap(*designs[(plaster * 3 + 1) % designs.size()]);
+}
+
+// 2900 twice: band-aid 2 while it waits on the panel, then the ice bag.
+Gesture bandAid2OrIceBag(const Hand_Surgery& s) {
+    if (!s.bandAidOnWound[1]) return bandAid(s, 1);
+    return tap(*s.filledBagThumb);
+}
+
+template <std::size_t N>
+const engine::Sprite* firstShown(const std::array<engine::Sprite*, N>& rings) {
+    const auto it =
+        std::find_if(rings.begin(), rings.end(), [](const engine::Sprite* r) { return r->isVisible(); });
+    return it == rings.end() ? nullptr : *it;
+}
+
+Gesture coolFinger(const Hand_Surgery& s) {
+    const engine::Sprite* ring = firstShown(s.iceRings);
+    if (!ring) return idle(0.5);
+    return drag(*s.filledBagThumb, {centreOf(*ring)});
+}
+
+Gesture injection(const Hand_Surgery& s) {
+    const engine::Sprite* ring = firstShown(s.injectionRings);
+    if (!ring) return idle(0.5);
+    return drag(*s.injectionThumb, {fingerFor(s, *ring, needleTip)});
+}
+
+// --- the broken finger, the germs, the staples and the tape --------------------------------------
+
+// Working ends, from the finger.
+constexpr Vec2 cutterTip{-120, -60};
+constexpr Vec2 fingerPart1Tip{140, -60};
+constexpr Vec2 fingerPart2Tip{-140, -60};
+constexpr Vec2 laserFirstTip{-225, 20};
+constexpr Vec2 laserTip{-225, 60};
+// The staple gun's tip is 60 above the finger; the drag runs from above the first mark to
+// below the last, where a move that meets no mark closes the job.
+constexpr float stapleTipAbove = 60;
+constexpr float stapleFromY = 740;
+constexpr float stapleToY = 340;
+constexpr std::size_t tapeDesign = 2;  // the third pattern
+
+// Where an invisible drop zone stands on the screen.
+Vec2 onScreen(const Hand_Surgery& s, const engine::Node& zone) { return s.toWorldSpace(zone.position()); }
+
+// Drags a tool that is its own target box onto an invisible zone; the hint hand shows the way.
+Gesture dropOn(const Hand_Surgery& s, const engine::Node& tool, const engine::Node& zone) {
+    return drag(tool, {onScreen(s, zone)});
+}
+
+Gesture laserOnGerms(const Hand_Surgery& s) {
+    for (std::size_t i = 0; i < s.laserGermDone.size(); ++i) {
+        if (s.laserGermDone[i] == game::ItemPending)
+            return drag(*s.laserThumb, {fingerFor(s, *s.germRings[i], laserTip)});
+    }
+    // All four burnt but the close-up still open: any move of the laser closes it.
+    const Vec2 thumb = centreOf(*s.laserThumb);
+    return drag(*s.laserThumb, {{thumb.x, thumb.y + 200}});
+}
+
+// Drags the first germ's free end onto its other end; the ends are invisible, the germ is not.
+Gesture joinGerm(const Hand_Surgery& s) {
+    for (std::size_t k = 0; k < s.blueGermsB.size(); ++k) {
+        if (!s.blueGermsB[k]->isVisible()) continue;
+        Gesture g = drag(onScreen(s, *s.germSpots[k]), {onScreen(s, *s.germSpots2[k])});
+        g.aim = s.germSpots[k];
+        return g.hintedBy(*s.blueGermsB[k]);
+    }
+    return idle(0.5);
+}
+
+Gesture stapleAlongTheCut(const Hand_Surgery& s) {
+    const float x = s.toWorldSpace(s.stitches[0]->position()).x;
+    return drag(*s.stapleGunUse[0], {{x, stapleFromY - stapleTipAbove}, {x, stapleToY - stapleTipAbove}});
+}
+
 // --- the back of the hand and the nail ------------------------------------------------------------
 
 using Sprites2 = Hand_Surgery::Sprites2;
@@ -116,6 +206,13 @@ std::function<Gesture(const engine::Scene&)> onHand(F make) {
 // A tool that is its own thumbnail and leaves the panel when its job is done: it waits below.
 Vec2 belowPanel(const Hand_Surgery& s, const engine::Node& tool) {
     return s.restingPlace(tool) - Vec2{0, game::panelRise};
+}
+
+// A band-aid waits below the panel until it rises, waits on the panel while its ring shows, and
+// hides on its wound.
+Vec2 bandAidHome(const Hand_Surgery& s, std::size_t k) {
+    const engine::Node& bandAid = *s.frontBandAids[k];
+    return s.bandaidRings[k]->isVisible() ? s.restingPlace(bandAid) : belowPanel(s, bandAid);
 }
 
 // The next button waits, visible, left of the screen until the finale brings it in.
@@ -153,6 +250,23 @@ Table<engine::Scene> handTable() {
                     {"blood cotton (red)", s.cottonUse[2], belowPanel(s, *s.cottonUse[0])},
                     {"cream tube", s.creamTubeUse, std::nullopt},
                     {"cream cotton", s.creamCottonUse, std::nullopt},
+                    {"band-aid 1", s.frontBandAids[0], bandAidHome(s, 0)},
+                    {"band-aid 2", s.frontBandAids[1], bandAidHome(s, 1)},
+                    {"band-aid 3", s.frontBandAids[2], bandAidHome(s, 2)},
+                    {"band-aid 4", s.frontBandAids[3], bandAidHome(s, 3)},
+                    {"ice-bag ring", s.ringThumb, s.restingPlace(*s.ringThumb)},
+                    {"syringe 1", s.injectionUse[0], std::nullopt},
+                    {"syringe 2", s.injectionUse[1], std::nullopt},
+                    {"syringe 3", s.injectionUse[2], std::nullopt},
+                    {"syringe 4", s.injectionUse[3], std::nullopt},
+                    {"cream tube", s.creamTubeUse, std::nullopt},
+                    {"cutter", s.cutterUse, std::nullopt},
+                    {"magnifier", s.magnifierUse, std::nullopt},
+                    {"laser", s.laserUse, std::nullopt},
+                    {"laser beam", s.laserBeam, std::nullopt},
+                    {"staple gun", s.stapleGunUse[0], std::nullopt},
+                    {"staple gun (firing)", s.stapleGunUse[1], std::nullopt},
+                    {"finger tape", s.fingerTapeUse, std::nullopt},
                     // The back of the hand and the nail.
                     {"back tweezers (open)", s.backTweezersUse[0], std::nullopt},
                     {"back tweezers (shut)", s.backTweezersUse[1], std::nullopt},
@@ -180,6 +294,78 @@ Table<engine::Scene> handTable() {
                 {Step::FrontCreamRub, onHand([](const Hand_Surgery& s) {
                      return rubAway(s, *s.creamCottonThumb, s.creamBlobs, creamCottonTip);
                  })},
+                // --- band-aids, ice bag, injection and the stone wound ---
+                {Step::BandAid1, onHand([](const Hand_Surgery& s) { return bandAid(s, 0); })},
+                {Step::Chooser1,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.frontChooserDesigns, 0); })},
+                {Step::BandAid2, onHand(bandAid2OrIceBag)},
+                {Step::Chooser2,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.frontChooserDesigns, 1); })},
+                {Step::BandAid3, onHand([](const Hand_Surgery& s) { return bandAid(s, 2); })},
+                {Step::Chooser3,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.frontChooserDesigns, 2); })},
+                {Step::BandAid4, onHand([](const Hand_Surgery& s) { return bandAid(s, 3); })},
+                {Step::Chooser4,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.frontChooserDesigns, 3); })},
+                {Step::IceTray, onHand([](const Hand_Surgery& s) { return tap(*s.iceTray); })},
+                {Step::IceRing, onHand([](const Hand_Surgery& s) {
+                     return drag(*s.ringThumb, {centreOf(*s.iceTrayRing)});
+                 })},
+                {Step::IceOnFingers, onHand(coolFinger)},
+                {Step::Injection, onHand(injection)},
+                {Step::StoneWoundTap, onHand([](const Hand_Surgery& s) { return tap(*s.stoneWound); })},
+                {Step::PopupStone1, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::PopupStone2, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::PopupStone3, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::PopupStone4, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::PopupStone5, onHand([](const Hand_Surgery& s) { return tap(*s.stonePopupStone); })},
+                {Step::StoneWoundCream, onHand([](const Hand_Surgery& s) {
+                     return drag(*s.creamTubeThumb, {fingerFor(s, *s.stoneWoundRing, woundTubeTip)});
+                 })},
+                {Step::StoneWoundChooser,
+                 onHand([](const Hand_Surgery& s) { return pattern(s.woundChooserDesigns, 4); })},
+                // The broken finger, the germs, the staples and the tape.
+                {Step::XRay,
+                 onHand([](const Hand_Surgery& s) { return dropOn(s, *s.xrayMachine, *s.xrayZone[0]); })},
+                {Step::Cutter, onHand([](const Hand_Surgery& s) {
+                     return drag(*s.cutterThumb, {fingerFor(s, *s.xrayRing, cutterTip)});
+                 })},
+                {Step::FingerPart1, onHand([](const Hand_Surgery& s) {
+                     return drag(*s.fingerPartUse[0], {fingerFor(s, *s.fingerPartRings[0], fingerPart1Tip)});
+                 })},
+                {Step::FingerPart2, onHand([](const Hand_Surgery& s) {
+                     return drag(*s.fingerPartUse[1], {fingerFor(s, *s.fingerPartRings[1], fingerPart2Tip)});
+                 })},
+                {Step::FingerTap,
+                 onHand([](const Hand_Surgery& s) { return tap(*s.tapZone68).hintedBy(*s.hintHand); })},
+                {Step::BoneTap, onHand([](const Hand_Surgery& s) { return tap(*s.fingerBones[1]); })},
+                {Step::Plate,
+                 onHand([](const Hand_Surgery& s) { return dropOn(s, *s.plateThumb, *s.plateZone[0]); })},
+                {Step::Magnifier, onHand([](const Hand_Surgery& s) {
+                     return dropOn(s, *s.magnifierThumb, *s.magnifierZone);
+                 })},
+                {Step::Lens1,
+                 onHand([](const Hand_Surgery& s) { return dropOn(s, *s.lensThumbs[0], *s.lensZones[0]); })},
+                {Step::Lens2,
+                 onHand([](const Hand_Surgery& s) { return dropOn(s, *s.lensThumbs[1], *s.lensZones[1]); })},
+                {Step::Lens3,
+                 onHand([](const Hand_Surgery& s) { return dropOn(s, *s.lensThumbs[2], *s.lensZones[2]); })},
+                {Step::LaserMark, onHand([](const Hand_Surgery& s) {
+                     return drag(*s.laserThumb, {fingerFor(s, *s.germRings[4], laserFirstTip)});
+                 })},
+                {Step::GermJoin, onHand(joinGerm)},
+                {Step::LaserGerms, onHand(laserOnGerms)},
+                {Step::CloseTap,
+                 onHand([](const Hand_Surgery& s) { return tap(*s.tapZone905).hintedBy(*s.hintHand); })},
+                {Step::StapleGun, onHand([](const Hand_Surgery& s) {
+                     return drag(*s.stapleGunThumb, {centreOf(*s.stapleRing)});
+                 })},
+                {Step::Stapling, onHand(stapleAlongTheCut)},
+                {Step::FingerTape, onHand([](const Hand_Surgery& s) {
+                     return dropOn(s, *s.fingerTapeThumb, *s.fingerTapeZone[0]);
+                 })},
+                {Step::TapeChooser,
+                 onHand([](const Hand_Surgery& s) { return tap(*s.tapeDesigns[tapeDesign]); })},
                 // The back of the hand and the nail.
                 {Step::BackGlass,
                  onHand([](const Hand_Surgery& s) { return pluckBack(s, s.backGlassRings); })},

@@ -1,0 +1,291 @@
+// The front of the hand, the swollen fingers: the ice bag opens a pop-up where six taps on the
+// tray fill the bag with ice and a ring closes it; the filled bag cools the two swollen fingers;
+// then the syringe gives two injections, and the wound with the stone waits for its tap.
+
+#include <array>
+
+#include "engine/director.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+#include "scenes/hand/build_kit.h"
+#include "scenes/hand/hand_surgery.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Action;
+using engine::Ease;
+using engine::Vec2;
+
+constexpr int dragHint = 1;
+constexpr int tapHint = 2;
+// Rings that are done wait here, hidden.
+constexpr Vec2 ringParking{2000, 2000};
+constexpr float hopHeight = 100;
+
+void play(const char* file) { engine::Director::get().audio().play(file); }
+
+void parkRing(engine::Sprite& ring) {
+    park(ring, ringParking);
+    ring.setVisible(false);
+}
+
+// --- the ice pop-up -------------------------------------------------------------------------------
+
+constexpr Vec2 firstTrayTap{145.199f, 168.564f};
+constexpr float cubeThrowHeight = 400;
+constexpr float cubeBounceHeight = 50;
+constexpr float fullTurn = 360;
+// Tap k shows the tray with k cubes gone and drops a cube into the bag; from the third on, the
+// cube bounces in the bag before it settles, and the next tap waits for it.
+struct TrayTap {
+    bool bounces;
+    engine::Seconds cubeShows;  // the cube in the bag, and the tray's next tap
+};
+constexpr std::array<TrayTap, 6> trayTapsTable{{
+    {false, 1s},
+    {false, 1s},
+    {true, 1.5s},
+    {true, 1.5s},
+    {true, 1.5s},
+    {true, 1s},
+}};
+// The bag sways under each cube: a stretch up and a tilt either way, 0.2 s each.
+struct Sway {
+    float stretch;
+    float tilt;
+};
+constexpr std::array<Sway, 4> bagSway{{{1.1f, -2}, {1.2f, 0}, {1.1f, 2}, {1, 0}}};
+constexpr Vec2 ringHintStart{400.799f, 45.071f};
+constexpr Vec2 ringHintEnd{622.799f, 225.352f};
+
+constexpr float bagHopHeight = 50;
+constexpr int bagHops = 3;
+constexpr Vec2 fingersHintStart{445.199f, 46.873f};
+constexpr Vec2 fingersHintEnd{283.199f, 868.958f};
+
+// --- the ice bag on the fingers ---------------------------------------------------------------------
+
+struct IceSpot {
+    Vec2 bag;  // where the bag lands
+    const char* burst;
+};
+constexpr std::array<IceSpot, 2> iceSpotsOnFingers{{
+    {{277.199f, 863.549f}, "Sojo1_Particle"},
+    {{565.199f, 871.662f}, "Sojo2_Particle"},
+}};
+constexpr Vec2 injectionHintStart{415.199f, 64.902f};
+constexpr Vec2 injectionHintEnd{579.599f, 478.648f};
+
+// --- the injection ----------------------------------------------------------------------------------
+
+constexpr Vec2 needleTip{95, -50};
+struct Jab {
+    Vec2 needle;  // where the syringe lands
+    bool hurts;
+    const char* burst;
+};
+constexpr std::array<Jab, 2> jabs{{
+    {{531.599f, 789.634f}, false, "Injection1_Particle"},
+    {{421.199f, 585.014f}, true, "Injection2_Particle"},
+}};
+// The plunger goes down: frame k shows for a quarter second each, the last stays until home.
+constexpr engine::Seconds framePress = 0.25s;
+constexpr Vec2 stoneWoundTap{421.199f, 492.169f};
+
+// The flying cube leaves the tray at `from`, lands in the bag at `to` and is gone.
+Action cubeFlight(Vec2 to, bool bounces) {
+    const Action throwIn =
+        engine::together(engine::jumpTo(1s, to, cubeThrowHeight, 1), engine::rotateBy(1s, fullTurn));
+    const Action lands = soundAfter(0s, "ice-block-drop.mp3");
+    if (!bounces) return engine::sequence(throwIn, engine::hide(), lands);
+    return engine::sequence(
+        throwIn, lands,
+        engine::together(engine::jumpTo(0.5s, to, cubeBounceHeight, 2), engine::rotateBy(0.5s, fullTurn)),
+        engine::hide());
+}
+
+Action bagSways(const DesignUnits& u) {
+    std::vector<Action> steps{engine::delay(1s)};
+    for (const Sway& sway : bagSway) {
+        steps.push_back(engine::together(engine::scaleTo(0.2s, u.fx, sway.stretch * u.fy),
+                                         engine::rotateTo(0.2s, sway.tilt)));
+    }
+    return engine::sequence(std::move(steps));
+}
+
+}  // namespace
+
+bool Hand_Surgery::openIceBag(Vec2 p) {
+    // 2900 first means band-aid 2; the ice bag is due only once that band-aid is on its wound.
+    if (!bandAidOnWound[1] || !filledBagThumb->boundingBox().contains(p)) return false;
+    play("open_the_popup.mp3");
+    hint.stop();
+    play("button_touch123.mp3");
+    stepCode = code(Step::IcePopupOpens);
+    trayTaps = 1;
+    iceBagLayer->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut),
+                                      engine::scaleTo(0.5s, units.scale())));
+    hintTap = units.at(firstTrayTap.x, firstTrayTap.y);
+    hintAfter(1s, tapHint);
+    run(setCodeAfter(1.1s, stepCode, code(Step::IceTray)));
+    return true;
+}
+
+bool Hand_Surgery::tapIceTray(Vec2 p) {
+    if (!iceTray->boundingBox().contains(p)) return false;
+    hint.stop();
+    play("jump_once.mp3");
+    stepCode = code(Step::IceTray) + 1;
+    ++trayTaps;
+    const int k = trayTaps - 1;  // this tap, 1 to 6
+    const std::size_t i = static_cast<std::size_t>(k - 1);
+    const TrayTap& tap = trayTapsTable[i];
+    iceTray->setPicture(hand::numbered("KVTJ_iTray%dkvx.png", k + 1));
+    flyingCube->setPicture("KVTJ_iice_usekvx.png");
+    flyingCube->setScale(units.scale());
+    flyingCube->setAnchor({0.5f, 0.5f});
+    flyingCube->setVisible(true);
+    flyingCube->setPosition(traySpots[i]);
+    iceBag->run(bagSways(units));
+    flyingCube->run(cubeFlight(iceSpots[i], tap.bounces));
+    iceCubes[i]->run(showAfter(tap.cubeShows));
+    if (i + 1 < trayTapsTable.size()) {
+        run(setCodeAfter(tap.cubeShows, stepCode, code(Step::IceTray)));
+        return true;
+    }
+    // The sixth cube fills the bag: its ring is due.
+    stepCode = code(Step::IceTrayFull);
+    scheduleTimer("Etc_Method", 1s);
+    iceTrayRing->run(showAfter(2s));
+    hintStart = units.at(ringHintStart.x, ringHintStart.y);
+    hintEnd = units.at(ringHintEnd.x, ringHintEnd.y);
+    hintAfter(2s, dragHint);
+    run(setCodeAfter(2.1s, stepCode, code(Step::IceRing)));
+    return true;
+}
+
+bool Hand_Surgery::dropIceRing(Vec2 p) {
+    ringThumb->setPosition(p);
+    if (!touches(*ringThumb, *iceTrayRing)) return false;
+    // The tray's hint runs on until the fingers' hint replaces it.
+    play("bubble_pop 2.mp3");
+    stepCode = code(Step::IceRing) + 2;
+    trayTaps = 0;
+    parkRing(*iceTrayRing);
+    ringThumb->setVisible(false);
+    flyingCube->setRotation(0);
+    iceBag->setPicture("KVTJ_iBag_usekvx.png");
+    for (engine::Sprite* cube : iceCubes) cube->setVisible(false);
+    iceBag->run(engine::sequence(engine::delay(0.5s), engine::jumpBy(1.5s, {0, 0}, bagHopHeight, bagHops)));
+    iceBagLayer->run(engine::sequence(
+        engine::delay(2.5s),
+        engine::together(engine::call([] { play("popup_close.mp3"); }),
+                         engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut), engine::scaleTo(0.5s, 0))));
+    hintStart = units.at(fingersHintStart.x, fingersHintStart.y);
+    hintEnd = units.at(fingersHintEnd.x, fingersHintEnd.y);
+    scheduleTimer("rendomsound", 1s);
+    hintAfter(3.5s, dragHint);
+    for (engine::Sprite* ring : iceRings) ring->run(showAfter(3.5s));
+    run(setCodeAfter(3.6s, stepCode, code(Step::IceOnFingers)));
+    return true;
+}
+
+bool Hand_Surgery::coolFingers(Vec2 p) {
+    // The bag has no tip of its own: the whole bag must reach the finger's ring.
+    filledBagThumb->setPosition(p);
+    const auto hit = firstTouched(*filledBagThumb, iceRings, iceSpotDone);
+    if (!hit) return false;
+    const IceSpot& spot = iceSpotsOnFingers[*hit];
+    const DesignUnits& u = units;
+    const int busy = code(Step::IceOnFingers) + 2;
+    hint.stop();
+    iceSpotDone[*hit] = ItemTaken;
+    stepCode = busy;
+    play("open_the_popup.mp3");
+    parkRing(*iceRings[*hit]);
+    // The bag's way home is a return a pick-up may cut short: the bag may be taken again from
+    // the finger once the code is back, and it must then stay in the hand.
+    toolReturns.track(*filledBagThumb,
+                      filledBagThumb->run(engine::sequence(
+                          engine::jumpTo(0.5s, u.at(spot.bag.x, spot.bag.y), hopHeight, 1), engine::delay(2s),
+                          engine::moveTo(0.5s, toolHome).eased(Ease::BackIn))));
+    for (engine::Sprite* swelling : {iceFingerReds[*hit], iceFingers[*hit]})
+        swelling->run(engine::sequence(engine::delay(0.5s), engine::fadeOut(2s)));
+    run(soundAfter(0.5s, "Smoke.mp3"));
+    run(reopenAfter(2.1s, stepCode, busy, code(Step::IceOnFingers)));
+    engine::ParticleSystem* ice = *hit == 0 ? iceParticle1 : iceParticle2;
+    ice->run(engine::sequence(showAfter(0.5s), hideAfter(2s)));
+    scheduleTimer(spot.burst, 2.5s);
+    if (!allTaken(iceSpotDone)) return true;
+
+    // Both fingers are cool: the job closes on this very hit, and the syringe comes.
+    closeItems(iceSpotDone);
+    const int closed = code(Step::IceOnFingers) + 3;
+    stepCode = closed;
+    filledBagThumb->run(toolDeparture(3.1s));
+    injectionThumb->run(toolArrival(4.1s));
+    for (engine::Sprite* ring : injectionRings) ring->run(showAfter(5.1s));
+    scheduleTimer("ToolBack_Sound", 3.1s);
+    scheduleTimer("ToolCome_Sound", 4.1s);
+    scheduleTimer("Etc_Method", 2s);
+    run(setCodeAfter(4s, stepCode, closed));
+    hintStart = u.at(injectionHintStart.x, injectionHintStart.y);
+    hintEnd = u.at(injectionHintEnd.x, injectionHintEnd.y);
+    hintAfter(5.1s, dragHint);
+    run(setCodeAfter(5.2s, stepCode, code(Step::Injection)));
+    return true;
+}
+
+bool Hand_Surgery::inject(Vec2 p) {
+    const DesignUnits& u = units;
+    followFinger(injectionUse, *injectionTip, p, u.at(needleTip.x, needleTip.y));
+    const auto hit = firstTouched(*injectionTip, injectionRings, injectionDone);
+    if (!hit) return false;
+    const Jab& jab = jabs[*hit];
+    const int busy = code(Step::Injection) + 2;
+    hint.stop();
+    stepCode = busy;
+    injectionDone[*hit] = ItemTaken;
+    play("open_the_popup.mp3");
+    parkRing(*injectionRings[*hit]);
+    scheduleTimer("Injection_Sound", 0.5s);
+    const Action jumpIn = engine::jumpTo(0.5s, u.at(jab.needle.x, jab.needle.y), hopHeight, 1);
+    const Action home = engine::sequence(engine::moveTo(1s, toolHome), engine::hide());
+    for (std::size_t f = 0; f < injectionUse.size(); ++f) {
+        // Frame f shows from its quarter second on; all wait until the plunger is down.
+        std::vector<Action> steps{jumpIn};
+        const engine::Seconds before = framePress * static_cast<double>(f);
+        const engine::Seconds after = framePress * static_cast<double>(injectionUse.size() - 1 - f);
+        if (f > 0) steps.insert(steps.end(), {engine::delay(before), engine::show()});
+        if (f + 1 < injectionUse.size()) {
+            steps.insert(steps.end(), {engine::delay(framePress), engine::hide(), engine::delay(after)});
+        } else {
+            steps.push_back(engine::delay(framePress));
+        }
+        steps.push_back(home);
+        injectionUse[f]->run(engine::sequence(std::move(steps)));
+    }
+    injectionThumb->run(showAfter(2.5s));
+    injectionSpots[*hit]->run(engine::sequence(engine::delay(0.75s), engine::scaleTo(1s, 0)));
+    scheduleTimer(jab.burst, 2.5s);
+    if (jab.hurts) run(soundAfter(0.5s, "Ouch.mp3"));
+    run(reopenAfter(2.5s, stepCode, busy, code(Step::Injection)));
+    if (!allTaken(injectionDone)) return true;
+
+    // Both jabs given: the job closes on this very hit, and the wound with the stone waits.
+    closeItems(injectionDone);
+    const int closed = code(Step::Injection) + 3;
+    stepCode = closed;
+    injectionThumb->run(toolDeparture(2.6s));
+    scheduleTimer("Etc_Method", 2s);
+    run(setCodeAfter(3s, stepCode, closed));
+    hintTap = u.at(stoneWoundTap.x, stoneWoundTap.y);
+    hintAfter(3.6s, tapHint);
+    run(setCodeAfter(3.7s, stepCode, code(Step::StoneWoundTap)));
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,348 @@
+// The front of the hand, the germs in the wound: the magnifier opens a close-up, three lenses
+// zoom in until five germs show, the laser burns the fifth and opens a pop-up in which the child
+// joins the two ends of three germs, and then the laser burns the other four and the close-up
+// closes.
+
+#include <array>
+#include <limits>
+
+#include "engine/director.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+#include "scenes/hand/hand_surgery.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+
+enum HintMode : int { DragHint = 1, TapHint = 2 };
+constexpr Vec2 doneParking{2000, 2000};
+constexpr float hopHeight = 100;
+constexpr Vec2 screenMiddle{384, 512};
+
+void play(const char* file) { engine::Director::get().audio().play(file); }
+
+Vec2 at(const Hand_Surgery& s, Vec2 design) { return s.units.at(design.x, design.y); }
+
+void setDragHint(Hand_Surgery& s, Vec2 start, Vec2 end) {
+    s.hintStart = at(s, start);
+    s.hintEnd = at(s, end);
+}
+
+// --- the magnifier and the lenses ----------------------------------------------------------------
+
+constexpr Vec2 lens1HintStart{221.999f, 71.211f};
+constexpr Vec2 lens1HintEnd{429.599f, 533.634f};
+
+struct Lens {
+    Step waiting;
+    Vec2 hintStart;  // the next tool's drag hint
+    Vec2 hintEnd;
+    engine::Seconds hintAfter;
+    Step next;
+};
+constexpr std::array<Lens, 3> lenses{{
+    {Step::Lens1, {422.399f, 67.606f}, {416.399f, 543.549f}, 2s, Step::Lens2},
+    {Step::Lens2, {611.999f, 77.521f}, {417.599f, 531.831f}, 2s, Step::Lens3},
+    {Step::Lens3, {374.399f, 52.282f}, {364.799f, 351.549f}, 4.2s, Step::LaserMark},
+}};
+constexpr float grownGerm = 2;
+// The germs and their rings come over the zoom views, and the laser over them.
+constexpr int closeupOrder = 6;
+constexpr int laserThumbOrder = 9;
+constexpr int laserOrder = 10;
+constexpr int beamOrder = 9;
+constexpr int lens1Order = 8;
+
+// --- the laser -----------------------------------------------------------------------------------
+
+// The beam hangs below the muzzle; the tip probe is at its far end. At the four germs the tip
+// sits lower, by the germ's middle.
+constexpr Vec2 beamOffset{-195, 20};
+constexpr Vec2 firstGermTip{-225, 20};
+constexpr Vec2 fourGermsTip{-225, 60};
+constexpr Vec2 beamRest{188.399f, 107.268f};
+constexpr Vec2 laserAims{568.799f, 365.972f};
+constexpr Vec2 beamOnGerm{382.799f, 385.803f};
+constexpr float germHop = 100;
+constexpr int germHops = 3;
+constexpr int hintOverPopup = 5;
+constexpr Vec2 germHintStart{431.999f, 639.099f};
+constexpr Vec2 germHintEnd{499.199f, 654.422f};
+constexpr std::array<const char*, 4> germSounds{"germs_out_1.mp3", "germs_out_2.mp3", "germs_out_3.mp3",
+                                                "germs_out_4.mp3"};
+constexpr Vec2 closeTapHint{370.799f, 604.845f};
+
+// --- the germ pop-up -----------------------------------------------------------------------------
+
+// A joined germ's two ends leave the screen on either side.
+constexpr Vec2 firstEndGone{2222, 4444};
+constexpr Vec2 secondEndGone{-2222, 4444};
+constexpr std::uint8_t joined = 250;
+constexpr std::uint8_t allJoined = 255;
+constexpr Vec2 laserAgainHintStart{376.799f, 60.395f};
+constexpr Vec2 laserAgainHintEnd{496.799f, 366.873f};
+
+// The burnt germ shrinks away, hopping.
+void burn(engine::Sprite& germ) {
+    germ.stopAllActions();
+    germ.run(engine::together(engine::scaleTo(2s, 0), engine::jumpBy(2s, {0, 0}, germHop, germHops)));
+}
+
+// The laser and its beam follow the finger; its tip probe is `tip` away.
+void aimLaser(Hand_Surgery& s, Vec2 p, Vec2 tip) {
+    followFinger(std::span(&s.laserUse, 1), *s.laserTip, p, at(s, tip));
+    s.laserBeam->setPosition(p + at(s, beamOffset));
+}
+
+// One end of germ k: the first ends are A, the second B.
+struct GermEnd {
+    engine::Sprite* spot;
+    int* state;
+    engine::Sprite* other;
+    std::size_t germ;
+    bool first;
+};
+std::array<GermEnd, 6> germEnds(Hand_Surgery& s) {
+    std::array<GermEnd, 6> ends{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        ends[k] = {s.germSpots[k], &s.germStateA[k], s.germSpots2[k], k, true};
+        ends[k + 3] = {s.germSpots2[k], &s.germStateB[k], s.germSpots[k], k, false};
+    }
+    return ends;
+}
+
+}  // namespace
+
+bool Hand_Surgery::placeMagnifier(Vec2 p) {
+    magnifierUse->setPosition(p);
+    if (!touches(*magnifierUse, *magnifierZone)) return false;
+    hint.stop();
+    stepCode = code(Step::Magnifier) + 2;
+    park(*magnifierZone, doneParking);
+    magnifierZone->setVisible(false);
+    magnifierUse->run(
+        engine::sequence(engine::jumpTo(1s, at(*this, screenMiddle), hopHeight, 1), engine::hide()));
+    magnifierInUse->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));
+    run(soundAfter(1s, "open_the_popup.mp3"));
+    for (std::size_t i = 0; i < lensThumbs.size(); ++i)
+        lensThumbs[i]->run(toolArrival(engine::Seconds{2.0 + 0.2 * static_cast<double>(i)}));
+    scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.2s, 2, 2s});
+    setDragHint(*this, lens1HintStart, lens1HintEnd);
+    hintAfter(3.4s, DragHint);
+    run(setCodeAfter(3.5s, stepCode, code(Step::Lens1)));
+    scheduleTimer("FullScreenParticle_Method", 1s);
+    return true;
+}
+
+// A lens dropped on the close-up: it hops into the middle and vanishes, and waits hidden on the
+// panel; the close-up zooms in.
+namespace {
+
+void dropLens(Hand_Surgery& s, std::size_t i) {
+    const Lens& lens = lenses[i];
+    s.hint.stop();
+    s.stepCode = code(lens.waiting) + 2;
+    play("open_the_popup.mp3");
+    park(*s.lensZones[i], doneParking);
+    s.lensZones[i]->setVisible(false);
+    s.lensThumbs[i]->run(engine::sequence(engine::jumpTo(1s, at(s, screenMiddle), hopHeight, 1),
+                                          engine::hide(), engine::moveTo(0.01s, s.toolHome)));
+    s.scheduleTimer("FullScreenParticle_Method", 2s);
+    setDragHint(s, lens.hintStart, lens.hintEnd);
+    s.hintAfter(lens.hintAfter, DragHint);
+    s.run(setCodeAfter(lens.hintAfter + 0.1s, s.stepCode, code(lens.next)));
+}
+
+engine::Action fadeInAfter(engine::Seconds wait) {
+    return engine::sequence(engine::delay(wait), engine::fadeIn(1s));
+}
+engine::Action fadeOutAfter(engine::Seconds wait) {
+    return engine::sequence(engine::delay(wait), engine::fadeOut(1s));
+}
+
+}  // namespace
+
+bool Hand_Surgery::placeLens1(Vec2 p) {
+    lensThumbs[0]->setPosition(p);
+    if (!touches(*lensThumbs[0], *lensZones[0])) return false;
+    dropLens(*this, 0);
+    zoomViews[0]->run(fadeInAfter(1s));
+    laserBackdrop->run(fadeInAfter(1s));
+    return true;
+}
+
+bool Hand_Surgery::placeLens2(Vec2 p) {
+    lensThumbs[1]->setPosition(p);
+    if (!touches(*lensThumbs[1], *lensZones[1])) return false;
+    dropLens(*this, 1);
+    lensThumbs[0]->run(showAfter(2s));
+    zoomViews[0]->run(fadeOutAfter(1s));
+    zoomViews[1]->run(fadeInAfter(1s));
+    return true;
+}
+
+bool Hand_Surgery::placeLens3(Vec2 p) {
+    lensThumbs[2]->setPosition(p);
+    if (!touches(*lensThumbs[2], *lensZones[2])) return false;
+    dropLens(*this, 2);
+    lensThumbs[1]->run(showAfter(2s));
+    zoomViews[1]->run(fadeOutAfter(1s));
+    zoomViews[2]->run(fadeInAfter(1s));
+    // The germs grow out of the last view.
+    for (engine::Sprite* germ : closeupGerms)
+        germ->run(engine::sequence(engine::delay(2s), engine::scaleTo(1s, grownGerm * units.scale())));
+    for (std::size_t i = 0; i < closeupGerms.size(); ++i) {
+        closeupGerms[i]->setLocalZOrder(closeupOrder);
+        germRings[i]->setLocalZOrder(closeupOrder);
+    }
+    laserThumb->setLocalZOrder(laserThumbOrder);
+    laserUse->setLocalZOrder(laserOrder);
+    laserBeam->setLocalZOrder(beamOrder);
+    lensThumbs[0]->setLocalZOrder(lens1Order);
+    scheduleTimer("Germs_Scale", 3s);
+    germRings[4]->run(showAfter(3s));
+    // The first two lenses leave and the laser comes.
+    lensThumbs[0]->run(toolDeparture(2s));
+    lensThumbs[1]->run(toolDeparture(2.2s));
+    laserThumb->run(toolArrival(3.2s));
+    scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.2s, 1, 2s});
+    scheduleTimer("ToolCome_Sound", 3.2s);
+    return true;
+}
+
+bool Hand_Surgery::laserFirstGerm(Vec2 p) {
+    aimLaser(*this, p, firstGermTip);
+    if (!touches(*laserTip, *germRings[4])) return false;
+    hint.stop();
+    stepCode = code(Step::LaserMark) + 2;
+    play("open_the_popup.mp3");
+    park(*germRings[4], doneParking);
+    germRings[4]->setVisible(false);
+    burn(*closeupGerms[4]);
+    play("germs_out_2.mp3");
+    // The laser holds still over the germ and fires three short bursts.
+    laserUse->setPosition(at(*this, laserAims));
+    laserBeam->setPosition(at(*this, beamOnGerm));
+    laserBeam->run(engine::sequence(engine::delay(0.5s), engine::hide(), engine::delay(0.5s), engine::show(),
+                                    engine::delay(0.25s), engine::hide(), engine::delay(2s),
+                                    engine::moveTo(0.01s, at(*this, beamRest))));
+    laserUse->run(engine::sequence(engine::delay(3.25s), engine::moveTo(0.01s, toolHome), engine::hide()));
+    laserThumb->run(showAfter(3.25s));
+    // Ring 5 shows too, but where it was parked.
+    for (engine::Sprite* ring : germRings) ring->run(showAfter(3.25s));
+    scheduleTimer("Laser_Sound", engine::TimerPlan{0.3s, 2, 0.5s});
+    laserLayer->run(engine::sequence(engine::delay(2.25s), engine::scaleTo(1s, 1)));
+    run(soundAfter(2.25s, "open_the_popup.mp3"));
+    hintHand->setGlobalZOrder(hintOverPopup);
+    setDragHint(*this, germHintStart, germHintEnd);
+    hintAfter(3.25s, DragHint);
+    run(setCodeAfter(3.4s, stepCode, code(Step::GermJoin)));
+    scheduleTimer("Etc_Method", 2s);
+    return true;
+}
+
+bool Hand_Surgery::takeGermEnd(Vec2 p) {
+    // Of the free ends under the finger, only the nearest is taken: two ends taken at once would
+    // fly home to one place and share one loop.
+    GermEnd* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    std::array<GermEnd, 6> ends = germEnds(*this);
+    for (GermEnd& end : ends) {
+        if (*end.state != ItemPending || !end.spot->boundingBox().contains(p)) continue;
+        const Vec2 d = end.spot->position() - p;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (distance < best) {
+            best = distance;
+            nearest = &end;
+        }
+    }
+    if (!nearest) return false;
+    hint.stop();
+    *nearest->state = ItemTaken;
+    // An end caught on its way back stays with the finger.
+    nearest->spot->stopAllActions();
+    auto& audio = engine::Director::get().audio();
+    germLoopIds[nearest->germ] = audio.play(nearest->first ? "Electric.mp3" : "Electrick.mp3", true);
+    audio.play("button_touch123.mp3");
+    toolHome = nearest->spot->position();
+    return true;
+}
+
+bool Hand_Surgery::dragGerms(Vec2 p) {
+    for (const GermEnd& end : germEnds(*this)) {
+        if (*end.state != ItemTaken) continue;
+        end.spot->setPosition(p);
+        if (!touches(*end.spot, *end.other)) continue;
+        *end.state = ItemClosed;
+        const std::size_t k = end.germ;
+        germSpots[k]->setPosition(at(*this, firstEndGone));
+        germSpots2[k]->setPosition(at(*this, secondEndGone));
+        blueGerms[k]->setOpacity(joined);
+        blueGermsB[k]->setVisible(false);
+        engine::Director::get().audio().stop(germLoopIds[k]);
+        scheduleTimer("rendomsound", 0.25s);
+    }
+    // The pop-up closes on the move that joins the third germ.
+    const bool allDone = std::all_of(blueGerms.begin(), blueGerms.end(),
+                                     [](const engine::Sprite* germ) { return germ->opacity() == joined; });
+    if (!allDone) return false;
+    for (engine::Sprite* germ : blueGerms) germ->setOpacity(allJoined);
+    stepCode = code(Step::GermsJoined);
+    laserLayer->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0)));
+    scheduleTimer("Etc_Method", 1s);
+    setDragHint(*this, laserAgainHintStart, laserAgainHintEnd);
+    hintAfter(2s, DragHint);
+    run(setCodeAfter(2.1s, stepCode, code(Step::LaserGerms)));
+    return false;
+}
+
+void Hand_Surgery::releaseGermEnds() {
+    for (const GermEnd& end : germEnds(*this)) {
+        if (*end.state != ItemTaken) continue;
+        *end.state = ItemPending;
+        // Each end goes back to where it was made, not to wherever the last one was taken.
+        end.spot->run(engine::moveTo(0.5s, restingPlace(*end.spot)));
+        engine::Director::get().audio().stop(germLoopIds[end.germ]);
+        if (end.germ == 0) hintAfter(0.5s, DragHint);
+    }
+}
+
+bool Hand_Surgery::laserGerms(Vec2 p) {
+    aimLaser(*this, p, fourGermsTip);
+    const std::span<engine::Sprite* const> rings(germRings.data(), laserGermDone.size());
+    const auto hit = firstTouched(*laserTip, rings, laserGermDone);
+    if (!hit) return false;
+    hint.stop();
+    laserGermDone[*hit] = ItemTaken;
+    play(germSounds[*hit]);
+    park(*germRings[*hit], doneParking);
+    germRings[*hit]->setVisible(false);
+    burn(*closeupGerms[*hit]);
+    // The laser stays in the hand for the next germ.
+    return true;
+}
+
+bool Hand_Surgery::closeLaser(Vec2) {
+    if (!allTaken(laserGermDone)) return false;
+    closeItems(laserGermDone);
+    stepCode = code(Step::LaserGermsDone);
+    laserBeam->setVisible(false);
+    laserBeam->run(engine::moveTo(1s, at(*this, beamRest)));
+    laserUse->run(engine::sequence(flyHome(toolHome, 1s), engine::hide()));
+    laserThumb->run(toolDeparture(1s, true));
+    // The close-up shuts and the finger shows again under it.
+    for (engine::Sprite* view : {magnifierInUse, zoomViews[2], laserBackdrop})
+        view->run(engine::sequence(engine::delay(2s), engine::scaleTo(1s, 0)));
+    run(soundAfter(2s, "Pachhu_gayu.mp3"));
+    hintTap = at(*this, closeTapHint);
+    hintAfter(3s, TapHint);
+    run(setCodeAfter(3.1s, stepCode, code(Step::CloseTap)));
+    scheduleTimer("Etc_Method", 1s);
+    return false;
+}
+
+}  // namespace game

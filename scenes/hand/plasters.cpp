@@ -1,0 +1,293 @@
+// The front of the hand, the dressings: four band-aids go onto their wounds, each dressed with a
+// pattern from the chooser, and heal under the clock until the ice bag comes; later the wound that
+// held the stone gives up its stone in a pop-up, takes cream and a plaster of its own, and heals
+// until the x-ray machine comes.
+
+#include <array>
+
+#include "engine/director.h"
+#include "scenes/common/design_chooser.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+#include "scenes/hand/build_kit.h"
+#include "scenes/hand/hand_surgery.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Action;
+using engine::Ease;
+using engine::Vec2;
+
+constexpr int dragHint = 1;
+constexpr int tapHint = 2;
+// Rings that are done wait here, hidden.
+constexpr Vec2 ringParking{2000, 2000};
+constexpr float hopHeight = 100;
+
+void play(const char* file) { engine::Director::get().audio().play(file); }
+
+void parkRing(engine::Sprite& ring) {
+    park(ring, ringParking);
+    ring.setVisible(false);
+}
+
+// The chosen pattern i is plaster "00i", whichever chooser it came from.
+std::string plasterPicture(std::size_t design) {
+    return hand::numbered("00%dkvxkvx.png", static_cast<int>(design) + 1);
+}
+
+DesignChooser frontChooser(const Hand_Surgery& s) {
+    return {s.frontChooserBackdrop, s.frontChooserPanel, s.frontChooserDesigns};
+}
+
+// The stone wound's chooser has no backdrop of its own: it shows the front chooser's.
+DesignChooser woundChooser(const Hand_Surgery& s) {
+    return {s.frontChooserBackdrop, s.woundChooserPanel, s.woundChooserDesigns};
+}
+
+// --- the four band-aids -------------------------------------------------------------------------
+
+struct BandAid {
+    Step waiting;      // the band-aid is due
+    Step chooser;      // its pattern is due
+    Vec2 wound;        // where it lands
+    Step next;         // what the chosen pattern makes due
+    Vec2 nextHintEnd;  // the next band-aid's drag hint ends on its wound
+};
+constexpr std::array<BandAid, 4> bandAids{{
+    {Step::BandAid1, Step::Chooser1, {225.599f, 456.113f}, Step::BandAid2, {404.399f, 271.324f}},
+    {Step::BandAid2, Step::Chooser2, {369.599f, 306.479f}, Step::BandAid3, {590.399f, 351.549f}},
+    {Step::BandAid3, Step::Chooser3, {556.799f, 389.409f}, Step::BandAid4, {547.199f, 771.606f}},
+    {Step::BandAid4, Step::Chooser4, {547.199f, 771.606f}, Step::IceBag, {}},
+}};
+constexpr Vec2 bandAidHintStart{440.399f, 59.493f};
+constexpr engine::Seconds bandAidLands = 1s;
+constexpr engine::Seconds chooserOpens = 1s;
+
+// After the pattern of a group's last plaster: the clock, then the plasters come off one by one.
+constexpr engine::Seconds woundHides = 3.5s;
+constexpr std::array<engine::Seconds, 4> plasterFallsAt{13s, 12.5s, 12s, 11.5s};  // plaster 1 to 4
+constexpr engine::Seconds plastersOff = 11.5s;
+constexpr Vec2 iceBagTap{397.199f, 149.634f};
+
+// --- the stone wound ----------------------------------------------------------------------------
+
+struct StoneTap {
+    Step waiting;
+    Vec2 to;   // where the stone jumps
+    Vec2 tap;  // the next tap hint
+};
+constexpr std::array<StoneTap, 4> stoneTaps{{
+    {Step::PopupStone1, {211.199f, 272.225f}, {195.599f, 351.549f}},
+    {Step::PopupStone2, {475.199f, 368.676f}, {469.199f, 444.394f}},
+    {Step::PopupStone3, {545.999f, 611.155f}, {538.799f, 688.676f}},
+    {Step::PopupStone4, {290.399f, 809.465f}, {283.199f, 882.479f}},
+}};
+constexpr Vec2 firstStoneTap{383.999f, 184.789f};
+constexpr Vec2 stoneOutAtTheTop{374.399f, 1124};
+constexpr Vec2 stoneThrownBy{150, -800};
+constexpr float stoneThrowHeight = 300;
+constexpr float stoneTurns = 720;
+constexpr Vec2 woundCreamHintStart{433.199f, 51.381f};
+constexpr Vec2 woundCreamHintEnd{446.399f, 428.169f};
+
+constexpr Vec2 woundTubeTip{-130, 90};
+constexpr Vec2 woundTubeLands{514.799f, 364.169f};
+constexpr Vec2 woundTubeStroke{120, 0};
+constexpr engine::Seconds woundChooserOpens = 4s;
+constexpr Vec2 xrayHintStart{418.799f, 67.606f};
+constexpr Vec2 xrayHintEnd{454.799f, 800.451f};
+
+// The tool comes back to its home under the back-in easing, then out of sight.
+Action backHome(Vec2 home) {
+    return engine::sequence(engine::moveTo(0.5s, home).eased(Ease::BackIn), engine::hide());
+}
+
+const BandAid* bandAidDue(int stepCode, Step BandAid::*which, int offset) {
+    for (const BandAid& b : bandAids) {
+        if (stepCode == code(b.*which) + offset) return &b;
+    }
+    return nullptr;
+}
+
+std::size_t indexOf(const BandAid& b) { return static_cast<std::size_t>(&b - bandAids.data()); }
+
+// The chooser of band-aid k gives way to band-aid k + 1.
+void nextBandAid(Hand_Surgery& s, const BandAid& b) {
+    const DesignUnits& u = s.units;
+    const std::size_t next = indexOf(b) + 1;
+    s.scheduleTimer("ToolCome_Sound", 2.5s);
+    s.scheduleTimer("ToolBack_Sound", 3.5s);
+    s.frontBandAids[next]->run(toolArrival(3.5s));
+    s.bandaidRings[next]->run(showAfter(4.5s));
+    s.hintStart = u.at(bandAidHintStart.x, bandAidHintStart.y);
+    s.hintEnd = u.at(b.nextHintEnd.x, b.nextHintEnd.y);
+    s.hintAfter(4.5s, dragHint);
+    s.run(setCodeAfter(4.6s, s.stepCode, code(b.next)));
+}
+
+// The last band-aid's pattern: the four plasters heal under the clock, come off, and the ice bag
+// rises for its tap.
+void bandAidsHeal(Hand_Surgery& s) {
+    const DesignUnits& u = s.units;
+    s.runHealingClock();
+    for (std::size_t k = 0; k < s.plasterSets.size(); ++k)
+        s.plasterSets[k][k]->run(plasterFalls(plasterFallsAt[k]));
+    s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, plastersOff});
+    s.filledBagThumb->run(toolArrival(14s));
+    s.hintTap = u.at(iceBagTap.x, iceBagTap.y);
+    s.hintAfter(15s, tapHint);
+    s.run(setCodeAfter(15.1s, s.stepCode, code(Step::IceBag)));
+}
+
+}  // namespace
+
+bool Hand_Surgery::placeBandAid(Vec2 p) {
+    const BandAid* due = bandAidDue(stepCode, &BandAid::waiting, 1);
+    if (!due) return false;
+    const std::size_t k = indexOf(*due);
+    engine::Sprite& bandAid = *frontBandAids[k];
+    bandAid.setPosition(p);
+    if (!touches(bandAid, *bandaidRings[k])) return false;
+    hint.stop();
+    stepCode = code(due->waiting) + 2;
+    bandAidOnWound[k] = true;
+    play("open_the_popup.mp3");
+    parkRing(*bandaidRings[k]);
+    bandAid.run(engine::sequence(
+        engine::jumpTo(bandAidLands, units.at(due->wound.x, due->wound.y), hopHeight, 1), engine::hide()));
+    frontChooser(*this).open(chooserOpens);
+    scheduleTimer("ToolCome_Sound", 1s);
+    scheduleTimer("ToolBack_Sound", 2s);
+    run(setCodeAfter(3.1s, stepCode, code(due->chooser)));
+    return true;
+}
+
+bool Hand_Surgery::chooseBandAidDesign(Vec2 p) {
+    const BandAid* due = bandAidDue(stepCode, &BandAid::chooser, 0);
+    if (!due) return false;
+    const DesignChooser chooser = frontChooser(*this);
+    const auto design = chooser.designAt(p);
+    if (!design) return false;
+    const std::size_t k = indexOf(*due);
+    stepCode = code(due->chooser) + 1;
+    hint.stop();
+    play("button_touch_Wood.mp3");
+    chooser.close();
+    bandaidWounds[k]->run(hideAfter(woundHides));
+    dressPlaster(*plasterSets[k][k], plasterPicture(*design));
+    run(soundAfter(2s, "paper-rip.mp3"));
+    if (k + 1 < bandAids.size()) {
+        nextBandAid(*this, *due);
+    } else {
+        bandAidsHeal(*this);
+    }
+    return true;
+}
+
+bool Hand_Surgery::openStonePopup(Vec2 p) {
+    if (!stoneWound->boundingBox().contains(p)) return false;
+    stepCode = code(Step::StoneWoundTap) + 1;
+    hint.stop();
+    play("button_touch123.mp3");
+    play("tool_aayu.mp3");
+    stoneLayer->run(engine::scaleTo(1s, 1));
+    hintTap = units.at(firstStoneTap.x, firstStoneTap.y);
+    hintAfter(1s, tapHint);
+    run(setCodeAfter(1.1s, stepCode, code(Step::PopupStone1)));
+    return true;
+}
+
+bool Hand_Surgery::tapPopupStone(Vec2 p) {
+    if (!stonePopupStone->boundingBox().contains(p)) return false;
+    const DesignUnits& u = units;
+    const int waiting = stepCode;
+    stepCode = waiting + 1;
+    hint.stop();
+    play("button_touch123.mp3");
+    play("Pachhu_gayu.mp3");
+    for (std::size_t i = 0; i < stoneTaps.size(); ++i) {
+        const StoneTap& tap = stoneTaps[i];
+        if (waiting != code(tap.waiting)) continue;
+        stonePopupStone->run(engine::moveTo(0.5s, u.at(tap.to.x, tap.to.y)).eased(Ease::BackOut));
+        hintTap = u.at(tap.tap.x, tap.tap.y);
+        hintAfter(0.5s, tapHint);
+        scheduleTimer("rendomsound", 0.5s);
+        const Step next = i + 1 < stoneTaps.size() ? stoneTaps[i + 1].waiting : Step::PopupStone5;
+        run(setCodeAfter(0.6s, stepCode, code(next)));
+        return true;
+    }
+    // The fifth tap: the stone leaves over the top and is thrown away in the hand.
+    stonePopupStone->run(
+        engine::moveTo(1s, u.at(stoneOutAtTheTop.x, stoneOutAtTheTop.y)).eased(Ease::BackOut));
+    stoneLayer->run(hideAfter(1s));
+    stoneInHand->run(engine::sequence(
+        showAfter(2s),
+        engine::together(engine::jumpBy(1s, u.at(stoneThrownBy.x, stoneThrownBy.y), stoneThrowHeight, 1),
+                         engine::rotateBy(1s, stoneTurns))));
+    scheduleTimer("ToolBack_Sound", 2s);
+    creamTubeThumb->run(toolArrival(3s));
+    stoneWoundRing->run(showAfter(4s));
+    hintStart = u.at(woundCreamHintStart.x, woundCreamHintStart.y);
+    hintEnd = u.at(woundCreamHintEnd.x, woundCreamHintEnd.y);
+    hintAfter(4s, dragHint);
+    scheduleTimer("rendomsound", 0.5s);
+    scheduleTimer("Etc_Method", 3s);
+    run(setCodeAfter(4.1s, stepCode, code(Step::StoneWoundCream)));
+    return true;
+}
+
+bool Hand_Surgery::creamStoneWound(Vec2 p) {
+    const DesignUnits& u = units;
+    followFinger(std::span<engine::Sprite* const>(&creamTubeUse, 1), *stoneWoundCreamTip, p,
+                 u.at(woundTubeTip.x, woundTubeTip.y));
+    if (!touches(*stoneWoundCreamTip, *stoneWoundRing)) return false;
+    hint.stop();
+    stepCode = code(Step::StoneWoundCream) + 2;
+    play("open_the_popup.mp3");
+    parkRing(*stoneWoundRing);
+    creamTubeUse->run(
+        engine::sequence(engine::jumpTo(0.5s, u.at(woundTubeLands.x, woundTubeLands.y), hopHeight, 1),
+                         engine::moveBy(2s, u.at(woundTubeStroke.x, woundTubeStroke.y)), backHome(toolHome)));
+    stoneWoundCreams[0]->run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
+    stoneWoundCreams[1]->run(engine::sequence(engine::delay(1.5s), engine::fadeIn(1s)));
+    creamTubeThumb->run(toolDeparture(3s, true));
+    scheduleTimer("Cream_Sound", engine::TimerPlan{1s, 1, 0.5s});
+    woundChooser(*this).open(woundChooserOpens);
+    scheduleTimer("ToolCome_Sound", 4s);
+    scheduleTimer("ToolBack_Sound", 5s);
+    scheduleTimer("rendomsound", 2.5s);
+    run(setCodeAfter(6.1s, stepCode, code(Step::StoneWoundChooser)));
+    return true;
+}
+
+bool Hand_Surgery::chooseStoneWoundDesign(Vec2 p) {
+    const DesignChooser chooser = woundChooser(*this);
+    const auto design = chooser.designAt(p);
+    if (!design) return false;
+    const DesignUnits& u = units;
+    stepCode = code(Step::StoneWoundChooser) + 1;
+    hint.stop();
+    play("button_touch_Wood.mp3");
+    chooser.close();
+    // The wound and its cream go at once, under the plaster to come.
+    stoneWound->setVisible(false);
+    for (engine::Sprite* cream : stoneWoundCreams) cream->run(engine::fadeOut(0.01s));
+    engine::Sprite& plaster = *stoneWoundPlasters[0];
+    dressPlaster(plaster, plasterPicture(*design));
+    run(soundAfter(2s, "paper-rip.mp3"));
+    runHealingClock();
+    plaster.run(plasterFalls(plastersOff));
+    scheduleTimer("ToolBack_Sound", plastersOff);
+    xrayMachine->run(toolArrival(12.5s));
+    hintStart = u.at(xrayHintStart.x, xrayHintStart.y);
+    hintEnd = u.at(xrayHintEnd.x, xrayHintEnd.y);
+    hintAfter(13.5s, dragHint);
+    run(setCodeAfter(13.6s, stepCode, code(Step::XRay)));
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,237 @@
+// The front of the hand, last stretch: the staple gun is set on the finger's cut and staples its
+// ten marks one by one, the finger tape goes on and the child picks its design; the finger heals
+// under the clock, the pop-up closes and the hand turns over to its back.
+
+#include <algorithm>
+#include <array>
+
+#include "engine/director.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+#include "scenes/hand/build_kit.h"
+#include "scenes/hand/hand_surgery.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+
+enum HintMode : int { DragHint = 1 };
+constexpr Vec2 doneParking{2000, 2000};
+constexpr float hopHeight = 100;
+
+void play(const char* file) { engine::Director::get().audio().play(file); }
+
+Vec2 at(const Hand_Surgery& s, Vec2 design) { return s.units.at(design.x, design.y); }
+
+void setDragHint(Hand_Surgery& s, Vec2 start, Vec2 end) {
+    s.hintStart = at(s, start);
+    s.hintEnd = at(s, end);
+}
+
+// --- the staple gun ------------------------------------------------------------------------------
+
+constexpr Vec2 gunTipOnCut{395.999f, 748.169f};
+constexpr Vec2 gunOnCut{420, 689.577f};
+constexpr int marksOrder = 8;  // over the finger parts and the plate
+constexpr Vec2 staplingHintStart{407.999f, 660.732f};
+constexpr Vec2 staplingHintEnd{413.999f, 430.873f};
+
+// The gun slides on a narrow track along the cut; the tip, 60 above the finger, follows the
+// finger's height freely. The tests read one bound and set another, a little inside it.
+constexpr Vec2 stapleTipOffset{-20, 60};
+struct Track {
+    float lowTest, low;
+    float highTest, high;
+};
+constexpr Track trackY{326.31f, 326, 690, 689};
+constexpr Track trackX{414.799f, 414, 424.799f, 424};
+constexpr float tipXAtLow = 385;
+constexpr float tipXAtHigh = 395;
+constexpr int stapled = 255;
+constexpr int marksClosed = 254;
+constexpr engine::Seconds firing = 0.2s;
+
+constexpr int tapeOrder = 10;
+constexpr int tapeChooserOrder = 11;
+constexpr Vec2 tapeHintStart{430.799f, 65.803f};
+constexpr Vec2 tapeHintEnd{423.599f, 532.732f};
+
+// --- the finger tape and its chooser -----------------------------------------------------------
+
+constexpr Vec2 tapeLands{397.199f, 596.732f};
+constexpr int panelOverChooser = 12;
+constexpr float tapeSquash = 0.9f;
+constexpr Vec2 tapeFalls{100, -1000};
+constexpr float tapeFallHeight = 250;
+
+// --- the turn of the hand ------------------------------------------------------------------------
+
+constexpr engine::Seconds turnAt = 15.5s;
+constexpr std::size_t hiddenBackNail = 3;  // nail 4 has no place on the back view
+constexpr Vec2 backGlassHintStart{412.799f, 62.197f};
+constexpr Vec2 backGlassHintEnd{511.199f, 336.225f};
+
+// Puts the gun's frames back on their track and the tip beside it, one test after the other.
+void holdOnTrack(Hand_Surgery& s) {
+    const DesignUnits& u = s.units;
+    auto frames = [&](auto set) {
+        for (engine::Sprite* frame : s.stapleGunUse) set(*frame);
+    };
+    const auto y = [&] { return s.stapleGunUse[0]->position().y; };
+    const auto x = [&] { return s.stapleGunUse[0]->position().x; };
+    if (y() <= trackY.lowTest * u.fy)
+        frames([&](engine::Node& f) { f.setPosition({f.position().x, trackY.low * u.fy}); });
+    if (y() >= trackY.highTest * u.fy)
+        frames([&](engine::Node& f) { f.setPosition({f.position().x, trackY.high * u.fy}); });
+    if (x() <= trackX.lowTest * u.fx) {
+        frames([&](engine::Node& f) { f.setPosition({trackX.low * u.fx, f.position().y}); });
+        s.stapleGunTip->setPosition({tipXAtLow * u.fx, s.stapleGunTip->position().y});
+    }
+    if (x() >= trackX.highTest * u.fx) {
+        frames([&](engine::Node& f) { f.setPosition({trackX.high * u.fx, f.position().y}); });
+        s.stapleGunTip->setPosition({tipXAtHigh * u.fx, s.stapleGunTip->position().y});
+    }
+}
+
+}  // namespace
+
+bool Hand_Surgery::placeGun(Vec2 p) {
+    for (engine::Sprite* frame : stapleGunUse) frame->setPosition(p);
+    if (!touches(*stapleGunUse[0], *stapleRing)) return false;
+    hint.stop();
+    stepCode = code(Step::StapleGun) + 2;
+    play("open_the_popup.mp3");
+    park(*stapleRing, doneParking);
+    stapleRing->setVisible(false);
+    stapleGunTip->run(engine::jumpTo(1s, at(*this, gunTipOnCut), hopHeight, 1));
+    for (engine::Sprite* frame : stapleGunUse)
+        frame->run(engine::jumpTo(1s, at(*this, gunOnCut), hopHeight, 1));
+    for (engine::Sprite* mark : stitches) mark->setLocalZOrder(marksOrder);
+    setDragHint(*this, staplingHintStart, staplingHintEnd);
+    hintAfter(1s, DragHint);
+    run(setCodeAfter(1.1s, stepCode, code(Step::Stapling)));
+    scheduleTimer("Etc_Method", 1s);
+    return true;
+}
+
+bool Hand_Surgery::staple(Vec2 p) {
+    followFinger(stapleGunUse, *stapleGunTip, p, at(*this, stapleTipOffset));
+    holdOnTrack(*this);
+    // The first mark under the tip is stapled, even one stapled before.
+    const auto mark = std::find_if(stitches.begin(), stitches.end(),
+                                   [&](const engine::Sprite* m) { return touches(*stapleGunTip, *m); });
+    if (mark == stitches.end()) return false;
+    (*mark)->setOpacity(stapled);
+    (*mark)->setVisible(true);
+    // The gun flashes its firing frame.
+    stapleGunUse[0]->run(engine::sequence(engine::hide(), engine::delay(firing), engine::show()));
+    stapleGunUse[1]->run(engine::sequence(engine::show(), engine::delay(firing), engine::hide()));
+    engine::Director::get().audio().resume(staplerLoopId);
+    return true;
+}
+
+bool Hand_Surgery::closeStaples(Vec2) {
+    const bool allStapled = std::all_of(stitches.begin(), stitches.end(),
+                                        [](const engine::Sprite* m) { return m->opacity() == stapled; });
+    if (!allStapled) return false;
+    for (engine::Sprite* mark : stitches) mark->setOpacity(marksClosed);
+    stepCode = code(Step::StaplingDone);
+    engine::Director::get().audio().stop(staplerLoopId);
+    for (engine::Sprite* frame : stapleGunUse)
+        frame->run(engine::sequence(flyHome(toolHome, 1s), engine::hide()));
+    stapleGunThumb->run(toolDeparture(1s, true));
+    fingerTapeThumb->setLocalZOrder(tapeOrder);
+    fingerTapeUse->setLocalZOrder(tapeOrder);
+    tapeChooserPanel->setLocalZOrder(tapeChooserOrder);
+    for (engine::Sprite* design : tapeDesigns) design->setLocalZOrder(tapeChooserOrder);
+    for (engine::Sprite* tape : fingerTapes) tape->setLocalZOrder(tapeChooserOrder);
+    fingerTapeThumb->run(toolArrival(2s));
+    scheduleTimer("Etc_Method", 1s);
+    setDragHint(*this, tapeHintStart, tapeHintEnd);
+    hintAfter(3s, DragHint);
+    run(setCodeAfter(3.1s, stepCode, code(Step::FingerTape)));
+    return false;
+}
+
+bool Hand_Surgery::placeTape(Vec2 p) {
+    followFinger(std::span(&fingerTapeUse, 1), *fingerTapeZone[1], p, {0, 0});
+    if (!touches(*fingerTapeZone[1], *fingerTapeZone[0])) return false;
+    hint.stop();
+    stepCode = code(Step::FingerTapeDone);
+    park(*fingerTapeZone[0], doneParking);
+    fingerTapeZone[0]->setVisible(false);
+    fingerTapeUse->run(
+        engine::sequence(engine::jumpTo(1s, at(*this, tapeLands), hopHeight, 1), engine::hide()));
+    // The chooser opens over the finger.
+    const float ds = units.scale();
+    tapeChooserPanel->run(
+        engine::sequence(engine::delay(1s), engine::scaleTo(1s, ds).eased(engine::Ease::BackOut)));
+    for (engine::Sprite* design : tapeDesigns)
+        design->run(
+            engine::sequence(engine::delay(2s), engine::scaleTo(1s, ds).eased(engine::Ease::BackOut)));
+    run(soundAfter(1s, "open_the_popup.mp3"));
+    run(soundAfter(2s, "Pachhu_gayu.mp3"));
+    run(setCodeAfter(3.1s, stepCode, code(Step::TapeChooser)));
+    scheduleTimer("Etc_Method", 1s);
+    return true;
+}
+
+bool Hand_Surgery::chooseTape(Vec2 p) {
+    const auto chosen = std::find_if(tapeDesigns.begin(), tapeDesigns.end(),
+                                     [&](const engine::Sprite* d) { return d->boundingBox().contains(p); });
+    if (chosen == tapeDesigns.end()) return false;
+    const int design = static_cast<int>(chosen - tapeDesigns.begin()) + 1;
+    const DesignUnits& u = units;
+    stepCode = code(Step::TapeChooser) + 1;
+    hint.stop();
+    play("button_touch_Wood.mp3");
+    for (engine::Sprite* d : tapeDesigns) d->run(engine::scaleTo(1s, 0).eased(engine::Ease::BackIn));
+    tapeChooserPanel->run(
+        engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0).eased(engine::Ease::BackIn)));
+    // The staples go under the tape for good, and the cut with them.
+    for (engine::Sprite* mark : stitches)
+        mark->run(engine::sequence(engine::fadeOut(0.01s), engine::moveTo(1s, doneParking)));
+    openCutBelow->setVisible(false);
+    openCutAbove->setVisible(false);
+    engine::Sprite& tape = *fingerTapes[0];
+    tape.setPicture(hand::numbered("F_Patto_0%dkvxkvx.png", design));
+    tape.run(engine::sequence(showAfter(2s), engine::scaleTo(0.5s, u.fx * tapeSquash, u.fy),
+                              engine::scaleTo(0.5s, u.fx, u.fy * tapeSquash),
+                              engine::scaleTo(0.5s, u.fx, u.fy)));
+    run(soundAfter(2s, "paper-rip.mp3"));
+    runHealingClock();
+    tape.run(
+        engine::sequence(engine::delay(11.5s), engine::jumpBy(1s, at(*this, tapeFalls), tapeFallHeight, 1)));
+    // The panel stays over the closing pop-up until the hand has turned.
+    toolPanel->setLocalZOrder(panelOverChooser);
+    run(orderAfter(turnAt, *toolPanel, 0));
+    fingerPopup->run(engine::sequence(engine::delay(12.5s), engine::scaleTo(1s, 0)));
+    popupBackdrop->run(hideAfter(13.5s));
+    scheduleTimer("View_End_Method", 13.5s);
+
+    // The hand turns over: the front goes, the back and everything on it shows.
+    handSprite->run(hideAfter(turnAt));
+    xrayImage->run(hideAfter(turnAt));
+    std::vector<engine::Sprite*> back{backSideView};
+    for (std::size_t i = 0; i < backNails.size(); ++i)
+        if (i != hiddenBackNail) back.push_back(backNails[i]);
+    back.insert(back.end(), cutNails.begin(), cutNails.end());
+    back.insert(back.end(), backGlassShards.begin(), backGlassShards.end());
+    back.insert(back.end(), backStones.begin(), backStones.end());
+    back.insert(back.end(), backDustSpots.begin(), backDustSpots.end());
+    back.insert(back.end(), backBloodStains.begin(), backBloodStains.end());
+    for (engine::Sprite* item : back) item->run(showAfter(turnAt));
+    for (engine::Sprite* cut : backWoundCuts)
+        cut->run(engine::sequence(engine::delay(turnAt), engine::fadeIn(0.01s)));
+    backTweezersThumb->run(toolArrival(turnAt));
+    for (engine::Sprite* ring : backGlassRings) ring->run(showAfter(turnAt + 1s));
+    setDragHint(*this, backGlassHintStart, backGlassHintEnd);
+    hintAfter(turnAt + 1s, DragHint);
+    run(setCodeAfter(turnAt + 1.1s, stepCode, code(Step::BackGlass)));
+    return true;
+}
+
+}  // namespace game

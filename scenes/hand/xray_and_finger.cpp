@@ -1,0 +1,281 @@
+// The front of the hand, the broken finger: the x-ray machine finds the bone and opens the
+// finger-surgery pop-up, the cutter opens the finger, two finger parts hold it open, a tap spreads
+// them and another sets the bone straight, and the plate fixes it; the magnifier comes next. After
+// the germs are gone a last tap closes the finger again and brings the staple gun.
+
+#include <utility>
+
+#include "engine/director.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+#include "scenes/hand/hand_surgery.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+
+enum HintMode : int { DragHint = 1, TapHint = 2 };
+// Rings and zones that are done wait here, out of sight.
+constexpr Vec2 doneParking{2000, 2000};
+constexpr float hopHeight = 100;
+
+void play(const char* file) { engine::Director::get().audio().play(file); }
+
+Vec2 at(const Hand_Surgery& s, Vec2 design) { return s.units.at(design.x, design.y); }
+
+// The hit of a drag step on its marker: the hint goes and the marker is parked.
+void hitMarker(Hand_Surgery& s, engine::Node& marker, int done) {
+    s.hint.stop();
+    s.stepCode = done;
+    play("open_the_popup.mp3");
+    park(marker, doneParking);
+    marker.setVisible(false);
+}
+
+void setDragHint(Hand_Surgery& s, Vec2 start, Vec2 end) {
+    s.hintStart = at(s, start);
+    s.hintEnd = at(s, end);
+}
+
+// --- the x-ray ---------------------------------------------------------------------------------
+
+// The machine comes to rest over the broken finger, where the window shows the bone.
+constexpr Vec2 xrayDrop{422.399f, 821.183f};
+constexpr Vec2 cutterHintStart{424.799f, 65.803f};
+constexpr Vec2 cutterHintEnd{405.599f, 712.113f};
+
+// --- the cutter ----------------------------------------------------------------------------------
+
+constexpr Vec2 cutterTipOffset{-120, -60};
+// It lands with its blade on the top of the finger and runs down along the cut.
+constexpr Vec2 cutterLands{542.399f, 785.127f};
+constexpr Vec2 cutterStops{542.399f, 429.972f};
+constexpr Vec2 part1HintStart{448.799f, 34.254f};
+constexpr Vec2 part1HintEnd{415.199f, 566.084f};
+
+// --- the finger parts --------------------------------------------------------------------------
+
+// Part 1 is drawn mirrored, so its hook is on the other side of the finger.
+constexpr Vec2 part1TipOffset{140, -60};
+constexpr Vec2 part2TipOffset{-140, -60};
+constexpr Vec2 part1Holds{254.399f, 663.437f};
+constexpr Vec2 part2Holds{523.199f, 576.000f};
+constexpr Vec2 part2HintStart{382.799f, 32.451f};
+constexpr Vec2 part2HintEnd{422.399f, 508.394f};
+constexpr Vec2 fingerTapHint{387.599f, 627.380f};
+
+// --- the taps on the opened finger -------------------------------------------------------------
+
+constexpr float spread = 35;  // how far each part pulls the cut open, and back
+constexpr float bone1Height = 0.8f;
+constexpr float bone2Height = 0.75f;
+constexpr Vec2 boneTapHint{387.599f, 627.380f};
+constexpr Vec2 plateHintStart{423.599f, 76.620f};
+constexpr Vec2 plateHintEnd{406.799f, 536.338f};
+
+// --- the plate -----------------------------------------------------------------------------------
+
+constexpr Vec2 plateRests{388.799f, 566.084f};
+// The plate, the rim of the cut and part 1 stack over the bones; the magnifier's tools then come
+// over the pop-up, and the panel under them.
+constexpr int plateOrder = 3;
+constexpr int cutRimOrder = 4;
+constexpr int part1Order = 5;
+constexpr int magnifierViewOrder = 6;
+constexpr int panelOrder = 7;
+constexpr int magnifierToolsOrder = 8;
+constexpr Vec2 magnifierHintStart{421.199f, 39.662f};
+constexpr Vec2 magnifierHintEnd{427.199f, 527.324f};
+
+// --- closing the finger ------------------------------------------------------------------------
+
+constexpr float slitWidth = 0.12f;
+constexpr int closingOrder = 10;  // the parts leave over the pop-up, and the gun comes over it
+constexpr Vec2 part1Leaves{244.799f, 72.113f};
+constexpr Vec2 part2Leaves{553.199f, 77.521f};
+constexpr Vec2 gunHintStart{427.199f, 64.000f};
+constexpr Vec2 gunHintEnd{416.399f, 672.451f};
+
+// A tap zone that has done its work goes where no finger finds it.
+bool tapped(engine::Node& zone, Vec2 p) {
+    if (!zone.boundingBox().contains(p)) return false;
+    park(zone, doneParking);
+    return true;
+}
+
+}  // namespace
+
+bool Hand_Surgery::xrayFinger(Vec2 p) {
+    // The window follows the machine over the hand; the hint stays while it looks for the bone.
+    xrayMachine->setPosition(p);
+    xrayStencil->setPosition(p);
+    xrayZone[1]->setPosition(p);
+    if (!touches(*xrayZone[1], *xrayZone[0])) return false;
+    stepCode = code(Step::XRay) + 2;
+    park(*xrayZone[0], doneParking);
+    play("x-ray.mp3");
+    xrayStencil->setPosition(at(*this, xrayDrop));
+    xrayMachine->setPosition(at(*this, xrayDrop));
+    // A second's look at the bone, then the window closes and the pop-up opens.
+    xrayStencil->run(hideAfter(1s));
+    xrayMachine->run(hideAfter(1s));
+    popupBackdrop->run(showAfter(1s));
+    fingerPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));
+    cutterThumb->run(toolArrival(1s));
+    xrayRing->run(showAfter(2s));
+    setDragHint(*this, cutterHintStart, cutterHintEnd);
+    hintAfter(2s, DragHint);
+    run(setCodeAfter(2.1s, stepCode, code(Step::Cutter)));
+    scheduleTimer("Etc_Method", 1s);
+    return true;
+}
+
+bool Hand_Surgery::cutFinger(Vec2 p) {
+    followFinger(std::span(&cutterUse, 1), *cutterTip, p, at(*this, cutterTipOffset));
+    if (!touches(*cutterTip, *xrayRing)) return false;
+    hitMarker(*this, *xrayRing, code(Step::CutterDone));
+    run(soundAfter(0.5s, "Ouch.mp3"));
+    cutterUse->run(engine::sequence(engine::jumpTo(0.5s, at(*this, cutterLands), hopHeight, 1),
+                                    engine::moveTo(2s, at(*this, cutterStops)), engine::moveTo(1s, toolHome),
+                                    engine::hide()));
+    cutterThumb->run(toolDeparture(3.5s, true));
+    // The cut opens behind the blade, from the top down.
+    if (fingerCutReveal)
+        fingerCutReveal->run(
+            engine::sequence(engine::delay(0.5s), engine::progressTo(2s, 100), engine::hide()));
+    scheduleTimer("Cut_Sound", engine::TimerPlan{1s, 1, 0.5s});
+    openCutBelow->run(showAfter(2.5s));
+    openCutAbove->run(showAfter(2.5s));
+    fingerPartUse[0]->run(engine::sequence(showAfter(4.5s), toolArrival()));
+    fingerPartRings[0]->run(showAfter(5.5s));
+    scheduleTimer("Etc_Method", 2.5s);
+    setDragHint(*this, part1HintStart, part1HintEnd);
+    hintAfter(5.5s, DragHint);
+    run(setCodeAfter(5.6s, stepCode, code(Step::FingerPart1)));
+    return true;
+}
+
+bool Hand_Surgery::setFingerPart1(Vec2 p) {
+    followFinger(std::span(&fingerPartUse[0], 1), *fingerPartTip, p, at(*this, part1TipOffset));
+    if (!touches(*fingerPartTip, *fingerPartRings[0])) return false;
+    hitMarker(*this, *fingerPartRings[0], code(Step::FingerPart1) + 2);
+    fingerPartUse[0]->run(engine::jumpTo(1s, at(*this, part1Holds), hopHeight, 1));
+    fingerPartUse[1]->run(engine::sequence(showAfter(1s), toolArrival()));
+    fingerPartRings[1]->run(showAfter(1s));
+    scheduleTimer("ToolBack_Sound", 1s);
+    scheduleTimer("Touchwood_Sound", 1s);
+    scheduleTimer("Etc_Method", 2.5s);
+    setDragHint(*this, part2HintStart, part2HintEnd);
+    hintAfter(2s, DragHint);
+    run(setCodeAfter(2.1s, stepCode, code(Step::FingerPart2)));
+    return true;
+}
+
+bool Hand_Surgery::setFingerPart2(Vec2 p) {
+    followFinger(std::span(&fingerPartUse[1], 1), *fingerPartTip, p, at(*this, part2TipOffset));
+    if (!touches(*fingerPartTip, *fingerPartRings[1])) return false;
+    hitMarker(*this, *fingerPartRings[1], code(Step::FingerPart2) + 2);
+    fingerPartUse[1]->run(engine::jumpTo(1s, at(*this, part2Holds), hopHeight, 1));
+    scheduleTimer("Touchwood_Sound", 1s);
+    scheduleTimer("Etc_Method", 1s);
+    hintTap = at(*this, fingerTapHint);
+    hintAfter(1s, TapHint);
+    run(setCodeAfter(1.1s, stepCode, code(Step::FingerTap)));
+    return true;
+}
+
+bool Hand_Surgery::tapFinger(Vec2 p) {
+    if (!tapped(*tapZone68, p)) return false;
+    hint.stop();
+    play("button_touch123.mp3");
+    play("tool_aayu.mp3");
+    stepCode = code(Step::FingerTap) + 1;
+    // The parts pull the cut open and the bones inside come into view.
+    fingerPartUse[0]->run(engine::moveBy(1s, at(*this, {-spread, 0})));
+    fingerPartUse[1]->run(engine::moveBy(1s, at(*this, {spread, 0})));
+    openCutBelow->run(engine::scaleTo(1s, units.fx, units.fy));
+    openCutAbove->run(engine::scaleTo(1s, units.fx, units.fy));
+    fingerBones[0]->run(engine::scaleTo(1s, units.fx, units.fy * bone1Height));
+    fingerBones[1]->run(engine::scaleTo(1s, units.fx, units.fy * bone2Height));
+    scheduleTimer("rendomsound", 1s);
+    hintTap = at(*this, boneTapHint);
+    hintAfter(1s, TapHint);
+    run(setCodeAfter(1.1s, stepCode, code(Step::BoneTap)));
+    return true;
+}
+
+bool Hand_Surgery::tapBone(Vec2 p) {
+    if (!fingerBones[1]->boundingBox().contains(p)) return false;
+    hint.stop();
+    play("button_touch_Wood.mp3");
+    stepCode = code(Step::BoneTap) + 1;
+    fingerBones[1]->run(engine::rotateTo(0.5s, 0));
+    scheduleTimer("ToolBack_Sound", 1s);
+    plateThumb->run(toolArrival(1s));
+    scheduleTimer("rendomsound", 1s);
+    setDragHint(*this, plateHintStart, plateHintEnd);
+    hintAfter(2s, DragHint);
+    run(setCodeAfter(2.1s, stepCode, code(Step::Plate)));
+    return true;
+}
+
+bool Hand_Surgery::fixPlate(Vec2 p) {
+    followFinger(std::span(&plateUse, 1), *plateZone[1], p, {0, 0});
+    if (!touches(*plateZone[1], *plateZone[0])) return false;
+    hitMarker(*this, *plateZone[0], code(Step::PlateDone));
+    plateUse->run(engine::jumpTo(1s, at(*this, plateRests), hopHeight, 1));
+    scheduleTimer("Touchwood_Sound", 1s);
+    run(orderAfter(1s, *plateUse, plateOrder));
+    run(orderAfter(1s, *openCutAbove, cutRimOrder));
+    run(orderAfter(1s, *fingerPartUse[0], part1Order));
+    run(orderAfter(2s, *fingerPartUse[0], part1Order));
+    run(orderAfter(2s, *magnifierInUse, magnifierViewOrder));
+    run(orderAfter(2s, *toolPanel, panelOrder));
+    for (engine::Sprite* tool : {magnifierThumb, magnifierUse, lensThumbs[0], lensThumbs[1], lensThumbs[2]})
+        run(orderAfter(2s, *tool, magnifierToolsOrder));
+    magnifierThumb->run(toolArrival(1s));
+    setDragHint(*this, magnifierHintStart, magnifierHintEnd);
+    hintAfter(2s, DragHint);
+    run(setCodeAfter(2.1s, stepCode, code(Step::Magnifier)));
+    scheduleTimer("Etc_Method", 1s);
+    return true;
+}
+
+bool Hand_Surgery::tapToClose(Vec2 p) {
+    if (!tapped(*tapZone905, p)) return false;
+    hint.stop();
+    play("button_touch123.mp3");
+    play("tool_aayu.mp3");
+    stepCode = code(Step::CloseTap) + 1;
+    // The parts let go, the cut narrows to a slit and the bones and the plate close in under it.
+    fingerPartUse[0]->run(engine::moveBy(1s, at(*this, {spread, 0})));
+    fingerPartUse[1]->run(engine::moveBy(1s, at(*this, {-spread, 0})));
+    openCutBelow->run(engine::scaleTo(1s, units.fx * slitWidth, units.fy));
+    openCutAbove->run(engine::sequence(engine::scaleTo(1s, units.fx * slitWidth, units.fy), engine::hide()));
+    fingerBones[0]->run(engine::scaleTo(1s, 0, units.fy * bone1Height));
+    fingerBones[1]->run(engine::scaleTo(1s, 0, units.fy * bone2Height));
+    fingerBones[2]->run(engine::scaleTo(1s, 0, units.fy * bone2Height));
+    plateUse->run(engine::scaleTo(1s, 0, units.scale()));
+    for (engine::Sprite* node :
+         {fingerPartUse[0], fingerPartUse[1], stapleGunThumb, stapleGunUse[0], stapleGunUse[1]})
+        node->setLocalZOrder(closingOrder);
+    // The parts go back over the panel and away.
+    for (auto [part, leaves] : {std::pair{fingerPartUse[0], part1Leaves}, {fingerPartUse[1], part2Leaves}})
+        part->run(engine::sequence(engine::delay(1s),
+                                   engine::moveTo(1s, at(*this, leaves)).eased(engine::Ease::BackInOut),
+                                   toolDeparture()));
+    stapleGunThumb->run(toolArrival(3s));
+    stapleRing->run(showAfter(4s));
+    scheduleTimer("rendomsound", 1s);
+    scheduleTimer("ToolBack_Sound", 2s);
+    scheduleTimer("ToolCome_Sound", 3s);
+    setDragHint(*this, gunHintStart, gunHintEnd);
+    hintAfter(4s, DragHint);
+    run(setCodeAfter(4.1s, stepCode, code(Step::StapleGun)));
+    return true;
+}
+
+}  // namespace game
