@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/director.h"
+#include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
@@ -237,6 +238,10 @@ constexpr std::array<BackBandAid, 4> backBandAidSteps{{
     {Step::BackBandAid4, Step::BackChooser4, {605.999f, 531.577f}, {}},
 }};
 
+DesignChooser backChooser(const Hand_Surgery& s) {
+    return {s.backChooserBackdrop, s.backChooserPanel, s.backChooserDesigns, s.units};
+}
+
 bool dropBackBandAid(Hand_Surgery& s, Vec2 p, std::size_t k) {
     const BackBandAid& step = backBandAidSteps[k];
     engine::Sprite& bandAid = *s.backBandAids[k];
@@ -247,15 +252,7 @@ bool dropBackBandAid(Hand_Surgery& s, Vec2 p, std::size_t k) {
     s.stepCode = code(step.waiting) + 2;
     play("open_the_popup.mp3");
     bandAid.run(engine::sequence(engine::jumpTo(1s, at(s, step.drop), hopHeight, 1), engine::hide()));
-    const float ds = s.units.scale();
-    s.backChooserBackdrop->run(showAfter(1s));
-    s.backChooserPanel->run(
-        engine::sequence(engine::delay(1s), engine::scaleTo(1s, ds).eased(Ease::BackOut)));
-    for (engine::Sprite* design : s.backChooserDesigns) {
-        design->run(engine::sequence(engine::delay(2s),
-                                     engine::together(engine::scaleTo(1s, ds).eased(Ease::BackOut),
-                                                      engine::rotateBy(1s, 360).eased(Ease::BackOut))));
-    }
+    backChooser(s).open(1s);
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
     s.run(setCodeAfter(3.1s, s.stepCode, code(step.chooser)));
@@ -281,9 +278,7 @@ void healBackWounds(Hand_Surgery& s) {
     s.runHealingClock();
     constexpr std::array<double, 4> falls{13, 12.5, 12, 11.5};  // plaster 1 to 4
     for (std::size_t k = 0; k < falls.size(); ++k) {
-        backPlaster(s, k).run(engine::sequence(
-            engine::delay(engine::Seconds{falls[k]}),
-            engine::together(engine::jumpBy(1s, at(s, {100, -1000}), 250, 1), engine::rotateBy(1s, 360))));
+        backPlaster(s, k).run(plasterFalls(engine::Seconds{falls[k]}, s.units));
     }
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, 11.5s});
     s.backMagnifierThumb->run(toolArrival(14s));
@@ -293,19 +288,12 @@ void healBackWounds(Hand_Surgery& s) {
 }
 
 void chooseDesign(Hand_Surgery& s, std::size_t k, int design) {
-    const DesignUnits& u = s.units;
     s.stepCode = code(backBandAidSteps[k].chooser) + 1;
     s.hint.stop();
     play("button_touch_Wood.mp3");
-    for (engine::Sprite* d : s.backChooserDesigns) d->run(engine::scaleTo(1s, 0).eased(Ease::BackIn));
-    s.backChooserPanel->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0).eased(Ease::BackIn)));
-    s.backChooserBackdrop->run(hideAfter(2s));
+    backChooser(s).close();
     s.backCreamBlobs[k]->run(hideAfter(3.5s));
-    engine::Sprite& plaster = backPlaster(s, k);
-    plaster.setPicture(hand::numbered("00%dkvxkvx.png", design));
-    plaster.run(engine::sequence(
-        engine::delay(2s), engine::show(), engine::scaleTo(0.5s, 0.7f * u.fx, 0.9f * u.fy),
-        engine::scaleTo(0.5s, 0.9f * u.fx, 0.7f * u.fy), engine::scaleTo(0.5s, 0.8f * u.fx, 0.8f * u.fy)));
+    dressPlaster(backPlaster(s, k), hand::numbered("00%dkvxkvx.png", design), s.units);
     s.run(soundAfter(2s, "paper-rip.mp3"));
     if (k + 1 < backBandAidSteps.size()) {
         nextBackBandAid(s, k);
@@ -404,12 +392,10 @@ bool Hand_Surgery::dropBackBandAid4(Vec2 p) { return dropBackBandAid(*this, p, 3
 bool Hand_Surgery::chooseBackDesign(Vec2 p) {
     for (std::size_t k = 0; k < backBandAidSteps.size(); ++k) {
         if (stepCode != code(backBandAidSteps[k].chooser)) continue;
-        for (std::size_t i = 0; i < backChooserDesigns.size(); ++i) {
-            if (!backChooserDesigns[i]->boundingBox().contains(p)) continue;
-            chooseDesign(*this, k, static_cast<int>(i) + 1);
-            return true;
-        }
-        return false;
+        const auto design = backChooser(*this).designAt(p);
+        if (!design) return false;
+        chooseDesign(*this, k, static_cast<int>(*design) + 1);
+        return true;
     }
     return false;
 }
