@@ -79,6 +79,8 @@ TEST(HandBack, PlaysCleanlyFromTheTurnToTheNextButton) {
     for (int done : s.backStoneDone) EXPECT_EQ(done, game::ItemClosed);
     for (int done : s.backCreamDone) EXPECT_EQ(done, game::ItemClosed);
     for (int done : s.extraPartDone) EXPECT_EQ(done, game::ItemClosed);
+    EXPECT_EQ(s.backCottonUse[2]->opacity(), 245);  // reddened by one for each of the 245 rubs
+    EXPECT_EQ(s.backCottonUse[1]->opacity(), 0);
     EXPECT_TRUE(s.backNails[3]->isVisible());  // the trimmed nail
     EXPECT_FALSE(s.cutNails[1]->isVisible());  // the long one has gone
     EXPECT_TRUE(g.h.saw("play", "Nail_Cut.mp3"));
@@ -109,6 +111,7 @@ TEST(HandBack, FinishesUnderMischiefWithEverySeed) {
 
 // The dust job ends on the very rub that fills its bar: five spots of 49 rubs make 245, with
 // nothing left over and the bar not stuck short of full. The blood and the nail dirt share the rule.
+// Only the spots on the screen burst again after the end.
 TEST(HandBack, RubbingJobsEndOnTheLastRub) {
     Game g;
     g.playTo(Step::BackDust);
@@ -125,6 +128,18 @@ TEST(HandBack, RubbingJobsEndOnTheLastRub) {
     EXPECT_EQ(rubs, 245);
     EXPECT_EQ(s.stepCode, code(Step::BackDust) + 2);
     EXPECT_EQ(s.backTissueBar->percentage(), 99);
+    EXPECT_FALSE(g.h.sounding(s.backTissueLoopId));
+    // The next move bursts the five spots on the screen once more; the two off it take no part.
+    g.h.clearEvents();
+    g.h.move({400, 500});
+    int bursts = 0;
+    for (const testkit::Event& e : g.h.events())
+        bursts += e.kind == "play" && e.name == "particles_sound.mp3";
+    EXPECT_EQ(bursts, 5);
+    for (std::size_t k : {1, 2}) EXPECT_EQ(s.backDustSpots[k]->opacity(), 0) << "spot " << k + 1;
+    g.h.clearEvents();
+    g.h.move({410, 500});
+    EXPECT_FALSE(g.h.saw("play", "particles_sound.mp3"));
     g.h.up();
     g.h.wait(3.2);
     EXPECT_EQ(s.stepCode, code(Step::BackBlood));

@@ -17,9 +17,10 @@ constexpr float fallHeight = 250;
 
 void DesignChooser::open(engine::Seconds wait) const {
     if (backdrop) backdrop->run(showAfter(wait));
-    panel->run(engine::sequence(engine::delay(wait), engine::scaleTo(1s, 1).eased(Ease::BackOut)));
+    const float open = units.scale();
+    panel->run(engine::sequence(engine::delay(wait), engine::scaleTo(1s, open).eased(Ease::BackOut)));
     const engine::Action spinIn = engine::sequence(
-        engine::delay(wait + 1s), engine::together(engine::scaleTo(1s, 1).eased(Ease::BackOut),
+        engine::delay(wait + 1s), engine::together(engine::scaleTo(1s, open).eased(Ease::BackOut),
                                                    engine::rotateBy(1s, fullTurn).eased(Ease::BackOut)));
     for (engine::Sprite* design : designs) design->run(spinIn);
 }
@@ -37,15 +38,17 @@ void DesignChooser::close() const {
     if (backdrop) backdrop->run(hideAfter(2s));
 }
 
-void dressPlaster(engine::Sprite& plaster, const std::string& picture) {
+void dressPlaster(engine::Sprite& plaster, const std::string& picture, const DesignUnits& u) {
     plaster.setPicture(picture);
-    plaster.run(engine::sequence(showAfter(2s), engine::scaleTo(0.5s, 0.7f, 0.9f),
-                                 engine::scaleTo(0.5s, 0.9f, 0.7f), engine::scaleTo(0.5s, settledScale)));
+    plaster.run(engine::sequence(showAfter(2s), engine::scaleTo(0.5s, 0.7f * u.fx, 0.9f * u.fy),
+                                 engine::scaleTo(0.5s, 0.9f * u.fx, 0.7f * u.fy),
+                                 engine::scaleTo(0.5s, settledScale * u.fx, settledScale * u.fy)));
 }
 
-engine::Action plasterFalls(engine::Seconds wait) {
-    return engine::sequence(engine::delay(wait), engine::together(engine::jumpBy(1s, fallBy, fallHeight, 1),
-                                                                  engine::rotateBy(1s, fullTurn)));
+engine::Action plasterFalls(engine::Seconds wait, const DesignUnits& u) {
+    return engine::sequence(engine::delay(wait),
+                            engine::together(engine::jumpBy(1s, u.at(fallBy.x, fallBy.y), fallHeight, 1),
+                                             engine::rotateBy(1s, fullTurn)));
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "engine/action.h"
 #include "engine/node.h"
+#include "shell/design_units.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ struct DesignChooser {
     engine::Sprite* backdrop = nullptr;
     engine::Sprite* panel = nullptr;
     std::span<engine::Sprite* const> designs;
+    // Panel and patterns open to the window's base scale, as they were built.
+    DesignUnits units{};
 
     /// After `wait` the backdrop shows and the panel grows in for 1 s; the patterns spin in 1 s later.
     void open(engine::Seconds wait) const;
@@ -27,10 +30,10 @@ struct DesignChooser {
 };
 
 /// The plaster takes `picture`, shows after 2 s and is pressed on: squeezed each way and settled
-/// at 0.8 over 1.5 s.
-void dressPlaster(engine::Sprite& plaster, const std::string& picture);
+/// at 0.8 of the window's factors over 1.5 s.
+void dressPlaster(engine::Sprite& plaster, const std::string& picture, const DesignUnits& u = {});
 
 /// After `wait`, the plaster comes off: it jumps away over the top of the screen, turning once.
-engine::Action plasterFalls(engine::Seconds wait);
+engine::Action plasterFalls(engine::Seconds wait, const DesignUnits& u = {});
 
 }  // namespace game

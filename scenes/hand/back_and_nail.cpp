@@ -5,16 +5,19 @@
 // takes two bits of skin, the nail cutter trims it, and the next button comes in.
 
 #include <array>
-#include <cmath>
 #include <span>
 
 #include "engine/director.h"
+#include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/progress_bar.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/build_kit.h"
+#include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/rub_jobs.h"
 #include "scenes/hand/tweezers_jobs.h"
 
 namespace game {
@@ -88,59 +91,7 @@ constexpr hand::TweezersJob backStoneJob{Step::BackStones,      code(Step::BackS
                                          &H::backTissueThumb,   &H::backDustPointers,
                                          {455.999f, 300.169f}};
 
-// --- rubbing ----------------------------------------------------------------------------------
-
-// Every rub adds a 245th of the bar. The bar keeps its percentage as a float and caps it at 100,
-// so the 245th rub lands on exactly 100 and the job can end.
-constexpr float rubRise = 0.408163265f;
-constexpr int stillShows = 11;  // a spot this faint or fainter is no longer rubbed
-constexpr int cleared = 10;     // and at this or fainter it is cleared
-constexpr float barDone = 100;
-constexpr float barLeftAt = 99;
-
-// One rub: every spot under the tip that still shows wears down by `wear`, and the bar rises once
-// for each. The loop sounds while something is rubbed. Returns how many spots were rubbed.
-int rubSpots(const engine::Node& tip, std::span<engine::Sprite* const> spots, float wear,
-             engine::ProgressBar& bar, std::uint32_t loop) {
-    int rubbed = 0;
-    for (engine::Sprite* spot : spots) {
-        if (spot->opacity() < stillShows || !touches(tip, *spot)) continue;
-        spot->setOpacity(static_cast<std::uint8_t>(std::trunc(spot->opacity() - wear)));
-        bar.setPercentage(bar.percentage() + rubRise);
-        ++rubbed;
-    }
-    if (rubbed > 0) engine::Director::get().audio().resume(loop);
-    return rubbed;
-}
-
-// A spot rubbed clean bursts where it lay and goes, with its pointer. A spot set to 0 by the
-// job's end bursts once more on the next move, as the first time.
-struct ClearedSpot {
-    std::size_t spot;
-    Vec2 burst;
-};
-void clearSpots(Hand_Surgery& s, std::span<engine::Sprite* const> spots,
-                std::span<engine::Sprite* const> pointers, std::span<const ClearedSpot> which) {
-    constexpr float burstScale = 0.25f;
-    for (const ClearedSpot& c : which) {
-        engine::Sprite& spot = *spots[c.spot];
-        if (spot.opacity() > cleared) continue;
-        s.stepDoneBurst(c.burst, burstScale);
-        spot.setOpacity(stillShows);
-        park(spot, ringParking);
-        engine::Sprite& pointer = *pointers[c.spot];
-        pointer.setVisible(false);
-        pointer.stopAllActions();
-        park(pointer, ringParking);
-    }
-}
-
-// The bar is full: it is left at 99 so that the job ends once.
-bool barFull(engine::ProgressBar& bar) {
-    if (bar.percentage() != barDone) return false;
-    bar.setPercentage(barLeftAt);
-    return true;
-}
+// --- rubbing: the front's routine with the back's items --------------------------------------
 
 constexpr Vec2 cottonTipOffset{-135, 0};
 constexpr float dustWear = 4.9f;
@@ -149,24 +100,55 @@ constexpr float dirtWear = 1;
 constexpr Vec2 toolSink{0, -panelRise};
 
 // Back dust 2 and 3 lie off the screen and are never cleared.
-constexpr std::array<ClearedSpot, 5> dustCleared{{{0, {627.599f, 501.183f}},
-                                                  {3, {428.399f, 340.733f}},
-                                                  {4, {278.399f, 696.789f}},
-                                                  {5, {335.999f, 520.113f}},
-                                                  {6, {410.399f, 836.507f}}}};
-constexpr std::array<ClearedSpot, 4> bloodCleared{{{0, {537.599f, 667.775f}},
-                                                   {1, {166.799f, 501.915f}},
-                                                   {2, {487.199f, 481.183f}},
-                                                   {3, {286.799f, 748.901f}}}};
+constexpr std::array<hand::Cleared, 5> dustCleared{{{0, {627.599f, 501.183f}},
+                                                    {3, {428.399f, 340.733f}},
+                                                    {4, {278.399f, 696.789f}},
+                                                    {5, {335.999f, 520.113f}},
+                                                    {6, {410.399f, 836.507f}}}};
+constexpr std::array<hand::Cleared, 4> bloodCleared{{{0, {537.599f, 667.775f}},
+                                                     {1, {166.799f, 501.915f}},
+                                                     {2, {487.199f, 481.183f}},
+                                                     {3, {286.799f, 748.901f}}}};
+
+using hand::RubJob;
+
+RubJob backDustJob(Hand_Surgery& s) {
+    return {std::span(&s.backTissueUse, 1),
+            *s.backTissueTip,
+            {0, 0},
+            s.backDustSpots,
+            s.backDustPointers,
+            dustCleared,
+            dustWear,
+            s.backTissueLoopId,
+            *s.backTissueBar};
+}
+
+// The cotton reddens a little with each stain it wipes.
+RubJob backBloodJob(Hand_Surgery& s) {
+    return {s.backCottonUse, *s.backCottonTip, cottonTipOffset,    s.backBloodStains, s.backBloodPointers,
+            bloodCleared,    bloodWear,        s.backCottonLoopId, *s.backCottonBar,  s.backCottonUse[2]};
+}
+
+// The nail dirt has no cleared check: the bar ends it.
+RubJob nailDirtJob(Hand_Surgery& s) {
+    return {std::span(&s.dustTissueUse, 1),
+            *s.dustTissueTip,
+            {0, 0},
+            std::span(&s.nailDust, 1),
+            {},
+            {},
+            dirtWear,
+            s.nailDustLoopId,
+            *s.dustPatchBar};
+}
 
 void endBackDust(Hand_Surgery& s) {
     s.stepCode = code(Step::BackDust) + 2;
     for (engine::Sprite* spot : s.backDustSpots) spot->setOpacity(0);
-    park(*s.backTissueTip, ringParking);
-    s.backTissueUse->run(
-        engine::sequence(engine::moveTo(1s, s.toolHome).eased(Ease::BackInOut), engine::hide()));
+    hand::putDown(backDustJob(s));
+    s.backTissueUse->run(engine::sequence(flyHome(s.toolHome, 1s), engine::hide()));
     s.backTissueThumb->run(toolDeparture(1s, true));
-    engine::Director::get().audio().stop(s.backTissueLoopId);
     // The frame slides out and straight back in for the blood.
     s.progressFrame->run(engine::sequence(barOut(1s), barIn()));
     s.backTissueBar->run(barOut(1s));
@@ -181,12 +163,11 @@ void endBackDust(Hand_Surgery& s) {
 void endBackBlood(Hand_Surgery& s) {
     s.stepCode = code(Step::BackBlood) + 2;
     for (engine::Sprite* spot : s.backBloodStains) spot->setOpacity(0);
-    park(*s.backCottonTip, ringParking);
+    hand::putDown(backBloodJob(s));
     for (engine::Sprite* frame : s.backCottonUse) {
-        frame->run(engine::sequence(engine::moveTo(1s, s.toolHome).eased(Ease::BackInOut),
+        frame->run(engine::sequence(flyHome(s.toolHome, 1s),
                                     engine::moveBy(1s, at(s, toolSink)).eased(Ease::BackIn)));
     }
-    engine::Director::get().audio().stop(s.backCottonLoopId);
     s.progressFrame->run(barOut());
     s.backCottonBar->run(barOut());
     s.backCreamTubeThumb->run(toolArrival(2s));
@@ -200,11 +181,9 @@ void endBackBlood(Hand_Surgery& s) {
 void endNailDirt(Hand_Surgery& s) {
     s.stepCode = code(Step::NailDirtDone);
     s.nailDust->setOpacity(0);
-    park(*s.dustTissueTip, ringParking);
-    s.dustTissueUse->run(
-        engine::sequence(engine::moveTo(1s, s.toolHome).eased(Ease::BackInOut), engine::hide()));
+    hand::putDown(nailDirtJob(s));
+    s.dustTissueUse->run(engine::sequence(flyHome(s.toolHome, 1s), engine::hide()));
     s.dustTissueThumb->run(toolDeparture(1s, true));
-    engine::Director::get().audio().stop(s.nailDustLoopId);
     s.progressFrame->run(barOut(1s));
     s.dustPatchBar->run(barOut(1s));
     s.extraPartsCutterThumb->run(toolArrival(2s));
@@ -216,15 +195,8 @@ void endNailDirt(Hand_Surgery& s) {
 
 // --- creams -------------------------------------------------------------------------------------
 
-constexpr Vec2 tubeTip{-130, 90};
-constexpr Vec2 squeezeBy{0, -70};
-struct Cream {
-    Vec2 blob;  // where the cream lands
-    Vec2 tube;  // where the tube jumps to
-    const char* burst;
-};
 // Cream 4 lands 30 above its wound, where band-aid 4 will not quite cover it.
-constexpr std::array<Cream, 4> backCreams{{
+constexpr std::array<hand::CreamSpot, 4> backCreams{{
     {{293.999f, 538.141f}, {453.599f, 493.070f}, "BackCream1_Particle"},
     {{477.599f, 330.817f}, {633.599f, 288.451f}, "BackCream2_Particle"},
     {{557.999f, 818.479f}, {716.399f, 771.606f}, "BackCream3_Particle"},
@@ -244,6 +216,12 @@ void closeBackCreams(Hand_Surgery& s) {
     s.run(setCodeAfter(4.1s, s.stepCode, code(Step::BackBandAid1)));
 }
 
+hand::CreamJob backCreamJob(Hand_Surgery& s) {
+    return {Step::BackCream,  *s.backCreamTubeUse, *s.backCreamTubeTip, *s.backCreamTubeThumb,
+            s.backCreamRings, s.backCreamDone,     s.backCreamBlobs,    s.backWoundCuts,
+            backCreams,       closeBackCreams};
+}
+
 // --- band-aids and the back chooser -----------------------------------------------------------
 
 constexpr Vec2 nextBandAidHintStart{440.399f, 59.493f};
@@ -260,6 +238,10 @@ constexpr std::array<BackBandAid, 4> backBandAidSteps{{
     {Step::BackBandAid4, Step::BackChooser4, {605.999f, 531.577f}, {}},
 }};
 
+DesignChooser backChooser(const Hand_Surgery& s) {
+    return {s.backChooserBackdrop, s.backChooserPanel, s.backChooserDesigns, s.units};
+}
+
 bool dropBackBandAid(Hand_Surgery& s, Vec2 p, std::size_t k) {
     const BackBandAid& step = backBandAidSteps[k];
     engine::Sprite& bandAid = *s.backBandAids[k];
@@ -270,15 +252,7 @@ bool dropBackBandAid(Hand_Surgery& s, Vec2 p, std::size_t k) {
     s.stepCode = code(step.waiting) + 2;
     play("open_the_popup.mp3");
     bandAid.run(engine::sequence(engine::jumpTo(1s, at(s, step.drop), hopHeight, 1), engine::hide()));
-    const float ds = s.units.scale();
-    s.backChooserBackdrop->run(showAfter(1s));
-    s.backChooserPanel->run(
-        engine::sequence(engine::delay(1s), engine::scaleTo(1s, ds).eased(Ease::BackOut)));
-    for (engine::Sprite* design : s.backChooserDesigns) {
-        design->run(engine::sequence(engine::delay(2s),
-                                     engine::together(engine::scaleTo(1s, ds).eased(Ease::BackOut),
-                                                      engine::rotateBy(1s, 360).eased(Ease::BackOut))));
-    }
+    backChooser(s).open(1s);
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
     s.run(setCodeAfter(3.1s, s.stepCode, code(step.chooser)));
@@ -304,9 +278,7 @@ void healBackWounds(Hand_Surgery& s) {
     s.runHealingClock();
     constexpr std::array<double, 4> falls{13, 12.5, 12, 11.5};  // plaster 1 to 4
     for (std::size_t k = 0; k < falls.size(); ++k) {
-        backPlaster(s, k).run(engine::sequence(
-            engine::delay(engine::Seconds{falls[k]}),
-            engine::together(engine::jumpBy(1s, at(s, {100, -1000}), 250, 1), engine::rotateBy(1s, 360))));
+        backPlaster(s, k).run(plasterFalls(engine::Seconds{falls[k]}, s.units));
     }
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, 11.5s});
     s.backMagnifierThumb->run(toolArrival(14s));
@@ -316,19 +288,12 @@ void healBackWounds(Hand_Surgery& s) {
 }
 
 void chooseDesign(Hand_Surgery& s, std::size_t k, int design) {
-    const DesignUnits& u = s.units;
     s.stepCode = code(backBandAidSteps[k].chooser) + 1;
     s.hint.stop();
     play("button_touch_Wood.mp3");
-    for (engine::Sprite* d : s.backChooserDesigns) d->run(engine::scaleTo(1s, 0).eased(Ease::BackIn));
-    s.backChooserPanel->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0).eased(Ease::BackIn)));
-    s.backChooserBackdrop->run(hideAfter(2s));
+    backChooser(s).close();
     s.backCreamBlobs[k]->run(hideAfter(3.5s));
-    engine::Sprite& plaster = backPlaster(s, k);
-    plaster.setPicture(hand::numbered("00%dkvxkvx.png", design));
-    plaster.run(engine::sequence(
-        engine::delay(2s), engine::show(), engine::scaleTo(0.5s, 0.7f * u.fx, 0.9f * u.fy),
-        engine::scaleTo(0.5s, 0.9f * u.fx, 0.7f * u.fy), engine::scaleTo(0.5s, 0.8f * u.fx, 0.8f * u.fy)));
+    dressPlaster(backPlaster(s, k), hand::numbered("00%dkvxkvx.png", design), s.units);
     s.run(soundAfter(2s, "paper-rip.mp3"));
     if (k + 1 < backBandAidSteps.size()) {
         nextBackBandAid(s, k);
@@ -386,69 +351,38 @@ bool Hand_Surgery::pluckBackGlass(Vec2 p) { return hand::pluckFirst(*this, p, ba
 bool Hand_Surgery::pluckBackStones(Vec2 p) { return hand::pluckFirst(*this, p, backStoneJob); }
 
 bool Hand_Surgery::rubBackDust(Vec2 p) {
-    followFinger(std::array{backTissueUse}, *backTissueTip, p, {0, 0});
-    rubSpots(*backTissueTip, backDustSpots, dustWear, *backTissueBar, backTissueLoopId);
+    hand::rub(*this, backDustJob(*this), p);
     return false;
 }
 
 bool Hand_Surgery::rubBackBlood(Vec2 p) {
-    followFinger(backCottonUse, *backCottonTip, p, at(*this, cottonTipOffset));
-    const int rubbed = rubSpots(*backCottonTip, backBloodStains, bloodWear, *backCottonBar, backCottonLoopId);
-    // The cotton reddens a little with each stain it wipes.
-    for (int i = 0; i < rubbed; ++i) backCottonUse[2]->setOpacity(backCottonUse[2]->opacity() + 1);
+    hand::rub(*this, backBloodJob(*this), p);
     return false;
 }
 
 bool Hand_Surgery::rubNailDirt(Vec2 p) {
-    followFinger(std::array{dustTissueUse}, *dustTissueTip, p, {0, 0});
-    rubSpots(*dustTissueTip, std::array{nailDust}, dirtWear, *dustPatchBar, nailDustLoopId);
+    hand::rub(*this, nailDirtJob(*this), p);
     return false;
 }
 
 bool Hand_Surgery::checkBackDust(Vec2) {
-    clearSpots(*this, backDustSpots, backDustPointers, dustCleared);
-    if (barFull(*backTissueBar)) endBackDust(*this);
+    hand::clearedChecks(*this, backDustJob(*this));
+    if (barFilled(*backTissueBar)) endBackDust(*this);
     return false;
 }
 
 bool Hand_Surgery::checkBackBlood(Vec2) {
-    clearSpots(*this, backBloodStains, backBloodPointers, bloodCleared);
-    if (barFull(*backCottonBar)) endBackBlood(*this);
+    hand::clearedChecks(*this, backBloodJob(*this));
+    if (barFilled(*backCottonBar)) endBackBlood(*this);
     return false;
 }
 
 bool Hand_Surgery::checkNailDirt(Vec2) {
-    if (barFull(*dustPatchBar)) endNailDirt(*this);
+    if (barFilled(*dustPatchBar)) endNailDirt(*this);
     return false;
 }
 
-bool Hand_Surgery::creamBackWounds(Vec2 p) {
-    followFinger(std::array{backCreamTubeUse}, *backCreamTubeTip, p, at(*this, tubeTip));
-    const auto hit = firstTouched(*backCreamTubeTip, backCreamRings, backCreamDone);
-    if (!hit) return false;
-    const std::size_t k = *hit;
-    const Cream& cream = backCreams[k];
-    hitRing(*this, *backCreamRings[k]);
-    backCreamDone[k] = ItemTaken;
-    const int busy = code(Step::BackCream) + 2;
-    stepCode = busy;
-    play("open_the_popup.mp3");
-    backCreamBlobs[k]->setPosition(at(*this, cream.blob));
-    backCreamTubeUse->run(engine::sequence(
-        engine::jumpTo(0.5s, at(*this, cream.tube), hopHeight, 1), engine::moveBy(1s, at(*this, squeezeBy)),
-        engine::moveTo(0.5s, toolHome).eased(Ease::BackIn), engine::hide()));
-    backWoundCuts[k]->run(engine::sequence(engine::delay(1.5s), engine::fadeOut(1s)));
-    backCreamBlobs[k]->run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
-    backCreamTubeThumb->run(showAfter(2s));
-    run(soundAfter(0.5s, "cream_squeez.mp3"));
-    run(reopenAfter(2.1s, stepCode, busy, code(Step::BackCream)));
-    scheduleTimer(cream.burst, 2s);
-    if (allTaken(backCreamDone)) {
-        closeItems(backCreamDone);
-        closeBackCreams(*this);
-    }
-    return true;
-}
+bool Hand_Surgery::creamBackWounds(Vec2 p) { return hand::creamFirst(*this, p, backCreamJob(*this)); }
 
 bool Hand_Surgery::dropBackBandAid1(Vec2 p) { return dropBackBandAid(*this, p, 0); }
 bool Hand_Surgery::dropBackBandAid2(Vec2 p) { return dropBackBandAid(*this, p, 1); }
@@ -458,12 +392,10 @@ bool Hand_Surgery::dropBackBandAid4(Vec2 p) { return dropBackBandAid(*this, p, 3
 bool Hand_Surgery::chooseBackDesign(Vec2 p) {
     for (std::size_t k = 0; k < backBandAidSteps.size(); ++k) {
         if (stepCode != code(backBandAidSteps[k].chooser)) continue;
-        for (std::size_t i = 0; i < backChooserDesigns.size(); ++i) {
-            if (!backChooserDesigns[i]->boundingBox().contains(p)) continue;
-            chooseDesign(*this, k, static_cast<int>(i) + 1);
-            return true;
-        }
-        return false;
+        const auto design = backChooser(*this).designAt(p);
+        if (!design) return false;
+        chooseDesign(*this, k, static_cast<int>(*design) + 1);
+        return true;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 // The front of the hand, second stretch: the tissue rubs seven dust spots away, a cotton ball the
 // four blood stains, the tube puts cream on the four cuts and a second cotton ball rubs it in;
-// then the first band-aid comes to the panel.
+// then the first band-aid comes to the panel. The rubbing and cream-tube routines here serve the
+// back of the hand and the nail too.
 
 #include <array>
 #include <cstdint>
@@ -12,7 +13,9 @@
 #include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
+#include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/rub_jobs.h"
 
 namespace game {
 namespace {
@@ -38,29 +41,23 @@ constexpr Vec2 cottonTip{-135, 0};
 constexpr Vec2 creamCottonTip{-125, 0};
 
 // Each item bursts where it lay, also when the job's end wipes it out after it was parked.
-constexpr std::array<Vec2, 7> dustBursts{{{655.199f, 602.141f},
-                                          {304.799f, 573.296f},
-                                          {244.799f, 342.535f},
-                                          {466.799f, 347.042f},
-                                          {285.599f, 713.014f},
-                                          {483.599f, 568.789f},
-                                          {413.999f, 865.352f}}};
-constexpr std::array<Vec2, 4> bloodBursts{
-    {{565.199f, 915.662f}, {178.799f, 498.310f}, {293.999f, 741.690f}, {430.799f, 657.859f}}};
-constexpr std::array<Vec2, 4> creamBursts{
-    {{129.599f, 555.268f}, {530.399f, 661.634f}, {273.599f, 860.845f}, {419.999f, 783.324f}}};
+constexpr std::array<hand::Cleared, 7> dustBursts{{{0, {655.199f, 602.141f}},
+                                                   {1, {304.799f, 573.296f}},
+                                                   {2, {244.799f, 342.535f}},
+                                                   {3, {466.799f, 347.042f}},
+                                                   {4, {285.599f, 713.014f}},
+                                                   {5, {483.599f, 568.789f}},
+                                                   {6, {413.999f, 865.352f}}}};
+constexpr std::array<hand::Cleared, 4> bloodBursts{{{0, {565.199f, 915.662f}},
+                                                    {1, {178.799f, 498.310f}},
+                                                    {2, {293.999f, 741.690f}},
+                                                    {3, {430.799f, 657.859f}}}};
+constexpr std::array<hand::Cleared, 4> creamBursts{{{0, {129.599f, 555.268f}},
+                                                    {1, {530.399f, 661.634f}},
+                                                    {2, {273.599f, 860.845f}},
+                                                    {3, {419.999f, 783.324f}}}};
 
-struct RubJob {
-    std::span<engine::Sprite* const> frames;  // all follow the finger
-    engine::Sprite& tip;
-    Vec2 tipOffset;
-    std::span<engine::Sprite* const> items;
-    std::span<engine::Sprite* const> pointers;
-    std::span<const Vec2> bursts;
-    float wipe;
-    std::uint32_t loop;
-    engine::ProgressBar& bar;
-};
+using hand::RubJob;
 
 RubJob dustJob(Hand_Surgery& s) {
     return {std::span(&s.tissueUse, 1),
@@ -74,9 +71,10 @@ RubJob dustJob(Hand_Surgery& s) {
             *s.tissueBar};
 }
 
+// The cotton reddens a little with every rub.
 RubJob bloodJob(Hand_Surgery& s) {
     return {s.cottonUse, *s.cottonTip, cottonTip,      s.bloodStains, s.bloodPointers,
-            bloodBursts, stainWipe,    s.cottonLoopId, *s.cottonBar};
+            bloodBursts, stainWipe,    s.cottonLoopId, *s.cottonBar,  s.cottonUse[2]};
 }
 
 RubJob creamJob(Hand_Surgery& s) {
@@ -89,30 +87,6 @@ RubJob creamJob(Hand_Surgery& s) {
             stainWipe,
             s.creamRubLoopId,
             *s.creamRubBar};
-}
-
-// The tool follows the finger and rubs what its tip meets; its loop sounds from the first rub on.
-int rub(Hand_Surgery& s, const RubJob& job, Vec2 p) {
-    followFinger(job.frames, job.tip, p, s.units.at(job.tipOffset.x, job.tipOffset.y));
-    const int rubs = rubItems(job.tip, job.items, job.wipe, job.bar);
-    if (rubs > 0) engine::Director::get().audio().resume(job.loop);
-    return rubs;
-}
-
-// Every item rubbed clean bursts and goes, whichever tool is in the hand.
-void clearedChecks(Hand_Surgery& s, const RubJob& job) {
-    for (std::size_t i = 0; i < job.items.size(); ++i) {
-        if (!rubbedClean(*job.items[i])) continue;
-        const Vec2 at = s.units.at(job.bursts[i].x, job.bursts[i].y);
-        s.burstParticle =
-            clearRubbed(s, *job.items[i], *job.pointers[i], at, [scene = &s] { scene->rendomsound(); });
-    }
-}
-
-// The job's tool is done: the tip probe leaves, the loop stops.
-void putDown(const RubJob& job) {
-    park(job.tip, rubbedParking);
-    engine::Director::get().audio().stop(job.loop);
 }
 
 void setHint(Hand_Surgery& s, Vec2 start, Vec2 end) {
@@ -135,7 +109,7 @@ void endDust(Hand_Surgery& s) {
     s.stepCode = code(Step::FrontDust) + 2;
     // Wiped out even where already cleared, so the next move bursts every spot once more.
     for (engine::Sprite* spot : s.dustSpots) spot->setOpacity(0);
-    putDown(job);
+    hand::putDown(job);
     s.tissueUse->run(engine::sequence(flyHome(s.toolHome, glideHome), engine::hide()));
     s.tissueThumb->run(toolDeparture(1s, true));
     s.progressFrame->run(engine::sequence(engine::delay(1s), barOut(), barIn()));
@@ -154,7 +128,7 @@ void endBlood(Hand_Surgery& s) {
     const RubJob job = bloodJob(s);
     s.stepCode = code(Step::FrontBlood) + 2;
     for (engine::Sprite* stain : s.bloodStains) stain->setOpacity(0);
-    putDown(job);
+    hand::putDown(job);
     for (engine::Sprite* frame : s.cottonUse)
         frame->run(engine::sequence(flyHome(s.toolHome, glideHome), toolDeparture()));
     s.progressFrame->run(barOut());
@@ -178,7 +152,7 @@ void endCream(Hand_Surgery& s) {
         park(*pointer, rubbedParking);
     }
     for (engine::Sprite* blob : s.creamBlobs) blob->setOpacity(restingOpacity);
-    putDown(job);
+    hand::putDown(job);
     s.creamCottonUse->run(engine::sequence(flyHome(s.toolHome, glideHome), engine::hide()));
     s.creamCottonThumb->run(toolDeparture(1s, true));
     s.progressFrame->run(barOut());
@@ -194,38 +168,12 @@ void endCream(Hand_Surgery& s) {
 
 // --- the cream tube ---------------------------------------------------------------------------
 
-constexpr Vec2 tubeTip{-130, 90};
-struct CreamSpot {
-    Vec2 blob;  // where the cream goes, on the cut
-    Vec2 hop;   // where the tube lands to squeeze it out
-    const char* burst;
-};
-constexpr std::array<CreamSpot, 4> creamSpots{{
+constexpr std::array<hand::CreamSpot, 4> creamSpots{{
     {{129.599f, 555.268f}, {285.599f, 511.099f}, "Cream1_Particle"},
     {{530.399f, 661.634f}, {685.199f, 614.761f}, "Cream2_Particle"},
     {{273.599f, 860.845f}, {429.599f, 818.479f}, "Cream3_Particle"},
     {{419.999f, 783.324f}, {578.399f, 739.155f}, "Cream4_Particle"},
 }};
-constexpr Vec2 squeezeBy{0, -70};
-
-// The tube hops onto the cut and squeezes along it; the cut fades under the cream that comes.
-void putCream(Hand_Surgery& s, std::size_t k) {
-    const DesignUnits& u = s.units;
-    const CreamSpot& spot = creamSpots[k];
-    engine::Sprite& blob = *s.creamBlobs[k];
-    blob.setPosition(u.at(spot.blob.x, spot.blob.y));
-    s.creamTubeUse->run(engine::sequence(
-        engine::jumpTo(0.5s, u.at(spot.hop.x, spot.hop.y), hopHeight, 1),
-        engine::moveBy(1s, u.at(squeezeBy.x, squeezeBy.y)),
-        engine::sequence(engine::moveTo(0.5s, s.toolHome).eased(engine::Ease::BackIn), engine::hide())));
-    s.woundCuts[k]->run(engine::sequence(engine::delay(1.5s), engine::fadeOut(1s)));
-    blob.run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
-    s.creamTubeThumb->run(showAfter(2s));
-    s.run(soundAfter(0.5s, "cream_squeez.mp3"));
-    const int waiting = code(Step::FrontCreamTube);
-    s.run(reopenAfter(2.1s, s.stepCode, waiting + 2, waiting));
-    s.scheduleTimer(spot.burst, 2s);
-}
 
 // All four cuts have cream: the tube leaves, the cotton ball comes with the cream's bar.
 void closeCreamTube(Hand_Surgery& s) {
@@ -243,59 +191,117 @@ void closeCreamTube(Hand_Surgery& s) {
     s.run(setCodeAfter(4.1s, s.stepCode, code(Step::FrontCreamRub)));
 }
 
+hand::CreamJob creamTubeJob(Hand_Surgery& s) {
+    return {Step::FrontCreamTube, *s.creamTubeUse, *s.creamTubeTip, *s.creamTubeThumb, s.creamRings,
+            s.creamDone,          s.creamBlobs,    s.woundCuts,     creamSpots,        closeCreamTube};
+}
+
 }  // namespace
 
 bool Hand_Surgery::rubDust(Vec2 p) {
-    rub(*this, dustJob(*this), p);
+    hand::rub(*this, dustJob(*this), p);
     return false;
 }
 
 bool Hand_Surgery::rubBlood(Vec2 p) {
-    // The cotton reddens a little with every rub.
-    const int rubs = rub(*this, bloodJob(*this), p);
-    cottonUse[2]->setOpacity(cottonUse[2]->opacity() + rubs);
+    hand::rub(*this, bloodJob(*this), p);
     return false;
 }
 
 bool Hand_Surgery::rubCream(Vec2 p) {
-    rub(*this, creamJob(*this), p);
+    hand::rub(*this, creamJob(*this), p);
     return false;
 }
 
 bool Hand_Surgery::checkDust(Vec2) {
-    clearedChecks(*this, dustJob(*this));
+    hand::clearedChecks(*this, dustJob(*this));
     if (barFilled(*tissueBar)) endDust(*this);
     return false;
 }
 
 bool Hand_Surgery::checkBlood(Vec2) {
-    clearedChecks(*this, bloodJob(*this));
+    hand::clearedChecks(*this, bloodJob(*this));
     if (barFilled(*cottonBar)) endBlood(*this);
     return false;
 }
 
 bool Hand_Surgery::checkCream(Vec2) {
-    clearedChecks(*this, creamJob(*this));
+    hand::clearedChecks(*this, creamJob(*this));
     if (barFilled(*creamRubBar)) endCream(*this);
     return false;
 }
 
-bool Hand_Surgery::creamCuts(Vec2 p) {
-    followFinger(std::span(&creamTubeUse, 1), *creamTubeTip, p, units.at(tubeTip.x, tubeTip.y));
-    const auto hit = firstTouched(*creamTubeTip, creamRings, creamDone);
+bool Hand_Surgery::creamCuts(Vec2 p) { return hand::creamFirst(*this, p, creamTubeJob(*this)); }
+
+// --- the rubbing routine, shared with the back of the hand and the nail --------------------
+
+int hand::rub(Hand_Surgery& s, const RubJob& job, Vec2 p) {
+    followFinger(job.frames, job.tip, p, s.units.at(job.tipOffset.x, job.tipOffset.y));
+    const int rubs = rubItems(job.tip, job.items, job.wipe, job.bar);
+    if (job.reddens != nullptr) job.reddens->setOpacity(job.reddens->opacity() + rubs);
+    if (rubs > 0) engine::Director::get().audio().resume(job.loop);
+    return rubs;
+}
+
+void hand::clearedChecks(Hand_Surgery& s, const RubJob& job) {
+    for (const Cleared& c : job.cleared) {
+        engine::Sprite& item = *job.items[c.item];
+        if (!rubbedClean(item)) continue;
+        s.burstParticle = clearRubbed(s, item, *job.pointers[c.item], s.units.at(c.burst.x, c.burst.y),
+                                      [scene = &s] { scene->rendomsound(); });
+    }
+}
+
+void hand::putDown(const RubJob& job) {
+    park(job.tip, rubbedParking);
+    engine::Director::get().audio().stop(job.loop);
+}
+
+// --- the cream tube's routine, shared with the back of the hand ------------------------------
+
+namespace {
+
+constexpr Vec2 tubeTip{-130, 90};
+constexpr Vec2 squeezeBy{0, -70};
+
+// The tube hops onto the wound and squeezes along it; the wound fades under the cream that comes.
+void putCream(Hand_Surgery& s, const hand::CreamJob& job, std::size_t k) {
+    const DesignUnits& u = s.units;
+    const hand::CreamSpot& spot = job.spots[k];
+    engine::Sprite& blob = *job.blobs[k];
+    blob.setPosition(u.at(spot.blob.x, spot.blob.y));
+    job.tube.run(engine::sequence(
+        engine::jumpTo(0.5s, u.at(spot.hop.x, spot.hop.y), hopHeight, 1),
+        engine::moveBy(1s, u.at(squeezeBy.x, squeezeBy.y)),
+        engine::sequence(engine::moveTo(0.5s, s.toolHome).eased(engine::Ease::BackIn), engine::hide())));
+    job.wounds[k]->run(engine::sequence(engine::delay(1.5s), engine::fadeOut(1s)));
+    blob.run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
+    job.thumb.run(showAfter(2s));
+    s.run(soundAfter(0.5s, "cream_squeez.mp3"));
+    const int waiting = code(job.waiting);
+    s.run(reopenAfter(2.1s, s.stepCode, waiting + 2, waiting));
+    s.scheduleTimer(spot.burst, 2s);
+}
+
+}  // namespace
+
+bool hand::creamFirst(Hand_Surgery& s, Vec2 p, const CreamJob& job) {
+    engine::Sprite* const tube = &job.tube;
+    followFinger(std::span(&tube, 1), job.tip, p, s.units.at(tubeTip.x, tubeTip.y));
+    const auto hit = firstTouched(job.tip, job.rings, job.done);
     if (!hit) return false;
-    hint.stop();
-    creamDone[*hit] = ItemTaken;
-    stepCode = code(Step::FrontCreamTube) + 2;
+    s.hint.stop();
+    job.done[*hit] = ItemTaken;
+    s.stepCode = code(job.waiting) + 2;
     play("open_the_popup.mp3");
-    park(*creamRings[*hit], ringParking);
-    creamRings[*hit]->setVisible(false);
-    putCream(*this, *hit);
-    // The job closes on the move that creams the last cut, so a finger lifted there and then
+    park(*job.rings[*hit], ringParking);
+    job.rings[*hit]->setVisible(false);
+    putCream(s, job, *hit);
+    // The job closes on the move that creams the last wound, so a finger lifted there and then
     // leaves nothing half done.
-    if (allTaken(creamDone)) {
-        closeItems(creamDone);
-        closeCreamTube(*this);
+    if (allTaken(job.done)) {
+        closeItems(job.done);
+        job.close(s);
     }
     return true;
 }

@@ -40,12 +40,12 @@ std::string plasterPicture(std::size_t design) {
 }
 
 DesignChooser frontChooser(const Hand_Surgery& s) {
-    return {s.frontChooserBackdrop, s.frontChooserPanel, s.frontChooserDesigns};
+    return {s.frontChooserBackdrop, s.frontChooserPanel, s.frontChooserDesigns, s.units};
 }
 
 // The stone wound's chooser has no backdrop of its own: it shows the front chooser's.
 DesignChooser woundChooser(const Hand_Surgery& s) {
-    return {s.frontChooserBackdrop, s.woundChooserPanel, s.woundChooserDesigns};
+    return {s.frontChooserBackdrop, s.woundChooserPanel, s.woundChooserDesigns, s.units};
 }
 
 // --- the four band-aids -------------------------------------------------------------------------
@@ -135,7 +135,7 @@ void bandAidsHeal(Hand_Surgery& s) {
     const DesignUnits& u = s.units;
     s.runHealingClock();
     for (std::size_t k = 0; k < s.plasterSets.size(); ++k)
-        s.plasterSets[k][k]->run(plasterFalls(plasterFallsAt[k]));
+        s.plasterSets[k][k]->run(plasterFalls(plasterFallsAt[k], s.units));
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, plastersOff});
     s.filledBagThumb->run(toolArrival(14s));
     s.hintTap = u.at(iceBagTap.x, iceBagTap.y);
@@ -178,7 +178,7 @@ bool Hand_Surgery::chooseBandAidDesign(Vec2 p) {
     play("button_touch_Wood.mp3");
     chooser.close();
     bandaidWounds[k]->run(hideAfter(woundHides));
-    dressPlaster(*plasterSets[k][k], plasterPicture(*design));
+    dressPlaster(*plasterSets[k][k], plasterPicture(*design), units);
     run(soundAfter(2s, "paper-rip.mp3"));
     if (k + 1 < bandAids.size()) {
         nextBandAid(*this, *due);
@@ -277,10 +277,10 @@ bool Hand_Surgery::chooseStoneWoundDesign(Vec2 p) {
     stoneWound->setVisible(false);
     for (engine::Sprite* cream : stoneWoundCreams) cream->run(engine::fadeOut(0.01s));
     engine::Sprite& plaster = *stoneWoundPlasters[0];
-    dressPlaster(plaster, plasterPicture(*design));
+    dressPlaster(plaster, plasterPicture(*design), units);
     run(soundAfter(2s, "paper-rip.mp3"));
     runHealingClock();
-    plaster.run(plasterFalls(plastersOff));
+    plaster.run(plasterFalls(plastersOff, units));
     scheduleTimer("ToolBack_Sound", plastersOff);
     xrayMachine->run(toolArrival(12.5s));
     hintStart = u.at(xrayHintStart.x, xrayHintStart.y);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
@@ -188,9 +189,8 @@ bool Hand_Surgery::chooseTape(Vec2 p) {
     stepCode = code(Step::TapeChooser) + 1;
     hint.stop();
     play("button_touch_Wood.mp3");
-    for (engine::Sprite* d : tapeDesigns) d->run(engine::scaleTo(1s, 0).eased(engine::Ease::BackIn));
-    tapeChooserPanel->run(
-        engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0).eased(engine::Ease::BackIn)));
+    // The tape chooser has no backdrop; it closes as the plasters' choosers do.
+    DesignChooser{nullptr, tapeChooserPanel, tapeDesigns, units}.close();
     // The staples go under the tape for good, and the cut with them.
     for (engine::Sprite* mark : stitches)
         mark->run(engine::sequence(engine::fadeOut(0.01s), engine::moveTo(1s, doneParking)));
