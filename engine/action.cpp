@@ -7,26 +7,26 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/action_spec.h"
+#include "engine/action_recipe.h"
 
 namespace engine {
 
 using detail::ActionKind;
-using detail::ActionSpec;
+using detail::ActionRecipe;
 
 namespace {
 
 // Negative durations in scene code are slips; they count as no time at all.
 Ticks lengthOf(Seconds d) { return std::max(Ticks{0}, toTicks(d)); }
 
-std::shared_ptr<ActionSpec> newSpec(ActionKind kind, Ticks length = Ticks{0}) {
-    auto s = std::make_shared<ActionSpec>();
+std::shared_ptr<ActionRecipe> newSpec(ActionKind kind, Ticks length = Ticks{0}) {
+    auto s = std::make_shared<ActionRecipe>();
     s->kind = kind;
     s->length = length;
     return s;
 }
 
-Action wrap(std::shared_ptr<ActionSpec> s) { return Action(std::move(s)); }
+Action wrap(std::shared_ptr<ActionRecipe> s) { return Action(std::move(s)); }
 
 Action tween(ActionKind kind, Seconds d, Vec2 point, float a = 0, float b = 0) {
     auto s = newSpec(kind, lengthOf(d));
@@ -90,7 +90,7 @@ float applyEase(Ease ease, float t, float period) {
     return t;
 }
 
-Ticks Action::duration() const { return spec_ ? spec_->length : Ticks{0}; }
+Ticks Action::duration() const { return recipe_ ? recipe_->length : Ticks{0}; }
 
 Action Action::eased(Ease ease, float period) const {
     auto s = newSpec(ActionKind::Eased, duration());

@@ -27,7 +27,7 @@ namespace engine {
 class Node;
 
 namespace detail {
-class ActionSpec;
+class ActionRecipe;
 }
 
 /// Easing curves. Overshooting curves are not clamped.
@@ -39,16 +39,16 @@ float applyEase(Ease ease, float t, float period = 0.3f);
 /// A description of an action. Copy it freely.
 class Action {
 public:
-    explicit Action(std::shared_ptr<const detail::ActionSpec> spec) : spec_(std::move(spec)) {}
+    explicit Action(std::shared_ptr<const detail::ActionRecipe> recipe) : recipe_(std::move(recipe)) {}
     /// Length of one run.
     [[nodiscard]] Ticks duration() const;
     /// The same action with its time fraction passed through `ease`.
     [[nodiscard]] Action eased(Ease ease, float period = 0.3f) const;
     /// For the engine: the description behind the value.
-    [[nodiscard]] const std::shared_ptr<const detail::ActionSpec>& spec() const { return spec_; }
+    [[nodiscard]] const std::shared_ptr<const detail::ActionRecipe>& recipe() const { return recipe_; }
 
 private:
-    std::shared_ptr<const detail::ActionSpec> spec_;
+    std::shared_ptr<const detail::ActionRecipe> recipe_;
 };
 
 /// Identifies one started action, to stop it alone. 0 is no action.

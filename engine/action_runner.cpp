@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/action_spec.h"
+#include "engine/action_recipe.h"
 #include "engine/node.h"
 #include "engine/runners.h"
 #include "engine/widgets.h"
@@ -16,11 +16,11 @@
 namespace engine {
 
 using detail::ActionKind;
-using detail::ActionSpec;
+using detail::ActionRecipe;
 
 namespace {
 
-using SpecPtr = std::shared_ptr<const ActionSpec>;
+using RecipePtr = std::shared_ptr<const ActionRecipe>;
 using Eases = std::vector<std::pair<Ease, float>>;
 
 /// What a run returns while it has not ended.
@@ -41,7 +41,7 @@ public:
     virtual void halt(Node& node) { (void)node; }
 };
 
-std::unique_ptr<Run> makeRun(const SpecPtr& spec, Eases eases = {});
+std::unique_ptr<Run> makeRun(const RecipePtr& recipe, Eases eases = {});
 
 /// Lands exactly on `to` at t = 1, whatever rounding the way there had.
 double towards(double from, double to, double t) { return to + (from - to) * (1 - t); }
@@ -53,13 +53,13 @@ public:
 
 class Instant final : public Run {
 public:
-    explicit Instant(SpecPtr spec) : spec_(std::move(spec)) {}
+    explicit Instant(RecipePtr recipe) : recipe_(std::move(recipe)) {}
 
     Ticks advance(Context& ctx, Ticks dt) override {
         Node& node = ctx.node;
-        switch (spec_->kind) {
+        switch (recipe_->kind) {
             case ActionKind::Call:
-                if (spec_->fn) spec_->fn();
+                if (recipe_->fn) recipe_->fn();
                 break;
             case ActionKind::Show:
                 node.setVisible(true);
@@ -68,13 +68,13 @@ public:
                 node.setVisible(false);
                 break;
             case ActionKind::Place:
-                node.setPosition(spec_->point);
+                node.setPosition(recipe_->point);
                 break;
             case ActionKind::FlipX:
-                if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setFlippedX(spec_->flag);
+                if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setFlippedX(recipe_->flag);
                 break;
             case ActionKind::FlipY:
-                if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setFlippedY(spec_->flag);
+                if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setFlippedY(recipe_->flag);
                 break;
             default:
                 break;
@@ -83,14 +83,14 @@ public:
     }
 
 private:
-    SpecPtr spec_;
+    RecipePtr recipe_;
 };
 
 /// An action over time: reads its start values when it first advances and is driven by the
 /// (eased) fraction of its length.
 class Tween : public Run {
 public:
-    Tween(SpecPtr spec, Eases eases) : spec_(std::move(spec)), eases_(std::move(eases)) {}
+    Tween(RecipePtr recipe, Eases eases) : recipe_(std::move(recipe)), eases_(std::move(eases)) {}
 
     Ticks advance(Context& ctx, Ticks dt) override {
         if (!begun_) {
@@ -99,7 +99,7 @@ public:
             if (ctx.stopped) return stillRunning;
         }
         elapsed_ += dt;
-        const Ticks length = spec_->length;
+        const Ticks length = recipe_->length;
         if (elapsed_ >= length) {
             finish(ctx.node);
             return elapsed_ - length;
@@ -117,12 +117,12 @@ protected:
     virtual void update(Node& node, double t) = 0;
     virtual void finish(Node& node) { update(node, 1.0); }
 
-    [[nodiscard]] const ActionSpec& spec() const { return *spec_; }
+    [[nodiscard]] const ActionRecipe& recipe() const { return *recipe_; }
     [[nodiscard]] bool isEased() const { return !eases_.empty(); }
     [[nodiscard]] Ticks elapsed() const { return elapsed_; }
 
 private:
-    SpecPtr spec_;
+    RecipePtr recipe_;
     Eases eases_;
     Ticks elapsed_{0};
     bool begun_ = false;
@@ -147,8 +147,8 @@ protected:
     void begin(Node& node) override {
         start_ = node.position();
         last_ = start_;
-        const bool absolute = spec().kind == ActionKind::MoveTo || spec().kind == ActionKind::JumpTo;
-        end_ = absolute ? spec().point : start_ + spec().point;
+        const bool absolute = recipe().kind == ActionKind::MoveTo || recipe().kind == ActionKind::JumpTo;
+        end_ = absolute ? recipe().point : start_ + recipe().point;
     }
 
     void update(Node& node, double t) override {
@@ -163,10 +163,10 @@ protected:
 
 private:
     [[nodiscard]] double hop(double t) const {
-        if (spec().jumps <= 0 || t >= 1.0) return 0;
-        double arc = t * spec().jumps;
+        if (recipe().jumps <= 0 || t >= 1.0) return 0;
+        double arc = t * recipe().jumps;
         arc -= std::floor(arc);
-        return spec().a * 4.0 * arc * (1.0 - arc);
+        return recipe().a * 4.0 * arc * (1.0 - arc);
     }
 
     Vec2 start_, end_, last_;
@@ -180,7 +180,7 @@ public:
 
 protected:
     void begin(Node& node) override {
-        const ActionSpec& s = spec();
+        const ActionRecipe& s = recipe();
         switch (s.kind) {
             case ActionKind::RotateTo: {
                 // From the angle modulo 360, taking the short way: the difference is corrected
@@ -223,7 +223,7 @@ protected:
 
     void update(Node& node, double t) override {
         const auto value = [&](int i) { return static_cast<float>(towards(from_[i], to_[i], t)); };
-        switch (spec().kind) {
+        switch (recipe().kind) {
             case ActionKind::RotateTo:
             case ActionKind::RotateBy:
                 node.setRotation(value(0));
@@ -267,11 +267,11 @@ protected:
     }
 
     void update(Node&, double t) override {
-        const std::size_t frames = spec().pictures.size();
+        const std::size_t frames = recipe().pictures.size();
         if (frames == 0) return;
         std::size_t frame = 0;
-        if (!isEased() && spec().frameDelay > Ticks{0}) {
-            frame = static_cast<std::size_t>(elapsed() / spec().frameDelay);
+        if (!isEased() && recipe().frameDelay > Ticks{0}) {
+            frame = static_cast<std::size_t>(elapsed() / recipe().frameDelay);
         } else if (t > 0) {
             frame = static_cast<std::size_t>(std::floor(t * static_cast<double>(frames)));
         }
@@ -279,14 +279,14 @@ protected:
     }
 
     void finish(Node&) override {
-        if (!spec().pictures.empty()) showFrame(spec().pictures.size() - 1);
+        if (!recipe().pictures.empty()) showFrame(recipe().pictures.size() - 1);
     }
 
 private:
     void showFrame(std::size_t frame) {
-        if (!sprite_ || frame >= spec().pictures.size() || frame == shown_) return;
+        if (!sprite_ || frame >= recipe().pictures.size() || frame == shown_) return;
         shown_ = frame;
-        sprite_->setPicture(spec().pictures[frame]);
+        sprite_->setPicture(recipe().pictures[frame]);
     }
 
     Sprite* sprite_ = nullptr;
@@ -306,7 +306,7 @@ public:
 
 protected:
     void begin(Node& node) override {
-        if (spec().makeRun) behaviour_ = spec().makeRun();
+        if (recipe().makeRun) behaviour_ = recipe().makeRun();
         if (!behaviour_) return;
         started_ = true;
         behaviour_->start(node);
@@ -328,12 +328,12 @@ private:
 
 class SequenceRun final : public Run {
 public:
-    explicit SequenceRun(SpecPtr spec) : spec_(std::move(spec)) {}
+    explicit SequenceRun(RecipePtr recipe) : recipe_(std::move(recipe)) {}
 
     Ticks advance(Context& ctx, Ticks dt) override {
-        const std::vector<Action>& steps = spec_->parts;
+        const std::vector<Action>& steps = recipe_->parts;
         while (index_ < steps.size()) {
-            if (!current_) current_ = makeRun(steps[index_].spec());
+            if (!current_) current_ = makeRun(steps[index_].recipe());
             const Ticks left = current_->advance(ctx, dt);
             if (ctx.stopped || left < Ticks{0}) return stillRunning;
             // The next step starts at once with what this one left over; none is skipped.
@@ -349,15 +349,15 @@ public:
     }
 
 private:
-    SpecPtr spec_;
+    RecipePtr recipe_;
     std::size_t index_ = 0;
     std::unique_ptr<Run> current_;
 };
 
 class TogetherRun final : public Run {
 public:
-    explicit TogetherRun(SpecPtr spec) : spec_(std::move(spec)) {
-        for (const Action& part : spec_->parts) parts_.push_back(makeRun(part.spec()));
+    explicit TogetherRun(RecipePtr recipe) : recipe_(std::move(recipe)) {
+        for (const Action& part : recipe_->parts) parts_.push_back(makeRun(part.recipe()));
         done_.assign(parts_.size(), false);
     }
 
@@ -375,7 +375,7 @@ public:
             }
         }
         if (!all) return stillRunning;
-        return std::max(Ticks{0}, elapsed_ - spec_->length);
+        return std::max(Ticks{0}, elapsed_ - recipe_->length);
     }
 
     void halt(Node& node) override {
@@ -385,7 +385,7 @@ public:
     }
 
 private:
-    SpecPtr spec_;
+    RecipePtr recipe_;
     std::vector<std::unique_ptr<Run>> parts_;
     std::vector<bool> done_;
     Ticks elapsed_{0};
@@ -395,19 +395,19 @@ private:
 /// pass is a fresh run of the body, which reads its start values again.
 class RepeatRun final : public Run {
 public:
-    explicit RepeatRun(SpecPtr spec) : spec_(std::move(spec)) {}
+    explicit RepeatRun(RecipePtr recipe) : recipe_(std::move(recipe)) {}
 
     Ticks advance(Context& ctx, Ticks dt) override {
-        const bool endless = spec_->kind == ActionKind::Forever;
-        if (!endless && spec_->times == 0) return dt;
-        const SpecPtr& body = spec_->parts.front().spec();
+        const bool endless = recipe_->kind == ActionKind::Forever;
+        if (!endless && recipe_->times == 0) return dt;
+        const RecipePtr& body = recipe_->parts.front().recipe();
         for (;;) {
             if (!body_) body_ = makeRun(body);
             const Ticks left = body_->advance(ctx, dt);
             if (ctx.stopped || left < Ticks{0}) return stillRunning;
             body_.reset();
             ++passes_;
-            if (!endless && passes_ >= spec_->times) return left;
+            if (!endless && passes_ >= recipe_->times) return left;
             // A body that takes no time would otherwise loop for ever within one step.
             if (endless && (!body || body->length == Ticks{0})) return stillRunning;
             dt = left;
@@ -419,7 +419,7 @@ public:
     }
 
 private:
-    SpecPtr spec_;
+    RecipePtr recipe_;
     std::uint64_t passes_ = 0;
     std::unique_ptr<Run> body_;
 };
@@ -465,40 +465,40 @@ private:
     bool innerDone_ = false;
 };
 
-std::unique_ptr<Run> makeRun(const SpecPtr& spec, Eases eases) {
-    if (!spec) return std::make_unique<Nothing>();
-    if (spec->kind == ActionKind::Eased) {
+std::unique_ptr<Run> makeRun(const RecipePtr& recipe, Eases eases) {
+    if (!recipe) return std::make_unique<Nothing>();
+    if (recipe->kind == ActionKind::Eased) {
         // Outer curves reshape time first; the inner ones get what they produce.
-        eases.emplace_back(spec->ease, spec->period);
-        return makeRun(spec->parts.front().spec(), std::move(eases));
+        eases.emplace_back(recipe->ease, recipe->period);
+        return makeRun(recipe->parts.front().recipe(), std::move(eases));
     }
-    if (spec->isInstant()) return std::make_unique<Instant>(spec);
-    if (spec->isComposite()) {
+    if (recipe->isInstant()) return std::make_unique<Instant>(recipe);
+    if (recipe->isComposite()) {
         std::unique_ptr<Run> run;
-        if (spec->kind == ActionKind::Sequence) {
-            run = std::make_unique<SequenceRun>(spec);
-        } else if (spec->kind == ActionKind::Together) {
-            run = std::make_unique<TogetherRun>(spec);
+        if (recipe->kind == ActionKind::Sequence) {
+            run = std::make_unique<SequenceRun>(recipe);
+        } else if (recipe->kind == ActionKind::Together) {
+            run = std::make_unique<TogetherRun>(recipe);
         } else {
-            run = std::make_unique<RepeatRun>(spec);
+            run = std::make_unique<RepeatRun>(recipe);
         }
         if (eases.empty()) return run;
-        return std::make_unique<EasedClock>(std::move(run), spec->length, std::move(eases));
+        return std::make_unique<EasedClock>(std::move(run), recipe->length, std::move(eases));
     }
-    switch (spec->kind) {
+    switch (recipe->kind) {
         case ActionKind::MoveTo:
         case ActionKind::MoveBy:
         case ActionKind::JumpTo:
         case ActionKind::JumpBy:
-            return std::make_unique<Travel>(spec, std::move(eases));
+            return std::make_unique<Travel>(recipe, std::move(eases));
         case ActionKind::Animate:
-            return std::make_unique<Flipbook>(spec, std::move(eases));
+            return std::make_unique<Flipbook>(recipe, std::move(eases));
         case ActionKind::Custom:
-            return std::make_unique<CustomRun>(spec, std::move(eases));
+            return std::make_unique<CustomRun>(recipe, std::move(eases));
         case ActionKind::Delay:
-            return std::make_unique<Wait>(spec, std::move(eases));
+            return std::make_unique<Wait>(recipe, std::move(eases));
         default:
-            return std::make_unique<Change>(spec, std::move(eases));
+            return std::make_unique<Change>(recipe, std::move(eases));
     }
 }
 
@@ -551,7 +551,7 @@ ActionHandle ActionRunner::start(Node& target, const Action& action) {
     record->node = &target;
     record->id = impl_->nextId++;
     record->stamp = detail::currentStep();
-    record->run = makeRun(action.spec());
+    record->run = makeRun(action.recipe());
     impl_->byId.emplace(record->id, record.get());
     ++impl_->counts[&target];
     impl_->records.push_back(std::move(record));

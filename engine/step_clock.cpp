@@ -1,6 +1,6 @@
 // The step count shared by the action and timer runners, and the rule of who may advance.
 
-#include "engine/action_spec.h"
+#include "engine/action_recipe.h"
 #include "engine/director.h"
 #include "engine/node.h"
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <unordered_map>
 
-#include "engine/action_spec.h"
+#include "engine/action_recipe.h"
 #include "engine/node.h"
 #include "engine/runners.h"
 

@@ -42,17 +42,17 @@ SoundCheck checkSoundFile(const Files& files, std::string_view name) {
         return result;
     }
     if (startsWith(*bytes, 0, "RIFF") && startsWith(*bytes, 8, "WAVE")) {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wav{};
         Uint8* samples = nullptr;
         Uint32 length = 0;
         SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        if (SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length) == nullptr) {
+        if (SDL_LoadWAV_RW(rw, 1, &wav, &samples, &length) == nullptr) {
             result.why = SDL_GetError();
             return result;
         }
         SDL_FreeWAV(samples);
-        const double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * std::max<int>(spec.channels, 1);
-        result.length = Seconds{spec.freq > 0 ? length / frameBytes / spec.freq : 0.0};
+        const double frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8.0 * std::max<int>(wav.channels, 1);
+        result.length = Seconds{wav.freq > 0 ? length / frameBytes / wav.freq : 0.0};
         result.usable = true;
         return result;
     }

@@ -67,7 +67,7 @@ enum class ActionKind : std::uint8_t {
 };
 
 /// An immutable description behind an Action. Only the fields its kind uses are filled in.
-class ActionSpec {
+class ActionRecipe {
 public:
     ActionKind kind = ActionKind::Delay;
     Ticks length{0};           ///< one run
