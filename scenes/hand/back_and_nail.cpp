@@ -18,31 +18,19 @@
 #include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/rub_jobs.h"
+#include "scenes/hand/step_kit.h"
 #include "scenes/hand/tweezers_jobs.h"
 
 namespace game {
 namespace {
+
+using namespace hand;
 
 using namespace std::chrono_literals;
 using engine::Action;
 using engine::Ease;
 using engine::Vec2;
 using H = Hand_Surgery;
-
-constexpr int dragHint = 1;
-constexpr Vec2 ringParking{2000, 2000};
-constexpr float hopHeight = 100;
-
-void play(const char* file) { engine::Director::get().audio().play(file); }
-
-Vec2 at(const Hand_Surgery& s, Vec2 design) { return s.units.at(design.x, design.y); }
-
-// The hit of a target: the hint goes, the ring is parked out of sight.
-void hitRing(Hand_Surgery& s, engine::Sprite& ring) {
-    s.hint.stop();
-    park(ring, ringParking);
-    ring.setVisible(false);
-}
 
 void dragHintAfter(Hand_Surgery& s, Vec2 start, Vec2 end, engine::Seconds wait) {
     s.hintStart = at(s, start);

@@ -11,19 +11,17 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/step_kit.h"
 #include "scenes/hand/tweezers_jobs.h"
 
 namespace game {
 namespace {
 
+using namespace hand;
+
 using namespace std::chrono_literals;
 using engine::Action;
 using engine::Vec2;
-
-constexpr int dragHint = 1;
-// Rings that are done wait here, hidden.
-constexpr Vec2 ringParking{2000, 2000};
-constexpr float hopHeight = 100;
 
 // --- the scissors ---------------------------------------------------------------------------
 
@@ -68,8 +66,6 @@ constexpr Vec2 stonesHintEnd{202.799f, 503.887f};
 constexpr Vec2 tissueHintStart{433.199f, 62.197f};
 constexpr Vec2 tissueHintEnd{355.199f, 544.451f};
 
-void play(const char* file) { engine::Director::get().audio().play(file); }
-
 // Back to the panel under the back-in easing, then out of sight.
 Action backHome(Vec2 home) {
     return engine::sequence(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::hide());
@@ -111,13 +107,6 @@ void runCut(Hand_Surgery& s, const Cut& cut) {
     s.scheduleTimer("Etc_Method", 2.5s);
     s.hintStart = u.at(cut.hintStart.x, cut.hintStart.y);
     s.hintEnd = u.at(cut.hintEnd.x, cut.hintEnd.y);
-}
-
-// The hit of a single-target step: the hint goes, the ring is parked out of sight.
-void hitRing(Hand_Surgery& s, engine::Sprite& ring) {
-    s.hint.stop();
-    park(ring, ringParking);
-    ring.setVisible(false);
 }
 
 // One item of a tweezers job: the tweezers hop onto it and shut, lift it, and fling it away.
@@ -239,7 +228,7 @@ bool hand::pluckFirst(Hand_Surgery& s, Vec2 p, const TweezersJob& job) {
     done[*hit] = ItemTaken;
     s.stepCode = job.busy;
     play("open_the_popup.mp3");
-    park(*rings[*hit], ringParking);
+    park(*rings[*hit], doneParking);
     rings[*hit]->setVisible(false);
     pluck(s, job, (*job.items)[*hit], *(s.*job.things)[*hit]);
     if (allTaken(done)) {

@@ -16,20 +16,18 @@
 #include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/rub_jobs.h"
+#include "scenes/hand/step_kit.h"
 
 namespace game {
 namespace {
 
+using namespace hand;
+
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-constexpr int dragHint = 1;
-constexpr Vec2 ringParking{2000, 2000};
-constexpr float hopHeight = 100;
 // A finished rubbing tool glides home before it hides or leaves.
 constexpr engine::Seconds glideHome = 1s;
-
-void play(const char* file) { engine::Director::get().audio().play(file); }
 
 // --- the rubbing jobs -------------------------------------------------------------------------
 
@@ -294,7 +292,7 @@ bool hand::creamFirst(Hand_Surgery& s, Vec2 p, const CreamJob& job) {
     job.done[*hit] = ItemTaken;
     s.stepCode = code(job.waiting) + 2;
     play("open_the_popup.mp3");
-    park(*job.rings[*hit], ringParking);
+    park(*job.rings[*hit], doneParking);
     job.rings[*hit]->setVisible(false);
     putCream(s, job, *hit);
     // The job closes on the move that creams the last wound, so a finger lifted there and then

@@ -11,21 +11,17 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/step_kit.h"
 
 namespace game {
 namespace {
 
+using namespace hand;
+
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-enum HintMode : int { DragHint = 1, TapHint = 2 };
-constexpr Vec2 doneParking{2000, 2000};
-constexpr float hopHeight = 100;
 constexpr Vec2 screenMiddle{384, 512};
-
-void play(const char* file) { engine::Director::get().audio().play(file); }
-
-Vec2 at(const Hand_Surgery& s, Vec2 design) { return s.units.at(design.x, design.y); }
 
 void setDragHint(Hand_Surgery& s, Vec2 start, Vec2 end) {
     s.hintStart = at(s, start);
@@ -132,7 +128,7 @@ bool Hand_Surgery::placeMagnifier(Vec2 p) {
         lensThumbs[i]->run(toolArrival(engine::Seconds{2.0 + 0.2 * static_cast<double>(i)}));
     scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.2s, 2, 2s});
     setDragHint(*this, lens1HintStart, lens1HintEnd);
-    hintAfter(3.4s, DragHint);
+    hintAfter(3.4s, dragHint);
     run(setCodeAfter(3.5s, stepCode, code(Step::Lens1)));
     scheduleTimer("FullScreenParticle_Method", 1s);
     return true;
@@ -153,7 +149,7 @@ void dropLens(Hand_Surgery& s, std::size_t i) {
                                           engine::hide(), engine::moveTo(0.01s, s.toolHome)));
     s.scheduleTimer("FullScreenParticle_Method", 2s);
     setDragHint(s, lens.hintStart, lens.hintEnd);
-    s.hintAfter(lens.hintAfter, DragHint);
+    s.hintAfter(lens.hintAfter, dragHint);
     s.run(setCodeAfter(lens.hintAfter + 0.1s, s.stepCode, code(lens.next)));
 }
 
@@ -239,7 +235,7 @@ bool Hand_Surgery::laserFirstGerm(Vec2 p) {
     run(soundAfter(2.25s, "open_the_popup.mp3"));
     hintHand->setGlobalZOrder(hintOverPopup);
     setDragHint(*this, germHintStart, germHintEnd);
-    hintAfter(3.25s, DragHint);
+    hintAfter(3.25s, dragHint);
     run(setCodeAfter(3.4s, stepCode, code(Step::GermJoin)));
     scheduleTimer("Etc_Method", 2s);
     return true;
@@ -295,7 +291,7 @@ bool Hand_Surgery::dragGerms(Vec2 p) {
     laserLayer->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0)));
     scheduleTimer("Etc_Method", 1s);
     setDragHint(*this, laserAgainHintStart, laserAgainHintEnd);
-    hintAfter(2s, DragHint);
+    hintAfter(2s, dragHint);
     run(setCodeAfter(2.1s, stepCode, code(Step::LaserGerms)));
     return false;
 }
@@ -307,7 +303,7 @@ void Hand_Surgery::releaseGermEnds() {
         // Each end goes back to where it was made, not to wherever the last one was taken.
         end.spot->run(engine::moveTo(0.5s, restingPlace(*end.spot)));
         engine::Director::get().audio().stop(germLoopIds[end.germ]);
-        if (end.germ == 0) hintAfter(0.5s, DragHint);
+        if (end.germ == 0) hintAfter(0.5s, dragHint);
     }
 }
 
@@ -339,7 +335,7 @@ bool Hand_Surgery::closeLaser(Vec2) {
         view->run(engine::sequence(engine::delay(2s), engine::scaleTo(1s, 0)));
     run(soundAfter(2s, "Pachhu_gayu.mp3"));
     hintTap = at(*this, closeTapHint);
-    hintAfter(3s, TapHint);
+    hintAfter(3s, tapHint);
     run(setCodeAfter(3.1s, stepCode, code(Step::CloseTap)));
     scheduleTimer("Etc_Method", 1s);
     return false;

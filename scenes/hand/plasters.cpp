@@ -12,27 +12,17 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/step_kit.h"
 
 namespace game {
 namespace {
+
+using namespace hand;
 
 using namespace std::chrono_literals;
 using engine::Action;
 using engine::Ease;
 using engine::Vec2;
-
-constexpr int dragHint = 1;
-constexpr int tapHint = 2;
-// Rings that are done wait here, hidden.
-constexpr Vec2 ringParking{2000, 2000};
-constexpr float hopHeight = 100;
-
-void play(const char* file) { engine::Director::get().audio().play(file); }
-
-void parkRing(engine::Sprite& ring) {
-    park(ring, ringParking);
-    ring.setVisible(false);
-}
 
 // The chosen pattern i is plaster "00i", whichever chooser it came from.
 std::string plasterPicture(std::size_t design) {

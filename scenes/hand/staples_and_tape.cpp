@@ -12,20 +12,15 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/step_kit.h"
 
 namespace game {
 namespace {
 
+using namespace hand;
+
 using namespace std::chrono_literals;
 using engine::Vec2;
-
-enum HintMode : int { DragHint = 1 };
-constexpr Vec2 doneParking{2000, 2000};
-constexpr float hopHeight = 100;
-
-void play(const char* file) { engine::Director::get().audio().play(file); }
-
-Vec2 at(const Hand_Surgery& s, Vec2 design) { return s.units.at(design.x, design.y); }
 
 void setDragHint(Hand_Surgery& s, Vec2 start, Vec2 end) {
     s.hintStart = at(s, start);
@@ -112,7 +107,7 @@ bool Hand_Surgery::placeGun(Vec2 p) {
         frame->run(engine::jumpTo(1s, at(*this, gunOnCut), hopHeight, 1));
     for (engine::Sprite* mark : stitches) mark->setLocalZOrder(marksOrder);
     setDragHint(*this, staplingHintStart, staplingHintEnd);
-    hintAfter(1s, DragHint);
+    hintAfter(1s, dragHint);
     run(setCodeAfter(1.1s, stepCode, code(Step::Stapling)));
     scheduleTimer("Etc_Method", 1s);
     return true;
@@ -152,7 +147,7 @@ bool Hand_Surgery::closeStaples(Vec2) {
     fingerTapeThumb->run(toolArrival(2s));
     scheduleTimer("Etc_Method", 1s);
     setDragHint(*this, tapeHintStart, tapeHintEnd);
-    hintAfter(3s, DragHint);
+    hintAfter(3s, dragHint);
     run(setCodeAfter(3.1s, stepCode, code(Step::FingerTape)));
     return false;
 }
@@ -229,7 +224,7 @@ bool Hand_Surgery::chooseTape(Vec2 p) {
     backTweezersThumb->run(toolArrival(turnAt));
     for (engine::Sprite* ring : backGlassRings) ring->run(showAfter(turnAt + 1s));
     setDragHint(*this, backGlassHintStart, backGlassHintEnd);
-    hintAfter(turnAt + 1s, DragHint);
+    hintAfter(turnAt + 1s, dragHint);
     run(setCodeAfter(turnAt + 1.1s, stepCode, code(Step::BackGlass)));
     return true;
 }

@@ -10,21 +10,15 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/step_kit.h"
 
 namespace game {
 namespace {
 
+using namespace hand;
+
 using namespace std::chrono_literals;
 using engine::Vec2;
-
-enum HintMode : int { DragHint = 1, TapHint = 2 };
-// Rings and zones that are done wait here, out of sight.
-constexpr Vec2 doneParking{2000, 2000};
-constexpr float hopHeight = 100;
-
-void play(const char* file) { engine::Director::get().audio().play(file); }
-
-Vec2 at(const Hand_Surgery& s, Vec2 design) { return s.units.at(design.x, design.y); }
 
 // The hit of a drag step on its marker: the hint goes and the marker is parked.
 void hitMarker(Hand_Surgery& s, engine::Node& marker, int done) {
@@ -127,7 +121,7 @@ bool Hand_Surgery::xrayFinger(Vec2 p) {
     cutterThumb->run(toolArrival(1s));
     xrayRing->run(showAfter(2s));
     setDragHint(*this, cutterHintStart, cutterHintEnd);
-    hintAfter(2s, DragHint);
+    hintAfter(2s, dragHint);
     run(setCodeAfter(2.1s, stepCode, code(Step::Cutter)));
     scheduleTimer("Etc_Method", 1s);
     return true;
@@ -153,7 +147,7 @@ bool Hand_Surgery::cutFinger(Vec2 p) {
     fingerPartRings[0]->run(showAfter(5.5s));
     scheduleTimer("Etc_Method", 2.5s);
     setDragHint(*this, part1HintStart, part1HintEnd);
-    hintAfter(5.5s, DragHint);
+    hintAfter(5.5s, dragHint);
     run(setCodeAfter(5.6s, stepCode, code(Step::FingerPart1)));
     return true;
 }
@@ -169,7 +163,7 @@ bool Hand_Surgery::setFingerPart1(Vec2 p) {
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 2.5s);
     setDragHint(*this, part2HintStart, part2HintEnd);
-    hintAfter(2s, DragHint);
+    hintAfter(2s, dragHint);
     run(setCodeAfter(2.1s, stepCode, code(Step::FingerPart2)));
     return true;
 }
@@ -182,7 +176,7 @@ bool Hand_Surgery::setFingerPart2(Vec2 p) {
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 1s);
     hintTap = at(*this, fingerTapHint);
-    hintAfter(1s, TapHint);
+    hintAfter(1s, tapHint);
     run(setCodeAfter(1.1s, stepCode, code(Step::FingerTap)));
     return true;
 }
@@ -202,7 +196,7 @@ bool Hand_Surgery::tapFinger(Vec2 p) {
     fingerBones[1]->run(engine::scaleTo(1s, units.fx, units.fy * bone2Height));
     scheduleTimer("rendomsound", 1s);
     hintTap = at(*this, boneTapHint);
-    hintAfter(1s, TapHint);
+    hintAfter(1s, tapHint);
     run(setCodeAfter(1.1s, stepCode, code(Step::BoneTap)));
     return true;
 }
@@ -217,7 +211,7 @@ bool Hand_Surgery::tapBone(Vec2 p) {
     plateThumb->run(toolArrival(1s));
     scheduleTimer("rendomsound", 1s);
     setDragHint(*this, plateHintStart, plateHintEnd);
-    hintAfter(2s, DragHint);
+    hintAfter(2s, dragHint);
     run(setCodeAfter(2.1s, stepCode, code(Step::Plate)));
     return true;
 }
@@ -238,7 +232,7 @@ bool Hand_Surgery::fixPlate(Vec2 p) {
         run(orderAfter(2s, *tool, magnifierToolsOrder));
     magnifierThumb->run(toolArrival(1s));
     setDragHint(*this, magnifierHintStart, magnifierHintEnd);
-    hintAfter(2s, DragHint);
+    hintAfter(2s, dragHint);
     run(setCodeAfter(2.1s, stepCode, code(Step::Magnifier)));
     scheduleTimer("Etc_Method", 1s);
     return true;
@@ -273,7 +267,7 @@ bool Hand_Surgery::tapToClose(Vec2 p) {
     scheduleTimer("ToolBack_Sound", 2s);
     scheduleTimer("ToolCome_Sound", 3s);
     setDragHint(*this, gunHintStart, gunHintEnd);
-    hintAfter(4s, DragHint);
+    hintAfter(4s, dragHint);
     run(setCodeAfter(4.1s, stepCode, code(Step::StapleGun)));
     return true;
 }

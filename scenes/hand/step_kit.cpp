@@ -1,0 +1,23 @@
+#include "scenes/hand/step_kit.h"
+
+#include "engine/director.h"
+#include "scenes/common/markers.h"
+#include "scenes/hand/hand_surgery.h"
+
+namespace game::hand {
+
+void play(const char* file) { engine::Director::get().audio().play(file); }
+
+engine::Vec2 at(const Hand_Surgery& s, engine::Vec2 design) { return s.units.at(design.x, design.y); }
+
+void parkRing(engine::Sprite& ring) {
+    park(ring, doneParking);
+    ring.setVisible(false);
+}
+
+void hitRing(Hand_Surgery& s, engine::Sprite& ring) {
+    s.hint.stop();
+    parkRing(ring);
+}
+
+}  // namespace game::hand

@@ -1,0 +1,32 @@
+#pragma once
+// The few words the hand surgery's treatment steps are written in, shared by every stretch: the
+// hint modes, the place where finished rings and zones wait, a tool's hop onto its target, a
+// sound, and a design point on this window.
+
+#include "engine/node.h"
+#include "engine/types.h"
+
+namespace game {
+class Hand_Surgery;
+}
+
+namespace game::hand {
+
+/// The hint hand's modes, as `GenRightPointer_Method` takes them.
+inline constexpr int dragHint = 1;
+inline constexpr int tapHint = 2;
+/// Where rings and zones that are done wait, out of sight.
+inline constexpr engine::Vec2 doneParking{2000, 2000};
+/// How high a tool hops onto its target.
+inline constexpr float hopHeight = 100;
+
+/// Plays a sound effect once.
+void play(const char* file);
+/// A design point on this window.
+engine::Vec2 at(const Hand_Surgery& s, engine::Vec2 design);
+/// Parks a ring that is done and hides it.
+void parkRing(engine::Sprite& ring);
+/// The hit of a single target: the hint goes, and its ring is parked out of sight.
+void hitRing(Hand_Surgery& s, engine::Sprite& ring);
+
+}  // namespace game::hand
