@@ -59,8 +59,7 @@ struct Game {
     Hand_Surgery& hand() const { return const_cast<Hand_Surgery&>(*testkit::handOf(*h.scene())); }
     // Plays the table until `step` is due and the screen has settled.
     void playTo(Step step) {
-        testkit::Table<engine::Scene> table = testkit::handTable();
-        table.done = [step](const engine::Scene& s) { return testkit::handOf(s)->stepCode == code(step); };
+        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
         const auto player = testkit::makePlayer(table);
         ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
         h.wait(1.5);

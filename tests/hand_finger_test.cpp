@@ -24,16 +24,11 @@ testkit::HarnessOptions options(std::uint32_t seed = 1) {
 
 // The table, ended where the back of the hand's tweezers are due.
 testkit::Table<engine::Scene> toTheBack() {
-    testkit::Table<engine::Scene> table = testkit::handTable();
-    table.done = [](const engine::Scene& s) { return testkit::handOf(s)->stepCode == code(Step::BackGlass); };
     // The x-ray machine waits in sight below the screen until its step, and hides at its drop.
-    const auto toolsInUse = table.tools;
-    table.tools = [toolsInUse](const engine::Scene& running) {
-        std::vector<testkit::ToolCheck> tools = toolsInUse(running);
-        tools.push_back({"x-ray machine", testkit::handOf(running)->xrayMachine, std::nullopt});
-        return tools;
-    };
-    return table;
+    return testkit::handTableUntil(Step::BackGlass,
+                                   [](const Hand_Surgery& s, std::vector<testkit::ToolCheck>& tools) {
+                                       tools.push_back({"x-ray machine", s.xrayMachine, std::nullopt});
+                                   });
 }
 
 struct Game {
@@ -66,8 +61,7 @@ struct Game {
     }
     // Plays the table until `step` is due and the screen has settled.
     void playTo(Step step) {
-        testkit::Table<engine::Scene> table = testkit::handTable();
-        table.done = [step](const engine::Scene& s) { return testkit::handOf(s)->stepCode == code(step); };
+        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
         const auto player = testkit::makePlayer(table);
         ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
         h.wait(1.5);

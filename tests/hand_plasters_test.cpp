@@ -25,23 +25,17 @@ testkit::HarnessOptions options(std::uint32_t seed = 1) {
 // The player, ended where the x-ray machine is due; the thumbnails that have left must be off
 // the panel and the x-ray machine on it.
 testkit::Table<engine::Scene> toTheXRay() {
-    testkit::Table<engine::Scene> table = testkit::handTable();
-    table.done = [](const engine::Scene& s) { return testkit::handOf(s)->stepCode == code(Step::XRay); };
-    const auto toolsInUse = table.tools;
-    table.tools = [toolsInUse](const engine::Scene& running) {
-        const Hand_Surgery& s = *testkit::handOf(running);
-        std::vector<testkit::ToolCheck> tools = toolsInUse(running);
-        auto below = [&](const engine::Sprite& thumb) {
-            const Vec2 panel = s.restingPlace(thumb);
-            return Vec2{panel.x, panel.y - game::panelRise};
-        };
-        tools.push_back({"ice bag", s.filledBagThumb, below(*s.filledBagThumb)});
-        tools.push_back({"injection thumbnail", s.injectionThumb,
-                         s.restingPlace(*s.injectionUse[0]) - Vec2{0, game::panelRise}});
-        tools.push_back({"x-ray machine", s.xrayMachine, s.restingPlace(*s.xrayMachine)});
-        return tools;
-    };
-    return table;
+    return testkit::handTableUntil(
+        Step::XRay, [](const Hand_Surgery& s, std::vector<testkit::ToolCheck>& tools) {
+            auto below = [&](const engine::Sprite& thumb) {
+                const Vec2 panel = s.restingPlace(thumb);
+                return Vec2{panel.x, panel.y - game::panelRise};
+            };
+            tools.push_back({"ice bag", s.filledBagThumb, below(*s.filledBagThumb)});
+            tools.push_back({"injection thumbnail", s.injectionThumb,
+                             s.restingPlace(*s.injectionUse[0]) - Vec2{0, game::panelRise}});
+            tools.push_back({"x-ray machine", s.xrayMachine, s.restingPlace(*s.xrayMachine)});
+        });
 }
 
 struct Game {
@@ -69,8 +63,7 @@ struct Game {
     Hand_Surgery& hand() const { return const_cast<Hand_Surgery&>(*testkit::handOf(*h.scene())); }
     // Plays the table until `step` is due and the screen has settled.
     void playTo(Step step, double settle = 1.5) {
-        testkit::Table<engine::Scene> table = testkit::handTable();
-        table.done = [step](const engine::Scene& s) { return testkit::handOf(s)->stepCode == code(step); };
+        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
         const auto player = testkit::makePlayer(table);
         ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
         h.wait(settle);

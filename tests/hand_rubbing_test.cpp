@@ -79,8 +79,7 @@ struct Game {
     }
     // Plays the table until `step` is due and the screen has settled.
     void playTo(Step step) {
-        testkit::Table<engine::Scene> table = testkit::handTable();
-        table.done = [step](const engine::Scene& s) { return testkit::handOf(s)->stepCode == code(step); };
+        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
         const auto player = testkit::makePlayer(table);
         ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
         h.wait(1.5);
@@ -90,21 +89,15 @@ struct Game {
 
 // The table, ended where the first band-aid is due; the tools of the stretch must have left.
 testkit::Table<engine::Scene> toTheBandAid() {
-    testkit::Table<engine::Scene> table = testkit::handTable();
-    table.done = [](const engine::Scene& s) { return testkit::handOf(s)->stepCode == code(Step::BandAid1); };
-    const auto toolsInUse = table.tools;
-    table.tools = [toolsInUse](const engine::Scene& running) {
-        const Hand_Surgery& s = *testkit::handOf(running);
-        std::vector<testkit::ToolCheck> tools = toolsInUse(running);
-        const Vec2 panel = s.restingPlace(*s.tissueUse);
-        const Vec2 below{panel.x, panel.y - game::panelRise};
-        tools.push_back({"tissue thumbnail", s.tissueThumb, below});
-        tools.push_back({"tube thumbnail", s.creamTubeThumb, below});
-        tools.push_back({"cream cotton thumbnail", s.creamCottonThumb, below});
-        tools.push_back({"band-aid 1", s.frontBandAids[0], s.restingPlace(*s.frontBandAids[0])});
-        return tools;
-    };
-    return table;
+    return testkit::handTableUntil(
+        Step::BandAid1, [](const Hand_Surgery& s, std::vector<testkit::ToolCheck>& tools) {
+            const Vec2 panel = s.restingPlace(*s.tissueUse);
+            const Vec2 below{panel.x, panel.y - game::panelRise};
+            tools.push_back({"tissue thumbnail", s.tissueThumb, below});
+            tools.push_back({"tube thumbnail", s.creamTubeThumb, below});
+            tools.push_back({"cream cotton thumbnail", s.creamCottonThumb, below});
+            tools.push_back({"band-aid 1", s.frontBandAids[0], s.restingPlace(*s.frontBandAids[0])});
+        });
 }
 
 TEST(HandRubbing, PlaysCleanlyFromTheTissueToTheFirstBandAid) {

@@ -23,20 +23,14 @@ testkit::HarnessOptions options(std::uint32_t seed = 1) {
 
 // The table, ended where the tissue is due; the thumbnails that have left must be off the panel.
 testkit::Table<engine::Scene> toTheTissue() {
-    testkit::Table<engine::Scene> table = testkit::handTable();
-    table.done = [](const engine::Scene& s) { return testkit::handOf(s)->stepCode == code(Step::FrontDust); };
-    const auto toolsInUse = table.tools;
-    table.tools = [toolsInUse](const engine::Scene& running) {
-        const Hand_Surgery& s = *testkit::handOf(running);
-        std::vector<testkit::ToolCheck> tools = toolsInUse(running);
-        const Vec2 panel = s.restingPlace(*s.scissorsUse[1]);
-        const Vec2 below{panel.x, panel.y - game::panelRise};
-        tools.push_back({"scissors thumbnail", s.scissorsThumb, below});
-        tools.push_back({"tweezers thumbnail", s.tweezersThumb, below});
-        tools.push_back({"tissue thumbnail", s.tissueThumb, panel});
-        return tools;
-    };
-    return table;
+    return testkit::handTableUntil(Step::FrontDust,
+                                   [](const Hand_Surgery& s, std::vector<testkit::ToolCheck>& tools) {
+                                       const Vec2 panel = s.restingPlace(*s.scissorsUse[1]);
+                                       const Vec2 below{panel.x, panel.y - game::panelRise};
+                                       tools.push_back({"scissors thumbnail", s.scissorsThumb, below});
+                                       tools.push_back({"tweezers thumbnail", s.tweezersThumb, below});
+                                       tools.push_back({"tissue thumbnail", s.tissueThumb, panel});
+                                   });
 }
 
 struct Game {
@@ -47,8 +41,7 @@ struct Game {
     Hand_Surgery& hand() const { return const_cast<Hand_Surgery&>(*testkit::handOf(*h.scene())); }
     // Plays the table until `step` is due and the screen has settled.
     void playTo(Step step) {
-        testkit::Table<engine::Scene> table = testkit::handTable();
-        table.done = [step](const engine::Scene& s) { return testkit::handOf(s)->stepCode == code(step); };
+        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
         const auto player = testkit::makePlayer(table);
         ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
         h.wait(1.5);

@@ -420,4 +420,19 @@ Table<engine::Scene> handTable() {
     };
 }
 
+Table<engine::Scene> handTableUntil(
+    game::Step step, std::function<void(const game::Hand_Surgery&, std::vector<ToolCheck>&)> more) {
+    Table<engine::Scene> table = handTable();
+    table.done = [step](const engine::Scene& s) { return handOf(s)->stepCode == game::code(step); };
+    if (more) {
+        const auto toolsInUse = table.tools;
+        table.tools = [toolsInUse, more](const engine::Scene& running) {
+            std::vector<ToolCheck> tools = toolsInUse(running);
+            more(*handOf(running), tools);
+            return tools;
+        };
+    }
+    return table;
+}
+
 }  // namespace testkit
