@@ -8,6 +8,7 @@
 
 #include "app/globals.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_mischief.h"
 #include "tests/kit/hand_player.h"
 
 namespace {
@@ -97,15 +98,7 @@ TEST(HandBack, PlaysCleanlyFromTheTurnToTheNextButton) {
 }
 
 TEST(HandBack, FinishesUnderMischiefWithEverySeed) {
-    std::set<std::string> tricks;
-    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        Game g(seed);
-        const auto player = testkit::makePlayer(testkit::handTable());
-        const testkit::Outcome o = testkit::Autoplay(g.h, *player, {.mischief = seed}).toEnd();
-        EXPECT_TRUE(o.clean()) << "seed " << seed << ": " << o.summary();
-        tricks.insert(o.tricks.begin(), o.tricks.end());
-    }
-    EXPECT_GE(tricks.size(), 4u);
+    expectCleanUnderMischief<Game>(testkit::handTable, 6, 4);
 }
 
 // The dust job ends on the very rub that fills its bar: five spots of 49 rubs make 245, with

@@ -9,6 +9,7 @@
 
 #include "app/globals.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_mischief.h"
 #include "tests/kit/hand_player.h"
 
 namespace {
@@ -109,15 +110,7 @@ TEST(HandFinger, PlaysCleanlyFromTheXrayToTheBackOfTheHand) {
 // Under mischief, and on over the turn of the hand to the level's next button: the back of the hand
 // finds what the turn left for it.
 TEST(HandFinger, FinishesTheLevelUnderMischiefWithEverySeed) {
-    std::set<std::string> tricks;
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        Game g(seed);
-        const auto player = testkit::makePlayer(testkit::handTable());
-        const testkit::Outcome o = testkit::Autoplay(g.h, *player, {.mischief = seed}).toEnd();
-        EXPECT_TRUE(o.clean()) << "seed " << seed << ": " << o.summary();
-        tricks.insert(o.tricks.begin(), o.tricks.end());
-    }
-    EXPECT_GE(tricks.size(), 6u);
+    expectCleanUnderMischief<Game>(testkit::handTable, 12, 6);
 }
 
 // A touch on two free germ ends takes only the nearer one, and an end let go, even one caught on

@@ -9,6 +9,7 @@
 
 #include "app/globals.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_mischief.h"
 #include "tests/kit/hand_player.h"
 
 namespace {
@@ -101,17 +102,7 @@ TEST(HandPlasters, PlaysCleanlyFromTheFirstBandAidToTheXRay) {
         EXPECT_TRUE(g.h.saw("play", sound)) << sound;
 }
 
-TEST(HandPlasters, FinishesUnderMischiefWithEverySeed) {
-    std::set<std::string> tricks;
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        Game g(seed);
-        const auto player = testkit::makePlayer(toTheXRay());
-        const testkit::Outcome o = testkit::Autoplay(g.h, *player, {.mischief = seed}).toEnd();
-        EXPECT_TRUE(o.clean()) << "seed " << seed << ": " << o.summary();
-        tricks.insert(o.tricks.begin(), o.tricks.end());
-    }
-    EXPECT_GE(tricks.size(), 6u);
-}
+TEST(HandPlasters, FinishesUnderMischiefWithEverySeed) { expectCleanUnderMischief<Game>(toTheXRay, 12, 6); }
 
 // 2900 comes twice. Once band-aid 2 lies hidden on its wound, a touch there at the ice-bag step
 // picks nothing up; the ice bag's tap opens the pop-up.

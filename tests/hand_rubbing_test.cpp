@@ -12,6 +12,7 @@
 #include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_mischief.h"
 #include "tests/kit/hand_player.h"
 
 namespace {
@@ -126,17 +127,7 @@ TEST(HandRubbing, PlaysCleanlyFromTheTissueToTheFirstBandAid) {
     EXPECT_TRUE(g.h.saw("resume", "towel.mp3"));
 }
 
-TEST(HandRubbing, FinishesUnderMischiefWithEverySeed) {
-    std::set<std::string> tricks;
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        Game g(seed);
-        const auto player = testkit::makePlayer(toTheBandAid());
-        const testkit::Outcome o = testkit::Autoplay(g.h, *player, {.mischief = seed}).toEnd();
-        EXPECT_TRUE(o.clean()) << "seed " << seed << ": " << o.summary();
-        tricks.insert(o.tricks.begin(), o.tricks.end());
-    }
-    EXPECT_GE(tricks.size(), 6u);
-}
+TEST(HandRubbing, FinishesUnderMischiefWithEverySeed) { expectCleanUnderMischief<Game>(toTheBandAid, 12, 6); }
 
 // 245 rubs fill a bar, however its sum of 245 shares rounds, and it reports full only once.
 TEST(HandRubbing, TheLastOf245RubsFillsTheBarOnce) {

@@ -8,6 +8,7 @@
 
 #include "app/globals.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_mischief.h"
 #include "tests/kit/hand_player.h"
 
 namespace {
@@ -64,17 +65,7 @@ TEST(HandSteps, PlaysCleanlyFromTheStartToTheTissue) {
     EXPECT_TRUE(g.h.saw("play", "art_paper_scissors.mp3"));
 }
 
-TEST(HandSteps, FinishesUnderMischiefWithEverySeed) {
-    std::set<std::string> tricks;
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        Game g(seed);
-        const auto player = testkit::makePlayer(toTheTissue());
-        const testkit::Outcome o = testkit::Autoplay(g.h, *player, {.mischief = seed}).toEnd();
-        EXPECT_TRUE(o.clean()) << "seed " << seed << ": " << o.summary();
-        tricks.insert(o.tricks.begin(), o.tricks.end());
-    }
-    EXPECT_GE(tricks.size(), 6u);
-}
+TEST(HandSteps, FinishesUnderMischiefWithEverySeed) { expectCleanUnderMischief<Game>(toTheTissue, 12, 6); }
 
 // The finger leaves on the very move that takes the fourth shard: the job closes there and
 // then, and the shard's own callback does not open it again.
