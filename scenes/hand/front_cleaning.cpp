@@ -66,11 +66,6 @@ constexpr Vec2 stonesHintEnd{202.799f, 503.887f};
 constexpr Vec2 tissueHintStart{433.199f, 62.197f};
 constexpr Vec2 tissueHintEnd{355.199f, 544.451f};
 
-// Back to the panel under the back-in easing, then out of sight.
-Action backHome(Vec2 home) {
-    return engine::sequence(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::hide());
-}
-
 // The open and the shut blade take turns: the one shown on the bandage first swaps with the
 // other after each half second of cutting.
 Action scissorsCut(const Cut& cut, Vec2 start, Vec2 end, Vec2 home, bool shownFirst) {
