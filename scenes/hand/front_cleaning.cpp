@@ -147,6 +147,7 @@ void closeToTissue(Hand_Surgery& s, const hand::TweezersJob& job) {
     s.hintStart = u.at(tissueHintStart.x, tissueHintStart.y);
     s.hintEnd = u.at(job.hintEnd.x, job.hintEnd.y);
     s.hintAfter(4.2s, dragHint);
+    // The close value is written once more later on; the job is closed by then, so nothing changes.
     s.run(setCodeAfter(2.2s, s.stepCode, closed));
     s.run(setCodeAfter(4.3s, s.stepCode, code(job.next)));
 }

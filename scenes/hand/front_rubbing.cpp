@@ -185,6 +185,7 @@ void closeCreamTube(Hand_Surgery& s) {
     for (engine::Sprite* pointer : s.creamRubPointers) pointer->run(showAfter(4.1s));
     setHint(s, creamRubHintStart, creamRubHintEnd);
     s.hintAfter(4s, dragHint);
+    // The close value is written once more later on; the job is closed by then, so nothing changes.
     s.run(setCodeAfter(2.2s, s.stepCode, closed));
     s.run(setCodeAfter(4.1s, s.stepCode, code(Step::FrontCreamRub)));
 }
