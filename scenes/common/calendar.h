@@ -13,7 +13,7 @@ namespace game {
 
 /// Where a level hangs its calendar, in design units.
 struct CalendarLayout {
-    engine::Vec2 back{424, 562};          ///< the calendar's back
+    engine::Vec2 back{424, 562};           ///< the calendar's back
     engine::Vec2 pageTop{371.6f, 683.7f};  ///< where the pages and dates hang by their top middle
     int z = 600;                           ///< the pop-up's draw order on its level
 };

@@ -29,8 +29,8 @@ void HintHand::drag(const std::vector<engine::Vec2>& path, const DragPace& pace)
     hand_->setVisible(true);
     std::vector<engine::Action> steps;
     for (std::size_t i = 1; i < path.size(); ++i) steps.push_back(engine::moveTo(pace.leg, path[i]));
-    steps.insert(steps.end(), {engine::delay(pace.rest), engine::hide(), engine::moveTo(pace.back, path.front()),
-                               engine::show()});
+    steps.insert(steps.end(), {engine::delay(pace.rest), engine::hide(),
+                               engine::moveTo(pace.back, path.front()), engine::show()});
     hand_->run(engine::forever(engine::sequence(std::move(steps))));
 }
 

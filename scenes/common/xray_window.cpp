@@ -7,8 +7,8 @@ constexpr float lensThreshold = 0.05f;
 
 }  // namespace
 
-void XrayWindow::build(engine::Node& parent, const char* bodyPicture, engine::Vec2 at, const char* lensPicture,
-                       const DesignUnits& u) {
+void XrayWindow::build(engine::Node& parent, const char* bodyPicture, engine::Vec2 at,
+                       const char* lensPicture, const DesignUnits& u) {
     auto outer = engine::make<engine::ClippingNode>();
     auto inner = engine::make<engine::ClippingNode>();
     inner->setInverted(true);

@@ -36,7 +36,8 @@ void arrivalSound(Shoulder_surgery& s, engine::Seconds wait, const char* file = 
 // A thumbnail waits, then rises onto its place with a little overshoot; `hint` then shows the hint.
 void rise(Shoulder_surgery& s, engine::Node& node, engine::Seconds wait, Vec2 target, bool hint = false) {
     const Vec2 to = shoulder::at(s, target);
-    std::vector<engine::Action> steps{engine::delay(wait), engine::moveTo(riseTime, to).eased(engine::Ease::BackOut)};
+    std::vector<engine::Action> steps{engine::delay(wait),
+                                      engine::moveTo(riseTime, to).eased(engine::Ease::BackOut)};
     if (hint) steps.push_back(engine::call([&s] { s.HandIndicator(0); }));
     s.noteArrival(node, node.run(engine::sequence(std::move(steps))), to);
 }
@@ -75,7 +76,8 @@ const std::array arrivals{
                 arrivalSound(s, 0.4s);
                 s.xrayTarget->setPosition(shoulder::at(s, fractureSpot));
                 for (engine::Sprite* stick : {s.joystick, s.joystickButton}) {
-                    stick->run(engine::moveTo(riseTime, shoulder::at(s, joystickAway)).eased(engine::Ease::BackOut));
+                    stick->run(
+                        engine::moveTo(riseTime, shoulder::at(s, joystickAway)).eased(engine::Ease::BackOut));
                 }
                 rise(s, *s.xrayThumb, 0s, panelSpot, true);
             }},
@@ -137,21 +139,22 @@ const std::array arrivals{
                 arrivalSound(s, 0.9s);
                 rise(s, *s.driverThumb, 0.5s, panelSpot, true);
             }},
-    Arrival{S::ToScrews,
-            [](Shoulder_surgery& s) {
-                s.stepCode = code(S::ToDriver);
-                for (std::size_t k = 0; k < s.screws.size(); ++k) {
-                    engine::Sprite& screw = *s.screws[k];
-                    screw.stopAllActions();
-                    screw.setVisible(true);
-                    const engine::Seconds wait = 0.5s * static_cast<double>(k);
-                    arrivalSound(s, wait + 0.6s, "woosh.mp3");
-                    screw.run(engine::sequence(
-                        engine::delay(wait),
-                        engine::moveTo(riseTime, shoulder::at(s, screwHoles[k])).eased(engine::Ease::BackIn)));
-                }
-                shoulder::after(s, screwsFallFor, [&s] { s.tool_come(0); });
-            }},
+    Arrival{
+        S::ToScrews,
+        [](Shoulder_surgery& s) {
+            s.stepCode = code(S::ToDriver);
+            for (std::size_t k = 0; k < s.screws.size(); ++k) {
+                engine::Sprite& screw = *s.screws[k];
+                screw.stopAllActions();
+                screw.setVisible(true);
+                const engine::Seconds wait = 0.5s * static_cast<double>(k);
+                arrivalSound(s, wait + 0.6s, "woosh.mp3");
+                screw.run(engine::sequence(
+                    engine::delay(wait),
+                    engine::moveTo(riseTime, shoulder::at(s, screwHoles[k])).eased(engine::Ease::BackIn)));
+            }
+            shoulder::after(s, screwsFallFor, [&s] { s.tool_come(0); });
+        }},
     Arrival{S::ClosingTaps,
             [](Shoulder_surgery& s) {
                 s.closingTaps = 1;
@@ -227,9 +230,12 @@ bool at(const Shoulder_surgery& s, S step) { return s.stepCode == code(step); }
 // Tested in this order, each on its own: a later match replaces the hint of an earlier one.
 const std::vector<DragHint>& dragHints() {
     static const std::vector<DragHint> hints{
-        {[](const Shoulder_surgery& s) { return at(s, S::HammerWaiting); }, {{328.8f, 24.3f}, {328.8f, 50.5f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::XrayWaiting); }, {{375.6f, 28.8f}, {487.2f, 611.2f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::InjectionWaiting); }, {{354.0f, 25.2f}, {354.0f, 50.5f}}},
+        {[](const Shoulder_surgery& s) { return at(s, S::HammerWaiting); },
+         {{328.8f, 24.3f}, {328.8f, 50.5f}}},
+        {[](const Shoulder_surgery& s) { return at(s, S::XrayWaiting); },
+         {{375.6f, 28.8f}, {487.2f, 611.2f}}},
+        {[](const Shoulder_surgery& s) { return at(s, S::InjectionWaiting); },
+         {{354.0f, 25.2f}, {354.0f, 50.5f}}},
         {[](const Shoulder_surgery& s) {
              return at(s, S::GelWaiting) || at(s, S::MarkerWaiting) || at(s, S::CutterWaiting);
          },
@@ -239,8 +245,10 @@ const std::vector<DragHint>& dragHints() {
         {[](const Shoulder_surgery& s) { return at(s, S::OpenerWaiting) && s.openerSide == 2; },
          {{388.8f, 16.2f}, {561.6f, 718.4f}}},
         {[](const Shoulder_surgery& s) { return at(s, S::WoundTaps); }, {{475.2f, 625.0f}, {466.8f, 640.3f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::BoneCutterWaiting); }, {{410.4f, 28.8f}, {577.2f, 455.2f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::BlueBoneWaiting); }, {{376.8f, 59.5f}, {408.0f, 460.6f}}},
+        {[](const Shoulder_surgery& s) { return at(s, S::BoneCutterWaiting); },
+         {{410.4f, 28.8f}, {577.2f, 455.2f}}},
+        {[](const Shoulder_surgery& s) { return at(s, S::BlueBoneWaiting); },
+         {{376.8f, 59.5f}, {408.0f, 460.6f}}},
         {[](const Shoulder_surgery& s) { return at(s, S::ShapingCutterWaiting); },
          {{410.4f, 28.8f}, {577.2f, 455.2f}}},
         {[](const Shoulder_surgery& s) { return at(s, S::PlateWaiting) && s.plateIndex == 2; },
@@ -251,7 +259,8 @@ const std::vector<DragHint>& dragHints() {
          {{396.0f, 648.1f}, {379.2f, 25.2f}}},
         {[](const Shoulder_surgery& s) { return at(s, S::OpenerOutWaiting) && s.openerSide == 2; },
          {{577.2f, 756.3f}, {379.2f, 25.2f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::CottonWaiting); }, {{402.0f, 49.6f}, {475.2f, 659.8f}}},
+        {[](const Shoulder_surgery& s) { return at(s, S::CottonWaiting); },
+         {{402.0f, 49.6f}, {475.2f, 659.8f}}},
         {[](const Shoulder_surgery& s) { return at(s, S::StitchingWaiting); },
          {{393.6f, 28.8f}, {393.6f, 801.4f}, {555.6f, 573.3f}}},
         {[](const Shoulder_surgery& s) { return at(s, S::PlasterWaiting) && s.plasterHalves == 2; },
@@ -260,7 +269,8 @@ const std::vector<DragHint>& dragHints() {
          {{402.0f, 44.2f}, {480.0f, 848.2f}}},
         {[](const Shoulder_surgery& s) { return at(s, S::Stickers); },
          {{393.6f, 28.8f}, {393.6f, 801.4f}, {555.6f, 573.3f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::ScissorsWaiting); }, {{402.0f, 49.6f}, {475.2f, 659.8f}}},
+        {[](const Shoulder_surgery& s) { return at(s, S::ScissorsWaiting); },
+         {{402.0f, 49.6f}, {475.2f, 659.8f}}},
         {[](const Shoulder_surgery& s) { return s.closingTaps >= 1 && s.closingTaps <= 3; },
          {{525.6f, 548.5f}, {520.8f, 568.4f}}},
         {[](const Shoulder_surgery& s) { return s.plasterHalves == 2 && at(s, S::PlasterRoll); },

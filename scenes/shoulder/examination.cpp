@@ -75,7 +75,8 @@ void Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
         auto& audio = engine::Director::get().audio();
         audio.play("hammer_dsfgdg.mp3", true);
         stepCode = code(S::HammerSwing);
-        const engine::Action home = engine::sequence(engine::moveTo(homeFlight, savedPosition), engine::hide());
+        const engine::Action home =
+            engine::sequence(engine::moveTo(homeFlight, savedPosition), engine::hide());
         if (i == painfulPoint) {
             redScreen->setVisible(true);
             audio.play("ouchh_sound.mp3");
@@ -90,9 +91,8 @@ void Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
         } else {
             redScreen->setVisible(false);
             hammerInUse->setPosition(point.position() + tapStance);
-            hammerInUse->run(
-                engine::sequence(swingHammer(), stopEffects(), home,
-                                 engine::call([this] { stepCode = code(S::HammerWaiting); })));
+            hammerInUse->run(engine::sequence(swingHammer(), stopEffects(), home,
+                                              engine::call([this] { stepCode = code(S::HammerWaiting); })));
             hammerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show()));
         }
         point.setOpacity(tapped);
@@ -121,9 +121,9 @@ bool Shoulder_surgery::pickXray(engine::Vec2 p) {
 }
 
 void Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
-    for (engine::Node* node : {static_cast<engine::Node*>(skeleton), static_cast<engine::Node*>(skeletonBack),
-                               static_cast<engine::Node*>(xray.body), xray.lens,
-                               static_cast<engine::Node*>(xrayTarget)}) {
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(skeleton), static_cast<engine::Node*>(skeletonBack),
+          static_cast<engine::Node*>(xray.body), xray.lens, static_cast<engine::Node*>(xrayTarget)}) {
         node->setVisible(true);
     }
     // The machine, its unseen probe and the lens all sit on the finger.
@@ -135,8 +135,8 @@ void Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
     stepCode = code(S::FractureFound);
     joystickPicture->setVisible(false);
     shoulder::after(*this, 0.8s, [] { shoulder::play("Pachhu_gayu.mp3"); });
-    xrayInUse->run(engine::sequence(engine::delay(0.5s), stopEffects(), engine::moveTo(homeFlight, savedPosition),
-                                    engine::hide()));
+    xrayInUse->run(engine::sequence(engine::delay(0.5s), stopEffects(),
+                                    engine::moveTo(homeFlight, savedPosition), engine::hide()));
     for (engine::Sprite* bones : {skeleton, skeletonBack, xray.body}) {
         bones->run(engine::sequence(engine::delay(1s), engine::hide()));
     }
@@ -146,7 +146,8 @@ void Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
 
 void Shoulder_surgery::fractureDone() {
     stepCode = code(S::ToInjection);
-    for (engine::Sprite* node : {redPoints[painfulPoint], joystickPicture, xrayTarget}) node->setVisible(false);
+    for (engine::Sprite* node : {redPoints[painfulPoint], joystickPicture, xrayTarget})
+        node->setVisible(false);
     stepDoneChime(redPoints[painfulPoint]->position());
     departureSound();
     for (engine::Sprite* node : {skeleton, skeletonBack, xray.body, joystick}) node->setVisible(false);
@@ -175,10 +176,10 @@ void Shoulder_surgery::inject(engine::Vec2 p) {
     injectionInUse->setPosition(shoulder::at(*this, syringeStance));
     injectionInUse->run(syringePush(0.3s));
     shoulder::after(*this, 1.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
-    injectionInUse->run(engine::sequence(engine::delay(1s), stopEffects(), engine::moveTo(homeFlight, savedPosition),
-                                         engine::hide()));
-    injectionThumb->run(
-        engine::sequence(engine::delay(thumbBack), engine::show(), engine::call([this] { toolCompleted(0); })));
+    injectionInUse->run(engine::sequence(engine::delay(1s), stopEffects(),
+                                         engine::moveTo(homeFlight, savedPosition), engine::hide()));
+    injectionThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
+                                         engine::call([this] { toolCompleted(0); })));
 }
 
 void Shoulder_surgery::injectionDone() {

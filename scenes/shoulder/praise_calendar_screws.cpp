@@ -16,7 +16,8 @@ using engine::Vec2;
 
 // Three random bits pick one of eight voices.
 constexpr std::array<const char*, 8> praiseVoices{
-    "amezing.mp3", "wonderful.mp3", "great.mp3", "wow.mp3", "fantastic.mp3", "welldone.mp3", "awesome.mp3", "perfect.mp3",
+    "amezing.mp3",   "wonderful.mp3", "great.mp3",   "wow.mp3",
+    "fantastic.mp3", "welldone.mp3",  "awesome.mp3", "perfect.mp3",
 };
 
 // The driver's chain from hole 2 on: where it goes next, and how far the screw under it sinks.
@@ -26,8 +27,7 @@ struct ScrewTurn {
     Vec2 next;
 };
 constexpr std::array screwTurns{
-    ScrewTurn{2, 9, {482.4f, 656.2f}},
-    ScrewTurn{3, 13, {481.2f, 628.3f}},
+    ScrewTurn{2, 9, {482.4f, 656.2f}}, ScrewTurn{3, 13, {481.2f, 628.3f}},
     ScrewTurn{4, 13, {881.2f, 628.3f}},  // away to the right: the last screw is in
 };
 constexpr engine::Seconds press = 0.6s;
@@ -69,9 +69,8 @@ void Shoulder_surgery::ScrewManage(float) {
     screw.run(engine::moveBy(0.2s, {0, -turn->sink}));
     // Driver 1 travels from screw to screw; the others never move.
     engine::Sprite& driver = *driverAtHole[0];
-    const engine::Action then = last ? engine::call([this] { toolCompleted(0); }) : engine::call([this] {
-        ScrewManage(0);
-    });
+    const engine::Action then =
+        last ? engine::call([this] { toolCompleted(0); }) : engine::call([this] { ScrewManage(0); });
     driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}),
                                 engine::call([] { engine::Director::get().audio().stopAll(); }),
                                 engine::moveTo(press, shoulder::at(*this, turn->next)), then));

@@ -173,10 +173,10 @@ public:
 
     /// What a pick-up shows, hides and stops: the common shape of every pick-up.
     struct Pick {
-        engine::Sprite* thumb = nullptr;    ///< hidden at the pick-up, its place the tool's home
-        engine::Sprite* tool = nullptr;     ///< shown at the pick-up
-        bool toFinger = true;               ///< the tool jumps to the finger (else stays where it is)
-        engine::Node* home = nullptr;       ///< whose position is home, when not the thumbnail's
+        engine::Sprite* thumb = nullptr;  ///< hidden at the pick-up, its place the tool's home
+        engine::Sprite* tool = nullptr;   ///< shown at the pick-up
+        bool toFinger = true;             ///< the tool jumps to the finger (else stays where it is)
+        engine::Node* home = nullptr;     ///< whose position is home, when not the thumbnail's
     };
     /// Picks a tool up and writes `inHand`: tap sound, hint away, the arrival settled.
     void pickUp(const Pick& pick, engine::Vec2 finger, ShoulderStep inHand);

@@ -23,7 +23,8 @@ constexpr Vec2 belowPanel{376.8f, -300};
 constexpr Vec2 belowPopupPanel{370, -919};
 constexpr Vec2 offRight{2000, -300};
 
-constexpr std::array redPointPlaces{Vec2{207.6f, 733.7f}, Vec2{286.8f, 535.4f}, Vec2{469.2f, 655.3f}, park, park};
+constexpr std::array redPointPlaces{Vec2{207.6f, 733.7f}, Vec2{286.8f, 535.4f}, Vec2{469.2f, 655.3f}, park,
+                                    park};
 constexpr std::array bloodPlaces{Vec2{414.0f, 814.9f}, Vec2{451.2f, 753.6f}, Vec2{512.4f, 669.7f}};
 constexpr std::array stitchPlaces{Vec2{387.6f, 849.1f}, Vec2{405.6f, 829.3f}, Vec2{420.0f, 807.7f},
                                   Vec2{438.0f, 785.1f}, Vec2{457.2f, 760.8f}, Vec2{476.4f, 736.5f},
@@ -33,15 +34,17 @@ constexpr std::array plateMarkPlaces{Vec2{336.0f, 472.3f}, Vec2{460.8f, 524.6f}}
 constexpr std::array plateThumbPlaces{Vec2{336.0f, -500}, Vec2{460.8f, -500}};
 constexpr std::array holePlaces{Vec2{328.8f, 494.8f}, Vec2{340.8f, 474.1f}, Vec2{464.4f, 546.2f},
                                 Vec2{458.4f, 518.2f}};
-constexpr std::array screwPlaces{Vec2{332.4f, 1200}, Vec2{340.8f, 1200}, Vec2{464.4f, 1200}, Vec2{461.4f, 1200}};
+constexpr std::array screwPlaces{Vec2{332.4f, 1200}, Vec2{340.8f, 1200}, Vec2{464.4f, 1200},
+                                 Vec2{461.4f, 1200}};
 constexpr std::array driverPlaces{Vec2{348.0f, 604.8f}, Vec2{357.6f, 587.7f}, Vec2{482.4f, 656.2f},
                                   Vec2{481.2f, 628.3f}};
 constexpr std::array stickerThumbPlaces{Vec2{182.4f, 63.1f}, Vec2{296.4f, 75.7f}, Vec2{405.6f, 74.8f},
                                         Vec2{499.2f, 64.0f}, Vec2{582.0f, 50.5f}};
-constexpr std::array stickerSpotPlaces{
-    Vec2{447.6f, 827.5f}, Vec2{502.8f, 779.7f}, Vec2{553.2f, 730.1f}, Vec2{592.8f, 655.3f}, Vec2{598.8f, 539.0f},
-    Vec2{306.0f, 785.1f}, Vec2{266.4f, 694.1f}, Vec2{252.0f, 594.0f}, Vec2{256.8f, 531.8f}, Vec2{152.4f, 720.2f},
-    Vec2{108.0f, 614.8f}, Vec2{135.6f, 513.8f}, Vec2{429.6f, 526.4f}};
+constexpr std::array stickerSpotPlaces{Vec2{447.6f, 827.5f}, Vec2{502.8f, 779.7f}, Vec2{553.2f, 730.1f},
+                                       Vec2{592.8f, 655.3f}, Vec2{598.8f, 539.0f}, Vec2{306.0f, 785.1f},
+                                       Vec2{266.4f, 694.1f}, Vec2{252.0f, 594.0f}, Vec2{256.8f, 531.8f},
+                                       Vec2{152.4f, 720.2f}, Vec2{108.0f, 614.8f}, Vec2{135.6f, 513.8f},
+                                       Vec2{429.6f, 526.4f}};
 
 constexpr int burstTag = 1;
 constexpr int hiddenOrder = 5;
@@ -57,10 +60,9 @@ std::string numbered(const char* pattern, std::size_t k) {
     return name;
 }
 
-
 // A sprite at a design point, at the design scale.
 engine::Sprite* put(engine::Node& parent, const std::string& picture, Vec2 at, const DesignUnits& u,
-                           int z = 0) {
+                    int z = 0) {
     auto* sprite = parent.addChild(engine::make<engine::Sprite>(picture), z);
     sprite->setPosition(u.at(at.x, at.y));
     sprite->setScale(u.scale());
@@ -73,7 +75,7 @@ engine::Sprite* hidden(engine::Sprite* sprite) {
 }
 
 engine::ProgressBar* putBar(engine::Node& parent, std::unique_ptr<engine::ProgressBar> bar, Vec2 at,
-                                   const DesignUnits& u) {
+                            const DesignUnits& u) {
     auto* raw = parent.addChild(std::move(bar));
     raw->setPosition(u.at(at.x, at.y));
     raw->setScale(u.scale());
@@ -184,7 +186,8 @@ void Shoulder_surgery::buildBonePopup() {
     boneCutterThumb = put(pop, "Bone_cutter_thumb.png", belowPopupPanel, u);
     boneCutterInUse = hidden(put(pop, "bone_cutter_up.png", {477.6f, 482.3f}, u));
     boneCutterInUse->setRotation(-90);
-    cutterBlade = boneCutterInUse->addChild(engine::make<engine::Sprite>("KVTJ_plate_Cutter.png"), bladeOrder);
+    cutterBlade =
+        boneCutterInUse->addChild(engine::make<engine::Sprite>("KVTJ_plate_Cutter.png"), bladeOrder);
     cutterBlade->setPosition(u.at(32.4f, 55.0f));
     cutterBlade->setScale(u.scale());
     cutterBlade->run(engine::forever(engine::rotateBy(0.5s, 360)));
@@ -246,8 +249,8 @@ void Shoulder_surgery::buildFinaleAndButtons() {
     const DesignUnits& u = units;
     scissorsPanel = put(*this, "panal_scisser.png", {367.2f, -300}, u);
     scissorsInUse = hidden(put(*this, "scissor_01.png", {367.2f, -300}, u));
-    cottonParticles =
-        scissorsInUse->addChild(engine::make<engine::ParticleSystem>("JOQ_4_White_Cotton_Particle.plist"), cottonOrder);
+    cottonParticles = scissorsInUse->addChild(
+        engine::make<engine::ParticleSystem>("JOQ_4_White_Cotton_Particle.plist"), cottonOrder);
     cottonParticles->setPosition({217, 175});
     cottonParticles->setDuration(-1);
     cottonParticles->setStartColor({1, 1, 1, 1});
@@ -260,7 +263,8 @@ void Shoulder_surgery::buildFinaleAndButtons() {
     hint = HintHand(hintHand);
     for (std::size_t i = 0; i < plasterCutHalves.size(); ++i) {
         constexpr std::array places{Vec2{207.6f, 661.6f}, Vec2{496.8f, 708.5f}};
-        plasterCutHalves[i] = hidden(put(*this, numbered("final_plaster_cut_%zu.png", i + 1), places[i], u, cutHalfOrder));
+        plasterCutHalves[i] =
+            hidden(put(*this, numbered("final_plaster_cut_%zu.png", i + 1), places[i], u, cutHalfOrder));
     }
     buttons.build(*this, {}, u);
 }

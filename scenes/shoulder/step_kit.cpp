@@ -10,7 +10,8 @@ void play(const char* file) { engine::Director::get().audio().play(file); }
 engine::Vec2 at(const Shoulder_surgery& s, engine::Vec2 design) { return s.units.at(design.x, design.y); }
 
 engine::Action pulse(float k, engine::Seconds half, const DesignUnits& u) {
-    return engine::forever(engine::sequence(engine::scaleTo(half, k * u.scale()), engine::scaleTo(half, u.scale())));
+    return engine::forever(
+        engine::sequence(engine::scaleTo(half, k * u.scale()), engine::scaleTo(half, u.scale())));
 }
 
 void after(Shoulder_surgery& s, engine::Seconds wait, std::function<void()> then) {

@@ -96,30 +96,98 @@ std::vector<FlyBack> flyBacks(Shoulder_surgery& s) {
          s.hammerThumb,
          s.hammerInUse,
          true},
-        {S::InjectionInHand, S::InjectionWaiting, {s.injectionThumb, s.injectionInUse}, {}, s.injectionThumb,
-         s.injectionInUse, true},
-        {S::GelInHand, S::GelWaiting, {s.gelCap, s.gelApplicator}, {}, nullptr, s.gelApplicator, false, s.gelCap,
-         s.gelApplicatorLoaded},
-        {S::MarkerInHand, S::MarkerWaiting, {s.markerThumb, s.markerInUse}, {}, s.markerThumb, s.markerInUse, true},
-        {S::CutterInHand, S::CutterWaiting, {s.cutterThumb, s.cutterInUse}, {}, s.cutterThumb, s.cutterInUse, true},
-        {S::OpenerInHand, S::OpenerWaiting, {s.openerThumb, opener}, {}, s.openerThumb, opener, true},
-        {S::BoneCutterInHand, S::BoneCutterWaiting, {s.boneCutterThumb, s.boneCutterInUse}, {}, s.boneCutterThumb,
-         s.boneCutterInUse, true},
-        {S::BlueBoneInHand, S::BlueBoneWaiting, {s.blueBoneThumb}, {}, nullptr, s.blueBoneThumb, false},
-        {S::ShapingCutterInHand, S::ShapingCutterWaiting, {s.boneCutterThumb, s.boneCutterInUse}, {},
-         s.boneCutterThumb, s.boneCutterInUse, true},
-        {S::PlateInHand, S::PlateWaiting, {plate}, {}, nullptr, plate, false},
-        {S::DriverInHand, S::DriverWaiting, {s.driverThumb, s.driverInUse}, {}, s.driverThumb, s.driverInUse, true},
-        {S::OpenerOutInHand, S::OpenerOutWaiting, {opener}, {}, nullptr, opener, false},
-        {S::CottonInHand, S::CottonWaiting, {s.cottonThumb, s.cottonInUse}, {}, s.cottonThumb, s.cottonInUse, true},
-        {S::StitchingInHand, S::StitchingWaiting, {s.stitchingThumb, s.stitchingInUse}, {}, s.stitchingThumb,
-         s.stitchingInUse, true},
-        {S::CreamInHand, S::CreamWaiting, {s.creamCap, s.creamApplicator}, {}, nullptr, s.creamApplicator, false,
-         s.creamCap, s.creamApplicatorLoaded},
-        {S::PlasterInHand, S::PlasterWaiting, {s.plasterThumb, s.plasterInUse}, {}, s.plasterThumb, s.plasterInUse,
+        {S::InjectionInHand,
+         S::InjectionWaiting,
+         {s.injectionThumb, s.injectionInUse},
+         {},
+         s.injectionThumb,
+         s.injectionInUse,
          true},
-        {S::ScissorsInHand, S::ScissorsWaiting, {s.scissorsPanel, s.scissorsInUse}, {}, s.scissorsPanel,
-         s.scissorsInUse, true},
+        {S::GelInHand,
+         S::GelWaiting,
+         {s.gelCap, s.gelApplicator},
+         {},
+         nullptr,
+         s.gelApplicator,
+         false,
+         s.gelCap,
+         s.gelApplicatorLoaded},
+        {S::MarkerInHand,
+         S::MarkerWaiting,
+         {s.markerThumb, s.markerInUse},
+         {},
+         s.markerThumb,
+         s.markerInUse,
+         true},
+        {S::CutterInHand,
+         S::CutterWaiting,
+         {s.cutterThumb, s.cutterInUse},
+         {},
+         s.cutterThumb,
+         s.cutterInUse,
+         true},
+        {S::OpenerInHand, S::OpenerWaiting, {s.openerThumb, opener}, {}, s.openerThumb, opener, true},
+        {S::BoneCutterInHand,
+         S::BoneCutterWaiting,
+         {s.boneCutterThumb, s.boneCutterInUse},
+         {},
+         s.boneCutterThumb,
+         s.boneCutterInUse,
+         true},
+        {S::BlueBoneInHand, S::BlueBoneWaiting, {s.blueBoneThumb}, {}, nullptr, s.blueBoneThumb, false},
+        {S::ShapingCutterInHand,
+         S::ShapingCutterWaiting,
+         {s.boneCutterThumb, s.boneCutterInUse},
+         {},
+         s.boneCutterThumb,
+         s.boneCutterInUse,
+         true},
+        {S::PlateInHand, S::PlateWaiting, {plate}, {}, nullptr, plate, false},
+        {S::DriverInHand,
+         S::DriverWaiting,
+         {s.driverThumb, s.driverInUse},
+         {},
+         s.driverThumb,
+         s.driverInUse,
+         true},
+        {S::OpenerOutInHand, S::OpenerOutWaiting, {opener}, {}, nullptr, opener, false},
+        {S::CottonInHand,
+         S::CottonWaiting,
+         {s.cottonThumb, s.cottonInUse},
+         {},
+         s.cottonThumb,
+         s.cottonInUse,
+         true},
+        {S::StitchingInHand,
+         S::StitchingWaiting,
+         {s.stitchingThumb, s.stitchingInUse},
+         {},
+         s.stitchingThumb,
+         s.stitchingInUse,
+         true},
+        {S::CreamInHand,
+         S::CreamWaiting,
+         {s.creamCap, s.creamApplicator},
+         {},
+         nullptr,
+         s.creamApplicator,
+         false,
+         s.creamCap,
+         s.creamApplicatorLoaded},
+        {S::PlasterInHand,
+         S::PlasterWaiting,
+         {s.plasterThumb, s.plasterInUse},
+         {},
+         s.plasterThumb,
+         s.plasterInUse,
+         true},
+        {S::ScissorsInHand,
+         S::ScissorsWaiting,
+         {s.scissorsPanel, s.scissorsInUse},
+         {},
+         s.scissorsPanel,
+         s.scissorsInUse,
+         true},
     };
 }
 
@@ -159,11 +227,12 @@ void Shoulder_surgery::releaseTool() {
         const int waiting = code(row.waiting);
         const bool hides = row.hidesAtHome;
         engine::Node* tool = row.tool;
-        row.tool->run(engine::sequence(flyHome(savedPosition, flight), engine::call([this, waiting, hides, tool] {
-                                           stepCode = waiting;
-                                           if (hides) tool->setVisible(false);
-                                           HandIndicator(0);
-                                       })));
+        row.tool->run(
+            engine::sequence(flyHome(savedPosition, flight), engine::call([this, waiting, hides, tool] {
+                                 stepCode = waiting;
+                                 if (hides) tool->setVisible(false);
+                                 HandIndicator(0);
+                             })));
         return;
     }
 }
@@ -192,7 +261,8 @@ void Shoulder_surgery::pickUp(const Pick& pick, engine::Vec2 finger, ShoulderSte
 }
 
 void Shoulder_surgery::stepDoneBurst(engine::Vec2 at) {
-    stepBurst = addChild(engine::make<engine::ParticleSystem>("complete_star_running_particle.plist"), burstOrder);
+    stepBurst =
+        addChild(engine::make<engine::ParticleSystem>("complete_star_running_particle.plist"), burstOrder);
     stepBurst->setPosition(at);
     stepBurst->setScale(units.scale());
     stepBurst->setVisible(true);

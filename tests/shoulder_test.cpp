@@ -1,0 +1,158 @@
+// The shoulder surgery: its examination played by the test player through touches alone,
+// cleanly and under mischief, and the rules of its step machine that a clean play does not reach.
+
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "scenes/shoulder/step_kit.h"
+#include "tests/hand_mischief.h"
+#include "tests/kit/shoulder_player.h"
+
+namespace {
+
+using game::Shoulder_surgery;
+using Step = game::ShoulderStep;
+using game::code;
+using testkit::Vec2;
+
+// The shoulder surgery open on a fresh game. Later stretches start from the end of the earlier
+// ones: `playUntil` plays the table up to the step they begin with.
+struct Shoulder {
+    explicit Shoulder(std::uint32_t seed = 1) : h({.resources = BRACKENWOLD_RESOURCES, .seed = seed}) {
+        game::open_check = 0;
+        game::LEVELNO = 3;
+        EXPECT_TRUE(h.open("Shoulder_surgery"));
+    }
+    [[nodiscard]] const Shoulder_surgery& s() const { return *testkit::shoulderOf(*h.scene()); }
+    [[nodiscard]] int step() const { return s().stepCode; }
+    // Steps the game until `step` is due, for at most `seconds`.
+    bool waitFor(Step due, double seconds = 10) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            if (step() == code(due)) return true;
+            h.step();
+        }
+        return step() == code(due);
+    }
+    testkit::Outcome playUntil(Step due) {
+        const auto player = testkit::makePlayer(testkit::shoulderTableUntil(due));
+        return testkit::Autoplay(h, *player).toEnd();
+    }
+    Vec2 at(Vec2 design) const { return game::shoulder::at(s(), design); }
+    testkit::Harness h;
+};
+
+TEST(ShoulderExamination, PlaysCleanlyFromTheHammerToTheGel) {
+    Shoulder g;
+    const testkit::Outcome o = g.playUntil(Step::GelWaiting);
+    EXPECT_TRUE(o.clean()) << o.summary();
+    // The child tapped the points in turn: two without pain, then the painful third.
+    EXPECT_EQ(g.s().hammerHits, 3);
+    for (const engine::Sprite* point : {g.s().redPoints[0], g.s().redPoints[1], g.s().redPoints[2]}) {
+        EXPECT_EQ(point->opacity(), 250);
+    }
+    EXPECT_TRUE(g.h.saw("play", "ouchh_sound.mp3"));
+    EXPECT_TRUE(g.h.saw("loop", "targetDetected.mp3"));
+    EXPECT_TRUE(g.h.saw("play", "injection_levels11.mp3"));
+    EXPECT_EQ(g.s().injectionThumb->pictureName(), "injection_use_0004qox.png");
+}
+
+TEST(ShoulderExamination, FinishesUnderMischiefWithSeveralSeeds) {
+    expectCleanUnderMischief<Shoulder>([] { return testkit::shoulderTableUntil(Step::GelWaiting); }, 8, 4);
+}
+
+TEST(ShoulderExamination, ThePainfulTapHandsOverToTheXrayAndStaysThere) {
+    // The hammer goes home as the thumbnail ends the test, in the same frame: the hand-over
+    // must not be undone by the swing's end.
+    Shoulder g;
+    ASSERT_TRUE(g.waitFor(Step::HammerWaiting));
+    g.h.wait(1);
+    g.h.down(testkit::centreOf(*g.s().hammerThumb));
+    g.h.move(g.at({339.2f, 635.3f}));
+    EXPECT_EQ(g.step(), code(Step::HammerSwing));
+    g.h.up();
+    EXPECT_TRUE(g.waitFor(Step::XrayWaiting, 4));
+    g.h.wait(2);
+    EXPECT_EQ(g.step(), code(Step::XrayWaiting));
+    EXPECT_TRUE(g.s().xrayThumb->isVisible());
+}
+
+TEST(ShoulderExamination, AToolCaughtWhileItRisesFliesBackToItsPanelPlace) {
+    Shoulder g;
+    // The panel is in at 0.8 s; the hammer rises for the next 0.8 s. The child touches it as
+    // soon as it peeps over the bottom edge.
+    const float spotY = g.at(game::shoulder::panelSpot).y;
+    while (g.s().hammerThumb->position().y < 20 && g.h.seconds() < 3) g.h.step();
+    ASSERT_EQ(g.step(), code(Step::HammerWaiting));
+    ASSERT_LT(g.s().hammerThumb->position().y, spotY - 5);
+    g.h.down(testkit::centreOf(*g.s().hammerThumb));
+    EXPECT_EQ(g.step(), code(Step::HammerInHand));
+    EXPECT_EQ(g.s().savedPosition, g.at(game::shoulder::panelSpot));
+    g.h.up();
+    EXPECT_EQ(g.step(), code(Step::FlyBack));
+    EXPECT_TRUE(g.waitFor(Step::HammerWaiting, 1));
+    g.h.wait(1);
+    EXPECT_EQ(g.s().hammerThumb->position(), g.at(game::shoulder::panelSpot));
+    EXPECT_TRUE(g.s().hammerThumb->isVisible());
+}
+
+TEST(ShoulderExamination, ATappedPointStaysHiddenAndAReleaseHidesThePoints) {
+    Shoulder g;
+    ASSERT_TRUE(g.waitFor(Step::HammerWaiting));
+    g.h.wait(1);
+    const Vec2 thumb = testkit::centreOf(*g.s().hammerThumb);
+    // Point 1 does not hurt: the hammer swings, goes home, and the hammer waits again.
+    g.h.down(thumb);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(g.s().redPoints[i]->isVisible());
+    g.h.move(g.at({77.6f, 713.7f}));
+    EXPECT_EQ(g.step(), code(Step::HammerSwing));
+    g.h.up();
+    EXPECT_EQ(g.step(), code(Step::HammerSwing)) << "a release during the swing does nothing";
+    EXPECT_FALSE(g.h.saw("play", "ouchh_sound.mp3"));
+    EXPECT_TRUE(g.waitFor(Step::HammerWaiting, 2));
+    EXPECT_EQ(g.s().redPoints[0]->opacity(), 250);
+    g.h.wait(0.2);
+    // Only the points not yet tapped show at the next pick-up, and a release hides them again.
+    g.h.down(thumb);
+    EXPECT_FALSE(g.s().redPoints[0]->isVisible());
+    EXPECT_TRUE(g.s().redPoints[1]->isVisible());
+    EXPECT_TRUE(g.s().redPoints[2]->isVisible());
+    g.h.up();
+    EXPECT_FALSE(g.s().redPoints[1]->isVisible());
+    EXPECT_FALSE(g.s().redPoints[2]->isVisible());
+    EXPECT_TRUE(g.waitFor(Step::HammerWaiting, 1));
+    EXPECT_TRUE(g.s().hintHand->isVisible()) << "the hint comes back with the hammer";
+}
+
+TEST(ShoulderExamination, TheXrayWindowShowsOnlyWhileTheLensMoves) {
+    Shoulder g;
+    ASSERT_EQ(g.playUntil(Step::XrayWaiting).end, testkit::Outcome::End::Finished);
+    g.h.wait(1);
+    g.h.down(testkit::centreOf(*g.s().xrayThumb));
+    EXPECT_FALSE(g.s().skeleton->isVisible()) << "the window opens at the first move";
+    g.h.move(g.at({300, 400}));
+    EXPECT_TRUE(g.s().skeleton->isVisible());
+    EXPECT_TRUE(g.s().xray.body->isVisible());
+    EXPECT_EQ(g.s().xray.lens->position(), g.at({300, 400}));
+    g.h.up();
+    EXPECT_FALSE(g.s().skeleton->isVisible());
+    EXPECT_FALSE(g.s().xray.lens->isVisible());
+    EXPECT_FALSE(g.s().xray.body->isVisible());
+    EXPECT_TRUE(g.waitFor(Step::XrayWaiting, 1));
+}
+
+TEST(ShoulderScene, KeysDoNothingAndTheLevelButtonOpensTheExitPopUpOnce) {
+    Shoulder g;
+    g.h.wait(2);
+    g.h.key();
+    g.h.step(2);
+    EXPECT_EQ(game::open_check, 0);
+    // The next button waits off screen: nothing there to touch.
+    g.h.tap(g.at({764, 718.4f}));
+    EXPECT_EQ(g.h.scene()->name(), "Shoulder_surgery");
+    g.h.tap(testkit::centreOf(*g.s().buttons.level));
+    EXPECT_EQ(game::open_check, 1);
+    EXPECT_TRUE(g.h.saw("play", "button_touch.mp3"));
+    game::open_check = 0;
+}
+
+}  // namespace
