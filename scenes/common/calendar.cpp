@@ -20,12 +20,6 @@ constexpr float foldedAway = -90;
 // The last page that turns; the twelfth stays under it, unseen.
 constexpr std::size_t lastTurned = 11;
 
-std::string datePicture(std::size_t k) {
-    char name[24];
-    std::snprintf(name, sizeof name, "D_0%zu.png", k);
-    return name;
-}
-
 }  // namespace
 
 void CalendarPopup::build(engine::Node& parent, const CalendarLayout& layout, const DesignUnits& u) {
@@ -40,14 +34,17 @@ void CalendarPopup::build(engine::Node& parent, const CalendarLayout& layout, co
     back->setPosition(u.at(layout.back.x, layout.back.y));
     back->setScale(ds);
     const engine::Vec2 top = u.at(layout.pageTop.x, layout.pageTop.y);
-    for (std::size_t i = 0; i < pages; ++i) {
+    char dateName[24];
+    for (int k = 1; k <= 12; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        std::snprintf(dateName, sizeof dateName, "D_0%d.png", k);
         page[i] = layer->addChild(engine::make<engine::Sprite>("calander_page.png"), firstPageOrder);
         page[i]->setAnchor({0.5f, 1});
         page[i]->setPosition(top);
         page[i]->setScale(ds);
         page[i]->setOpacity(255);
         page[i]->setVisible(false);
-        date[i] = layer->addChild(engine::make<engine::Sprite>(datePicture(i + 1)), firstDateOrder);
+        date[i] = layer->addChild(engine::make<engine::Sprite>(dateName), firstDateOrder);
         // The dates follow the window's two factors, not the mean of them.
         date[i]->setScaleX(u.fx);
         date[i]->setScaleY(u.fy);

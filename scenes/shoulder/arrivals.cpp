@@ -298,6 +298,8 @@ void Shoulder_surgery::settleArrival() {
         landing.node->stop(landing.rise);
         landing.node->setPosition(landing.target);
     }
+    // Once is enough: a plate laid since must stay where it lies at the next pick-up.
+    arrival_.clear();
 }
 
 void Shoulder_surgery::tool_come(float) {

@@ -164,7 +164,8 @@ public:
 
     /// Ends the step the step code names: praise, burst, departure, next arrival.
     void toolCompleted(float);
-    /// The step-done burst: a star shower at `at` (design units), above everything.
+    /// The step-done burst: running stars at `at`, a point of the layer, above everything; it
+    /// is kept in `stepBurst`.
     void stepDoneBurst(engine::Vec2 at);
     /// Plays "magic_wand.mp3" and a praise, and bursts at `at`: the chime of a finished step.
     void stepDoneChime(engine::Vec2 at);
@@ -180,8 +181,8 @@ public:
     };
     /// Picks a tool up and writes `inHand`: tap sound, hint away, the arrival settled.
     void pickUp(const Pick& pick, engine::Vec2 finger, ShoulderStep inHand);
-    /// Puts the nodes of the last arrival on their targets: a tool caught while it rises gets
-    /// its panel place as home, not the point where the finger met it.
+    /// Puts the nodes of the last arrival on their targets, once: a tool caught while it rises
+    /// gets its panel place as home, not the point where the finger met it.
     void settleArrival();
     /// Notes a node's rise of the current arrival, so that a pick-up can settle it.
     void noteArrival(engine::Node& node, engine::ActionHandle rise, engine::Vec2 target);

@@ -54,7 +54,7 @@ constexpr int cutHalfOrder = 900;
 constexpr int cottonOrder = 9;
 constexpr int bladeOrder = -6;  // behind the bone cutter it belongs to
 
-std::string numbered(const char* pattern, std::size_t k) {
+std::string numbered(const char* pattern, int k) {
     char name[64];
     std::snprintf(name, sizeof name, pattern, k);
     return name;
@@ -92,15 +92,16 @@ void Shoulder_surgery::buildBody() {
     body = put(*this, "body_.png", {384, 512}, u);
     gelLayer = put(*this, "gel_cream_body_1.png", {429.6f, 677.0f}, u);
     gelLayer->setOpacity(0);
-    for (std::size_t i = 0; i < openerInUse.size(); ++i) {
-        openerInUse[i] = hidden(put(*this, numbered("Scissor_opener_youse_%zu.png", i + 1), park, u));
+    for (int k = 1; k <= 2; ++k) {
+        openerInUse[k - 1] = hidden(put(*this, numbered("Scissor_opener_youse_%d.png", k), park, u));
     }
     markerLine = putBar(*this, makeLineReveal("marker_mark.png"), {468.0f, 740.1f}, u);
     cutLine = putBar(*this, makeLineReveal("cutter_cut.png"), {468.0f, 740.1f}, u);
     crackPicture = hidden(put(*this, "crack_bone_frame_1.png", {452.4f, 702.2f}, u));
-    for (std::size_t i = 0; i < bloodSpots.size(); ++i) {
-        bloodSpots[i] = hidden(put(*this, numbered("blood_%zu.png", i + 1), bloodPlaces[i], u));
-        bloodSpots[i]->setTag(burstTag);
+    for (int k = 1; k <= 3; ++k) {
+        engine::Sprite* spot = hidden(put(*this, numbered("blood_%d.png", k), bloodPlaces[k - 1], u));
+        spot->setTag(burstTag);
+        bloodSpots[k - 1] = spot;
     }
     for (std::size_t i = 0; i < redPoints.size(); ++i) {
         redPoints[i] = hidden(put(*this, "hammer_red_indicator.png", redPointPlaces[i], u));
@@ -202,8 +203,9 @@ void Shoulder_surgery::buildBonePopup() {
     for (std::size_t i = 0; i < plateMarks.size(); ++i) {
         plateMarks[i] = hidden(put(pop, "ZIW_bone_joint_plate_indicator_1.png", plateMarkPlaces[i], u));
     }
-    for (std::size_t i = 0; i < plateThumbs.size(); ++i) {
-        plateThumbs[i] = put(pop, numbered("bone_joint_plate_thumb_%zu.png", i + 1), plateThumbPlaces[i], u);
+    for (int k = 1; k <= 2; ++k) {
+        plateThumbs[k - 1] =
+            put(pop, numbered("bone_joint_plate_thumb_%d.png", k), plateThumbPlaces[k - 1], u);
     }
     for (std::size_t i = 0; i < holeMarks.size(); ++i) {
         holeMarks[i] = hidden(put(pop, "injection_indicator.png", holePlaces[i], u));
@@ -230,9 +232,10 @@ void Shoulder_surgery::buildLaterTools() {
     creamApplicatorLoaded = put(*this, "stitching_cream_tool_cream.png", offRight, u);
     plasterThumb = put(*this, "plaster_thumb.png", lowPanel, u);
     plasterInUse = put(*this, "plaster_icon_youse.png", lowPanel, u);
-    for (std::size_t i = 0; i < stickerThumbs.size(); ++i) {
-        stickerThumbs[i] = put(*this, numbered("sticker_%zu.png", i + 1), stickerThumbPlaces[i], u);
-        stickerThumbs[i]->setScale(0);
+    for (int k = 1; k <= 5; ++k) {
+        engine::Sprite* sticker = put(*this, numbered("sticker_%d.png", k), stickerThumbPlaces[k - 1], u);
+        sticker->setScale(0);
+        stickerThumbs[k - 1] = sticker;
     }
     for (std::size_t i = 0; i < stickerSpots.size(); ++i) {
         stickerSpots[i] = hidden(put(*this, "final1.png", stickerSpotPlaces[i], u));
@@ -261,10 +264,10 @@ void Shoulder_surgery::buildFinaleAndButtons() {
     targetRing->run(shoulder::pulse(0.7f, 0.5s, u));
     hintHand = hidden(put(*this, "Hand_Indicator.png", {384, 512}, u, hintOrder));
     hint = HintHand(hintHand);
-    for (std::size_t i = 0; i < plasterCutHalves.size(); ++i) {
-        constexpr std::array places{Vec2{207.6f, 661.6f}, Vec2{496.8f, 708.5f}};
-        plasterCutHalves[i] =
-            hidden(put(*this, numbered("final_plaster_cut_%zu.png", i + 1), places[i], u, cutHalfOrder));
+    constexpr std::array cutHalfPlaces{Vec2{207.6f, 661.6f}, Vec2{496.8f, 708.5f}};
+    for (int k = 1; k <= 2; ++k) {
+        plasterCutHalves[k - 1] = hidden(
+            put(*this, numbered("final_plaster_cut_%d.png", k), cutHalfPlaces[k - 1], u, cutHalfOrder));
     }
     buttons.build(*this, {}, u);
 }
