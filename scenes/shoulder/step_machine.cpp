@@ -18,9 +18,14 @@ using S = ShoulderStep;
 
 // --- touch began: the pick-ups and taps of the waiting values --------------------------------
 
+// Most rows wait for their step; a few (the stickers and their done button) test their own
+// state at any step.
+enum class When { AtStep, AnyStep };
+
 struct PickRow {
     S waiting;
     bool (Shoulder_surgery::*pick)(engine::Vec2);
+    When when = When::AtStep;
 };
 constexpr std::array pickRows{
     // The examination.
@@ -34,6 +39,7 @@ constexpr std::array pickRows{
 struct DragRow {
     S inHand;
     void (Shoulder_surgery::*drag)(engine::Vec2);
+    When when = When::AtStep;
 };
 constexpr std::array dragRows{
     DragRow{S::HammerInHand, &Shoulder_surgery::tapWithHammer},
@@ -196,13 +202,17 @@ std::vector<FlyBack> flyBacks(Shoulder_surgery& s) {
 void Shoulder_surgery::beginStep(engine::Vec2 p) {
     // Each row tests the step code afresh, and no pick writes a value a later row waits for.
     for (const PickRow& row : pickRows) {
-        if (stepCode == code(row.waiting) && (this->*row.pick)(p)) return;
+        const bool due = row.when == When::AnyStep || stepCode == code(row.waiting);
+        if (due && (this->*row.pick)(p)) return;
     }
 }
 
 void Shoulder_surgery::dragStep(engine::Vec2 p) {
     for (const DragRow& row : dragRows) {
-        if (stepCode == code(row.inHand)) {
+        // A row of any step checks its own state, and the step's row still runs after it.
+        if (row.when == When::AnyStep) {
+            (this->*row.drag)(p);
+        } else if (stepCode == code(row.inHand)) {
             (this->*row.drag)(p);
             return;
         }
@@ -210,6 +220,8 @@ void Shoulder_surgery::dragStep(engine::Vec2 p) {
 }
 
 void Shoulder_surgery::releaseTool() {
+    // The x-ray comes first, then a sticker in the hand, then every other tool: at most one of
+    // them is in the hand.
     for (const FlyBack& row : flyBacks(*this)) {
         if (stepCode != code(row.inHand) || !row.tool) continue;
         stepCode = code(S::FlyBack);
