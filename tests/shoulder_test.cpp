@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
+
 #include "app/globals.h"
 #include "scenes/shoulder/step_kit.h"
 #include "tests/hand_mischief.h"
@@ -38,6 +41,13 @@ struct Shoulder {
         return testkit::Autoplay(h, *player).toEnd();
     }
     Vec2 at(Vec2 design) const { return game::shoulder::at(s(), design); }
+    // The scene itself, for tests that start a routine the way a later step would.
+    Shoulder_surgery& m() const {
+        for (const auto& child : h.scene()->children()) {
+            if (auto* layer = dynamic_cast<Shoulder_surgery*>(child.get())) return *layer;
+        }
+        throw std::logic_error("no shoulder surgery on stage");
+    }
     testkit::Harness h;
 };
 
@@ -138,6 +148,67 @@ TEST(ShoulderExamination, TheXrayWindowShowsOnlyWhileTheLensMoves) {
     EXPECT_FALSE(g.s().xray.lens->isVisible());
     EXPECT_FALSE(g.s().xray.body->isVisible());
     EXPECT_TRUE(g.waitFor(Step::XrayWaiting, 1));
+}
+
+TEST(ShoulderRoutines, TheCalendarTurnsPagesTwoToElevenAndHandsOverToTheScissors) {
+    Shoulder g;
+    g.h.wait(2);
+    // As the sticker step's done button leaves it: the calendar open, the step code 78.
+    Shoulder_surgery& m = g.m();
+    m.stepCode = code(Step::Calendar);
+    m.calendar.open();
+    g.h.wait(0.7);
+    g.h.clearEvents();
+    m.calenderAction(0);
+    std::set<std::size_t> shown;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        g.h.step();
+        for (std::size_t k = 0; k < m.calendar.pages; ++k) {
+            if (m.calendar.page[k]->isVisible()) shown.insert(k + 1);
+            EXPECT_EQ(m.calendar.page[k]->isVisible(), m.calendar.date[k]->isVisible()) << "page " << k + 1;
+        }
+    }
+    EXPECT_EQ(shown, (std::set<std::size_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    int flips = 0;
+    for (const testkit::Event& e : g.h.events()) flips += e.kind == "play" && e.name == "Page_Flip.mp3";
+    EXPECT_EQ(flips, 1);
+    // The close, as date 11 has folded: a burst on the wound's spot, the calendar shrinks away,
+    // and the scissors come.
+    g.h.step(2);
+    ASSERT_NE(m.stepBurst, nullptr);
+    EXPECT_EQ(m.stepBurst->position(), m.redPoints[2]->position());
+    EXPECT_TRUE(g.waitFor(Step::ScissorsWaiting, 1.5));
+    EXPECT_EQ(m.calendar.layer->scaleX(), 0);
+    EXPECT_EQ(m.calendar.backdrop->opacity(), 0);
+    g.h.wait(1);
+    EXPECT_EQ(m.scissorsPanel->position(), g.at(game::shoulder::panelSpot));
+}
+
+TEST(ShoulderRoutines, TheScrewChainDrivesScrewsTwoToFourAndEndsTheDriver) {
+    Shoulder g;
+    g.h.wait(2);
+    Shoulder_surgery& m = g.m();
+    // Nothing happens but from holes 2 to 4.
+    for (const int hole : {0, 1, 5}) {
+        m.holeIndex = hole;
+        m.ScrewManage(0);
+        EXPECT_EQ(m.holeIndex, hole);
+    }
+    std::array<float, 4> before{};
+    for (std::size_t k = 0; k < 4; ++k) before[k] = m.screws[k]->position().y;
+    m.stepCode = code(Step::ScrewsTurning);
+    m.holeIndex = 2;
+    m.ScrewManage(0);
+    EXPECT_TRUE(g.h.saw("loop", "K619_screw_rotate.mp3"));
+    g.h.wait(3 * 1.2 + 0.1);
+    EXPECT_EQ(m.holeIndex, 5);
+    EXPECT_FLOAT_EQ(before[0] - m.screws[0]->position().y, 0) << "screw 1 is the driver step's own";
+    EXPECT_FLOAT_EQ(before[1] - m.screws[1]->position().y, 9);
+    EXPECT_FLOAT_EQ(before[2] - m.screws[2]->position().y, 13);
+    EXPECT_FLOAT_EQ(before[3] - m.screws[3]->position().y, 13);
+    EXPECT_EQ(m.screws[3]->pictureName(), "scru_3.png");
+    EXPECT_EQ(m.driverAtHole[0]->position(), g.at({881.2f, 628.3f}));
+    EXPECT_TRUE(g.h.soundingLoops().empty());
 }
 
 TEST(ShoulderScene, KeysDoNothingAndTheLevelButtonOpensTheExitPopUpOnce) {
