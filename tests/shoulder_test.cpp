@@ -4,52 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
 
-#include "app/globals.h"
-#include "scenes/shoulder/step_kit.h"
 #include "tests/hand_mischief.h"
-#include "tests/kit/shoulder_player.h"
+#include "tests/shoulder_fixture.h"
 
 namespace {
 
-using game::Shoulder_surgery;
-using Step = game::ShoulderStep;
 using game::code;
+using game::Shoulder_surgery;
+using testkit::Shoulder;
 using testkit::Vec2;
-
-// The shoulder surgery open on a fresh game. Later stretches start from the end of the earlier
-// ones: `playUntil` plays the table up to the step they begin with.
-struct Shoulder {
-    explicit Shoulder(std::uint32_t seed = 1) : h({.resources = BRACKENWOLD_RESOURCES, .seed = seed}) {
-        game::open_check = 0;
-        game::LEVELNO = 3;
-        EXPECT_TRUE(h.open("Shoulder_surgery"));
-    }
-    [[nodiscard]] const Shoulder_surgery& s() const { return *testkit::shoulderOf(*h.scene()); }
-    [[nodiscard]] int step() const { return s().stepCode; }
-    // Steps the game until `step` is due, for at most `seconds`.
-    bool waitFor(Step due, double seconds = 10) {
-        for (int frame = 0; frame < seconds * 60; ++frame) {
-            if (step() == code(due)) return true;
-            h.step();
-        }
-        return step() == code(due);
-    }
-    testkit::Outcome playUntil(Step due) {
-        const auto player = testkit::makePlayer(testkit::shoulderTableUntil(due));
-        return testkit::Autoplay(h, *player).toEnd();
-    }
-    Vec2 at(Vec2 design) const { return game::shoulder::at(s(), design); }
-    // The scene itself, for tests that start a routine the way a later step would.
-    Shoulder_surgery& m() const {
-        for (const auto& child : h.scene()->children()) {
-            if (auto* layer = dynamic_cast<Shoulder_surgery*>(child.get())) return *layer;
-        }
-        throw std::logic_error("no shoulder surgery on stage");
-    }
-    testkit::Harness h;
-};
+using Step = game::ShoulderStep;
 
 TEST(ShoulderExamination, PlaysCleanlyFromTheHammerToTheGel) {
     Shoulder g;
