@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "scenes/flu/flue_care_view.h"
 #include "scenes/hand/hand_surgery.h"
 #include "shell/corner_buttons.h"
 #include "shell/grid_level_select.h"
@@ -51,6 +52,8 @@ std::vector<SceneEntry> buildTable() {
         {"HelloWorld", &HelloWorld::createScene},
         {"coin_panal", &coin_panal::createScene},
         {"Hand_Indication", &Hand_Indication::createScene},
+        // Level 2's treatment: the bed-room clean-up opens it.
+        {"FlueCareVIew", &FlueCareVIew::createScene},
     };
     for (const Surgery& surgery : surgeries) {
         if (surgery.create) table.push_back({surgery.name, surgery.create, surgery.level});

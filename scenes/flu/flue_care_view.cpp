@@ -1,0 +1,166 @@
+// The flu treatment as a whole: its factory, the order of its creation, its listeners, the corner
+// buttons that every touch reaches first, the back key, and the small words every stretch uses.
+
+#include "scenes/flu/flue_care_view.h"
+
+#include "app/globals.h"
+#include "bridge/promolance.h"
+#include "engine/director.h"
+#include "scenes/common/level_exit.h"
+#include "scenes/flu/care_build_kit.h"
+#include "shell/level_end_screen.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int sceneTag = 800;
+constexpr int exitPopUpOrder = 100;
+constexpr int firstGermTag = 5000;
+constexpr engine::Vec2 popupOpen{0, 0};
+
+}  // namespace
+
+FlueCareVIew::FlueCareVIew() = default;
+FlueCareVIew::~FlueCareVIew() = default;
+
+std::unique_ptr<engine::Scene> FlueCareVIew::createScene() {
+    auto scene = engine::make<engine::Scene>("FlueCareVIew");
+    auto layer = engine::make<FlueCareVIew>();
+    if (layer->init()) scene->addChild(std::move(layer));
+    return scene;
+}
+
+bool FlueCareVIew::init() {
+    units = designUnits();
+    startTreatmentScene(*this, true);
+    setTag(sceneTag);
+    background = flu::addSprite(*this, "flue_BG_01.png", {{384, 512}}, flu::ds(), units);
+
+    buildPatient();
+    buildEarlyTools();
+    buildMixingPopup();
+    buildMouthPopup();
+    buildMiddleTools();
+    buildHandPopup();
+    buildLateTools();
+    buildBloodAndEyePopups();
+    run(engine::sequence(engine::delay(0.3s), engine::call([this] { toolsComes(1); })));
+    germTagCounter = firstGermTag;
+    buildZonesAndButtons();
+    listen();
+    return true;
+}
+
+void FlueCareVIew::listen() {
+    engine::TouchListener touches;
+    touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
+    touches.moved = [this](const engine::Touch& t) { touchMoved(t); };
+    // A cancelled touch ends as a release does, so no tool stays in the air.
+    touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
+    touches.swallows = true;
+    engine::listenTouches(*this, touches);
+
+    engine::KeyListener keys;
+    keys.released = [this](engine::KeyCode key) { keyReleased(key); };
+    engine::listenKeys(*this, keys);
+}
+
+void FlueCareVIew::keyReleased(engine::KeyCode) {
+    if (openLevelExit(*this, exitPopUpOrder, 0)) abandonTouch();
+}
+
+void FlueCareVIew::abandonTouch() {
+    // A finger held on a tool when the pop-up opens lets go of it here, rather than going on
+    // treating, and sounding, under the paused pop-up.
+    if (!touchLive_) return;
+    touchLive_ = false;
+    touchPoint = toNodeSpace(lastTouch_.location);
+    releaseTools();
+    resetTappedGerms();
+}
+
+void FlueCareVIew::cornerButtons() {
+    auto& audio = engine::Director::get().audio();
+    if (touched(*moreGamesButton)) {
+        audio.play("button_touch.mp3");
+        Promolance::showMoreApps();
+    }
+    if (touched(*nextButton) && state(*nextButton) == flu::Available) {
+        audio.play("Button_Click.mp3");
+        stopHint();
+        nextButton->setOpacity(flu::InHand);
+        LEVELNO += 1;
+        engine::Director::get().replaceScene(loading_screen::createScene());
+    }
+    if (touched(*levelButton)) {
+        audio.play("Button_Click.mp3");
+        stopHint();
+        openLevelExit(*this, exitPopUpOrder, 0);
+    }
+}
+
+void FlueCareVIew::touchEnded(const engine::Touch& touch) {
+    if (!touchLive_) return;
+    touchLive_ = false;
+    lastTouch_ = touch;
+    touchPoint = toNodeSpace(touch.location);
+    releaseTools();
+    resetTappedGerms();
+}
+
+// --- shared words ----------------------------------------------------------------------------------
+
+void FlueCareVIew::play(const char* file) { engine::Director::get().audio().play(file); }
+
+void FlueCareVIew::stopHint() {
+    hintHand->stopAllActions();
+    hintHand->setVisible(false);
+}
+
+void FlueCareVIew::takeTool(engine::Node& moved) {
+    // A tool caught on its way home stays in the hand: its flight's end would hide it, lay it
+    // down or show its thumbnail beside it.
+    for (auto it = flights_.begin(); it != flights_.end();) {
+        if (it->first == &moved) {
+            moved.stop(it->second);
+            it = flights_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    stopHint();
+}
+
+void FlueCareVIew::flyBack(engine::Node& moved, engine::Vec2 home, std::function<void()> arrived) {
+    const engine::ActionHandle flight = moved.run(
+        engine::sequence(engine::moveTo(0.3s, at(home)), engine::call([this, arrived = std::move(arrived)] {
+                             play("tool_fly_back.mp3");
+                             if (arrived) arrived();
+                         })));
+    flights_.emplace_back(&moved, flight);
+}
+
+void FlueCareVIew::openPopup(engine::Layer& view, std::function<void()> then) {
+    view.setPosition(popupOpen);
+    view.run(engine::sequence(engine::delay(0.2s), engine::call([] { play("pop_up_open.mp3"); }),
+                              engine::scaleTo(0.7s, 1), engine::call([then = std::move(then)] {
+                                  if (then) then();
+                              })));
+}
+
+void FlueCareVIew::closePopup(engine::Layer& view, std::function<void()> then) {
+    view.run(engine::sequence(engine::delay(0.2s), engine::call([] { play("close_popup.mp3"); }),
+                              engine::scaleTo(0.7s, 0), engine::call([then = std::move(then)] {
+                                  if (then) then();
+                              })));
+}
+
+bool FlueCareVIew::overlaps(const engine::Node& dragged, const engine::Node& zone) {
+    return dragged.boundingBox().intersects(zone.boundingBox());
+}
+
+void FlueCareVIew::patientMood(const char* animation) { patient->setAnimation(0, animation, true); }
+
+}  // namespace game
