@@ -3,6 +3,7 @@
 #include <array>
 
 #include "scenes/flu/flue_care_view.h"
+#include "scenes/flu/flue_vew.h"
 #include "scenes/hand/hand_surgery.h"
 #include "shell/corner_buttons.h"
 #include "shell/grid_level_select.h"
@@ -29,7 +30,7 @@ struct Surgery {
 };
 constexpr std::array<Surgery, 9> surgeries{{
     {1, "Hand_Surgery", &Hand_Surgery::createScene},
-    {2, "FlueVew", nullptr},
+    {2, "FlueVew", &FlueVew::createScene},
     {3, "Shoulder_surgery", nullptr},
     {4, "Back_Surgery", nullptr},
     {5, "LegSurgery", nullptr},

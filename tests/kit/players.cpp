@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/kit/flu_care_player.h"
+#include "tests/kit/flu_room_player.h"
 #include "tests/kit/hand_player.h"
 #include "tests/kit/player.h"
 
@@ -15,6 +16,7 @@ std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
     return {
         {"Hand_Surgery", [] { return makePlayer(handTable()); }},
         {"FlueCareVIew", [] { return makePlayer(fluCareTable()); }},
+        {"FlueVew", [] { return makePlayer(fluRoomTable()); }},
     };
 }
 
