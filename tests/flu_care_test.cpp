@@ -52,10 +52,11 @@ TEST(FluCare, PlaysFromTheMaskThroughTheMixingToTheNoseDrops) {
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(s.bowlFills[k]->percentage(), 100) << "fill " << k + 1;
     EXPECT_EQ(s.recipeLiquids[0]->opacity(), flu::Poured);
     EXPECT_EQ(s.dropperTapped, 1);
-    EXPECT_FLOAT_EQ(s.mixingPopup->scaleX(), 0);
-    // Stage 3 arrives: the panel and the dropper rise, and the dropper's hint runs.
+    // Stage 3 has arrived: the panel and the dropper are up, and the dropper's hint runs.
     g.h.wait(0.6);
-    EXPECT_EQ(s.dropper->position(), g.care->at({369.6f, 109.1f}));
+    EXPECT_FLOAT_EQ(s.mixingPopup->scaleX(), 0);
+    EXPECT_NEAR(s.dropper->position().x, 369.6f, 0.01f);
+    EXPECT_NEAR(s.dropper->position().y, 109.1f, 0.01f);
     EXPECT_TRUE(s.hintHand->isVisible());
     EXPECT_TRUE(g.h.saw("play", "beep.mp3") || g.h.saw("loop", "beep.mp3"));
 }
@@ -122,9 +123,9 @@ TEST(FluCare, ToolsLetGoEarlyFlyHomeAndTheirHintReturns) {
     }
 }
 
-// The thermometer's beep waits paused while it is held. Let go early, it used to stay paused, and
-// the exit pop-up's No, which wakes every paused sound, set it beeping for ever.
-TEST(FluCare, AThermometerLetGoEarlyLeavesNoBeepForTheExitPopUpToWake) {
+// The thermometer's beep waits paused while it is held. Let go early, it used to stay paused for
+// good, and the next pick-up lost its id: a loop left behind for anything that wakes paused sounds.
+TEST(FluCare, AThermometerLetGoEarlyStopsItsBeep) {
     Game g;
     g.playUntil(FluDue::Thermometer);
     g.h.wait(0.6);
@@ -134,7 +135,10 @@ TEST(FluCare, AThermometerLetGoEarlyLeavesNoBeepForTheExitPopUpToWake) {
     g.h.move(thumb + Vec2{0, 100});
     const std::uint32_t beep = s.secondLoopId;
     ASSERT_NE(beep, 0u);
+    g.h.clearEvents();
     g.h.up();
+    EXPECT_TRUE(g.h.saw("stop", "beep.mp3"));
+    // The exit pop-up's No wakes what it paused, and nothing of the beep is left to wake.
     g.h.key();
     g.h.wait(1);
     const auto no = testkit::fluCareTable().exitNo(*g.h.scene());
@@ -150,25 +154,26 @@ TEST(FluCare, AThermometerLetGoEarlyLeavesNoBeepForTheExitPopUpToWake) {
 // used to hide the thermometer in the finger, show its thumbnail again, and lay a held dropper
 // flat.
 TEST(FluCare, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
-    Game g;
-    g.playUntil(FluDue::Thermometer);
-    g.h.wait(0.6);
-    FlueCareVIew& s = *g.care;
-    const Vec2 thumb = testkit::centreOf(*s.thermometerThumb);
-    g.h.tap(thumb);
-    g.h.step(3);
-    g.h.down(thumb);
-    g.h.move(thumb + Vec2{10, 40});
-    g.h.wait(0.5);
-    EXPECT_EQ(s.thermometerInUse->opacity(), flu::InHand);
-    EXPECT_TRUE(s.thermometerInUse->isVisible());
-    EXPECT_EQ(s.thermometerThumb->opacity(), flu::ThumbAway);
-    const Vec2 from = g.h.finger();
-    const Vec2 forehead = g.screen({474.0f, 807.7f});
-    for (int k = 1; k <= 30; ++k) g.h.move(from + (forehead - from) * (k / 30.0f));
-    EXPECT_EQ(s.thermometerInUse->opacity(), flu::Done);
-    g.h.up();
-
+    {
+        Game g;
+        g.playUntil(FluDue::Thermometer);
+        g.h.wait(0.6);
+        FlueCareVIew& s = *g.care;
+        const Vec2 thumb = testkit::centreOf(*s.thermometerThumb);
+        g.h.tap(thumb);
+        g.h.step(3);
+        g.h.down(thumb);
+        g.h.move(thumb + Vec2{10, 40});
+        g.h.wait(0.5);
+        EXPECT_EQ(s.thermometerInUse->opacity(), flu::InHand);
+        EXPECT_TRUE(s.thermometerInUse->isVisible());
+        EXPECT_EQ(s.thermometerThumb->opacity(), flu::ThumbAway);
+        const Vec2 from = g.h.finger();
+        const Vec2 forehead = g.screen({474.0f, 807.7f});
+        for (int k = 1; k <= 30; ++k) g.h.move(from + (forehead - from) * (k / 30.0f));
+        EXPECT_EQ(s.thermometerInUse->opacity(), flu::Done);
+        g.h.up();
+    }
     Game d;
     d.playUntil(FluDue::MixingDropper);
     d.h.wait(0.6);

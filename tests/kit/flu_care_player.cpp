@@ -22,6 +22,12 @@ const engine::Rect cornerButtons{{0, 900}, {130, 124}};
 
 int state(const engine::Node* n) { return n->opacity(); }
 
+// A tool is due only once it is on the screen: a child cannot reach one still on its way in.
+bool shows(const engine::Node* n) {
+    const Vec2 c = centreOf(*n);
+    return n->isVisibleOnScreen() && c.x >= 0 && c.x <= 768 && c.y >= 0 && c.y <= 1024;
+}
+
 // How to tell that something is due, in playing order; the first that holds is due. A stretch
 // adds its own lines at its place.
 struct Detector {
@@ -29,10 +35,12 @@ struct Detector {
     bool (*holds)(const FlueCareVIew&);
 };
 constexpr std::array detectors{
-    Detector{FluDue::Mask, [](const FlueCareVIew& s) { return state(s.wornMask) == flu::Available; }},
+    Detector{FluDue::Mask,
+             [](const FlueCareVIew& s) { return state(s.wornMask) == flu::Available && shows(s.maskThumb); }},
     Detector{FluDue::Thermometer,
              [](const FlueCareVIew& s) {
-                 return state(s.wornMask) == flu::Done && state(s.thermometerInUse) == flu::Available;
+                 return state(s.wornMask) == flu::Done && state(s.thermometerInUse) == flu::Available &&
+                        shows(s.thermometerThumb);
              }},
     Detector{FluDue::Bottle10, [](const FlueCareVIew& s) { return state(s.bottles[9]) == flu::Available; }},
     Detector{FluDue::Bottle4, [](const FlueCareVIew& s) { return state(s.bottles[3]) == flu::Available; }},
@@ -48,7 +56,8 @@ constexpr std::array detectors{
     Detector{FluDue::WornMaskTap, [](const FlueCareVIew& s) { return state(s.wornMask) == flu::NotYet; }},
     Detector{FluDue::NoseDrops,
              [](const FlueCareVIew& s) {
-                 return state(s.wornMask) == flu::Tapped && state(s.dropper) == flu::Available;
+                 return state(s.wornMask) == flu::Tapped && state(s.dropper) == flu::Available &&
+                        shows(s.dropper);
              }},
 };
 
