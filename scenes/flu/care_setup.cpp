@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "scenes/common/panel_stage.h"
 #include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
 
@@ -352,11 +353,9 @@ void FlueCareVIew::buildZonesAndButtons() {
     handZone->setOpacity(flu::NotYet);
     magnifierZone = flu::addSprite(*this, "CloseSelected.png", {{428.4f, 714.8f}}, ds(), u);
     magnifierZone->setVisible(false);
-    hintHand = flu::addSprite(*this, "Hand_Indicator.png", {{405.6f, 716.5f}}, ds(0.5f), u, 10);
-    hintHand->setVisible(false);
-    tapHintHand = flu::addSprite(*this, "Hand_Indicator.png", {{541.2f, 257.8f}}, ds(), u, 10);
-    tapHintHand->setVisible(false);
-    tapHintHand->run(flu::pulse(0.95f, 1));
+    const panel::HintHands hands = panel::addHintHands(*this, u);
+    hintHand = hands.hand;
+    tapHintHand = hands.tapHand;
 
     progressFrame = flu::addSprite(*this, "back.png", {{698.4f, 511.1f}, right1000}, ds(), u);
     progressFill = progressFrame->addChild(engine::make<engine::ProgressBar>("top.png"), 2);

@@ -6,7 +6,6 @@
 #include "app/globals.h"
 #include "bridge/promolance.h"
 #include "engine/director.h"
-#include "scenes/common/level_exit.h"
 #include "scenes/flu/care_build_kit.h"
 #include "shell/level_end_screen.h"
 
@@ -16,7 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int sceneTag = 800;
-constexpr int exitPopUpOrder = 100;
 constexpr int firstGermTag = 5000;
 constexpr engine::Vec2 popupOpen{0, 0};
 
@@ -34,9 +32,7 @@ std::unique_ptr<engine::Scene> FlueCareVIew::createScene() {
 
 bool FlueCareVIew::init() {
     units = designUnits();
-    startTreatmentScene(*this, true);
-    setTag(sceneTag);
-    background = flu::addSprite(*this, "flue_BG_01.png", {{384, 512}}, flu::ds(), units);
+    background = panel::openPanelStage(*this, sceneTag, units);
 
     buildPatient();
     buildEarlyTools();
@@ -53,22 +49,10 @@ bool FlueCareVIew::init() {
     return true;
 }
 
-void FlueCareVIew::listen() {
-    engine::TouchListener touches;
-    touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
-    touches.moved = [this](const engine::Touch& t) { touchMoved(t); };
-    // A cancelled touch ends as a release does, so no tool stays in the air.
-    touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
-    touches.swallows = true;
-    engine::listenTouches(*this, touches);
-
-    engine::KeyListener keys;
-    keys.released = [this](engine::KeyCode key) { keyReleased(key); };
-    engine::listenKeys(*this, keys);
-}
+void FlueCareVIew::listen() { panel::listenPanelStage(*this); }
 
 void FlueCareVIew::keyReleased(engine::KeyCode) {
-    if (openLevelExit(*this, exitPopUpOrder, 0)) abandonTouch();
+    if (panel::openPanelExit(*this)) abandonTouch();
 }
 
 void FlueCareVIew::abandonTouch() {
@@ -97,7 +81,7 @@ void FlueCareVIew::cornerButtons() {
     if (touched(*levelButton)) {
         audio.play("Button_Click.mp3");
         stopHint();
-        openLevelExit(*this, exitPopUpOrder, 0);
+        panel::openPanelExit(*this);
     }
 }
 
@@ -105,41 +89,22 @@ void FlueCareVIew::touchEnded(const engine::Touch& touch) {
     if (!touchLive_) return;
     touchLive_ = false;
     lastTouch_ = touch;
-    touchPoint = toNodeSpace(touch.location);
+    touchPoint = panel::touchPoint(*this, touch);
     releaseTools();
     resetTappedGerms();
 }
 
 // --- shared words ----------------------------------------------------------------------------------
 
-void FlueCareVIew::play(const char* file) { engine::Director::get().audio().play(file); }
-
-void FlueCareVIew::stopHint() {
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-}
-
 void FlueCareVIew::takeTool(engine::Node& moved) {
     // A tool caught on its way home stays in the hand: its flight's end would hide it, lay it
     // down or show its thumbnail beside it.
-    for (auto it = flights_.begin(); it != flights_.end();) {
-        if (it->first == &moved) {
-            moved.stop(it->second);
-            it = flights_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    flights_.cancel(moved);
     stopHint();
 }
 
 void FlueCareVIew::flyBack(engine::Node& moved, engine::Vec2 home, std::function<void()> arrived) {
-    const engine::ActionHandle flight = moved.run(
-        engine::sequence(engine::moveTo(0.3s, at(home)), engine::call([this, arrived = std::move(arrived)] {
-                             play("tool_fly_back.mp3");
-                             if (arrived) arrived();
-                         })));
-    flights_.emplace_back(&moved, flight);
+    flights_.fly(moved, at(home), std::move(arrived));
 }
 
 void FlueCareVIew::openPopup(engine::Layer& view, std::function<void()> then) {

@@ -18,6 +18,7 @@
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "scenes/common/panel_stage.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -82,12 +83,30 @@ public:
 
     // --- the treatment's shared words ------------------------------------------------------------
 
+    // The stage panels' extras, run as a stage's node arrives or before it moves.
+    /// Puts the laser-mark rings on the marks and shows them.
+    void showLaserMarkRings();
+    /// Puts the mouth-mass rings on the masses and shows them.
+    void showMouthMassRings();
+    /// Shows the rings on both eyes.
+    void showEyeRings();
+    /// Shows the rings on the three specks of eye dust.
+    void showEyeDustRings();
+    /// Moves the drop zone onto the drip's place in the arm.
+    void placeDripZone();
+    /// Brings the microscope panel and strip to the design scale, from 0.
+    void growMicroscope();
+    /// Stops what still moves the eye-clean stick and the eye panel.
+    void stopEyeStageMoves();
+    /// The eye-drop bottle is available again as it leaves.
+    void eyeDropBottleAvailable();
+
     /// A design point on this window.
     [[nodiscard]] engine::Vec2 at(engine::Vec2 design) const { return units.at(design.x, design.y); }
     /// Plays an effect once.
-    static void play(const char* file);
+    static void play(const char* file) { panel::play(file); }
     /// Stops the hint hand and hides it.
-    void stopHint();
+    void stopHint() { panel::stopHint(*hintHand); }
     /// The pick-up's common part: the tool's flight home and its callback are dropped, so a tool
     /// caught on its way back stays in the hand, and the hint hand goes.
     void takeTool(engine::Node& moved);
@@ -176,7 +195,7 @@ public:
     engine::Sprite* germTapHint = nullptr;
     int blanketTaps = 0;
     int dropperTapped = 0;
-    std::array<engine::ParticleSystem*, 4> toolBursts{};  ///< the latest of kinds 1 to 4
+    panel::ToolBursts toolBursts;  ///< the latest burst of each kind 1 to 4
     std::array<engine::ParticleSystem*, 3> stageBursts{};
     engine::ParticleSystem* finaleBurst = nullptr;
     engine::ParticleSystem* sparkleBurst = nullptr;
@@ -318,8 +337,8 @@ private:
     // Lets go of a held tool as a release would, when the exit pop-up opens under the finger.
     void abandonTouch();
 
-    // Flights home still under way, by the sprite that flies, so a pick-up can drop them.
-    std::vector<std::pair<engine::Node*, engine::ActionHandle>> flights_;
+    // Flights home still under way, so that a pick-up can drop its own tool's.
+    panel::FlyBacks flights_;
     engine::Touch lastTouch_;
     bool touchLive_ = false;
 };

@@ -54,7 +54,7 @@ constexpr std::array movedTests{
 bool FlueCareVIew::touchBegan(const engine::Touch& touch) {
     lastTouch_ = touch;
     touchLive_ = true;
-    touchPoint = toNodeSpace(touch.location);
+    touchPoint = panel::touchPoint(*this, touch);
     cornerButtons();
     for (const BeganTest test : beganTests) (this->*test)();
     // A touch that opened the exit pop-up lets go at once, as a key would have it.
@@ -65,7 +65,7 @@ bool FlueCareVIew::touchBegan(const engine::Touch& touch) {
 void FlueCareVIew::touchMoved(const engine::Touch& touch) {
     if (!touchLive_) return;
     lastTouch_ = touch;
-    touchPoint = toNodeSpace(touch.location);
+    touchPoint = panel::touchPoint(*this, touch);
     for (const MovedTest& test : movedTests) {
         if (state(*test.carrier(*this)) == flu::InHand) (this->*test.move)();
     }
