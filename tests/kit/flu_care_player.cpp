@@ -102,7 +102,7 @@ Table<engine::Scene> fluCareTable() {
         .done =
             [](const engine::Scene& s) {
                 const FlueCareVIew* care = fluCareOf(s);
-                return care && care->nextButton->isVisibleOnScreen();
+                return care && shows(care->nextButton);
             },
         .tools =
             [](const engine::Scene& running) {
