@@ -203,7 +203,7 @@ public:
     /// Runs `later` on `tool` after `wait`, as part of its flight, so that a pick-up drops it too.
     void after(engine::Node& tool, engine::Seconds wait, std::function<void()> later);
     /// Drops the flight and landing still pending for `tool`, leaving it where it is. True when
-    /// one was pending.
+    /// one was pending. A stop-all on the tool drops them too but not their record: cancel first.
     bool cancel(engine::Node& tool);
     /// True while `tool` is on its way home.
     [[nodiscard]] bool flying(const engine::Node& tool) const;

@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "app/globals.h"
 #include "app/scene_table.h"
 #include "engine/director.h"
 #include "shell/story_select.h"
