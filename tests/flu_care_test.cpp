@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
-#include "tests/hand_mischief.h"
 #include "tests/kit/flu_care_player.h"
+#include "tests/kit/mischief.h"
 
 namespace {
 
