@@ -118,8 +118,9 @@ void FlueCareVIew::buildMixingPopup() {
     }
     constexpr std::array<engine::Vec2, 4> recipes{
         {{660.0f, 907.7f}, {475.2f, 912.2f}, {303.6f, 913.1f}, {118.8f, 911.3f}}};
-    for (std::size_t k = 0; k < recipes.size(); ++k) {
-        const std::string picture = numbered("flue_panel_liquid_0%d.png", static_cast<int>(k) + 1);
+    for (int n = 1; n <= 4; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const std::string picture = numbered("flue_panel_liquid_0%d.png", n);
         recipeLiquids[k] = flu::addSprite(v, picture, {recipes[k], {0, -50}}, ds(), u);
         recipeLiquids[k]->setOpacity(flu::NotYet);
     }
@@ -135,8 +136,9 @@ void FlueCareVIew::buildMixingPopup() {
     }
     constexpr std::array<engine::Vec2, 4> fills{
         {{260.4f, 49.6f}, {260.4f, 46.0f}, {261.6f, 48.7f}, {261.6f, 57.7f}}};
-    for (std::size_t k = 0; k < fills.size(); ++k) {
-        const std::string picture = numbered("liquid_bowl_0%d.png", static_cast<int>(k) + 1);
+    for (int n = 1; n <= 4; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const std::string picture = numbered("liquid_bowl_0%d.png", n);
         bowlFills[k] = v.addChild(engine::make<engine::ProgressBar>(picture));
         flu::place(*bowlFills[k], {fills[k]}, u);
         // A vertical bar that fills from its bottom edge.
@@ -150,12 +152,13 @@ void FlueCareVIew::buildMixingPopup() {
     mixingDropper = flu::addSprite(v, "tube_01.png", {{649.2f, 82.0f}}, ds(), u);
     mixingDropper->setOpacity(flu::MixingWaits);
     mixingDropper->setRotation(90);
-    for (int k = 0; k < 10; ++k) {
+    for (int n = 1; n <= 10; ++n) {
+        const int k = n - 1;
         const bool upper = k < 5;
         constexpr std::array<float, 5> upperX{110.4f, 250.8f, 385.2f, 514.8f, 637.2f};
         constexpr std::array<float, 5> lowerX{116.4f, 248.4f, 376.8f, 513.6f, 638.4f};
         const engine::Vec2 spot{upper ? upperX[k] : lowerX[k - 5], upper ? 684.2f : 492.2f};
-        bottles[k] = flu::addSprite(v, numbered("liquid_bottle_%d.png", k + 1), {spot}, ds(), u);
+        bottles[k] = flu::addSprite(v, numbered("liquid_bottle_%d.png", n), {spot}, ds(), u);
         bottles[k]->setOpacity(flu::NotYet);
     }
     bowlFront = flu::addSprite(v, "flue_bowl_top.png", {{367.2f, 128.9f}}, ds(), u);
@@ -186,8 +189,9 @@ void FlueCareVIew::buildMouthPopup() {
                                                   {238.8f, 514.7f},
                                                   {255.6f, 295.7f},
                                                   {504.0f, 294.8f}}};
-    for (std::size_t k = 0; k < masses.size(); ++k) {
-        const std::string picture = numbered("flue_mouth_inside_mass_0%d.png", static_cast<int>(k) + 1);
+    for (int n = 1; n <= 6; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const std::string picture = numbered("flue_mouth_inside_mass_0%d.png", n);
         mouthMasses[k] = flu::addSprite(v, picture, {masses[k]}, ds(), u);
         mouthMasses[k]->setOpacity(flu::NotYet);
         mouthMassRings[k] = addRing(v, masses[k], 0.5f, flu::NotYet, false, u);
@@ -242,8 +246,9 @@ void FlueCareVIew::buildMiddleTools() {
     noseArt = flu::addSprite(v, "flue_nose_popup.png", {{384, 512}}, ds(), u);
     noseArt->setOpacity(flu::NotYet);
     constexpr std::array<engine::Vec2, 3> masses{{{338.4f, 516.5f}, {457.2f, 619.3f}, {466.8f, 520.1f}}};
-    for (std::size_t k = 0; k < masses.size(); ++k) {
-        const std::string picture = numbered("flue_nose_mass_0%d.png", static_cast<int>(k) + 1);
+    for (int n = 1; n <= 3; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const std::string picture = numbered("flue_nose_mass_0%d.png", n);
         noseMasses[k] = flu::addSprite(v, picture, {masses[k]}, ds(), u);
         noseMasses[k]->setOpacity(flu::NotYet);
         noseMassRings[k] = addRing(v, masses[k], 0.5f, flu::NotYet, true, u);
@@ -302,8 +307,9 @@ void FlueCareVIew::buildBloodAndEyePopups() {
                                                       {681.6f, 504.8f},
                                                       {663.6f, 127.1f},
                                                       {423.6f, 719.3f}}};
-    for (std::size_t k = 0; k < bloodSpots.size(); ++k) {
-        const std::string picture = numbered("flue_blood_test_germs_0%d.png", static_cast<int>(k) + 1);
+    for (int n = 1; n <= 8; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const std::string picture = numbered("flue_blood_test_germs_0%d.png", n);
         bloodGerms[k] = flu::addSprite(*bloodTestPopup, picture, {bloodSpots[k]}, ds(), u);
         bloodGerms[k]->setOpacity(flu::NotYet);
         bloodGerms[k]->run(flu::pulse(1.1f, 1));
@@ -318,8 +324,9 @@ void FlueCareVIew::buildBloodAndEyePopups() {
     eyeArt = flu::addSprite(v, "flue_eyepopup.png", {{384, 512}}, ds(), u);
     eyeArt->setOpacity(flu::NotYet);
     constexpr std::array<engine::Vec2, 3> dust{{{123.6f, 392.1f}, {246.0f, 402.9f}, {505.2f, 521.0f}}};
-    for (std::size_t k = 0; k < dust.size(); ++k) {
-        const std::string picture = numbered("flue_eyedust_0%d.png", static_cast<int>(k) + 1);
+    for (int n = 1; n <= 3; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const std::string picture = numbered("flue_eyedust_0%d.png", n);
         eyeDust[k] = flu::addSprite(v, picture, {dust[k]}, ds(), u);
         eyeDust[k]->setVisible(false);
         eyeDustRings[k] = addRing(v, dust[k], 0.5f, flu::NotYet, false, u);
