@@ -35,6 +35,35 @@ struct Game {
 
 testkit::Table<engine::Scene> toTheNoseDrops() { return testkit::fluCareTableUntil(FluDue::NoseDrops); }
 
+// What the first touch finds: every pop-up closed, every stage's tools away, the mixing dropper
+// below the state its tap needs, and the scene's counters at their starts.
+TEST(FluCare, OpensWithEveryStageAwayAndEveryPopUpClosed) {
+    Game g;
+    const FlueCareVIew& s = *g.care;
+    EXPECT_EQ(s.tag(), 800);
+    EXPECT_EQ(s.germTagCounter, 5000);
+    for (const engine::Layer* view : {s.mixingPopup, s.mouthPopup, s.glucosePopup, s.nosePopup, s.handPopup,
+                                      s.bloodTestPopup, s.eyePopup}) {
+        EXPECT_FLOAT_EQ(view->scaleX(), 0);
+        EXPECT_EQ(view->position(), (Vec2{1200, 0}));
+    }
+    for (const engine::Sprite* tool :
+         {s.toolPanel, s.maskThumb, s.thermometerThumb, s.dropper, s.laser, s.mouthCleaningTool, s.nosePanel,
+          s.scissorCottonThumb, s.syringe, s.eyeDropBottle, s.eyeCleanStick}) {
+        EXPECT_LT(tool->position().y, 0) << tool->pictureName();
+    }
+    for (const engine::Sprite* tool : {s.dripNeedle, s.bloodTestSyringe, s.nextButton, s.progressFrame}) {
+        EXPECT_GT(tool->position().x, 768) << tool->pictureName();
+    }
+    // At 250 an early tap on it would skip the mixing.
+    EXPECT_EQ(s.mixingDropper->opacity(), flu::MixingWaits);
+    EXPECT_EQ(s.wornMask->opacity(), flu::Available);
+    EXPECT_FALSE(s.wornMask->isVisible());
+    EXPECT_EQ(s.patient->animation(0), "Sad");
+    EXPECT_EQ(s.progressFill->percentage(), 100);
+    EXPECT_TRUE(g.h.missingFiles().empty()) << g.h.missingFiles().front();
+}
+
 TEST(FluCare, PlaysFromTheMaskThroughTheMixingToTheNoseDrops) {
     Game g;
     // Nothing of the first stage shows until 0.3 s after the scene is made.

@@ -25,10 +25,10 @@ namespace game {
 
 /// The opacity states of the treatment's sprites.
 namespace flu {
-inline constexpr int Available = 255;  ///< only now does a pick-up or tap test accept it
-inline constexpr int InHand = 254;     ///< follows the finger, or chosen (a tapped germ)
-inline constexpr int Done = 253;       ///< placed or done: no handler reacts any more
-inline constexpr int Placed = 252;     ///< dragged into place; its follow-up still runs
+inline constexpr int Available = panel::available;  ///< only now does a pick-up or tap test accept it
+inline constexpr int InHand = panel::inHand;        ///< follows the finger, or chosen (a tapped germ)
+inline constexpr int Done = panel::done;            ///< placed or done: no handler reacts any more
+inline constexpr int Placed = 252;                  ///< dragged into place; its follow-up still runs
 inline constexpr int NotYet =
     250;  ///< not yet available; the worn mask and mixing dropper wait for their tap here
 inline constexpr int Tapped = 249;          ///< tapped: its follow-up runs
