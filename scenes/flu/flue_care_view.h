@@ -90,7 +90,7 @@ public:
     void showMouthMassRings();
     /// Shows the rings on both eyes.
     void showEyeRings();
-    /// Shows the rings on the three specks of eye dust.
+    /// Shows the rings on the three bits of eye dust.
     void showEyeDustRings();
     /// Moves the drop zone onto the drip's place in the arm.
     void placeDripZone();
