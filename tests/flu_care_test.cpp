@@ -6,6 +6,7 @@
 
 #include "app/globals.h"
 #include "tests/kit/flu_care_player.h"
+#include "tests/kit/flu_room_player.h"
 #include "tests/kit/mischief.h"
 
 namespace {
@@ -88,6 +89,24 @@ TEST(FluCare, PlaysFromTheMaskThroughTheMixingToTheNoseDrops) {
     EXPECT_NEAR(s.dropper->position().y, 109.1f, 0.01f);
     EXPECT_TRUE(s.hintHand->isVisible());
     EXPECT_TRUE(g.h.saw("play", "beep.mp3") || g.h.saw("loop", "beep.mp3"));
+}
+
+// The made bed's next button fades into the treatment, on the same level, and the mask arrives.
+TEST(FluCare, TheBedRoomsNextButtonOpensTheTreatmentOnTheSameLevel) {
+    testkit::Harness h({.resources = BRACKENWOLD_RESOURCES, .seed = 1});
+    game::open_check = 0;
+    game::LEVELNO = 2;
+    ASSERT_TRUE(h.open("FlueVew"));
+    const auto room = testkit::makePlayer(testkit::fluRoomTable());
+    const testkit::Outcome o = testkit::Autoplay(h, *room).toEnd();
+    ASSERT_TRUE(o.clean()) << o.summary();
+    h.wait(1);
+    h.tap(testkit::centreOf(*testkit::roomOf(*h.scene())->nextButton));
+    h.wait(1.5);
+    ASSERT_EQ(h.scene()->name(), "FlueCareVIew");
+    EXPECT_EQ(game::LEVELNO, 2);
+    const FlueCareVIew& s = *testkit::fluCareOf(*h.scene());
+    EXPECT_EQ(s.maskThumb->position(), s.at({376.8f, 82.0f}));
 }
 
 TEST(FluCare, FinishesTheMaskAndMixingUnderMischiefWithEverySeed) {
