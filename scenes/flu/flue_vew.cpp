@@ -179,6 +179,12 @@ void FlueVew::handAction(int hint) { panel::handAction(*hintHand, hints, hint, u
 
 void FlueVew::touchmanage(float) { touchLock = 0; }
 
+void FlueVew::unlockAfter(engine::Seconds wait) {
+    // A timer set again while pending starts over, so the latest drop or release decides.
+    scheduleOnce(
+        "touchmanage", [this] { touchmanage(0); }, wait);
+}
+
 void FlueVew::randomSound() { panel::randomSound(); }
 
 void FlueVew::ParticleCallTools(int kind) { toolBursts.call(*this, kind); }
@@ -242,15 +248,27 @@ bool FlueVew::cornerButtons(Vec2 p) {
 
 // --- the bin's part in every drop ---------------------------------------------------------------------
 
-void FlueVew::binBump() {
+// A dropped thing turns (the litter and the cloth spin once) and hops into the bin, which bumps;
+// the step-done burst follows at the bin's mouth, with praise.
+void FlueVew::dropIntoBin(engine::Sprite& thing, Vec2 at, bool spins, std::function<void()> afterBurst) {
+    constexpr float spin = 720;
+    constexpr float hopHeight = 30;
+    constexpr Vec2 binBurst{603.6f, 185.7f};
+    constexpr engine::Seconds burstAfterDrop = 0.7s;
+    const Vec2 drop = units.at(at.x, at.y);
+    thing.setRotation(binnedTurn);
+    thing.setPosition(drop);
+    panel::play("item_dust.mp3");
+    const engine::Action hop =
+        engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, drop, hopHeight, 1), engine::hide());
+    thing.run(spins ? engine::together(engine::rotateTo(0.3s, spin), hop) : hop);
     const engine::Action bump = engine::sequence(engine::scaleTo(0.3s, 1.1f), engine::scaleTo(0.3s, 1.0f));
     binFront->run(bump);
     binBack->run(bump);
-}
-
-void FlueVew::stepDoneAtBin() {
-    constexpr Vec2 binBurst{603.6f, 185.7f};
-    toolBursts.stepDone(*this, binBurst, true, units);
+    run(engine::sequence(engine::delay(burstAfterDrop), engine::call([this, afterBurst] {
+                             toolBursts.stepDone(*this, binBurst, true, units);
+                             if (afterBurst) afterBurst();
+                         })));
 }
 
 void FlueVew::binLeaves() {
