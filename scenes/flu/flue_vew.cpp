@@ -181,8 +181,8 @@ void FlueVew::touchmanage(float) { touchLock = 0; }
 
 void FlueVew::unlockAfter(engine::Seconds wait) {
     // A timer set again while pending starts over, so the latest drop or release decides.
-    scheduleOnce(
-        "touchmanage", [this] { touchmanage(0); }, wait);
+    const auto unlock = [this] { touchmanage(0); };
+    scheduleOnce("touchmanage", unlock, wait);
 }
 
 void FlueVew::randomSound() { panel::randomSound(); }
@@ -226,12 +226,10 @@ void FlueVew::touchEnded(const engine::Touch& touch) {
 
 void FlueVew::keyReleased(engine::KeyCode) { panel::openPanelExit(*this); }
 
-bool FlueVew::cornerButtons(Vec2 p) {
-    bool hit = false;
+void FlueVew::cornerButtons(Vec2 p) {
     if (levelButton->boundingBox().contains(p)) {
         panel::play("Button_Click.mp3");
         panel::openPanelExit(*this);
-        hit = true;
     }
     if (nextButton->boundingBox().contains(p) && nextButton->opacity() == NextAvailable) {
         panel::play("Button_Click.mp3");
@@ -241,9 +239,7 @@ bool FlueVew::cornerButtons(Vec2 p) {
         const SceneEntry* care = findScene(careScene);
         engine::Director::get().replaceSceneWithFade(care ? care->create() : MainStory::createScene(),
                                                      fadeToCare);
-        hit = true;
     }
-    return hit;
 }
 
 // --- the bin's part in every drop ---------------------------------------------------------------------

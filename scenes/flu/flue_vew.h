@@ -135,7 +135,7 @@ private:
     void buildRoom();
     void buildLitter();
     void buildPanelAndZones();
-    bool cornerButtons(engine::Vec2 p);
+    void cornerButtons(engine::Vec2 p);
     void dropIntoBin(engine::Sprite& thing, engine::Vec2 at, bool spins,
                      std::function<void()> afterBurst = {});
     void binLeaves();
