@@ -62,7 +62,7 @@ using F = FlueVew;
 constexpr std::array<StageEntry<F>, 4> stages{{
     {1, &F::binFront, panel::rise(binBelow), true, 1, &F::litterAvailable},
     {1, &F::binBack, panel::rise(binBelow), true},
-    {2, &F::panel, panel::rise(panelBelow), true, 3},
+    {2, &F::toolPanel, panel::rise(panelBelow), true, 3},
     {2, &F::panelSheet, panel::rise(panelBelow)},
 }};
 
@@ -147,7 +147,7 @@ void FlueVew::buildLitter() {
 
 void FlueVew::buildPanelAndZones() {
     const DesignUnits& u = units;
-    panel = addWaiting(*this, "flue_panel.png", panelPlace, {0, -panelBelow}, u);
+    toolPanel = addWaiting(*this, "flue_panel.png", panelPlace, {0, -panelBelow}, u);
     panelSheet = addWaiting(*this, "flue_panel_badsheet.png", panelSheetPlace, {0, -panelBelow}, u);
     panelSheet->setOpacity(SheetAvailable);
     // Flat until the sheet is laid, and so out of reach of a tap.

@@ -106,7 +106,7 @@ public:
     std::array<engine::Sprite*, litterCount> litter{};
     std::array<engine::Sprite*, litterCount> litterHomes{};
     engine::Sprite* binFront = nullptr;
-    engine::Sprite* panel = nullptr;
+    engine::Sprite* toolPanel = nullptr;
     engine::Sprite* panelSheet = nullptr;
     engine::Sprite* bedSheet = nullptr;
     engine::Sprite* nextButton = nullptr;
