@@ -62,7 +62,7 @@ using F = FlueVew;
 constexpr std::array<StageEntry<F>, 4> stages{{
     {1, &F::binFront, panel::rise(binBelow), true, 1, &F::litterAvailable},
     {1, &F::binBack, panel::rise(binBelow), true},
-    {2, &F::panel, panel::rise(panelBelow), true, 3},
+    {2, &F::toolPanel, panel::rise(panelBelow), true, 3},
     {2, &F::panelSheet, panel::rise(panelBelow)},
 }};
 
@@ -147,7 +147,7 @@ void FlueVew::buildLitter() {
 
 void FlueVew::buildPanelAndZones() {
     const DesignUnits& u = units;
-    panel = addWaiting(*this, "flue_panel.png", panelPlace, {0, -panelBelow}, u);
+    toolPanel = addWaiting(*this, "flue_panel.png", panelPlace, {0, -panelBelow}, u);
     panelSheet = addWaiting(*this, "flue_panel_badsheet.png", panelSheetPlace, {0, -panelBelow}, u);
     panelSheet->setOpacity(SheetAvailable);
     // Flat until the sheet is laid, and so out of reach of a tap.
@@ -178,6 +178,12 @@ void FlueVew::toolsComes(int stage) { panel::runStage<FlueVew>(*this, stages, st
 void FlueVew::handAction(int hint) { panel::handAction(*hintHand, hints, hint, units); }
 
 void FlueVew::touchmanage(float) { touchLock = 0; }
+
+void FlueVew::unlockAfter(engine::Seconds wait) {
+    // A timer set again while pending starts over, so the latest drop or release decides.
+    const auto unlock = [this] { touchmanage(0); };
+    scheduleOnce("touchmanage", unlock, wait);
+}
 
 void FlueVew::randomSound() { panel::randomSound(); }
 
@@ -220,12 +226,10 @@ void FlueVew::touchEnded(const engine::Touch& touch) {
 
 void FlueVew::keyReleased(engine::KeyCode) { panel::openPanelExit(*this); }
 
-bool FlueVew::cornerButtons(Vec2 p) {
-    bool hit = false;
+void FlueVew::cornerButtons(Vec2 p) {
     if (levelButton->boundingBox().contains(p)) {
         panel::play("Button_Click.mp3");
         panel::openPanelExit(*this);
-        hit = true;
     }
     if (nextButton->boundingBox().contains(p) && nextButton->opacity() == NextAvailable) {
         panel::play("Button_Click.mp3");
@@ -235,22 +239,32 @@ bool FlueVew::cornerButtons(Vec2 p) {
         const SceneEntry* care = findScene(careScene);
         engine::Director::get().replaceSceneWithFade(care ? care->create() : MainStory::createScene(),
                                                      fadeToCare);
-        hit = true;
     }
-    return hit;
 }
 
 // --- the bin's part in every drop ---------------------------------------------------------------------
 
-void FlueVew::binBump() {
+// A dropped thing turns (the litter and the cloth spin once) and hops into the bin, which bumps;
+// the step-done burst follows at the bin's mouth, with praise.
+void FlueVew::dropIntoBin(engine::Sprite& thing, Vec2 at, bool spins, std::function<void()> afterBurst) {
+    constexpr float spin = 720;
+    constexpr float hopHeight = 30;
+    constexpr Vec2 binBurst{603.6f, 185.7f};
+    constexpr engine::Seconds burstAfterDrop = 0.7s;
+    const Vec2 drop = units.at(at.x, at.y);
+    thing.setRotation(binnedTurn);
+    thing.setPosition(drop);
+    panel::play("item_dust.mp3");
+    const engine::Action hop =
+        engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, drop, hopHeight, 1), engine::hide());
+    thing.run(spins ? engine::together(engine::rotateTo(0.3s, spin), hop) : hop);
     const engine::Action bump = engine::sequence(engine::scaleTo(0.3s, 1.1f), engine::scaleTo(0.3s, 1.0f));
     binFront->run(bump);
     binBack->run(bump);
-}
-
-void FlueVew::stepDoneAtBin() {
-    constexpr Vec2 binBurst{603.6f, 185.7f};
-    toolBursts.stepDone(*this, binBurst, true, units);
+    run(engine::sequence(engine::delay(burstAfterDrop), engine::call([this, afterBurst] {
+                             toolBursts.stepDone(*this, binBurst, true, units);
+                             if (afterBurst) afterBurst();
+                         })));
 }
 
 void FlueVew::binLeaves() {

@@ -8,6 +8,7 @@
 // its rotation), and its stages and hints are tables run by the shared panel-stage routines.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/effects.h"
@@ -88,6 +89,10 @@ public:
     /// The bin is up: every piece of litter may be picked.
     void litterAvailable();
 
+    /// Where things drop into the bin, and the turn that marks a binned piece of litter.
+    static constexpr engine::Vec2 binMouth{604.8f, 191.1f};
+    static constexpr float binnedTurn = 1;
+
     // --- the room's nodes, in the order they are added ----------------------------------------------
 
     DesignUnits units;
@@ -101,7 +106,7 @@ public:
     std::array<engine::Sprite*, litterCount> litter{};
     std::array<engine::Sprite*, litterCount> litterHomes{};
     engine::Sprite* binFront = nullptr;
-    engine::Sprite* panel = nullptr;
+    engine::Sprite* toolPanel = nullptr;
     engine::Sprite* panelSheet = nullptr;
     engine::Sprite* bedSheet = nullptr;
     engine::Sprite* nextButton = nullptr;
@@ -130,10 +135,11 @@ private:
     void buildRoom();
     void buildLitter();
     void buildPanelAndZones();
-    bool cornerButtons(engine::Vec2 p);
-    void binBump();
+    void cornerButtons(engine::Vec2 p);
+    void dropIntoBin(engine::Sprite& thing, engine::Vec2 at, bool spins,
+                     std::function<void()> afterBurst = {});
     void binLeaves();
-    void stepDoneAtBin();
+    void unlockAfter(engine::Seconds wait);
 };
 
 }  // namespace game

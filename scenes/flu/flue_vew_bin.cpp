@@ -11,22 +11,13 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-constexpr Vec2 binMouth{604.8f, 191.1f};
-// The bundled cover is too big for the bin's mouth: it hops in from above the bin.
+// The bundled cover is too big for the bin's mouth: it drops in from above the bin, unturned.
 constexpr Vec2 coverDrop{588.0f, 365.1f};
-constexpr float hopHeight = 30;
-constexpr float binnedTurn = 1;
-constexpr float spin = 720;
 constexpr Vec2 clothHome{500.4f, 176.7f};
 constexpr Vec2 bedZonePlace{396.0f, 395.7f};
 constexpr float bedZoneScale = 2;
-constexpr engine::Seconds burstAfterDrop = 0.7s;
 constexpr engine::Seconds binLeavesAfter = 1.6s;
 constexpr engine::Seconds panelAfterBin = 0.7s;
-
-engine::Action hopInto(Vec2 mouth) {
-    return engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, mouth, hopHeight, 1), engine::hide());
-}
 
 }  // namespace
 
@@ -48,19 +39,11 @@ void FlueVew::dragCloth(Vec2 p) {
     carriedCloth->setPosition(p);
     if (!touches(*carriedCloth, *binZone)) return;
 
-    const Vec2 mouth = units.at(binMouth.x, binMouth.y);
     carriedCloth->setOpacity(CarriedNotYet);
-    carriedCloth->run(engine::rotateTo(0.3s, spin));
-    panel::play("item_dust.mp3");
-    carriedCloth->setRotation(binnedTurn);
-    carriedCloth->setPosition(mouth);
-    carriedCloth->run(hopInto(mouth));
-    binBump();
-    run(engine::sequence(engine::delay(burstAfterDrop), engine::call([this] {
-                             stepDoneAtBin();
-                             handAction(2);
-                             carriedCover->setOpacity(CarriedAvailable);
-                         })));
+    dropIntoBin(*carriedCloth, binMouth, true, [this] {
+        handAction(2);
+        carriedCover->setOpacity(CarriedAvailable);
+    });
 }
 
 void FlueVew::releaseCloth() {
@@ -88,14 +71,8 @@ void FlueVew::dragCover(Vec2 p) {
     carriedCover->setPosition(p);
     if (!touches(*carriedCover, *binZone)) return;
 
-    const Vec2 drop = units.at(coverDrop.x, coverDrop.y);
     carriedCover->setOpacity(CarriedNotYet);
-    carriedCover->setRotation(binnedTurn);
-    carriedCover->setPosition(drop);
-    panel::play("item_dust.mp3");
-    carriedCover->run(hopInto(drop));
-    binBump();
-    run(engine::sequence(engine::delay(burstAfterDrop), engine::call([this] { stepDoneAtBin(); })));
+    dropIntoBin(*carriedCover, coverDrop, false);
     run(engine::sequence(engine::delay(binLeavesAfter), engine::call([this] { binLeaves(); }),
                          engine::delay(panelAfterBin), engine::call([this] {
                              bedZone->setPosition(units.at(bedZonePlace.x, bedZonePlace.y));

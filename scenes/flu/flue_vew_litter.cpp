@@ -11,21 +11,9 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-constexpr Vec2 binMouth{604.8f, 191.1f};
-constexpr float hopHeight = 30;
-constexpr float binnedTurn = 1;
-constexpr float spin = 720;
 constexpr engine::Seconds lockAfterDrop = 1s;
 constexpr engine::Seconds lockAfterRelease = 0.5s;
 constexpr engine::Seconds availableAfterRelease = 0.4s;
-constexpr engine::Seconds burstAfterDrop = 0.7s;
-
-// Into the bin: a turn, and a hop into its mouth after which it is gone.
-engine::Action dropInto(Vec2 mouth) {
-    return engine::together(
-        engine::rotateTo(0.3s, spin),
-        engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, mouth, hopHeight, 1), engine::hide()));
-}
 
 }  // namespace
 
@@ -59,16 +47,9 @@ void FlueVew::dragLitter(Vec2 p) {
     if (!touches(item, *binZone)) return;
 
     ++binnedCount;
-    scheduleOnce(
-        "touchmanage", [this] { touchmanage(0); }, lockAfterDrop);
-    const Vec2 mouth = units.at(binMouth.x, binMouth.y);
-    item.setRotation(binnedTurn);
-    item.setPosition(mouth);
+    unlockAfter(lockAfterDrop);
     item.setOpacity(LitterBinned);
-    panel::play("item_dust.mp3");
-    item.run(dropInto(mouth));
-    binBump();
-    run(engine::sequence(engine::delay(burstAfterDrop), engine::call([this] { stepDoneAtBin(); })));
+    dropIntoBin(item, binMouth, true);
     if (binnedCount == static_cast<int>(litterCount)) carriedCloth->setOpacity(CarriedAvailable);
 }
 
@@ -81,8 +62,7 @@ void FlueVew::releaseLitter() {
     flyBacks.fly(item, litterHomes[static_cast<std::size_t>(chosenItem - 1)]->position(),
                  [it] { it->run(panel::pulse()); });
     flyBacks.after(item, availableAfterRelease, [it] { it->setOpacity(LitterAvailable); });
-    scheduleOnce(
-        "touchmanage", [this] { touchmanage(0); }, lockAfterRelease);
+    unlockAfter(lockAfterRelease);
 }
 
 }  // namespace game

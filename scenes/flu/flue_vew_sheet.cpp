@@ -58,7 +58,7 @@ void FlueVew::dragSheet(Vec2 p) {
     panel::play("item_dust.mp3");
     panelSheet->setRotation(laidTurn);
     panelSheet->setPosition(drop);
-    panel->setPosition(panel->position() - Vec2{0, panelAway});
+    toolPanel->setPosition(toolPanel->position() - Vec2{0, panelAway});
     engine::Sprite* bed = bedSheet;
     panelSheet->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, drop, hopHeight, 1),
                                      engine::hide(),

@@ -77,7 +77,7 @@ const FlueVew* roomOf(const engine::Scene& running) {
 RoomDue roomDue(const FlueVew& s) {
     if (onScreen(*s.nextButton) && s.nextButton->opacity() == game::NextAvailable) return RoomDue::Next;
     if (s.bedSheet->opacity() == game::BedSheetWaiting) return RoomDue::Spread;
-    if (s.panelSheet->opacity() == game::SheetAvailable && onScreen(*s.panel)) return RoomDue::Sheet;
+    if (s.panelSheet->opacity() == game::SheetAvailable && onScreen(*s.panelSheet)) return RoomDue::Sheet;
     if (s.carriedCover->opacity() == game::CarriedInHand) return RoomDue::CoverInHand;
     if (s.carriedCover->opacity() == game::CarriedAvailable) return RoomDue::Cover;
     if (s.carriedCloth->opacity() == game::CarriedAvailable) return RoomDue::Cloth;
