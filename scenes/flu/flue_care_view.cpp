@@ -122,6 +122,44 @@ void FlueCareVIew::closePopup(engine::Layer& view, std::function<void()> then) {
                               })));
 }
 
+bool FlueCareVIew::dragOnto(engine::Sprite& dragged, const engine::Node& zone) {
+    dragged.setPosition(touchPoint);
+    return overlaps(dragged, zone);
+}
+
+void FlueCareVIew::rubMove(engine::Sprite& tool, engine::Vec2 offset, float k, engine::Node* dust,
+                           engine::Vec2 dustOffset) {
+    const engine::Vec2 was = tool.position();
+    tipProbe->setPosition(was + offset);
+    tipProbe->setScale(k * units.scale());
+    if (dust) dust->setPosition(was + dustOffset);
+    tool.setPosition(touchPoint);
+}
+
+bool FlueCareVIew::rubItem(engine::Sprite& item, int step, float percent) {
+    if (item.opacity() < 5) return false;
+    item.setOpacity(item.opacity() - step);
+    progressFill->setPercentage(progressFill->percentage() + percent);
+    return true;
+}
+
+void FlueCareVIew::clearItem(engine::Sprite& item, engine::Sprite* ring, std::uint32_t loop) {
+    engine::Director::get().audio().pause(loop);
+    item.setRotation(flu::Cleared);
+    ParticleCallTools(3);
+    if (ring) ring->setVisible(false);
+    randomSound();
+    toolBursts.latest(3)->setPosition(item.position());
+}
+
+void FlueCareVIew::endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop) {
+    tool.setOpacity(flu::Done);
+    if (dust) dust->setVisible(false);
+    progressFill->setPercentage(100);
+    engine::Director::get().audio().stop(loop);
+    tool.stopAllActions();
+}
+
 bool FlueCareVIew::overlaps(const engine::Node& dragged, const engine::Node& zone) {
     return dragged.boundingBox().intersects(zone.boundingBox());
 }

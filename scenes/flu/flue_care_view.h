@@ -6,6 +6,11 @@
 //
 // Everything the treatment shows is built at creation and never removed. Series are arrays
 // whose entry 0 is the item the treatment calls 1.
+//
+// A stretch of the treatment is one file: its pick-ups and taps join the touch-began table of
+// touch_dispatch.cpp at their place in the order, its drags and rubs the touch-moved table; the
+// early releases of every tool are already in release.cpp, and the stages' arrivals, departures
+// and hints in stage_panels.cpp.
 
 #include <array>
 #include <cstdint>
@@ -117,6 +122,22 @@ public:
     void openPopup(engine::Layer& view, std::function<void()> then = {});
     /// Closes a pop-up view: a 0.2 s wait, a 0.7 s shrink with its sound; `then` as it ends.
     void closePopup(engine::Layer& view, std::function<void()> then = {});
+    /// The drag rule: `dragged` goes to the finger; true when its box now meets `zone`'s.
+    bool dragOnto(engine::Sprite& dragged, const engine::Node& zone);
+    /// The rubbing rule's move: the tip probe goes to where `tool` was plus `offset` at scale `k`
+    /// (so it trails the tool by one move), `dust` likewise by `dustOffset`; then the tool goes to
+    /// the finger.
+    void rubMove(engine::Sprite& tool, engine::Vec2 offset, float k, engine::Node* dust = nullptr,
+                 engine::Vec2 dustOffset = {});
+    /// One rub on `item`: while its opacity is 5 or more it drops by `step` and the bar gains
+    /// `percent`; false once it is below 5, when the next hit clears it.
+    bool rubItem(engine::Sprite& item, int step, float percent);
+    /// An item rubbed clean: its loop paused, rotation "cleared", the step-done burst on it, its
+    /// ring hidden and a praise voice.
+    void clearItem(engine::Sprite& item, engine::Sprite* ring, std::uint32_t loop);
+    /// A rubbing job's end: the tool done, its dust hidden, the bar full, its loop stopped and its
+    /// actions dropped; the stage then sends it home with its own callbacks.
+    void endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop);
     /// The drag rule's hit: the dragged sprite's box meets `zone`'s.
     [[nodiscard]] static bool overlaps(const engine::Node& dragged, const engine::Node& zone);
     /// A sprite's state: its opacity.

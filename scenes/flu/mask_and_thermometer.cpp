@@ -31,8 +31,7 @@ bool FlueCareVIew::pickMask() {
 
 void FlueCareVIew::dragMask() {
     stopHint();
-    maskThumb->setPosition(touchPoint);
-    if (!overlaps(*maskThumb, *dropZone)) return;
+    if (!dragOnto(*maskThumb, *dropZone)) return;
     wornMask->setOpacity(flu::Done);
     patientMood("Normal");
     maskThumb->setRotation(flu::Cleared);
@@ -64,8 +63,7 @@ bool FlueCareVIew::pickThermometer() {
 
 void FlueCareVIew::dragThermometer() {
     // The thermometer leaves the hint hand alone while it moves.
-    thermometerInUse->setPosition(touchPoint);
-    if (!overlaps(*thermometerInUse, *dropZone)) return;
+    if (!dragOnto(*thermometerInUse, *dropZone)) return;
     engine::Director::get().audio().resume(secondLoopId);
     thermometerInUse->setOpacity(flu::Done);
     thermometerInUse->setPosition(at(thermometerPlace));

@@ -82,9 +82,8 @@ bool pickBottle(FlueCareVIew& s, std::size_t k) {
 void dragBottle(FlueCareVIew& s, std::size_t k) {
     const Pour& pour = pours[k];
     engine::Sprite& bottle = *s.bottles[pour.bottle];
-    bottle.setPosition(s.touchPoint);
     s.stopHint();
-    if (!FlueCareVIew::overlaps(bottle, *s.dropZone)) return;
+    if (!s.dragOnto(bottle, *s.dropZone)) return;
     bottle.setRotation(tipAngle);
     bottle.setPosition(s.at(tippedBottle));
     s.recipeLiquids[pour.recipe]->setOpacity(flu::Poured);
@@ -132,8 +131,8 @@ bool FlueCareVIew::pickMixingDropper() {
 
 void FlueCareVIew::dragMixingDropper() {
     stopHint();
-    mixingDropper->setPosition(touchPoint);
-    if (!overlaps(*mixingDropper, *bowlBack)) return;
+    // The dropper dips into the bowl itself, not into the drop zone.
+    if (!dragOnto(*mixingDropper, *bowlBack)) return;
     mixingDropper->setOpacity(flu::Placed);
     mixingDropper->setPosition(at(dropperInBowl));
     mixingDropper->run(engine::sequence(
