@@ -32,6 +32,17 @@ constexpr std::array pickRows{
     PickRow{S::HammerWaiting, &Shoulder_surgery::pickHammer},
     PickRow{S::XrayWaiting, &Shoulder_surgery::pickXray},
     PickRow{S::InjectionWaiting, &Shoulder_surgery::pickInjection},
+    // The middle stretch: gel, marker, cutter, openers and wound taps, bone pop-up, plates, driver.
+    PickRow{S::GelWaiting, &Shoulder_surgery::pickGel},
+    PickRow{S::MarkerWaiting, &Shoulder_surgery::pickMarker},
+    PickRow{S::CutterWaiting, &Shoulder_surgery::pickCutter},
+    PickRow{S::OpenerWaiting, &Shoulder_surgery::pickOpener},
+    PickRow{S::WoundTaps, &Shoulder_surgery::tapWound},
+    PickRow{S::BoneCutterWaiting, &Shoulder_surgery::pickBoneCutter},
+    PickRow{S::BlueBoneWaiting, &Shoulder_surgery::pickBlueBone},
+    PickRow{S::ShapingCutterWaiting, &Shoulder_surgery::pickShapingCutter},
+    PickRow{S::PlateWaiting, &Shoulder_surgery::pickPlate},
+    PickRow{S::DriverWaiting, &Shoulder_surgery::pickDriver},
 };
 
 // --- touch moved: the drags of the in-hand values ---------------------------------------------
@@ -45,6 +56,16 @@ constexpr std::array dragRows{
     DragRow{S::HammerInHand, &Shoulder_surgery::tapWithHammer},
     DragRow{S::XrayInHand, &Shoulder_surgery::lookThroughXray},
     DragRow{S::InjectionInHand, &Shoulder_surgery::inject},
+    // The middle stretch.
+    DragRow{S::GelInHand, &Shoulder_surgery::rubGel},
+    DragRow{S::MarkerInHand, &Shoulder_surgery::drawMarkerLine},
+    DragRow{S::CutterInHand, &Shoulder_surgery::cutAlongLine},
+    DragRow{S::OpenerInHand, &Shoulder_surgery::setOpener},
+    DragRow{S::BoneCutterInHand, &Shoulder_surgery::cutBone},
+    DragRow{S::BlueBoneInHand, &Shoulder_surgery::layBlueBone},
+    DragRow{S::ShapingCutterInHand, &Shoulder_surgery::shapeBone},
+    DragRow{S::PlateInHand, &Shoulder_surgery::layPlate},
+    DragRow{S::DriverInHand, &Shoulder_surgery::driveScrew},
 };
 
 // --- toolCompleted: the step ends of the busy values ---------------------------------------------
@@ -57,6 +78,18 @@ constexpr std::array endRows{
     EndRow{S::HammerSwing, &Shoulder_surgery::hammerTestDone},
     EndRow{S::FractureFound, &Shoulder_surgery::fractureDone},
     EndRow{S::Injecting, &Shoulder_surgery::injectionDone},
+    // The middle stretch.
+    EndRow{S::GelSpread, &Shoulder_surgery::gelDone},
+    EndRow{S::GelLeaving, &Shoulder_surgery::clockStarts},
+    EndRow{S::ClockRunning, &Shoulder_surgery::clockDone},
+    EndRow{S::MarkerDrawing, &Shoulder_surgery::markerDone},
+    EndRow{S::Cutting, &Shoulder_surgery::cutDone},
+    EndRow{S::OpenerSet, &Shoulder_surgery::openerDone},
+    EndRow{S::LastWoundTap, &Shoulder_surgery::openBonePopup},
+    EndRow{S::BoneCutting, &Shoulder_surgery::boneCutDone},
+    EndRow{S::ShapingCut, &Shoulder_surgery::boneShaped},
+    EndRow{S::PlateLaid, &Shoulder_surgery::plateDone},
+    EndRow{S::ScrewsTurning, &Shoulder_surgery::screwsDone},
 };
 
 // --- touch ended: the fly-back of every tool let go too early ------------------------------------
