@@ -58,8 +58,8 @@ void HealingClock::turn(engine::Seconds wait, engine::Seconds turning, std::func
     clockFace->run(engine::sequence(engine::delay(wait), engine::show(), engine::call(std::move(shown))));
     clockHand1->run(
         engine::sequence(engine::delay(wait), engine::show(), engine::rotateBy(turning, shortHandTurn)));
-    clockHand2->run(engine::sequence(engine::delay(wait), engine::show(), engine::rotateBy(turning, longHandTurn),
-                                     engine::call(std::move(done))));
+    clockHand2->run(engine::sequence(engine::delay(wait), engine::show(),
+                                     engine::rotateBy(turning, longHandTurn), engine::call(std::move(done))));
 }
 
 }  // namespace game

@@ -84,9 +84,9 @@ void Shoulder_surgery::openBonePopup() {
     shoulder::after(*this, 0.9s, [] { shoulder::play("tool_aayu.mp3"); });
     const Vec2 spot = shoulder::at(*this, panelSpot);
     noteArrival(*boneCutterThumb,
-                boneCutterThumb->run(engine::sequence(engine::delay(0.5s),
-                                                      engine::moveTo(riseTime, spot).eased(engine::Ease::BackOut),
-                                                      engine::call([this] { HandIndicator(0); }))),
+                boneCutterThumb->run(engine::sequence(
+                    engine::delay(0.5s), engine::moveTo(riseTime, spot).eased(engine::Ease::BackOut),
+                    engine::call([this] { HandIndicator(0); }))),
                 spot);
 }
 
@@ -108,8 +108,8 @@ void Shoulder_surgery::cutBone(engine::Vec2 p) {
     engine::Director::get().audio().play("cutter_1.mp3", true);
     redPoints[0]->setPosition(shoulder::at(*this, shoulder::parked));
     boneCutterInUse->setPosition(shoulder::at(*this, firstCutStart));
-    boneCutterInUse->run(engine::sequence(engine::rotateTo(leg, firstCutTurns[0]),
-                                          engine::rotateTo(leg, firstCutTurns[1])));
+    boneCutterInUse->run(
+        engine::sequence(engine::rotateTo(leg, firstCutTurns[0]), engine::rotateTo(leg, firstCutTurns[1])));
     boneCutterInUse->run(engine::sequence(travel(*this, firstCutPath), engine::call([this] {
                                               // The cracked piece is out.
                                               popupBone->setPicture("popup_cut_bone.png");
@@ -118,8 +118,9 @@ void Shoulder_surgery::cutBone(engine::Vec2 p) {
                                               boneCutMark->setPosition(shoulder::at(*this, cutMarkAt));
                                           })));
     shoulder::after(*this, 3.8s, [] { shoulder::play("Pachhu_gayu.mp3"); });
-    boneCutterInUse->run(engine::sequence(engine::delay(firstCutHome), engine::moveTo(homeFlight, savedPosition),
-                                          engine::hide(), shoulder::stopSounds()));
+    boneCutterInUse->run(engine::sequence(engine::delay(firstCutHome),
+                                          engine::moveTo(homeFlight, savedPosition), engine::hide(),
+                                          shoulder::stopSounds()));
     boneCutterThumb->run(engine::sequence(engine::delay(firstCutThumb), engine::show(),
                                           engine::call([this] { toolCompleted(0); })));
 }
@@ -130,7 +131,8 @@ void Shoulder_surgery::boneCutDone() {
     redPoints[0]->setPosition(shoulder::at(*this, inTheGap));
     stepDoneChime(shoulder::at(*this, gapBurst));
     departureSound();
-    boneCutterThumb->run(engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
+    boneCutterThumb->run(
+        engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
 }
 
 // --- the blue piece -------------------------------------------------------------------------------------
@@ -176,18 +178,18 @@ void Shoulder_surgery::shapeBone(engine::Vec2 p) {
     engine::Director::get().audio().play("cutter_1.mp3", true);
     redPoints[0]->setPosition(shoulder::at(*this, shoulder::parked));
     boneCutterInUse->setPosition(shoulder::at(*this, shapingStart));
-    boneCutterInUse->run(engine::sequence(engine::rotateTo(leg, 0), engine::rotateTo(leg, -90),
-                                          engine::rotateTo(leg, -120), engine::delay(1s),
-                                          engine::rotateTo(0.05s, -80), engine::delay(0.95s),
-                                          engine::rotateTo(leg, -20)));
+    boneCutterInUse->run(engine::sequence(
+        engine::rotateTo(leg, 0), engine::rotateTo(leg, -90), engine::rotateTo(leg, -120), engine::delay(1s),
+        engine::rotateTo(0.05s, -80), engine::delay(0.95s), engine::rotateTo(leg, -20)));
     boneCutterInUse->run(engine::sequence(travel(*this, shapingPath), engine::call([this] {
                                               boneDisc->setVisible(false);
                                               boneShapeMark->setVisible(false);
                                               boneShape->setVisible(true);
                                           })));
     shoulder::after(*this, 6.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
-    boneCutterInUse->run(engine::sequence(engine::delay(shapingHome), engine::moveTo(homeFlight, savedPosition),
-                                          engine::hide(), shoulder::stopSounds()));
+    boneCutterInUse->run(engine::sequence(engine::delay(shapingHome),
+                                          engine::moveTo(homeFlight, savedPosition), engine::hide(),
+                                          shoulder::stopSounds()));
     boneCutterThumb->run(engine::sequence(engine::delay(shapingThumb), engine::show(),
                                           engine::call([this] { toolCompleted(0); })));
 }

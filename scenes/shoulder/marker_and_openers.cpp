@@ -181,7 +181,8 @@ void Shoulder_surgery::openerDone() {
 bool Shoulder_surgery::tapWound(engine::Vec2 p) {
     // The cut's box still counts once the cut is hidden under the open wound.
     const auto& stages = woundTapStages();
-    if (woundTaps < 0 || woundTaps >= static_cast<int>(stages.size()) || !cutLine->boundingBox().contains(p)) {
+    if (woundTaps < 0 || woundTaps >= static_cast<int>(stages.size()) ||
+        !cutLine->boundingBox().contains(p)) {
         return false;
     }
     shoulder::play("pop_up_open.mp3");

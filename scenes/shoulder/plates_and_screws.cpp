@@ -119,8 +119,8 @@ void Shoulder_surgery::driveScrew(engine::Vec2 p) {
 void Shoulder_surgery::screwsDone() {
     holeIndex = drivingDone;
     // The plates and screws stay in the bone; every tool of the pop-up goes.
-    for (engine::Sprite* tool : {blueBoneThumb, boneCutterThumb, boneCutterInUse, boneShape, spareScrew,
-                                 driverThumb, driverInUse}) {
+    for (engine::Sprite* tool :
+         {blueBoneThumb, boneCutterThumb, boneCutterInUse, boneShape, spareScrew, driverThumb, driverInUse}) {
         tool->setVisible(false);
     }
     for (engine::Sprite* mark : plateMarks) mark->setVisible(false);

@@ -129,7 +129,8 @@ struct Table {
     std::vector<Row<S>> rows;                               ///< step code to gesture
     std::function<std::optional<Vec2>(const S&)> exitNo;    ///< the exit pop-up's No, if any
     std::vector<engine::Rect> keepOut;                      ///< where stray fingers must not land
-    std::function<std::optional<Vec2>(const S&)> exitTap = {};  ///< where a tap opens the exit pop-up, if not the key
+    /// Where a tap opens the exit pop-up on a screen deaf to the back key; none: the key does.
+    std::function<std::optional<Vec2>(const S&)> exitTap = {};
 };
 
 /// Plays a table.

@@ -167,9 +167,8 @@ Table<engine::Scene> shoulderTable() {
                 {Step::MarkerWaiting, onShoulder([](const Shoulder_surgery& s) {
                      return drawLine(*s.markerThumb, *s.markerLine);
                  })},
-                {Step::CutterWaiting, onShoulder([](const Shoulder_surgery& s) {
-                     return drawLine(*s.cutterThumb, *s.cutLine);
-                 })},
+                {Step::CutterWaiting,
+                 onShoulder([](const Shoulder_surgery& s) { return drawLine(*s.cutterThumb, *s.cutLine); })},
                 {Step::OpenerWaiting, onShoulder(setOpener)},
                 {Step::WoundTaps, onShoulder(tapWound)},
                 {Step::BoneCutterWaiting,
