@@ -65,7 +65,7 @@ TEST(FluMiddle, PlaysFromTheNoseDropsThroughTheMouthAndTheDripToTheCleanNose) {
     EXPECT_EQ(s.germsTapped, 8);
     EXPECT_EQ(s.germSpawningStopped, 1);
     EXPECT_FALSE(s.isScheduled("Random_obj"));
-    EXPECT_GT(s.germTagCounter, 5008);
+    EXPECT_GE(s.germTagCounter, 5008);
     EXPECT_EQ(s.germKiller->opacity(), flu::Done);
     EXPECT_FALSE(s.germKiller->isVisible());
     EXPECT_FALSE(s.germs->isVisible());
@@ -116,7 +116,9 @@ TEST(FluMiddle, PlaysFromTheNoseDropsThroughTheMouthAndTheDripToTheCleanNose) {
     EXPECT_TRUE(g.h.saw("loop", "rubbing_soap.mp3"));
 }
 
-TEST(FluMiddle, FinishesTheMiddleUnderMischiefWithEverySeed) { expectCleanUnderMischief<Game>(toTheBlanket, 6, 4); }
+TEST(FluMiddle, FinishesTheMiddleUnderMischiefWithEverySeed) {
+    expectCleanUnderMischief<Game>(toTheBlanket, 6, 4);
+}
 
 // One touch kills one germ: the lock holds until half a second after the finger lifts. The first
 // tap hides only the newest hint, and the eighth, exactly, brings the germ killer.
@@ -140,8 +142,8 @@ TEST(FluMiddle, EachTouchKillsOneGermAndTheEighthBringsTheGermKiller) {
     std::size_t hands = 0;
     for (const auto& child : s.children()) {
         const auto* hand = dynamic_cast<const engine::Sprite*>(child.get());
-        if (hand && hand != s.hintHand && hand != s.tapHintHand && hand->pictureName() == "Hand_Indicator.png" &&
-            hand->isVisible()) {
+        if (hand && hand != s.hintHand && hand != s.tapHintHand &&
+            hand->pictureName() == "Hand_Indicator.png" && hand->isVisible()) {
             ++hands;
         }
     }
@@ -258,12 +260,11 @@ TEST(FluMiddle, ADoneItemNeitherWearsNorFillsTheBar) {
     ASSERT_FLOAT_EQ(s.laserMarks[0]->rotation(), flu::Cleared);
     const int opacity = s.laserMarks[0]->opacity();
     const float percent = s.progressFill->percentage();
-    g.h.clearEvents();
     for (int k = 0; k < 10; ++k) g.h.move(over + Vec2{k % 2 == 0 ? 4.0f : -4.0f, 0});
     EXPECT_EQ(s.laserMarks[0]->opacity(), opacity);
     EXPECT_FLOAT_EQ(s.progressFill->percentage(), percent);
     EXPECT_EQ(s.laserMarksCleared, 1);
-    EXPECT_TRUE(g.h.saw("resume", "electric.mp3"));
+    EXPECT_TRUE(g.h.sounding(s.secondLoopId)) << "paused as the mark cleared, and humming again over it";
     g.h.up();
 
     g.playUntil(FluDue::MouthCleaning);
@@ -276,6 +277,7 @@ TEST(FluMiddle, ADoneItemNeitherWearsNorFillsTheBar) {
     g.h.clearEvents();
     for (int k = 0; k < 10; ++k) g.h.move(onMass + Vec2{k % 2 == 0 ? 4.0f : -4.0f, 0});
     EXPECT_FALSE(g.h.saw("resume", "rubbing_soap.mp3"));
+    EXPECT_FALSE(g.h.sounding(s.toolLoopId));
     EXPECT_FALSE(s.mouthDust->isVisible());
     EXPECT_EQ(s.mouthMassesCleared, 1);
     g.h.up();

@@ -45,35 +45,35 @@ void FlueCareVIew::dragDripNeedle() {
     dripNeedle->setOpacity(flu::Done);
     dripNeedle->setPosition(at(needleInBottle));
     // The needle draws the glucose, full picture to empty, pulsing as it works.
-    dripNeedle->run(engine::sequence(
-        engine::delay(0.3s),
-        engine::animate({"injection_use_04.png", "injection_use_03.png", "injection_use_02.png",
-                         "injection_use_01.png"},
-                        needleFrame)));
-    dripNeedle->run(engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1))));
+    dripNeedle->run(engine::sequence(engine::delay(0.3s),
+                                     engine::animate({"injection_use_04.png", "injection_use_03.png",
+                                                      "injection_use_02.png", "injection_use_01.png"},
+                                                     needleFrame)));
+    dripNeedle->run(
+        engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1))));
     run(engine::sequence(engine::delay(1.5s), engine::call([this] { dripNeedle->stopAllActions(); })));
     play("injection_levels11.mp3");
-    run(engine::sequence(
-        engine::delay(2.5s), engine::call([this] {
-            dripNeedle->setPosition(at(needleHome));
-            randomSound();
-            auto* cavity = burst("Cavity.plist", {}, 0.7f);
-            cavity->setPosition(dropZone->position());
-        }),
-        engine::delay(1.0s), engine::call([this] { toolsGoes(7); }), engine::delay(1.2s),
-        engine::call([this] {
-            closePopup(*glucosePopup, [this] {
-                glucosePopup->run(engine::sequence(engine::delay(0.9s), engine::call([this] {
-                                                       stepDone(dripHungBurst);
-                                                       dripBottle->setVisible(true);
-                                                   }),
-                                                   engine::delay(0.4s), engine::call([this] {
-                                                       tapHintHand->setPosition(at(noseTapHint));
-                                                       tapHintHand->setVisible(true);
-                                                       noseTapTarget->setOpacity(flu::Available);
-                                                   })));
-            });
-        })));
+    run(engine::sequence(engine::delay(2.5s), engine::call([this] {
+                             dripNeedle->setPosition(at(needleHome));
+                             randomSound();
+                             auto* cavity = burst("Cavity.plist", {}, 0.7f);
+                             cavity->setPosition(dropZone->position());
+                         }),
+                         engine::delay(1.0s), engine::call([this] { toolsGoes(7); }), engine::delay(1.2s),
+                         engine::call([this] {
+                             closePopup(*glucosePopup, [this] {
+                                 glucosePopup->run(
+                                     engine::sequence(engine::delay(0.9s), engine::call([this] {
+                                                          stepDone(dripHungBurst);
+                                                          dripBottle->setVisible(true);
+                                                      }),
+                                                      engine::delay(0.4s), engine::call([this] {
+                                                          tapHintHand->setPosition(at(noseTapHint));
+                                                          tapHintHand->setVisible(true);
+                                                          noseTapTarget->setOpacity(flu::Available);
+                                                      })));
+                             });
+                         })));
 }
 
 // --- the nose tap ----------------------------------------------------------------------------------
@@ -125,19 +125,18 @@ void FlueCareVIew::rubNose() {
     }
     if (noseMassesCleared != static_cast<int>(noseMasses.size())) return;
     endRub(*noseCleaningTool, noseDust, toolLoopId);
-    noseCleaningTool->run(engine::sequence(
-        engine::moveTo(0.3s, at(noseToolHome)), engine::call([this] {
-            play("tool_fly_back.mp3");
-            finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
-            noseCleaningTool->setVisible(false);
-            noseCleaningThumb->setOpacity(flu::Available);
-            play("Change_Sound.mp3");
-        }),
-        engine::delay(1.0s), engine::call([this] {
-            progressBarComesOut(2);
-            toolsGoes(6);
-        }),
-        engine::delay(0.7s), engine::call([this] { closeNose(); })));
+    noseCleaningTool->run(engine::sequence(engine::moveTo(0.3s, at(noseToolHome)), engine::call([this] {
+                                               play("tool_fly_back.mp3");
+                                               finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
+                                               noseCleaningTool->setVisible(false);
+                                               noseCleaningThumb->setOpacity(flu::Available);
+                                               play("Change_Sound.mp3");
+                                           }),
+                                           engine::delay(1.0s), engine::call([this] {
+                                               progressBarComesOut(2);
+                                               toolsGoes(6);
+                                           }),
+                                           engine::delay(0.7s), engine::call([this] { closeNose(); })));
 }
 
 void FlueCareVIew::closeNose() {

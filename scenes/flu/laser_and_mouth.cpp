@@ -105,27 +105,27 @@ void FlueCareVIew::rubMouth() {
     }
     if (mouthMassesCleared != static_cast<int>(mouthMasses.size())) return;
     endRub(*mouthCleaningTool, mouthDust, toolLoopId);
-    mouthCleaningTool->run(engine::sequence(
-        engine::moveTo(0.3s, at(mouthToolHome)), engine::call([this] {
-            play("tool_fly_back.mp3");
-            finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
-        }),
-        engine::delay(1s), engine::call([this] {
-            progressBarComesOut(2);
-            toolsGoes(5);
-        }),
-        engine::delay(0.7s), engine::call([this] { closeMouthOpenGlucose(); })));
+    mouthCleaningTool->run(engine::sequence(engine::moveTo(0.3s, at(mouthToolHome)), engine::call([this] {
+                                                play("tool_fly_back.mp3");
+                                                finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
+                                            }),
+                                            engine::delay(1s), engine::call([this] {
+                                                progressBarComesOut(2);
+                                                toolsGoes(5);
+                                            }),
+                                            engine::delay(0.7s),
+                                            engine::call([this] { closeMouthOpenGlucose(); })));
 }
 
 void FlueCareVIew::closeMouthOpenGlucose() {
     closePopup(*mouthPopup, [this] {
-        mouthPopup->run(engine::sequence(engine::delay(0.9s), engine::call([this] {
-                                             openPopup(*glucosePopup, [this] {
-                                                 glucosePopup->run(engine::sequence(
-                                                     engine::delay(0.5s),
-                                                     engine::call([this] { toolsComes(7); })));
-                                             });
-                                         })));
+        mouthPopup->run(
+            engine::sequence(engine::delay(0.9s), engine::call([this] {
+                                 openPopup(*glucosePopup, [this] {
+                                     glucosePopup->run(engine::sequence(
+                                         engine::delay(0.5s), engine::call([this] { toolsComes(7); })));
+                                 });
+                             })));
     });
 }
 

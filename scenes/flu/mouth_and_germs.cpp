@@ -79,17 +79,16 @@ void FlueCareVIew::dragDropper() {
     if (!dragOnto(*dropper, *dropZone)) return;
     dropper->setOpacity(flu::Placed);
     dropper->setPosition(at(dropperAtNose));
-    const engine::Action squeeze =
-        engine::sequence(engine::call([this] {
-                             dropper->setPicture("tube_02.png");
-                             noseDrop->setVisible(true);
-                         }),
-                         engine::delay(0.3s), engine::call([this] {
-                             dropper->setPicture("tube_01.png");
-                             noseDrop->setVisible(false);
-                             play("drop.mp3");
-                         }),
-                         engine::delay(0.3s));
+    const engine::Action squeeze = engine::sequence(engine::call([this] {
+                                                        dropper->setPicture("tube_02.png");
+                                                        noseDrop->setVisible(true);
+                                                    }),
+                                                    engine::delay(0.3s), engine::call([this] {
+                                                        dropper->setPicture("tube_01.png");
+                                                        noseDrop->setVisible(false);
+                                                        play("drop.mp3");
+                                                    }),
+                                                    engine::delay(0.3s));
     dropper->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, at(dropperAtNose), hopHeight, 1),
                                   engine::repeat(4, squeeze)));
     // The drops are in: the dropper goes back up, its panel leaves, and the mouth opens.
@@ -207,7 +206,8 @@ void FlueCareVIew::dragGermKiller() {
                                         toolsComes(4);
                                     })));
     });
-    germKiller->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, at(germKillerPlace), hopHeight, 1),
+    germKiller->run(engine::sequence(engine::delay(0.2s),
+                                     engine::jumpTo(0.3s, at(germKillerPlace), hopHeight, 1),
                                      engine::repeat(2, bump(1.1f)), engine::call([this] {
                                          burst("CarAccident.plist", germKillerPlace, 0.7f, killerBurstOrder);
                                          play("monsterKill.mp3");

@@ -90,8 +90,9 @@ constexpr std::array detectors{
              [](const FlueCareVIew& s) {
                  return state(s.mouthCleaningTool) == flu::Available && shows(s.mouthCleaningTool);
              }},
-    Detector{FluDue::DripNeedle,
-             [](const FlueCareVIew& s) { return state(s.dripNeedle) == flu::Available && shows(s.dripNeedle); }},
+    Detector{
+        FluDue::DripNeedle,
+        [](const FlueCareVIew& s) { return state(s.dripNeedle) == flu::Available && shows(s.dripNeedle); }},
     Detector{FluDue::NoseTap, [](const FlueCareVIew& s) { return state(s.noseTapTarget) == flu::Available; }},
     Detector{FluDue::NoseCleaning,
              [](const FlueCareVIew& s) {
@@ -111,7 +112,8 @@ constexpr Vec2 germsInTheMouth{382.8f, 99.2f};
 // Rubs the first pending item of a job with its tool: the finger keeps the tool's probe on the
 // item, the probe being `probe` from the tool.
 template <std::size_t N>
-Gesture rubFirst(const engine::Node& tool, Vec2 from, const std::array<engine::Sprite*, N>& items, Vec2 probe) {
+Gesture rubFirst(const engine::Node& tool, Vec2 from, const std::array<engine::Sprite*, N>& items,
+                 Vec2 probe) {
     // Each item wears down in 123 moves and clears on the next; two moves a stroke.
     constexpr float reach = 10;
     constexpr int strokes = 90;
@@ -131,6 +133,20 @@ constexpr Vec2 noseProbe{30, 80};
 
 Gesture pour(const FlueCareVIew& s, std::size_t bottle) {
     return drag(*s.bottles[bottle], {centreOf(*s.bowlBack)});
+}
+
+// Once the nose is clean, every tool of the middle has left with its stage, to where it waits
+// off the screen, or hidden.
+void addMiddleTools(const FlueCareVIew& s, std::vector<ToolCheck>& tools) {
+    if (s.noseMassesCleared < 3) return;
+    tools.insert(tools.end(), {
+                                  {"dropper", s.dropper, s.at({369.6f, 109.1f}) - Vec2{0, 1000}},
+                                  {"germ killer", s.germKiller, std::nullopt},
+                                  {"laser", s.laser, s.at({712.8f, 70.3f - 1000})},
+                                  {"mouth cleaning tool", s.mouthCleaningTool, s.at({712.8f, 70.3f - 700})},
+                                  {"drip needle", s.dripNeedle, s.at({580.8f, 220.8f}) + Vec2{1000, 0}},
+                                  {"nose-cleaning tool", s.noseCleaningTool, std::nullopt},
+                              });
 }
 
 template <class F>
@@ -169,16 +185,12 @@ Table<engine::Scene> fluCareTable() {
         .tools =
             [](const engine::Scene& running) {
                 const FlueCareVIew& s = *fluCareOf(running);
-                return std::vector<ToolCheck>{
+                std::vector<ToolCheck> tools{
                     {"mask", s.maskThumb, std::nullopt},
                     {"thermometer", s.thermometerInUse, std::nullopt},
-                    {"dropper", s.dropper, std::nullopt},
-                    {"germ killer", s.germKiller, std::nullopt},
-                    {"laser", s.laser, std::nullopt},
-                    {"mouth cleaning tool", s.mouthCleaningTool, std::nullopt},
-                    {"drip needle", s.dripNeedle, std::nullopt},
-                    {"nose-cleaning tool", s.noseCleaningTool, std::nullopt},
                 };
+                addMiddleTools(s, tools);
+                return tools;
             },
         .rows =
             {
@@ -201,9 +213,8 @@ Table<engine::Scene> fluCareTable() {
                 {FluDue::WornMaskTap,
                  onCare([](const FlueCareVIew& s) { return tap(*s.wornMask).hintedBy(*s.tapHintHand); })},
                 // The middle of the treatment, from the nose drops to the nose cleaning.
-                {FluDue::NoseDrops, onCare([](const FlueCareVIew& s) {
-                     return drag(*s.dropper, {onScreen(s, nose)});
-                 })},
+                {FluDue::NoseDrops,
+                 onCare([](const FlueCareVIew& s) { return drag(*s.dropper, {onScreen(s, nose)}); })},
                 // A rising germ never rests: the child taps it at once, where it is.
                 {FluDue::GermTap, onCare([](const FlueCareVIew& s) {
                      const engine::Node* germ = tappableGerm(s);
@@ -223,10 +234,12 @@ Table<engine::Scene> fluCareTable() {
                 {FluDue::DripNeedle, onCare([](const FlueCareVIew& s) {
                      return drag(*s.dripNeedle, {s.toWorldSpace(s.dropZone->position())});
                  })},
-                {FluDue::NoseTap,
-                 onCare([](const FlueCareVIew& s) { return tap(*s.noseTapTarget).hintedBy(*s.tapHintHand); })},
+                {FluDue::NoseTap, onCare([](const FlueCareVIew& s) {
+                     return tap(*s.noseTapTarget).hintedBy(*s.tapHintHand);
+                 })},
                 {FluDue::NoseCleaning, onCare([](const FlueCareVIew& s) {
-                     return rubFirst(*s.noseCleaningThumb, centreOf(*s.noseCleaningThumb), s.noseMasses, noseProbe);
+                     return rubFirst(*s.noseCleaningThumb, centreOf(*s.noseCleaningThumb), s.noseMasses,
+                                     noseProbe);
                  })},
             },
         .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
