@@ -8,6 +8,7 @@
 #include "tests/kit/flu_room_player.h"
 #include "tests/kit/hand_player.h"
 #include "tests/kit/player.h"
+#include "tests/kit/shoulder_player.h"
 
 namespace testkit {
 
@@ -15,6 +16,7 @@ std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
     return {
         {"Hand_Surgery", [] { return makePlayer(handTable()); }},
         {"FlueVew", [] { return makePlayer(fluRoomTable()); }},
+        {"Shoulder_surgery", [] { return makePlayer(shoulderTable()); }},
     };
 }
 
