@@ -33,8 +33,7 @@ using engine::Vec2;
 using H = Hand_Surgery;
 
 void dragHintAfter(Hand_Surgery& s, Vec2 start, Vec2 end, engine::Seconds wait) {
-    s.hintStart = at(s, start);
-    s.hintEnd = at(s, end);
+    setDragHint(s, start, end);
     s.hintAfter(wait, dragHint);
 }
 
@@ -85,7 +84,6 @@ constexpr Vec2 cottonTipOffset{-135, 0};
 constexpr float dustWear = 4.9f;
 constexpr float bloodWear = 3.92f;
 constexpr float dirtWear = 1;
-constexpr Vec2 toolSink{0, -panelRise};
 
 // Back dust 2 and 3 lie off the screen and are never cleared.
 constexpr std::array<hand::Cleared, 5> dustCleared{{{0, {627.599f, 501.183f}},
@@ -153,8 +151,7 @@ void endBackBlood(Hand_Surgery& s) {
     for (engine::Sprite* spot : s.backBloodStains) spot->setOpacity(0);
     hand::putDown(backBloodJob(s));
     for (engine::Sprite* frame : s.backCottonUse) {
-        frame->run(engine::sequence(flyHome(s.toolHome, 1s),
-                                    engine::moveBy(1s, at(s, toolSink)).eased(Ease::BackIn)));
+        frame->run(engine::sequence(flyHome(s.toolHome, 1s), toolDeparture()));
     }
     s.progressFrame->run(barOut());
     s.backCottonBar->run(barOut());
@@ -328,8 +325,7 @@ Action nailCut(Hand_Surgery& s, bool openFrame) {
          first, engine::delay(0.5s), second,
          engine::together(engine::moveTo(0.5s, at(s, secondSnip)), engine::rotateTo(0.5s, -80)), first,
          engine::delay(0.5s), second,
-         engine::together(engine::rotateTo(1s, 0), engine::moveTo(1s, s.toolHome)),
-         engine::moveBy(1s, at(s, toolSink)).eased(Ease::BackIn)});
+         engine::together(engine::rotateTo(1s, 0), engine::moveTo(1s, s.toolHome)), toolDeparture()});
 }
 
 }  // namespace
