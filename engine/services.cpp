@@ -167,6 +167,14 @@ std::size_t TextureCache::liveCount() const {
     return count;
 }
 
+std::vector<std::string> TextureCache::liveNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, weak] : entries_) {
+        if (!weak.expired()) names.push_back(name);
+    }
+    return names;
+}
+
 std::size_t TextureCache::liveBytes() const {
     std::size_t bytes = 0;
     for (const auto& [name, weak] : entries_) {

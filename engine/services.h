@@ -154,6 +154,8 @@ public:
     /// Textures alive at the moment, and their total size in bytes.
     [[nodiscard]] std::size_t liveCount() const;
     [[nodiscard]] std::size_t liveBytes() const;
+    /// The file names of the textures alive at the moment, in name order.
+    [[nodiscard]] std::vector<std::string> liveNames() const;
 
 private:
     Files& files_;

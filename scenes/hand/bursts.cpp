@@ -92,7 +92,7 @@ struct NamedTimer {
     std::string_view name;
     Routine routine;
 };
-constexpr std::array<NamedTimer, 17> namedTimers{{
+constexpr std::array<NamedTimer, 16> namedTimers{{
     {"rendomsound", &Hand_Surgery::rendomsound},
     {"ToolCome_Sound", &Hand_Surgery::ToolCome_Sound},
     {"ToolBack_Sound", &Hand_Surgery::ToolBack_Sound},
@@ -109,7 +109,6 @@ constexpr std::array<NamedTimer, 17> namedTimers{{
     {"View_End_Method", &Hand_Surgery::View_End_Method},
     {"FullScreenParticle_Method", &Hand_Surgery::FullScreenParticle_Method},
     {"Germs_Scale", &Hand_Surgery::Germs_Scale},
-    {"runHealingClock", &Hand_Surgery::runHealingClock},
 }};
 
 }  // namespace

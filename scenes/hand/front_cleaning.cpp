@@ -66,11 +66,6 @@ constexpr Vec2 stonesHintEnd{202.799f, 503.887f};
 constexpr Vec2 tissueHintStart{433.199f, 62.197f};
 constexpr Vec2 tissueHintEnd{355.199f, 544.451f};
 
-// Back to the panel under the back-in easing, then out of sight.
-Action backHome(Vec2 home) {
-    return engine::sequence(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::hide());
-}
-
 // The open and the shut blade take turns: the one shown on the bandage first swaps with the
 // other after each half second of cutting.
 Action scissorsCut(const Cut& cut, Vec2 start, Vec2 end, Vec2 home, bool shownFirst) {
@@ -152,6 +147,7 @@ void closeToTissue(Hand_Surgery& s, const hand::TweezersJob& job) {
     s.hintStart = u.at(tissueHintStart.x, tissueHintStart.y);
     s.hintEnd = u.at(job.hintEnd.x, job.hintEnd.y);
     s.hintAfter(4.2s, dragHint);
+    // The close value is written once more later on; the job is closed by then, so nothing changes.
     s.run(setCodeAfter(2.2s, s.stepCode, closed));
     s.run(setCodeAfter(4.3s, s.stepCode, code(job.next)));
 }

@@ -185,6 +185,7 @@ void closeCreamTube(Hand_Surgery& s) {
     for (engine::Sprite* pointer : s.creamRubPointers) pointer->run(showAfter(4.1s));
     setHint(s, creamRubHintStart, creamRubHintEnd);
     s.hintAfter(4s, dragHint);
+    // The close value is written once more later on; the job is closed by then, so nothing changes.
     s.run(setCodeAfter(2.2s, s.stepCode, closed));
     s.run(setCodeAfter(4.1s, s.stepCode, code(Step::FrontCreamRub)));
 }
@@ -268,10 +269,8 @@ void putCream(Hand_Surgery& s, const hand::CreamJob& job, std::size_t k) {
     const hand::CreamSpot& spot = job.spots[k];
     engine::Sprite& blob = *job.blobs[k];
     blob.setPosition(u.at(spot.blob.x, spot.blob.y));
-    job.tube.run(engine::sequence(
-        engine::jumpTo(0.5s, u.at(spot.hop.x, spot.hop.y), hopHeight, 1),
-        engine::moveBy(1s, u.at(squeezeBy.x, squeezeBy.y)),
-        engine::sequence(engine::moveTo(0.5s, s.toolHome).eased(engine::Ease::BackIn), engine::hide())));
+    job.tube.run(engine::sequence(engine::jumpTo(0.5s, u.at(spot.hop.x, spot.hop.y), hopHeight, 1),
+                                  engine::moveBy(1s, u.at(squeezeBy.x, squeezeBy.y)), backHome(s.toolHome)));
     job.wounds[k]->run(engine::sequence(engine::delay(1.5s), engine::fadeOut(1s)));
     blob.run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
     job.thumb.run(showAfter(2s));

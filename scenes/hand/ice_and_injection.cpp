@@ -221,6 +221,7 @@ bool Hand_Surgery::coolFingers(Vec2 p) {
     scheduleTimer("ToolBack_Sound", 3.1s);
     scheduleTimer("ToolCome_Sound", 4.1s);
     scheduleTimer("Etc_Method", 2s);
+    // The close value is written once more later on; the job is closed by then, so nothing changes.
     run(setCodeAfter(4s, stepCode, closed));
     hintStart = u.at(injectionHintStart.x, injectionHintStart.y);
     hintEnd = u.at(injectionHintEnd.x, injectionHintEnd.y);
@@ -271,6 +272,7 @@ bool Hand_Surgery::inject(Vec2 p) {
     stepCode = closed;
     injectionThumb->run(toolDeparture(2.6s));
     scheduleTimer("Etc_Method", 2s);
+    // The close value is written once more later on; the job is closed by then, so nothing changes.
     run(setCodeAfter(3s, stepCode, closed));
     hintTap = u.at(stoneWoundTap.x, stoneWoundTap.y);
     hintAfter(3.6s, tapHint);

@@ -20,7 +20,6 @@ namespace {
 using namespace hand;
 
 using namespace std::chrono_literals;
-using engine::Action;
 using engine::Ease;
 using engine::Vec2;
 
@@ -90,11 +89,6 @@ constexpr Vec2 woundTubeStroke{120, 0};
 constexpr engine::Seconds woundChooserOpens = 4s;
 constexpr Vec2 xrayHintStart{418.799f, 67.606f};
 constexpr Vec2 xrayHintEnd{454.799f, 800.451f};
-
-// The tool comes back to its home under the back-in easing, then out of sight.
-Action backHome(Vec2 home) {
-    return engine::sequence(engine::moveTo(0.5s, home).eased(Ease::BackIn), engine::hide());
-}
 
 const BandAid* bandAidDue(int stepCode, Step BandAid::*which, int offset) {
     for (const BandAid& b : bandAids) {

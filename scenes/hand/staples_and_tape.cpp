@@ -61,7 +61,7 @@ constexpr float tapeFallHeight = 250;
 // --- the turn of the hand ------------------------------------------------------------------------
 
 constexpr engine::Seconds turnAt = 15.5s;
-constexpr std::size_t hiddenBackNail = 3;  // nail 4 has no place on the back view
+constexpr std::size_t hiddenBackNail = 3;  // nail 4 is the trimmed nail: it shows once the nail is cut
 constexpr Vec2 backGlassHintStart{412.799f, 62.197f};
 constexpr Vec2 backGlassHintEnd{511.199f, 336.225f};
 
@@ -175,7 +175,8 @@ bool Hand_Surgery::chooseTape(Vec2 p) {
     stepCode = code(Step::TapeChooser) + 1;
     hint.stop();
     play("button_touch_Wood.mp3");
-    // The tape chooser has no backdrop; it closes as the plasters' choosers do.
+    // The tape chooser has no backdrop of its own (the finger pop-up's stays behind it until the
+    // pop-up closes); it closes as the plasters' choosers do.
     DesignChooser{nullptr, tapeChooserPanel, tapeDesigns, units}.close();
     // The staples go under the tape for good, and the cut with them.
     for (engine::Sprite* mark : stitches)

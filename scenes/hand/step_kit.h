@@ -19,6 +19,8 @@ inline constexpr int tapHint = 2;
 inline constexpr engine::Vec2 doneParking{2000, 2000};
 /// How high a tool hops onto its target.
 inline constexpr float hopHeight = 100;
+/// The end of a tool's work: back to `home` in 0.5 s under the back-in easing, then out of sight.
+engine::Action backHome(engine::Vec2 home);
 
 /// Plays a sound effect once.
 void play(const char* file);

@@ -1,7 +1,6 @@
 // The pick-up of every tool, after the corner buttons: the due tool leaves the panel for the
 // finger, its loop starts paused, and the hint hand goes away.
 
-#include <algorithm>
 #include <array>
 
 #include "engine/director.h"

@@ -12,6 +12,7 @@
 #include "engine/headless/memory_settings.h"
 #include "engine/headless/offscreen_renderer.h"
 #include "engine/headless/quiet_audio.h"
+#include "engine/sdl/mixer_audio.h"
 
 namespace testkit {
 
@@ -33,7 +34,8 @@ struct Harness::Backends {
     std::unique_ptr<engine::FolderFiles> files;
     std::unique_ptr<engine::Renderer> renderer;
     engine::OffscreenRenderer* offscreen = nullptr;  // the renderer, when it draws
-    std::unique_ptr<engine::QuietAudio> audio;
+    std::unique_ptr<engine::SoundBook> audio;
+    engine::QuietAudio* quiet = nullptr;  // the audio, when it only keeps books
     engine::MemorySettings settings;
 };
 
@@ -53,7 +55,13 @@ Harness::Harness(HarnessOptions options) : backends_(std::make_unique<Backends>(
     } else {
         b.renderer = std::make_unique<engine::HeadlessRenderer>();
     }
-    b.audio = std::make_unique<engine::QuietAudio>(*b.files);
+    if (options.mixing) {
+        b.audio = engine::MixerAudio::open(*b.files);
+    } else {
+        auto quiet = std::make_unique<engine::QuietAudio>(*b.files);
+        b.quiet = quiet.get();
+        b.audio = std::move(quiet);
+    }
     b.audio->onEvent([this](std::string_view kind, std::string_view file) { record(kind, file); });
 
     // Watchers go in before the director, so that nothing it loads goes unseen.
@@ -93,9 +101,12 @@ engine::Director& Harness::director() const { return *director_; }
 
 void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         director_->step();
-        // Effects that play once run out as game time passes.
-        backends_->audio->advance(engine::Seconds{engine::toSeconds(engine::frameTicks)});
+        if (stepObserver_) stepObserver_(std::chrono::steady_clock::now() - start);
+        // Effects that play once run out as game time passes; the real mixer ends them itself.
+        if (backends_->quiet)
+            backends_->quiet->advance(engine::Seconds{engine::toSeconds(engine::frameTicks)});
     }
 }
 

@@ -3,6 +3,7 @@
 // and a finger and a back key that act one frame at a time. Tests and `drive` play through it,
 // far faster than real time, and read back what was heard, shown and asked for.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,6 +48,7 @@ struct HarnessOptions {
     std::string resources;   ///< the baked resources folder; empty for `Resources/` beside the program
     std::uint32_t seed = 1;  ///< seeds the game's random source
     bool drawing = false;    ///< draw through the offscreen GL renderer, so that shots work
+    bool mixing = false;     ///< mix sound through the real mixer (SDL's dummy device will do)
 };
 
 /// The running game as a test sees it. Only one exists at a time, as only one director can.
@@ -78,6 +80,10 @@ public:
     void wait(double seconds);
     /// Game time since the harness started.
     [[nodiscard]] double seconds() const;
+    /// Calls `observer` after every logic step with the time that step took on the clock.
+    void onStep(std::function<void(std::chrono::nanoseconds)> observer) {
+        stepObserver_ = std::move(observer);
+    }
 
     // --- the finger and the back key (design units, one frame each) ------------------------------
 
@@ -138,6 +144,7 @@ private:
     std::unique_ptr<engine::Director> director_;
     std::vector<Event> events_;
     std::function<void(const Event&)> observer_;
+    std::function<void(std::chrono::nanoseconds)> stepObserver_;
     Vec2 finger_;
     bool pressed_ = false;
 };

@@ -1,0 +1,163 @@
+// bench: how fast each treatment opens and runs, and what it holds.
+//
+//     build/release/bench [--every N] [SCENE]
+//
+// Plays each screen that has a test player (or only SCENE) from a cold start to its end, through
+// the real renderer (offscreen) and the real mixer (SDL's dummy device when there is no other),
+// and prints a tab-separated table with a header line:
+//     scene         the screen's class name
+//     open_ms       creation to the first frame handed to the renderer, texture cache cold
+//     decode_ms     decoding the pictures the first frame uses, once each on one core: the floor
+//     frame_p50_ms  the median of the game's and the engine's work for a frame (a logic step and
+//     frame_p99_ms  its draw list), without the driver's drawing; and the 99th percentile
+//     draws_max     the most draw calls in one drawn frame
+//     texture_mb    the most texture memory the screen held at once
+// Only every Nth frame (default 4) is drawn, as drawing offscreen costs far more than on a device.
+// Lines on the error stream compare the first and last tenth of each play and name the slowest
+// frame, so that a level that slows down as it goes, or a first use that costs a frame, shows.
+//
+// Exit status: 0 when every play reached its end; 1 when one did not; 2 for bad usage.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/sdl/picture.h"
+#include "tests/kit/harness.h"
+#include "tests/kit/player.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The value below which `share` of the sorted values lie.
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+struct Row {
+    std::string scene;
+    double openMs = 0;
+    double decodeMs = 0;
+    double frameP50 = 0;
+    double frameP99 = 0;
+    int drawsMax = 0;
+    double textureMb = 0;
+    bool finished = false;
+};
+
+// Decodes each named picture once, one after another, the way the floor is meant.
+double decodeMillis(engine::Files& files, const std::vector<std::string>& names) {
+    std::vector<std::vector<std::uint8_t>> bytes;
+    for (const std::string& name : names) {
+        if (auto read = files.read(name)) bytes.push_back(std::move(*read));
+    }
+    const auto start = Clock::now();
+    for (const auto& b : bytes) {
+        if (!engine::decodePicture(b)) std::cerr << "bench: a picture would not decode\n";
+    }
+    return millis(Clock::now() - start);
+}
+
+Row measure(const std::string& scene, int every) {
+    Row row;
+    row.scene = scene;
+    testkit::Harness harness({.resources = {}, .seed = 1, .drawing = true, .mixing = true});
+    engine::Director& director = harness.director();
+
+    const auto start = Clock::now();
+    harness.open(scene);
+    director.drawFrame();
+    row.openMs = millis(Clock::now() - start);
+    row.decodeMs = decodeMillis(director.files(), director.textures().liveNames());
+
+    std::vector<double> frames;
+    std::size_t textureBytes = director.textures().liveBytes();
+    harness.onStep([&](std::chrono::nanoseconds stepTime) {
+        const auto built = Clock::now();
+        const engine::DrawList& list = director.buildFrame();
+        frames.push_back(millis(stepTime + (Clock::now() - built)));
+        if (frames.size() % static_cast<std::size_t>(every) == 0) {
+            director.renderer().render(list);
+            row.drawsMax = std::max(row.drawsMax, director.renderer().drawCalls());
+        }
+        textureBytes = std::max(textureBytes, director.textures().liveBytes());
+    });
+    const auto player = testkit::findPlayer(scene);
+    const testkit::Outcome outcome = testkit::Autoplay(harness, *player).toEnd();
+    harness.onStep({});
+    row.finished = outcome.clean();
+    if (!row.finished)
+        std::cerr << "bench: " << scene << " did not play through: " << outcome.summary() << '\n';
+
+    row.frameP50 = percentile(frames, 0.50);
+    row.frameP99 = percentile(frames, 0.99);
+    row.textureMb = static_cast<double>(textureBytes) / (1024.0 * 1024.0);
+    if (frames.size() >= 20) {
+        const auto tenth = static_cast<std::ptrdiff_t>(frames.size() / 10);
+        const std::vector<double> first(frames.begin(), frames.begin() + tenth);
+        const std::vector<double> last(frames.end() - tenth, frames.end());
+        const auto slowest = std::max_element(frames.begin(), frames.end());
+        std::fprintf(stderr,
+                     "bench: %s: %zu frames; median %.3f ms in the first tenth, %.3f ms in the last; "
+                     "slowest %.2f ms at frame %td\n",
+                     scene.c_str(), frames.size(), percentile(first, 0.5), percentile(last, 0.5), *slowest,
+                     slowest - frames.begin());
+    }
+    return row;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int every = 4;
+    std::vector<std::string> scenes;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << "usage: bench [--every N] [SCENE]\n";
+            return 0;
+        }
+        if (arg == "--every" && i + 1 < argc) {
+            const std::string value = argv[++i];
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), every);
+            if (error != std::errc() || end != value.data() + value.size() || every < 1) {
+                std::cout << "error: --every needs a whole number from 1\n";
+                return 2;
+            }
+            continue;
+        }
+        if (!testkit::findPlayer(arg)) {
+            std::cout << "error: no test player for \"" << arg << "\"\n";
+            return 2;
+        }
+        scenes.push_back(arg);
+    }
+    if (scenes.empty()) scenes = testkit::playerNames();
+
+    // The mixer needs a device; without a sound card SDL's dummy one takes the mix.
+    if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    bool allFinished = true;
+    std::cout << "scene\topen_ms\tdecode_ms\tframe_p50_ms\tframe_p99_ms\tdraws_max\ttexture_mb\n";
+    for (const std::string& scene : scenes) {
+        const Row r = measure(scene, every);
+        allFinished = allFinished && r.finished;
+        std::printf("%s\t%.1f\t%.1f\t%.3f\t%.3f\t%d\t%.1f\n", r.scene.c_str(), r.openMs, r.decodeMs,
+                    r.frameP50, r.frameP99, r.drawsMax, r.textureMb);
+        std::fflush(stdout);
+    }
+    return allFinished ? 0 : 1;
+}
