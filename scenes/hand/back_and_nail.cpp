@@ -28,7 +28,6 @@ using namespace hand;
 
 using namespace std::chrono_literals;
 using engine::Action;
-using engine::Ease;
 using engine::Vec2;
 using H = Hand_Surgery;
 
@@ -412,9 +411,9 @@ bool Hand_Surgery::cutExtraParts(Vec2 p) {
     const int busy = code(Step::ExtraParts) + 2;
     stepCode = busy;
     play("open_the_popup.mp3");
-    extraPartsCutterUse->run(engine::sequence(
-        engine::jumpTo(0.5s, at(*this, part.cut), hopHeight, 1), engine::moveBy(1s, at(*this, {0, part.dip})),
-        engine::moveTo(0.5s, toolHome).eased(Ease::BackIn), engine::hide()));
+    extraPartsCutterUse->run(engine::sequence(engine::jumpTo(0.5s, at(*this, part.cut), hopHeight, 1),
+                                              engine::moveBy(1s, at(*this, {0, part.dip})),
+                                              backHome(toolHome)));
     extraParts[k]->run(engine::sequence(
         engine::delay(1.5s),
         engine::together(engine::jumpBy(1s, at(*this, {100, -800}), 400, 1), engine::fadeOut(0s))));
