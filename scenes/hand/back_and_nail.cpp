@@ -196,6 +196,7 @@ void closeBackCreams(Hand_Surgery& s) {
     s.scheduleTimer("ToolCome_Sound", 3s);
     s.scheduleTimer("ToolBack_Sound", 4s);
     dragHintAfter(s, {440.399f, 59.493f}, {332.399f, 504.789f}, 4s);
+    // The close value is written once more later on; the job is closed by then, so nothing changes.
     s.run(setCodeAfter(2.2s, s.stepCode, closed));
     s.run(setCodeAfter(4.1s, s.stepCode, code(Step::BackBandAid1)));
 }
