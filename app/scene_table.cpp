@@ -3,6 +3,7 @@
 #include <array>
 
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/shoulder/shoulder_surgery.h"
 #include "shell/corner_buttons.h"
 #include "shell/grid_level_select.h"
 #include "shell/hint_layer.h"
@@ -29,7 +30,7 @@ struct Surgery {
 constexpr std::array<Surgery, 9> surgeries{{
     {1, "Hand_Surgery", &Hand_Surgery::createScene},
     {2, "FlueVew", nullptr},
-    {3, "Shoulder_surgery", nullptr},
+    {3, "Shoulder_surgery", &Shoulder_surgery::createScene},
     {4, "Back_Surgery", nullptr},
     {5, "LegSurgery", nullptr},
     {6, "ArmsurgeryView", nullptr},

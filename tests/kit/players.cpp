@@ -7,11 +7,15 @@
 
 #include "tests/kit/hand_player.h"
 #include "tests/kit/player.h"
+#include "tests/kit/shoulder_player.h"
 
 namespace testkit {
 
 std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
-    return {{"Hand_Surgery", [] { return makePlayer(handTable()); }}};
+    return {
+        {"Hand_Surgery", [] { return makePlayer(handTable()); }},
+        {"Shoulder_surgery", [] { return makePlayer(shoulderTable()); }},
+    };
 }
 
 }  // namespace testkit
