@@ -1,0 +1,74 @@
+// The two touch handlers as short dispatchers. Every test runs on every touch, in a fixed order,
+// each gated only by the states it reads; there is no step code and no touch lock. A stretch of
+// the treatment adds its tests to these tables at their places in the order.
+
+#include <array>
+
+#include "app/globals.h"
+#include "scenes/flu/flue_care_view.h"
+
+namespace game {
+namespace {
+
+// Touch began, after the corner buttons. Rising germs come first, then the pick-ups and taps.
+using BeganTest = bool (FlueCareVIew::*)();
+constexpr std::array beganTests{
+    // (a rising germ, the first test, belongs to the nose-drop and germ stretch)
+    &FlueCareVIew::pickMask,
+    // (the germ killer's pick-up goes here)
+    &FlueCareVIew::tapWornMask,
+    &FlueCareVIew::pickThermometer,
+    &FlueCareVIew::pickBottle10,
+    &FlueCareVIew::pickBottle4,
+    &FlueCareVIew::pickBottle6,
+    &FlueCareVIew::pickBottle7,
+    &FlueCareVIew::pickMixingDropper,
+    // (then, in this order: the dropper, laser, mouth cleaning tool, nose tap target, nose-cleaning
+    // thumbnail, drip needle, blanket, hand zone, scissor-cotton thumbnail, syringe, blood-test
+    // syringe, magnifier, blood germs, eye tap target, eye-drop bottle and eye-clean stick)
+    // The filled dropper's tap is the very last test.
+    &FlueCareVIew::tapMixingDropper,
+};
+
+// Touch moved: each block runs only while the sprite carrying its tool's state is in hand.
+struct MovedTest {
+    engine::Sprite* (*carrier)(const FlueCareVIew&);
+    void (FlueCareVIew::*move)();
+};
+constexpr std::array movedTests{
+    // (the magnifier's drag, the first block, belongs to the blood test)
+    MovedTest{[](const FlueCareVIew& s) { return s.wornMask; }, &FlueCareVIew::dragMask},
+    MovedTest{[](const FlueCareVIew& s) { return s.thermometerInUse; }, &FlueCareVIew::dragThermometer},
+    MovedTest{[](const FlueCareVIew& s) { return s.bottles[9]; }, &FlueCareVIew::dragBottle10},
+    MovedTest{[](const FlueCareVIew& s) { return s.bottles[3]; }, &FlueCareVIew::dragBottle4},
+    MovedTest{[](const FlueCareVIew& s) { return s.bottles[5]; }, &FlueCareVIew::dragBottle6},
+    MovedTest{[](const FlueCareVIew& s) { return s.bottles[6]; }, &FlueCareVIew::dragBottle7},
+    MovedTest{[](const FlueCareVIew& s) { return s.mixingDropper; }, &FlueCareVIew::dragMixingDropper},
+    // (then, in this order: the dropper, germ killer, laser, mouth cleaning tool, nose-cleaning
+    // tool, drip needle, scissor-cotton tool, syringe, blood-test syringe, eye-drop bottle on eye 1
+    // and on eye 2, and eye-clean stick)
+};
+
+}  // namespace
+
+bool FlueCareVIew::touchBegan(const engine::Touch& touch) {
+    lastTouch_ = touch;
+    touchLive_ = true;
+    touchPoint = panel::touchPoint(*this, touch);
+    cornerButtons();
+    for (const BeganTest test : beganTests) (this->*test)();
+    // A touch that opened the exit pop-up lets go at once, as a key would have it.
+    if (open_check != 0) abandonTouch();
+    return true;
+}
+
+void FlueCareVIew::touchMoved(const engine::Touch& touch) {
+    if (!touchLive_) return;
+    lastTouch_ = touch;
+    touchPoint = panel::touchPoint(*this, touch);
+    for (const MovedTest& test : movedTests) {
+        if (state(*test.carrier(*this)) == flu::InHand) (this->*test.move)();
+    }
+}
+
+}  // namespace game
