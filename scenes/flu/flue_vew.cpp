@@ -249,7 +249,7 @@ void FlueVew::cornerButtons(Vec2 p) {
 void FlueVew::dropIntoBin(engine::Sprite& thing, Vec2 at, bool spins, std::function<void()> afterBurst) {
     constexpr float spin = 720;
     constexpr float hopHeight = 30;
-    constexpr Vec2 binBurst{603.6f, 185.7f};
+    static constexpr Vec2 binBurst{603.6f, 185.7f};
     constexpr engine::Seconds burstAfterDrop = 0.7s;
     const Vec2 drop = units.at(at.x, at.y);
     thing.setRotation(binnedTurn);
