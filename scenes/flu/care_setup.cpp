@@ -273,7 +273,8 @@ void FlueCareVIew::buildHandPopup() {
     handPopupFrame->setOpacity(flu::NotYet);
     handArt = flu::addSprite(v, "flue_Hand.png", {{384, 512}}, ds(), u);
     handArt->setOpacity(flu::NotYet);
-    handRing = addRing(v, {370.8f, 609.4f}, 1, flu::Available, false, u, 1.1f, 1);
+    // The ring is the scene's own, drawn over the whole hand pop-up, its microscope too.
+    handRing = addRing(*this, {370.8f, 609.4f}, 1, flu::Available, false, u, 1.1f, 1);
 }
 
 void FlueCareVIew::buildLateTools() {
