@@ -2,6 +2,7 @@
 // picture, place, scale and first state. Stage tools wait 500 or 1000 points off screen; pop-up
 // views wait closed at (1200, 0).
 
+#include <cstdio>
 #include <string>
 
 #include "scenes/common/panel_stage.h"
