@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "tests/hand_mischief.h"
+#include "tests/kit/mischief.h"
 #include "tests/shoulder_fixture.h"
 
 namespace {

@@ -41,8 +41,8 @@ constexpr float leaves = 500;
 // Red point 1 becomes the openers' drop zone in the cut.
 constexpr Vec2 openerDropZone{465.6f, 748.2f};
 constexpr int openerOrder = 5;
-constexpr int untouched = 255;
-constexpr int set = 254;
+constexpr int openerFree = 255;
+constexpr int openerSet = 254;
 constexpr std::array openerSeats{Vec2{392.4f, 695.0f}, Vec2{552.0f, 806.8f}};
 constexpr float settleHop = 10;
 constexpr engine::Seconds settle = 0.5s;
@@ -148,10 +148,10 @@ void Shoulder_surgery::setOpener(engine::Vec2 p) {
     if (openerSide < 1 || openerSide > 2) return;
     engine::Sprite& opener = *openerInUse[openerSide - 1];
     opener.setPosition(p);
-    if (!touches(opener, *redPoints[0]) || opener.opacity() != untouched) return;
+    if (!touches(opener, *redPoints[0]) || opener.opacity() != openerFree) return;
     stepCode = code(S::OpenerSet);
     opener.stopAllActions();
-    opener.setOpacity(set);
+    opener.setOpacity(openerSet);
     engine::Director::get().audio().play("maker_knife_cut.mp3", true);
     opener.setPosition(shoulder::at(*this, openerSeats[openerSide - 1]));
     if (openerSide == 2) openerSide = bothSet;
