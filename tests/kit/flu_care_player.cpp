@@ -4,6 +4,7 @@
 
 #include "tests/kit/flu_care_player.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -26,6 +27,31 @@ int state(const engine::Node* n) { return n->opacity(); }
 bool shows(const engine::Node* n) {
     const Vec2 c = centreOf(*n);
     return n->isVisibleOnScreen() && c.x >= 0 && c.x <= 768 && c.y >= 0 && c.y <= 1024;
+}
+
+// --- the last stretch's readings ---
+
+// The first blood germ still to catch, or null.
+const engine::Sprite* nextBloodGerm(const FlueCareVIew& s) {
+    for (const engine::Sprite* germ : s.bloodGerms) {
+        if (germ->rotation() == flu::Pending) return germ;
+    }
+    return nullptr;
+}
+
+// A pending germ lies under the magnifier's zone: a fresh touch catches it.
+bool germUnderLens(const FlueCareVIew& s) {
+    return std::any_of(s.bloodGerms.begin(), s.bloodGerms.end(), [&](const engine::Sprite* germ) {
+        return germ->rotation() == flu::Pending && FlueCareVIew::overlaps(*germ, *s.magnifierZone);
+    });
+}
+
+// The first eye still waiting for its drop, or null.
+const engine::Sprite* nextEye(const FlueCareVIew& s) {
+    for (const engine::Sprite* drop : s.eyeDrops) {
+        if (drop->rotation() == flu::Pending) return drop;
+    }
+    return nullptr;
 }
 
 // How to tell that something is due, in playing order; the first that holds is due. A stretch
@@ -59,6 +85,35 @@ constexpr std::array detectors{
                  return state(s.wornMask) == flu::Tapped && state(s.dropper) == flu::Available &&
                         shows(s.dropper);
              }},
+    // The last stretch: the blanket and the hand, the blood test, the eyes.
+    Detector{FluDue::Blanket, [](const FlueCareVIew& s) { return state(s.blanket) == flu::Available; }},
+    Detector{FluDue::HandTap, [](const FlueCareVIew& s) { return state(s.handZone) == flu::Available; }},
+    Detector{FluDue::HandCotton,
+             [](const FlueCareVIew& s) {
+                 return state(s.scissorCottonTool) == flu::Available && shows(s.scissorCottonThumb);
+             }},
+    Detector{FluDue::Syringe,
+             [](const FlueCareVIew& s) { return state(s.syringe) == flu::Available && shows(s.syringe); }},
+    Detector{FluDue::BloodTestSyringe,
+             [](const FlueCareVIew& s) {
+                 return state(s.bloodTestSyringe) == flu::Available && shows(s.bloodTestSyringe);
+             }},
+    Detector{FluDue::BloodGermCatch,
+             [](const FlueCareVIew& s) { return state(s.magnifier) == flu::InHand && germUnderLens(s); }},
+    Detector{FluDue::Magnifier,
+             [](const FlueCareVIew& s) {
+                 const int m = state(s.magnifier);
+                 return (m == flu::Available || m == flu::InHand) && nextBloodGerm(s);
+             }},
+    Detector{FluDue::EyeTap, [](const FlueCareVIew& s) { return state(s.eyeTapTarget) == flu::Available; }},
+    Detector{FluDue::EyeDrop,
+             [](const FlueCareVIew& s) {
+                 return state(s.eyeDropBottle) == flu::Available && shows(s.eyeDropBottle) && nextEye(s);
+             }},
+    Detector{FluDue::EyeDust,
+             [](const FlueCareVIew& s) {
+                 return state(s.eyeCleanStick) == flu::Available && shows(s.eyeCleanStick);
+             }},
 };
 
 // A design point of the scene on the screen.
@@ -69,6 +124,46 @@ constexpr Vec2 face{344.4f, 697.7f};
 
 Gesture pour(const FlueCareVIew& s, std::size_t bottle) {
     return drag(*s.bottles[bottle], {centreOf(*s.bowlBack)});
+}
+
+// --- the last stretch's gestures ---
+
+// Small strokes over one spot, enough to wear a good part of an item away each time.
+constexpr float rubReach = 20;
+constexpr int rubStrokes = 40;
+// Where the rubbing tools' tip probes trail the finger.
+constexpr Vec2 cottonTip{-50, 20};
+constexpr Vec2 stickTip{45, 70};
+
+// Where the finger must go for a tool whose tip is `tip` from it to reach `target`.
+Vec2 fingerFor(const FlueCareVIew& s, const engine::Node& target, Vec2 tip) {
+    return s.toWorldSpace(s.toNodeSpace(centreOf(target)) - tip);
+}
+
+Gesture cleanHand(const FlueCareVIew& s) {
+    return rub(*s.scissorCottonThumb, fingerFor(s, *s.handZone, cottonTip), rubReach, rubStrokes);
+}
+
+Gesture cleanEyes(const FlueCareVIew& s) {
+    for (const engine::Sprite* dust : s.eyeDust) {
+        if (dust->rotation() == flu::Pending) {
+            return rub(*s.eyeCleanStick, fingerFor(s, *dust, stickTip), rubReach, rubStrokes);
+        }
+    }
+    return idle(0.5);
+}
+
+// The magnifier goes over the next germ; it is dragged from wherever it lies.
+Gesture magnifierOverGerm(const FlueCareVIew& s) {
+    const engine::Sprite* germ = nextBloodGerm(s);
+    if (!germ) return idle(0.5);
+    return drag(*s.magnifier, {centreOf(*germ)});
+}
+
+Gesture dropInEye(const FlueCareVIew& s) {
+    const engine::Sprite* eye = nextEye(s);
+    if (!eye) return idle(0.5);
+    return drag(*s.eyeDropBottle, {centreOf(*eye)});
 }
 
 template <class F>
@@ -110,6 +205,12 @@ Table<engine::Scene> fluCareTable() {
                 return std::vector<ToolCheck>{
                     {"mask", s.maskThumb, std::nullopt},
                     {"thermometer", s.thermometerInUse, std::nullopt},
+                    // The last stretch's tools end hidden, or where their stage sent them.
+                    {"scissor-cotton", s.scissorCottonTool, std::nullopt},
+                    {"syringe", s.syringe, s.at({393.6f, 115.4f}) + Vec2{0, -1000}},
+                    {"blood-test syringe", s.bloodTestSyringe, s.at({648.0f, 672.5f}) + Vec2{1000, 0}},
+                    {"eye-drop bottle", s.eyeDropBottle, s.at({392.4f, 144.2f}) + Vec2{0, -1000}},
+                    {"eye-clean stick", s.eyeCleanStick, s.at({384, 147.8f}) + Vec2{0, -1000}},
                 };
             },
         .rows =
@@ -132,6 +233,24 @@ Table<engine::Scene> fluCareTable() {
                  })},
                 {FluDue::WornMaskTap,
                  onCare([](const FlueCareVIew& s) { return tap(*s.wornMask).hintedBy(*s.tapHintHand); })},
+                // The last stretch: the blanket and the hand, the blood test, the eyes.
+                {FluDue::Blanket,
+                 onCare([](const FlueCareVIew& s) { return tap(*s.blanket).hintedBy(*s.tapHintHand); })},
+                // The hand's spot cannot be seen: the tap hint points at it.
+                {FluDue::HandTap,
+                 onCare([](const FlueCareVIew& s) { return tap(*s.handZone).hintedBy(*s.tapHintHand); })},
+                {FluDue::HandCotton, onCare(cleanHand)},
+                {FluDue::Syringe,
+                 onCare([](const FlueCareVIew& s) { return drag(*s.syringe, {centreOf(*s.handRing)}); })},
+                {FluDue::BloodTestSyringe, onCare([](const FlueCareVIew& s) {
+                     return drag(*s.bloodTestSyringe, {centreOf(*s.microscopeSlide)});
+                 })},
+                {FluDue::Magnifier, onCare(magnifierOverGerm)},
+                {FluDue::BloodGermCatch, onCare([](const FlueCareVIew& s) { return tap(*s.magnifier); })},
+                {FluDue::EyeTap,
+                 onCare([](const FlueCareVIew& s) { return tap(*s.eyeTapTarget).hintedBy(*s.tapHintHand); })},
+                {FluDue::EyeDrop, onCare(dropInEye)},
+                {FluDue::EyeDust, onCare(cleanEyes)},
             },
         .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
             const FlueCareVIew* s = fluCareOf(running);
