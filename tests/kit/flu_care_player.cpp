@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,16 @@ Vec2 fingerFor(const FlueCareVIew& s, const engine::Node& target, Vec2 tip) {
     return s.toWorldSpace(s.toNodeSpace(centreOf(target)) - tip);
 }
 
+// Where a tool of the last stretch rests, in its parent: at `place` while its stage has it on the
+// screen, `away` from it before and after; a tool done beside its place (`doneBy`) leaves from there.
+constexpr Vec2 below{0, -1000};
+constexpr Vec2 beside{1000, 0};
+Vec2 restsAt(const FlueCareVIew& s, const engine::Node& tool, Vec2 place, Vec2 away,
+             std::optional<Vec2> doneBy = std::nullopt) {
+    if (doneBy && state(&tool) == flu::Done) return s.at(*doneBy) + away;
+    return shows(&tool) ? s.at(place) : s.at(place) + away;
+}
+
 Gesture cleanHand(const FlueCareVIew& s) {
     return rub(*s.scissorCottonThumb, fingerFor(s, *s.handZone, cottonTip), rubReach, rubStrokes);
 }
@@ -205,12 +216,14 @@ Table<engine::Scene> fluCareTable() {
                 return std::vector<ToolCheck>{
                     {"mask", s.maskThumb, std::nullopt},
                     {"thermometer", s.thermometerInUse, std::nullopt},
-                    // The last stretch's tools end hidden, or where their stage sent them.
+                    // The last stretch's tools rest hidden, or where their stage puts them.
                     {"scissor-cotton", s.scissorCottonTool, std::nullopt},
-                    {"syringe", s.syringe, s.at({393.6f, 115.4f}) + Vec2{0, -1000}},
-                    {"blood-test syringe", s.bloodTestSyringe, s.at({648.0f, 672.5f}) + Vec2{1000, 0}},
-                    {"eye-drop bottle", s.eyeDropBottle, s.at({392.4f, 144.2f}) + Vec2{0, -1000}},
-                    {"eye-clean stick", s.eyeCleanStick, s.at({384, 147.8f}) + Vec2{0, -1000}},
+                    {"syringe", s.syringe, restsAt(s, *s.syringe, {393.6f, 115.4f}, below)},
+                    {"blood-test syringe", s.bloodTestSyringe,
+                     restsAt(s, *s.bloodTestSyringe, {648.0f, 672.5f}, beside)},
+                    {"eye-drop bottle", s.eyeDropBottle, restsAt(s, *s.eyeDropBottle, {392.4f, 144.2f}, below)},
+                    {"eye-clean stick", s.eyeCleanStick,
+                     restsAt(s, *s.eyeCleanStick, {378.0f, 79.3f}, below, Vec2{384, 147.8f})},
                 };
             },
         .rows =
