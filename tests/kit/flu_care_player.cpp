@@ -221,7 +221,8 @@ Table<engine::Scene> fluCareTable() {
                     {"syringe", s.syringe, restsAt(s, *s.syringe, {393.6f, 115.4f}, below)},
                     {"blood-test syringe", s.bloodTestSyringe,
                      restsAt(s, *s.bloodTestSyringe, {648.0f, 672.5f}, beside)},
-                    {"eye-drop bottle", s.eyeDropBottle, restsAt(s, *s.eyeDropBottle, {392.4f, 144.2f}, below)},
+                    {"eye-drop bottle", s.eyeDropBottle,
+                     restsAt(s, *s.eyeDropBottle, {392.4f, 144.2f}, below)},
                     {"eye-clean stick", s.eyeCleanStick,
                      restsAt(s, *s.eyeCleanStick, {378.0f, 79.3f}, below, Vec2{384, 147.8f})},
                 };
