@@ -13,9 +13,9 @@ namespace {
 // Touch began, after the corner buttons. Rising germs come first, then the pick-ups and taps.
 using BeganTest = bool (FlueCareVIew::*)();
 constexpr std::array beganTests{
-    // (a rising germ, the first test, belongs to the nose-drop and germ stretch)
+    &FlueCareVIew::tapRisingGerm,
     &FlueCareVIew::pickMask,
-    // (the germ killer's pick-up goes here)
+    &FlueCareVIew::pickGermKiller,
     &FlueCareVIew::tapWornMask,
     &FlueCareVIew::pickThermometer,
     &FlueCareVIew::pickBottle10,
@@ -23,9 +23,12 @@ constexpr std::array beganTests{
     &FlueCareVIew::pickBottle6,
     &FlueCareVIew::pickBottle7,
     &FlueCareVIew::pickMixingDropper,
-    // (then, in this order: the dropper, laser, mouth cleaning tool, nose tap target, nose-cleaning
-    // thumbnail, drip needle, blanket, hand zone, scissor-cotton thumbnail, syringe, blood-test
-    // syringe, magnifier, blood germs, eye tap target, eye-drop bottle and eye-clean stick)
+    &FlueCareVIew::pickDropper,
+    &FlueCareVIew::pickLaser,
+    &FlueCareVIew::pickMouthCleaningTool,
+    &FlueCareVIew::tapNose,
+    &FlueCareVIew::pickNoseCleaningTool,
+    &FlueCareVIew::pickDripNeedle,
     // The last stretch: the blanket and the hand, the blood test, the eyes.
     &FlueCareVIew::tapBlanket,
     &FlueCareVIew::tapHandZone,
@@ -48,7 +51,6 @@ struct MovedTest {
     void (FlueCareVIew::*move)();
 };
 constexpr std::array movedTests{
-    // (the magnifier's drag, the first block, belongs to the blood test)
     // A released magnifier stays in hand: any touch that moves drags it.
     MovedTest{[](const FlueCareVIew& s) { return s.magnifier; }, &FlueCareVIew::dragMagnifier},
     MovedTest{[](const FlueCareVIew& s) { return s.wornMask; }, &FlueCareVIew::dragMask},
@@ -58,9 +60,12 @@ constexpr std::array movedTests{
     MovedTest{[](const FlueCareVIew& s) { return s.bottles[5]; }, &FlueCareVIew::dragBottle6},
     MovedTest{[](const FlueCareVIew& s) { return s.bottles[6]; }, &FlueCareVIew::dragBottle7},
     MovedTest{[](const FlueCareVIew& s) { return s.mixingDropper; }, &FlueCareVIew::dragMixingDropper},
-    // (then, in this order: the dropper, germ killer, laser, mouth cleaning tool, nose-cleaning
-    // tool, drip needle, scissor-cotton tool, syringe, blood-test syringe, eye-drop bottle on eye 1
-    // and on eye 2, and eye-clean stick)
+    MovedTest{[](const FlueCareVIew& s) { return s.dropper; }, &FlueCareVIew::dragDropper},
+    MovedTest{[](const FlueCareVIew& s) { return s.germKiller; }, &FlueCareVIew::dragGermKiller},
+    MovedTest{[](const FlueCareVIew& s) { return s.laser; }, &FlueCareVIew::rubLaser},
+    MovedTest{[](const FlueCareVIew& s) { return s.mouthCleaningTool; }, &FlueCareVIew::rubMouth},
+    MovedTest{[](const FlueCareVIew& s) { return s.noseCleaningTool; }, &FlueCareVIew::rubNose},
+    MovedTest{[](const FlueCareVIew& s) { return s.dripNeedle; }, &FlueCareVIew::dragDripNeedle},
     // The last stretch: the hand, the blood test, the eyes.
     MovedTest{[](const FlueCareVIew& s) { return s.scissorCottonTool; }, &FlueCareVIew::rubScissorCotton},
     MovedTest{[](const FlueCareVIew& s) { return s.syringe; }, &FlueCareVIew::dragSyringe},
