@@ -41,6 +41,7 @@ constexpr engine::Seconds departure = 0.8s;
 
 engine::Action swingHammer() {
     std::vector<engine::Action> beats;
+    beats.reserve(swing.size());
     for (const float angle : swing) beats.push_back(engine::rotateTo(swingBeat, angle));
     return engine::sequence(std::move(beats));
 }
