@@ -268,19 +268,25 @@ TEST(FluLast, TheSecondEyeServedQuicklyEndsTheEyeStageOnce) {
     g.playUntil(FluDue::EyeDrop);
     g.h.wait(0.6);
     const FlueCareVIew& s = *g.care;
-    const auto serve = [&](std::size_t eye) {
-        const Vec2 from = testkit::centreOf(*s.eyeDropBottle);
-        const Vec2 to = testkit::centreOf(*s.eyeDrops[eye]);
-        g.h.down(from);
-        for (int k = 1; k <= 3; ++k) g.h.move(from + (to - from) * (k / 3.0f));
+    // The bottle goes to each eye of `eyes` in turn, three moves a leg.
+    const auto serve = [&](std::vector<std::size_t> eyes) {
+        Vec2 at = testkit::centreOf(*s.eyeDropBottle);
+        g.h.down(at);
+        for (const std::size_t eye : eyes) {
+            const Vec2 to = testkit::centreOf(*s.eyeDrops[eye]);
+            for (int k = 1; k <= 3; ++k) g.h.move(at + (to - at) * (k / 3.0f));
+            at = to;
+        }
         g.h.up();
     };
-    serve(0);
+    serve({0});
     ASSERT_EQ(s.eyeDropsGiven, 1);
     g.h.wait(2.65);
     ASSERT_EQ(s.eyeDropBottle->opacity(), flu::Available);
-    serve(1);
+    // Over the eye already done it only follows the finger, on to the other eye.
+    serve({0, 1});
     ASSERT_EQ(s.eyeDropsGiven, 2);
+    EXPECT_FLOAT_EQ(s.eyeDropBottle->rotation(), 60);
     g.h.wait(5);
     EXPECT_LT((s.eyeCleanStick->position() - s.at({378.0f, 79.3f})).length(), 0.01f);
     EXPECT_LT((s.eyeDropBottle->position() - (s.at({392.4f, 144.2f}) + Vec2{0, -1000})).length(), 0.01f);
