@@ -130,7 +130,8 @@ Gesture stickers(const Shoulder_surgery& s) {
     for (const auto& sticker : s.stickerLayer->children()) placed += sticker->opacity() == 254 ? 1 : 0;
     if (placed >= stickersToPlace && s.stickerDoneButton->isVisible()) return tap(*s.stickerDoneButton);
     const std::size_t k = placed % s.stickerThumbs.size();
-    return drag(*s.stickerThumbs[k], {s.toWorldSpace(s.stickerSpots[placed % s.stickerSpots.size()]->position())});
+    return drag(*s.stickerThumbs[k],
+                {s.toWorldSpace(s.stickerSpots[placed % s.stickerSpots.size()]->position())});
 }
 
 // Any touch takes the scissors; the child takes them from the panel to the plaster.
