@@ -3,7 +3,6 @@
 // stickers as liked, and the done button opens the calendar whose flip is the healing time.
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/director.h"
@@ -53,12 +52,6 @@ engine::Action stopEffectsAndPraise(Shoulder_surgery& s) {
         engine::Director::get().audio().stopAll();
         s.setRandom_Soun();
     });
-}
-
-std::string stickerPicture(std::size_t number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "sticker_%zu.png", number);
-    return name;
 }
 
 }  // namespace
@@ -130,8 +123,10 @@ bool Shoulder_surgery::pickSticker(engine::Vec2 p) {
         stickerState = stickerHeld;
         shoulder::play("tap.mp3");
         hint.stop();
-        // The sticker layer carries the design scale: the sticker is placed in its space.
-        auto* sticker = stickerLayer->addChild(engine::make<engine::Sprite>(stickerPicture(i + 1)));
+        // A new sticker of the thumbnail's picture, in the sticker layer's space: the layer
+        // carries the design scale.
+        auto* sticker = stickerLayer->addChild(
+            engine::make<engine::Sprite>(std::string(stickerThumbs[i]->pictureName())));
         sticker->setPosition(stickerLayer->toNodeSpace(toWorldSpace(p)));
         stickerInHand = sticker;
         savedPosition = sticker->position();
