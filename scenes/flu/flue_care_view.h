@@ -177,6 +177,44 @@ public:
     /// A recipe liquid's pulse while its bottle is due.
     static engine::Action recipePulse();
 
+    // The middle of the treatment, from the nose drops to the nose cleaning. Touch began:
+    /// A rising germ under the finger, newest first, is killed; the eighth brings the germ killer.
+    bool tapRisingGerm();
+    /// The germ killer, once eight germs are tapped.
+    bool pickGermKiller();
+    /// The dropper of stage 3; the patient sniffs with the flu.
+    bool pickDropper();
+    /// The laser of stage 4, its hum started paused.
+    bool pickLaser();
+    /// The mouth cleaning tool of stage 5, its rubbing sound started paused.
+    bool pickMouthCleaningTool();
+    /// The nose, tappable once the drip hangs: it opens the nose pop-up.
+    bool tapNose();
+    /// The nose-cleaning tool of stage 6, taken from its thumbnail.
+    bool pickNoseCleaningTool();
+    /// The drip needle of stage 7.
+    bool pickDripNeedle();
+    // Touch moved:
+    /// The dropper onto the nose: four squeezes, then the mouth opens and the germs rise.
+    void dragDropper();
+    /// The germ killer onto the germs in the mouth: they are gone, and the laser comes.
+    void dragGermKiller();
+    /// The laser's beam over the four marks.
+    void rubLaser();
+    /// The mouth cleaning tool over the six masses.
+    void rubMouth();
+    /// The nose-cleaning tool over the three masses.
+    void rubNose();
+    /// The drip needle onto the glucose bottle's stopper.
+    void dragDripNeedle();
+    // Timer and last callbacks:
+    /// The germ spawner, every 2.5 s from the mouth's opening to the eighth germ tap.
+    void Random_obj(float);
+    /// The clean mouth closes and the glucose pop-up opens, then the drip stage comes.
+    void closeMouthOpenGlucose();
+    /// The clean nose closes and the blanket waits for its tap.
+    void closeNose();
+
     /// The early release's rows; `touchEnded` runs them.
     void releaseTools();
     /// A tapped germ stands back at 255 half a second after the touch that tapped it ends.

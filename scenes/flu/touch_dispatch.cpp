@@ -13,9 +13,9 @@ namespace {
 // Touch began, after the corner buttons. Rising germs come first, then the pick-ups and taps.
 using BeganTest = bool (FlueCareVIew::*)();
 constexpr std::array beganTests{
-    // (a rising germ, the first test, belongs to the nose-drop and germ stretch)
+    &FlueCareVIew::tapRisingGerm,
     &FlueCareVIew::pickMask,
-    // (the germ killer's pick-up goes here)
+    &FlueCareVIew::pickGermKiller,
     &FlueCareVIew::tapWornMask,
     &FlueCareVIew::pickThermometer,
     &FlueCareVIew::pickBottle10,
@@ -23,8 +23,13 @@ constexpr std::array beganTests{
     &FlueCareVIew::pickBottle6,
     &FlueCareVIew::pickBottle7,
     &FlueCareVIew::pickMixingDropper,
-    // (then, in this order: the dropper, laser, mouth cleaning tool, nose tap target, nose-cleaning
-    // thumbnail, drip needle, blanket, hand zone, scissor-cotton thumbnail, syringe, blood-test
+    &FlueCareVIew::pickDropper,
+    &FlueCareVIew::pickLaser,
+    &FlueCareVIew::pickMouthCleaningTool,
+    &FlueCareVIew::tapNose,
+    &FlueCareVIew::pickNoseCleaningTool,
+    &FlueCareVIew::pickDripNeedle,
+    // (then, in this order: the blanket, hand zone, scissor-cotton thumbnail, syringe, blood-test
     // syringe, magnifier, blood germs, eye tap target, eye-drop bottle and eye-clean stick)
     // The filled dropper's tap is the very last test.
     &FlueCareVIew::tapMixingDropper,
@@ -44,8 +49,13 @@ constexpr std::array movedTests{
     MovedTest{[](const FlueCareVIew& s) { return s.bottles[5]; }, &FlueCareVIew::dragBottle6},
     MovedTest{[](const FlueCareVIew& s) { return s.bottles[6]; }, &FlueCareVIew::dragBottle7},
     MovedTest{[](const FlueCareVIew& s) { return s.mixingDropper; }, &FlueCareVIew::dragMixingDropper},
-    // (then, in this order: the dropper, germ killer, laser, mouth cleaning tool, nose-cleaning
-    // tool, drip needle, scissor-cotton tool, syringe, blood-test syringe, eye-drop bottle on eye 1
+    MovedTest{[](const FlueCareVIew& s) { return s.dropper; }, &FlueCareVIew::dragDropper},
+    MovedTest{[](const FlueCareVIew& s) { return s.germKiller; }, &FlueCareVIew::dragGermKiller},
+    MovedTest{[](const FlueCareVIew& s) { return s.laser; }, &FlueCareVIew::rubLaser},
+    MovedTest{[](const FlueCareVIew& s) { return s.mouthCleaningTool; }, &FlueCareVIew::rubMouth},
+    MovedTest{[](const FlueCareVIew& s) { return s.noseCleaningTool; }, &FlueCareVIew::rubNose},
+    MovedTest{[](const FlueCareVIew& s) { return s.dripNeedle; }, &FlueCareVIew::dragDripNeedle},
+    // (then, in this order: the scissor-cotton tool, syringe, blood-test syringe, eye-drop bottle on eye 1
     // and on eye 2, and eye-clean stick)
 };
 

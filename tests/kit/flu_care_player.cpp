@@ -28,6 +28,25 @@ bool shows(const engine::Node* n) {
     return n->isVisibleOnScreen() && c.x >= 0 && c.x <= 768 && c.y >= 0 && c.y <= 1024;
 }
 
+// Most of the laser's picture hangs below the screen even at home: the part by the finger shows.
+constexpr Vec2 laserGrip{-60, 80};
+bool gripShows(const FlueCareVIew& s) {
+    const Vec2 grip = s.toWorldSpace(s.laser->position()) + laserGrip;
+    return s.laser->isVisibleOnScreen() && grip.x >= 0 && grip.x <= 768 && grip.y >= 0 && grip.y <= 1024;
+}
+
+// The newest germ a child could still tap: rising, on the screen, below the top edge it leaves by.
+const engine::Node* tappableGerm(const FlueCareVIew& s) {
+    constexpr int firstGermTag = 5001;
+    constexpr float leavesAt = 950;
+    for (int tag = s.germTagCounter; tag >= firstGermTag; --tag) {
+        const engine::Node* germ = s.childByTag(tag);
+        if (!germ || state(germ) != flu::Available || germ->rotation() != flu::Pending) continue;
+        if (shows(germ) && centreOf(*germ).y < leavesAt) return germ;
+    }
+    return nullptr;
+}
+
 // How to tell that something is due, in playing order; the first that holds is due. A stretch
 // adds its own lines at its place.
 struct Detector {
@@ -59,6 +78,26 @@ constexpr std::array detectors{
                  return state(s.wornMask) == flu::Tapped && state(s.dropper) == flu::Available &&
                         shows(s.dropper);
              }},
+    // The middle of the treatment, from the germs to the nose cleaning.
+    Detector{FluDue::GermTap,
+             [](const FlueCareVIew& s) {
+                 return s.germsTapped < 8 && s.germTapLock == 0 && tappableGerm(s) != nullptr;
+             }},
+    Detector{FluDue::GermKiller, [](const FlueCareVIew& s) { return state(s.germKiller) == flu::Available; }},
+    Detector{FluDue::Laser,
+             [](const FlueCareVIew& s) { return state(s.laser) == flu::Available && gripShows(s); }},
+    Detector{FluDue::MouthCleaning,
+             [](const FlueCareVIew& s) {
+                 return state(s.mouthCleaningTool) == flu::Available && shows(s.mouthCleaningTool);
+             }},
+    Detector{
+        FluDue::DripNeedle,
+        [](const FlueCareVIew& s) { return state(s.dripNeedle) == flu::Available && shows(s.dripNeedle); }},
+    Detector{FluDue::NoseTap, [](const FlueCareVIew& s) { return state(s.noseTapTarget) == flu::Available; }},
+    Detector{FluDue::NoseCleaning,
+             [](const FlueCareVIew& s) {
+                 return state(s.noseCleaningTool) == flu::Available && shows(s.noseCleaningThumb);
+             }},
 };
 
 // A design point of the scene on the screen.
@@ -66,9 +105,48 @@ Vec2 onScreen(const FlueCareVIew& s, Vec2 design) { return s.toWorldSpace(s.at(d
 
 // The face and the forehead, where the hint hand points the mask and the thermometer.
 constexpr Vec2 face{344.4f, 697.7f};
+// The nose, where the dropper goes, and the germs in the mouth, where the germ killer goes.
+constexpr Vec2 nose{345.6f, 750.0f};
+constexpr Vec2 germsInTheMouth{382.8f, 99.2f};
+
+// Rubs the first pending item of a job with its tool: the finger keeps the tool's probe on the
+// item, the probe being `probe` from the tool.
+template <std::size_t N>
+Gesture rubFirst(const engine::Node& tool, Vec2 from, const std::array<engine::Sprite*, N>& items,
+                 Vec2 probe) {
+    // Each item wears down in 123 moves and clears on the next; two moves a stroke.
+    constexpr float reach = 10;
+    constexpr int strokes = 90;
+    for (const engine::Sprite* item : items) {
+        if (item->rotation() != flu::Pending) continue;
+        Gesture g = rub(tool, centreOf(*item) - probe, reach, strokes);
+        g.path.front() = from;
+        return g;
+    }
+    return drag(tool, {from});
+}
+
+// Where each tool's probe is from the finger: the laser is held far from its nozzle.
+constexpr Vec2 laserProbe{-400, 110};
+constexpr Vec2 mouthProbe{30, 80};
+constexpr Vec2 noseProbe{30, 80};
 
 Gesture pour(const FlueCareVIew& s, std::size_t bottle) {
     return drag(*s.bottles[bottle], {centreOf(*s.bowlBack)});
+}
+
+// Once the nose is clean, every tool of the middle has left with its stage, to where it waits
+// off the screen, or hidden.
+void addMiddleTools(const FlueCareVIew& s, std::vector<ToolCheck>& tools) {
+    if (s.noseMassesCleared < 3) return;
+    tools.insert(tools.end(), {
+                                  {"dropper", s.dropper, s.at({369.6f, 109.1f}) - Vec2{0, 1000}},
+                                  {"germ killer", s.germKiller, std::nullopt},
+                                  {"laser", s.laser, s.at({712.8f, 70.3f - 1000})},
+                                  {"mouth cleaning tool", s.mouthCleaningTool, s.at({712.8f, 70.3f - 700})},
+                                  {"drip needle", s.dripNeedle, s.at({580.8f, 220.8f}) + Vec2{1000, 0}},
+                                  {"nose-cleaning tool", s.noseCleaningTool, std::nullopt},
+                              });
 }
 
 template <class F>
@@ -107,10 +185,12 @@ Table<engine::Scene> fluCareTable() {
         .tools =
             [](const engine::Scene& running) {
                 const FlueCareVIew& s = *fluCareOf(running);
-                return std::vector<ToolCheck>{
+                std::vector<ToolCheck> tools{
                     {"mask", s.maskThumb, std::nullopt},
                     {"thermometer", s.thermometerInUse, std::nullopt},
                 };
+                addMiddleTools(s, tools);
+                return tools;
             },
         .rows =
             {
@@ -132,6 +212,35 @@ Table<engine::Scene> fluCareTable() {
                  })},
                 {FluDue::WornMaskTap,
                  onCare([](const FlueCareVIew& s) { return tap(*s.wornMask).hintedBy(*s.tapHintHand); })},
+                // The middle of the treatment, from the nose drops to the nose cleaning.
+                {FluDue::NoseDrops,
+                 onCare([](const FlueCareVIew& s) { return drag(*s.dropper, {onScreen(s, nose)}); })},
+                // A rising germ never rests: the child taps it at once, where it is.
+                {FluDue::GermTap, onCare([](const FlueCareVIew& s) {
+                     const engine::Node* germ = tappableGerm(s);
+                     return germ ? tap(centreOf(*germ)) : idle(0.1);
+                 })},
+                {FluDue::GermKiller, onCare([](const FlueCareVIew& s) {
+                     return drag(*s.germKiller, {onScreen(s, germsInTheMouth)});
+                 })},
+                {FluDue::Laser, onCare([](const FlueCareVIew& s) {
+                     return rubFirst(*s.laser, s.toWorldSpace(s.laser->position()) + laserGrip, s.laserMarks,
+                                     laserProbe);
+                 })},
+                {FluDue::MouthCleaning, onCare([](const FlueCareVIew& s) {
+                     return rubFirst(*s.mouthCleaningTool, centreOf(*s.mouthCleaningTool), s.mouthMasses,
+                                     mouthProbe);
+                 })},
+                {FluDue::DripNeedle, onCare([](const FlueCareVIew& s) {
+                     return drag(*s.dripNeedle, {s.toWorldSpace(s.dropZone->position())});
+                 })},
+                {FluDue::NoseTap, onCare([](const FlueCareVIew& s) {
+                     return tap(*s.noseTapTarget).hintedBy(*s.tapHintHand);
+                 })},
+                {FluDue::NoseCleaning, onCare([](const FlueCareVIew& s) {
+                     return rubFirst(*s.noseCleaningThumb, centreOf(*s.noseCleaningThumb), s.noseMasses,
+                                     noseProbe);
+                 })},
             },
         .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
             const FlueCareVIew* s = fluCareOf(running);

@@ -23,6 +23,14 @@ enum class FluDue : int {
     MixingDropperTap,
     WornMaskTap,
     NoseDrops,
+    // The middle of the treatment, from the germs to the nose cleaning.
+    GermTap,
+    GermKiller,
+    Laser,
+    MouthCleaning,
+    DripNeedle,
+    NoseTap,
+    NoseCleaning,
 };
 
 /// The flu treatment's layer in a running scene, or null.
