@@ -145,6 +145,46 @@ TEST(ShoulderLastStretch, FastClosingTapsLeaveTheOpenersOnTheLastTapsPlacesAndPr
     EXPECT_TRUE(g.s().hintHand->isVisible());
 }
 
+TEST(ShoulderLastStretch, ASpotGoesAtItsSixteenthWipeAndTheCreamIsDoneAtItsHundredAndTwentySecondSmear) {
+    ShoulderAtClosing g;
+    ASSERT_TRUE(playFromClosing(g, Step::CottonWaiting).clean());
+    const game::Shoulder_surgery& s = g.s();
+    g.h.wait(1.5);
+    // The cotton's tip is 75 right of and 60 above the finger; it dabs on spot 1 alone.
+    const Vec2 onSpot = s.toWorldSpace(s.bloodSpots[0]->position() - Vec2{75, 60});
+    g.h.down(testkit::centreOf(*s.cottonThumb));
+    int wipes = 0;
+    while (s.bloodSpots[0]->opacity() != 0 && wipes < 40) {
+        g.h.move(onSpot + Vec2{wipes % 2 == 0 ? 1.0f : -1.0f, 0});
+        ++wipes;
+    }
+    EXPECT_EQ(wipes, 16);
+    EXPECT_FLOAT_EQ(s.progressBar->percentage(), 30);
+    EXPECT_EQ(s.bloodSpots[1]->opacity(), 255);
+    // Let go: the cotton goes home, and what it wiped stays wiped.
+    g.h.up();
+    ASSERT_TRUE(g.waitFor(Step::CottonWaiting, 1));
+    EXPECT_EQ(s.bloodSpots[0]->opacity(), 0);
+    EXPECT_FLOAT_EQ(s.progressBar->percentage(), 30);
+    EXPECT_TRUE(g.h.soundingLoops().empty());
+
+    ASSERT_EQ(playFromClosing(g, Step::CreamWaiting).end, testkit::Outcome::End::Finished);
+    g.h.wait(1.5);
+    // The cream's blob is 80 right of and 70 above the finger.
+    const Vec2 onWound = s.toWorldSpace(s.stitchCreamLayer->position() - Vec2{80, 70});
+    g.h.down(testkit::centreOf(*s.creamApplicator));
+    int smears = 0;
+    float barAt111 = 0;
+    while (g.step() == code(Step::CreamInHand) && smears < 200) {
+        g.h.move(onWound + Vec2{smears % 2 == 0 ? 2.0f : -2.0f, 0});
+        if (++smears == 111) barAt111 = s.progressBar->percentage();
+    }
+    EXPECT_EQ(smears, 122);
+    EXPECT_NEAR(barAt111, 99.9f, 0.01f);
+    EXPECT_FLOAT_EQ(s.progressBar->percentage(), 100);
+    g.h.up();
+}
+
 TEST(ShoulderLastStretch, AnOpenerLetGoBesideThePanelFliesBackAndOnlyTheDueOneCanBeTaken) {
     ShoulderAtClosing g;
     ASSERT_TRUE(playFromClosing(g, Step::OpenerOutWaiting).clean());
