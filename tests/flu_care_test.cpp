@@ -62,6 +62,8 @@ TEST(FluCare, OpensWithEveryStageAwayAndEveryPopUpClosed) {
     EXPECT_FALSE(s.wornMask->isVisible());
     EXPECT_EQ(s.patient->animation(0), "Sad");
     EXPECT_EQ(s.progressFill->percentage(), 100);
+    // The hand ring is the scene's own, drawn over the whole hand pop-up when it opens.
+    EXPECT_EQ(s.handRing->parent(), &s);
     EXPECT_TRUE(g.h.missingFiles().empty()) << g.h.missingFiles().front();
 }
 

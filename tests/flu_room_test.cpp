@@ -203,13 +203,23 @@ TEST(PanelStage, BurstsHintsAndTheBarKeepToTheirCases) {
     EXPECT_EQ(second->position(), (Vec2{600, 700}));
     EXPECT_EQ(s.toolBursts.latest(3), second);
 
-    // A hint without a case leaves the running one running.
+    // A hint without a case leaves the running one running: 0.7 s to the end, hidden on arrival,
+    // 0.3 s back, shown again.
     s.handAction(3);
     s.handAction(7);
     EXPECT_TRUE(s.hintHand->isVisible());
     EXPECT_EQ(s.hintHand->position(), (Vec2{388.8f, 120.8f}));
+    EXPECT_FLOAT_EQ(s.hintHand->rotation(), -90);
     g.h.wait(0.35);
     EXPECT_GT(s.hintHand->position().y, 120.8f);
+    g.h.wait(0.3);
+    EXPECT_TRUE(s.hintHand->isVisible());
+    EXPECT_GT(s.hintHand->position().y, 350);
+    g.h.wait(0.15);
+    EXPECT_FALSE(s.hintHand->isVisible()) << "no rest at the end of the drag";
+    g.h.wait(0.3);
+    EXPECT_TRUE(s.hintHand->isVisible());
+    EXPECT_LT(s.hintHand->position().y, 200);
 
     // A bar sent out while it slides in turns back from where it is.
     auto* frame = s.addChild(engine::make<engine::Sprite>("CloseSelected.png"));

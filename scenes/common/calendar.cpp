@@ -79,7 +79,7 @@ void CalendarPopup::flip(std::function<void()> done) const {
         const engine::Action turn =
             engine::sequence(engine::delay(pageGap * static_cast<double>(k - 1)), engine::show(), fold);
         page[k - 1]->run(turn);
-        date[k - 1]->run(k == lastTurned ? engine::sequence(turn, engine::call(std::move(done))) : turn);
+        date[k - 1]->run(k == lastTurned ? engine::sequence(turn, engine::call(done)) : turn);
     }
     layer->run(soundAfter(pageGap, "Page_Flip.mp3"));
 }

@@ -1,9 +1,10 @@
 #include "scenes/common/panel_stage.h"
 
 #include <algorithm>
-#include <memory>
+#include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/hint_hand.h"
 #include "scenes/common/level_exit.h"
 
 namespace game::panel {
@@ -33,16 +34,16 @@ constexpr std::array toolBurstFiles{
     "toolsParticle_4.plist",
 };
 
-engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, float seconds,
-                                 const DesignUnits& u) {
-    auto* burst = layer.addChild(engine::make<engine::ParticleSystem>(file), burstOrder);
-    burst->setPosition(at);
-    burst->setScale(u.scale());
-    burst->setDuration(seconds);
-    return burst;
-}
-
 }  // namespace
+
+engine::ParticleSystem* burst(engine::Node& layer, const char* file, engine::Vec2 at, float seconds,
+                              const DesignUnits& u, int z) {
+    auto* system = layer.addChild(engine::make<engine::ParticleSystem>(file), z);
+    system->setPosition(u.at(at.x, at.y));
+    system->setScale(u.scale());
+    system->setDuration(seconds);
+    return system;
+}
 
 engine::Sprite* openPanelStage(engine::Layer& layer, int tag, const DesignUnits& u) {
     startTreatmentScene(layer, true);
@@ -70,9 +71,7 @@ void ToolBursts::call(engine::Node& layer, int kind) {
     play("Change_Sound.mp3");
     if (kind < 1 || kind > static_cast<int>(toolBurstFiles.size())) return;
     const auto slot = static_cast<std::size_t>(kind - 1);
-    latest_[slot] =
-        addBurst(layer, toolBurstFiles[slot], designUnits().at(toolBurstPlace.x, toolBurstPlace.y),
-                 toolBurstSeconds, designUnits());
+    latest_[slot] = burst(layer, toolBurstFiles[slot], toolBurstPlace, toolBurstSeconds, designUnits());
 }
 
 engine::ParticleSystem* ToolBursts::stepDone(engine::Node& layer, engine::Vec2 at, bool praise,
@@ -92,8 +91,7 @@ engine::ParticleSystem* ToolBursts::latest(int kind) const {
 
 engine::ParticleSystem* sparkleBurst(engine::Node& layer, engine::Vec2 at, bool praise,
                                      const DesignUnits& u) {
-    engine::ParticleSystem* sparkle =
-        addBurst(layer, "BAckgrpund_3.plist", u.at(at.x, at.y), sparkleSeconds, u);
+    engine::ParticleSystem* sparkle = burst(layer, "BAckgrpund_3.plist", at, sparkleSeconds, u);
     if (praise) randomSound();
     play("Change_Sound.mp3");
     return sparkle;
@@ -130,24 +128,14 @@ void handAction(engine::Sprite& hand, std::span<const HintCase> cases, int hint,
     const auto it =
         std::find_if(cases.begin(), cases.end(), [hint](const HintCase& c) { return c.hint == hint; });
     if (it == cases.end()) return;
-    const engine::Vec2 start = u.at(it->start.x, it->start.y);
-    const engine::Vec2 end = u.at(it->end.x, it->end.y);
-    hand.stopAllActions();
-    hand.setRotation(it->turn);
-    hand.setPosition(start);
-    hand.setVisible(true);
-    hand.stopAllActions();
-    std::vector<engine::Action> loop;
-    if (it->via) loop.push_back(engine::moveTo(hintLeg, u.at(it->via->x, it->via->y)));
-    loop.insert(loop.end(), {engine::moveTo(hintLeg, end), engine::hide(), engine::moveTo(it->back, start),
-                             engine::show()});
-    hand.run(engine::forever(engine::sequence(std::move(loop))));
+    std::vector<engine::Vec2> path{u.at(it->start.x, it->start.y)};
+    if (it->via) path.push_back(u.at(it->via->x, it->via->y));
+    path.push_back(u.at(it->end.x, it->end.y));
+    // No rest at the end: the hand hides as soon as it arrives.
+    HintHand(&hand).drag(path, {.leg = hintLeg, .rest = 0s, .back = it->back, .turn = it->turn});
 }
 
-void stopHint(engine::Sprite& hand) {
-    hand.stopAllActions();
-    hand.setVisible(false);
-}
+void stopHint(engine::Sprite& hand) { HintHand(&hand).stop(); }
 
 engine::Action stageMove(StageMove move, const DesignUnits& u) {
     if (move.kind == StageMove::Kind::To)
@@ -156,52 +144,20 @@ engine::Action stageMove(StageMove move, const DesignUnits& u) {
 }
 
 void FlyBacks::fly(engine::Node& tool, engine::Vec2 home, std::function<void()> landed) {
-    auto self = std::make_shared<engine::ActionHandle>();
-    const engine::ActionHandle handle =
-        tool.run(engine::sequence(engine::moveTo(flyBackTime, home), engine::call([this, self, landed] {
-                                      forget(*self);
-                                      play("tool_fly_back.mp3");
-                                      if (landed) landed();
-                                  })));
-    *self = handle;
-    keep(tool, handle);
+    returns_.track(tool, tool.run(engine::sequence(engine::moveTo(flyBackTime, home),
+                                                   engine::call([landed = std::move(landed)] {
+                                                       play("tool_fly_back.mp3");
+                                                       if (landed) landed();
+                                                   }))));
 }
 
 void FlyBacks::after(engine::Node& tool, engine::Seconds wait, std::function<void()> later) {
-    auto self = std::make_shared<engine::ActionHandle>();
-    const engine::ActionHandle handle =
-        tool.run(engine::sequence(engine::delay(wait), engine::call([this, self, later] {
-                                      forget(*self);
-                                      later();
-                                  })));
-    *self = handle;
-    keep(tool, handle);
+    returns_.track(tool, tool.run(engine::sequence(engine::delay(wait), engine::call(std::move(later)))));
 }
 
-bool FlyBacks::cancel(engine::Node& tool) {
-    bool had = false;
-    std::erase_if(pending_, [&](const std::pair<engine::Node*, engine::ActionHandle>& p) {
-        if (p.first != &tool) return false;
-        p.first->stop(p.second);
-        had = true;
-        return true;
-    });
-    return had;
-}
-
-bool FlyBacks::flying(const engine::Node& tool) const {
-    return std::any_of(pending_.begin(), pending_.end(),
-                       [&](const std::pair<engine::Node*, engine::ActionHandle>& p) {
-                           return p.first == &tool && tool.runningActions() > 0;
-                       });
-}
-
-void FlyBacks::keep(engine::Node& tool, engine::ActionHandle handle) { pending_.emplace_back(&tool, handle); }
-
-void FlyBacks::forget(engine::ActionHandle handle) {
-    std::erase_if(pending_, [handle](const std::pair<engine::Node*, engine::ActionHandle>& p) {
-        return p.second.id == handle.id;
-    });
+void FlyBacks::cancel(engine::Node& tool) {
+    engine::Node* const nodes[] = {&tool};
+    returns_.cancel(nodes);
 }
 
 }  // namespace game::panel

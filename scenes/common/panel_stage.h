@@ -9,14 +9,13 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <utility>
-#include <vector>
 
 #include "engine/action.h"
 #include "engine/effects.h"
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "scenes/common/tool_drag.h"
 #include "shell/design_units.h"
 #include "shell/exit_popup.h"
 
@@ -72,6 +71,11 @@ void randomSound();
 
 /// Plays a sound effect once.
 void play(const char* file);
+
+/// A particle burst of `file` at `at` (design units), at the design scale, emitting for
+/// `seconds`, added to `layer` at draw order `z`. Bursts stay in the layer once spent.
+engine::ParticleSystem* burst(engine::Node& layer, const char* file, engine::Vec2 at, float seconds,
+                              const DesignUnits& u, int z = burstOrder);
 
 /// The latest tool burst of each kind, as `ParticleCallTools` leaves them.
 class ToolBursts {
@@ -202,16 +206,12 @@ public:
     void fly(engine::Node& tool, engine::Vec2 home, std::function<void()> landed = {});
     /// Runs `later` on `tool` after `wait`, as part of its flight, so that a pick-up drops it too.
     void after(engine::Node& tool, engine::Seconds wait, std::function<void()> later);
-    /// Drops the flight and landing still pending for `tool`, leaving it where it is. True when
-    /// one was pending. A stop-all on the tool drops them too but not their record: cancel first.
-    bool cancel(engine::Node& tool);
-    /// True while `tool` is on its way home.
-    [[nodiscard]] bool flying(const engine::Node& tool) const;
+    /// Drops the flight and landing still pending for `tool`, leaving it where it is.
+    void cancel(engine::Node& tool);
 
 private:
-    void keep(engine::Node& tool, engine::ActionHandle handle);
-    void forget(engine::ActionHandle handle);
-    std::vector<std::pair<engine::Node*, engine::ActionHandle>> pending_;
+    // The same record of returns as the thumbnail-step scenes keep.
+    ToolReturns returns_;
 };
 
 }  // namespace game::panel

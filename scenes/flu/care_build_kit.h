@@ -1,5 +1,5 @@
 #pragma once
-// The few words the flu treatment's set-up is written in: a node at a design point, perhaps
+// The few words the flu scenes' set-ups are written in: a node at a design point, perhaps
 // waiting a fixed number of points off screen, with one of the scales the set-up uses, and the
 // pulses and blinks that run from creation.
 

@@ -2,6 +2,7 @@
 // picture, place, scale and first state. Stage tools wait 500 or 1000 points off screen; pop-up
 // views wait closed at (1200, 0).
 
+#include <cstdio>
 #include <string>
 
 #include "scenes/common/panel_stage.h"
@@ -273,7 +274,8 @@ void FlueCareVIew::buildHandPopup() {
     handPopupFrame->setOpacity(flu::NotYet);
     handArt = flu::addSprite(v, "flue_Hand.png", {{384, 512}}, ds(), u);
     handArt->setOpacity(flu::NotYet);
-    handRing = addRing(v, {370.8f, 609.4f}, 1, flu::Available, false, u, 1.1f, 1);
+    // The ring is the scene's own, drawn over the whole hand pop-up, its microscope too.
+    handRing = addRing(*this, {370.8f, 609.4f}, 1, flu::Available, false, u, 1.1f, 1);
 }
 
 void FlueCareVIew::buildLateTools() {

@@ -15,7 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int sceneTag = 800;
-constexpr int firstGermTag = 5000;
+// The counter names the newest germ; the first one made gets 5001.
+constexpr int germTagStart = 5000;
 constexpr engine::Vec2 popupOpen{0, 0};
 
 }  // namespace
@@ -43,7 +44,7 @@ bool FlueCareVIew::init() {
     buildLateTools();
     buildBloodAndEyePopups();
     run(engine::sequence(engine::delay(0.3s), engine::call([this] { toolsComes(1); })));
-    germTagCounter = firstGermTag;
+    germTagCounter = germTagStart;
     buildZonesAndButtons();
     listen();
     return true;

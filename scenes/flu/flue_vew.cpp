@@ -7,6 +7,7 @@
 
 #include "app/scene_table.h"
 #include "engine/director.h"
+#include "scenes/flu/care_build_kit.h"
 #include "shell/story_select.h"
 
 namespace game {
@@ -72,21 +73,6 @@ constexpr std::array<HintCase, 3> hints{{
     {3, {388.8f, 120.8f}, {396.0f, 395.7f}},  // the clean sheet onto the bed
 }};
 
-engine::Sprite* addSprite(engine::Node& parent, const char* picture, Vec2 at, const DesignUnits& u) {
-    auto* sprite = parent.addChild(engine::make<engine::Sprite>(picture));
-    sprite->setPosition(u.at(at.x, at.y));
-    sprite->setScale(u.scale());
-    return sprite;
-}
-
-// A node that waits `by` points away from its place until its stage brings it.
-engine::Sprite* addWaiting(engine::Node& parent, const char* picture, Vec2 at, Vec2 by,
-                           const DesignUnits& u) {
-    engine::Sprite* sprite = addSprite(parent, picture, at, u);
-    sprite->setPosition(sprite->position() + by);
-    return sprite;
-}
-
 }  // namespace
 
 FlueVew::FlueVew() = default;
@@ -117,14 +103,14 @@ bool FlueVew::init() {
 
 void FlueVew::buildRoom() {
     const DesignUnits& u = units;
-    dirtyCover = addSprite(*this, "flue_bad_dust.png", dirtyCoverPlace, u);
+    dirtyCover = flu::addSprite(*this, "flue_bad_dust.png", {dirtyCoverPlace}, flu::ds(), u);
     dirtyCover->setOpacity(LyingShown);
-    pillow = addSprite(*this, "flue_pilow.png", pillowPlace, u);
-    floorCloth = addSprite(*this, "flue_item_pati.png", floorClothPlace, u);
+    pillow = flu::addSprite(*this, "flue_pilow.png", {pillowPlace}, flu::ds(), u);
+    floorCloth = flu::addSprite(*this, "flue_item_pati.png", {floorClothPlace}, flu::ds(), u);
     floorCloth->setOpacity(LyingShown);
-    binBack = addWaiting(*this, "flue_dustbin_02.png", binBackPlace, {0, -binBelow}, u);
-    carriedCover = addSprite(*this, "flue_dustbin_chadar.png", carriedCoverPlace, u);
-    carriedCloth = addSprite(*this, "flue_pati_use.png", carriedClothPlace, u);
+    binBack = flu::addSprite(*this, "flue_dustbin_02.png", {binBackPlace, {0, -binBelow}}, flu::ds(), u);
+    carriedCover = flu::addSprite(*this, "flue_dustbin_chadar.png", {carriedCoverPlace}, flu::ds(), u);
+    carriedCloth = flu::addSprite(*this, "flue_pati_use.png", {carriedClothPlace}, flu::ds(), u);
     for (engine::Sprite* carried : {carriedCover, carriedCloth}) {
         carried->setVisible(false);
         carried->setOpacity(CarriedNotYet);
@@ -135,40 +121,43 @@ void FlueVew::buildLitter() {
     // Each item keeps an unseen twin where it lies, the home a released item flies back to.
     for (std::size_t k = 0; k < litterCount; ++k) {
         const std::string picture = "flue_item_" + std::to_string(k + 1) + ".png";
-        litter[k] = addSprite(*this, picture.c_str(), litterPlaces[k], units);
+        litter[k] = flu::addSprite(*this, picture, {litterPlaces[k]}, flu::ds(), units);
         litter[k]->setOpacity(LitterWaiting);
         litter[k]->run(panel::pulse());
-        litterHomes[k] = addSprite(*this, picture.c_str(), litterPlaces[k], units);
+        litterHomes[k] = flu::addSprite(*this, picture, {litterPlaces[k]}, flu::ds(), units);
         litterHomes[k]->setOpacity(0);
     }
     // The litter lies between the bin's back and its front.
-    binFront = addWaiting(*this, "flue_dustbin_01.png", binFrontPlace, {0, -binBelow}, units);
+    binFront =
+        flu::addSprite(*this, "flue_dustbin_01.png", {binFrontPlace, {0, -binBelow}}, flu::ds(), units);
 }
 
 void FlueVew::buildPanelAndZones() {
     const DesignUnits& u = units;
-    toolPanel = addWaiting(*this, "flue_panel.png", panelPlace, {0, -panelBelow}, u);
-    panelSheet = addWaiting(*this, "flue_panel_badsheet.png", panelSheetPlace, {0, -panelBelow}, u);
+    toolPanel = flu::addSprite(*this, "flue_panel.png", {panelPlace, {0, -panelBelow}}, flu::ds(), u);
+    panelSheet =
+        flu::addSprite(*this, "flue_panel_badsheet.png", {panelSheetPlace, {0, -panelBelow}}, flu::ds(), u);
     panelSheet->setOpacity(SheetAvailable);
     // Flat until the sheet is laid, and so out of reach of a tap.
-    bedSheet = addSprite(*this, "flue_bedsheet_01.png", bedSheetPlace, u);
+    bedSheet = flu::addSprite(*this, "flue_bedsheet_01.png", {bedSheetPlace}, flu::ds(), u);
     bedSheet->setScaleX(0);
     bedSheet->setScaleY(u.fy);
     bedSheet->setOpacity(BedSheetFlat);
-    nextButton = addWaiting(*this, "flue_next_button.png", nextButtonPlace, {nextButtonAside, 0}, u);
+    nextButton =
+        flu::addSprite(*this, "flue_next_button.png", {nextButtonPlace, {nextButtonAside, 0}}, flu::ds(), u);
     nextButton->setScaleX(u.fx);
     nextButton->setScaleY(u.fy);
     nextButton->setOpacity(NextAvailable);
     nextButton->run(panel::pulse());
-    binZone = addSprite(*this, "CloseSelected.png", binZonePlace, u);
+    binZone = flu::addSprite(*this, "CloseSelected.png", {binZonePlace}, flu::ds(), u);
     binZone->setVisible(false);
-    bedZone = addSprite(*this, "CloseSelected.png", bedZoneParked, u);
+    bedZone = flu::addSprite(*this, "CloseSelected.png", {bedZoneParked}, flu::ds(), u);
     bedZone->setVisible(false);
     bedZone->setScale(bedZoneScale * u.scale());
     const panel::HintHands hands = panel::addHintHands(*this, u);
     hintHand = hands.hand;
     tapHintHand = hands.tapHand;
-    levelButton = addSprite(*this, "flue_level_button.png", levelButtonPlace, u);
+    levelButton = flu::addSprite(*this, "flue_level_button.png", {levelButtonPlace}, flu::ds(), u);
 }
 
 // --- stages, hints and the shared routines ---------------------------------------------------------
@@ -249,7 +238,7 @@ void FlueVew::cornerButtons(Vec2 p) {
 void FlueVew::dropIntoBin(engine::Sprite& thing, Vec2 at, bool spins, std::function<void()> afterBurst) {
     constexpr float spin = 720;
     constexpr float hopHeight = 30;
-    constexpr Vec2 binBurst{603.6f, 185.7f};
+    static constexpr Vec2 binBurst{603.6f, 185.7f};
     constexpr engine::Seconds burstAfterDrop = 0.7s;
     const Vec2 drop = units.at(at.x, at.y);
     thing.setRotation(binnedTurn);

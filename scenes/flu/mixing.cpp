@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
 
 namespace game {
@@ -40,9 +41,7 @@ constexpr float hopHeight = 30;
 
 }  // namespace
 
-engine::Action FlueCareVIew::recipePulse() {
-    return engine::forever(engine::sequence(engine::scaleTo(0.3s, 1.1f), engine::scaleTo(0.3s, 1)));
-}
+engine::Action FlueCareVIew::recipePulse() { return flu::pulse(1.1f, 1); }
 
 void FlueCareVIew::openMixing() {
     openPopup(*mixingPopup, [this] { bottleDue(0); });
@@ -57,7 +56,7 @@ void FlueCareVIew::bottleDue(std::size_t k) {
     const Pour& pour = pours[k];
     recipeLiquids[pour.recipe]->run(recipePulse());
     engine::Sprite& bottle = *bottles[pour.bottle];
-    bottle.run(engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.9f), engine::scaleTo(0.3s, 1))));
+    bottle.run(flu::pulse(0.9f, 1));
     bottle.setOpacity(flu::Available);
     handAction(pour.hint);
 }

@@ -150,11 +150,7 @@ void FlueCareVIew::eyeDropBottleAvailable() { eyeDropBottle->setOpacity(flu::Ava
 void FlueCareVIew::randomSound() { panel::randomSound(); }
 
 engine::ParticleSystem* FlueCareVIew::burst(const char* file, engine::Vec2 where, float seconds, int z) {
-    auto* system = addChild(engine::make<engine::ParticleSystem>(file), z);
-    system->setPosition(at(where));
-    system->setScale(units.scale());
-    system->setDuration(seconds);
-    return system;
+    return panel::burst(*this, file, where, seconds, units, z);
 }
 
 void FlueCareVIew::ParticleCallTools(int kind) { toolBursts.call(*this, kind); }

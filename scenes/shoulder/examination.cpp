@@ -3,6 +3,7 @@
 // fracture under that point, and the injection at the pulsing ring.
 
 #include <array>
+#include <vector>
 
 #include "engine/director.h"
 #include "scenes/common/syringe.h"
@@ -41,6 +42,7 @@ constexpr engine::Seconds departure = 0.8s;
 
 engine::Action swingHammer() {
     std::vector<engine::Action> beats;
+    beats.reserve(swing.size());
     for (const float angle : swing) beats.push_back(engine::rotateTo(swingBeat, angle));
     return engine::sequence(std::move(beats));
 }
