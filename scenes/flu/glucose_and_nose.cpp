@@ -48,8 +48,7 @@ void FlueCareVIew::dragDripNeedle() {
                                      engine::animate({"injection_use_04.png", "injection_use_03.png",
                                                       "injection_use_02.png", "injection_use_01.png"},
                                                      needleFrame)));
-    dripNeedle->run(
-        engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1))));
+    dripNeedle->run(panel::pulse());
     run(engine::sequence(engine::delay(1.5s), engine::call([this] { dripNeedle->stopAllActions(); })));
     play("injection_levels11.mp3");
     run(engine::sequence(engine::delay(2.5s), engine::call([this] {
