@@ -60,8 +60,6 @@ engine::Vec2 touchPoint(const engine::Node& layer, const engine::Touch& touch) {
 
 Exit_PopUp_Ad_View* openPanelExit(engine::Node& layer) { return openLevelExit(layer, exitPopUpOrder, 0); }
 
-void play(const char* file) { engine::Director::get().audio().play(file); }
-
 void randomSound() {
     auto& director = engine::Director::get();
     director.audio().play(praiseVoices[director.random().next32() % praiseVoices.size()]);

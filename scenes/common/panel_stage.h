@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_drag.h"
 #include "shell/design_units.h"
 #include "shell/exit_popup.h"
@@ -68,9 +69,6 @@ void listenPanelStage(S& scene) {
 
 /// `randomSound`: one of nine praise voices, by a random number modulo 9.
 void randomSound();
-
-/// Plays a sound effect once.
-void play(const char* file);
 
 /// A particle burst of `file` at `at` (design units), at the design scale, emitting for
 /// `seconds`, added to `layer` at draw order `z`. Bursts stay in the layer once spent.

@@ -217,11 +217,11 @@ void FlueVew::keyReleased(engine::KeyCode) { panel::openPanelExit(*this); }
 
 void FlueVew::cornerButtons(Vec2 p) {
     if (levelButton->boundingBox().contains(p)) {
-        panel::play("Button_Click.mp3");
+        play("Button_Click.mp3");
         panel::openPanelExit(*this);
     }
     if (nextButton->boundingBox().contains(p) && nextButton->opacity() == NextAvailable) {
-        panel::play("Button_Click.mp3");
+        play("Button_Click.mp3");
         panel::stopHint(*hintHand);
         nextButton->setOpacity(NextUsed);
         // The level number stays: only the treatment's own next button ends the level.
@@ -243,7 +243,7 @@ void FlueVew::dropIntoBin(engine::Sprite& thing, Vec2 at, bool spins, std::funct
     const Vec2 drop = units.at(at.x, at.y);
     thing.setRotation(binnedTurn);
     thing.setPosition(drop);
-    panel::play("item_dust.mp3");
+    play("item_dust.mp3");
     const engine::Action hop =
         engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, drop, hopHeight, 1), engine::hide());
     thing.run(spins ? engine::together(engine::rotateTo(0.3s, spin), hop) : hop);

@@ -29,7 +29,7 @@ bool FlueVew::pickLitter(Vec2 p) {
     }
     if (hit == 0) return false;
     touchLock = 1;
-    panel::play("Button_Click.mp3");
+    play("Button_Click.mp3");
     chosenItem = hit;
     engine::Sprite& item = chosen();
     item.setOpacity(LitterInHand);

@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/progress_bar.h"
+#include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
@@ -29,8 +30,6 @@ constexpr Vec2 firstHintStart{437.999f, 69.409f};
 constexpr Vec2 firstHintEnd{477.599f, 563.380f};
 
 enum HintMode : int { DragHint = 1, TapHint = 2, StopHint = 100 };
-
-void play(const char* file) { engine::Director::get().audio().play(file); }
 
 }  // namespace
 

@@ -6,8 +6,6 @@
 
 namespace game::hand {
 
-void play(const char* file) { engine::Director::get().audio().play(file); }
-
 engine::Action backHome(engine::Vec2 home) {
     using namespace std::chrono_literals;
     return engine::sequence(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::hide());

@@ -5,6 +5,7 @@
 
 #include "engine/node.h"
 #include "engine/types.h"
+#include "scenes/common/scene_kit.h"
 
 namespace game {
 class Hand_Surgery;
@@ -22,8 +23,6 @@ inline constexpr float hopHeight = 100;
 /// The end of a tool's work: back to `home` in 0.5 s under the back-in easing, then out of sight.
 engine::Action backHome(engine::Vec2 home);
 
-/// Plays a sound effect once.
-void play(const char* file);
 /// A design point on this window.
 engine::Vec2 at(const Hand_Surgery& s, engine::Vec2 design);
 /// Parks a ring that is done and hides it.

@@ -30,7 +30,7 @@ constexpr int holeMarkOrder = 3;
 constexpr engine::Seconds screwsFallFor = 2.3s;
 
 void arrivalSound(Shoulder_surgery& s, engine::Seconds wait, const char* file = "tool_aayu.mp3") {
-    shoulder::after(s, wait, [file] { shoulder::play(file); });
+    shoulder::after(s, wait, [file] { play(file); });
 }
 
 // A thumbnail waits, then rises onto its place with a little overshoot; `hint` then shows the hint.
@@ -162,7 +162,7 @@ const std::array arrivals{
                 s.progressBar->setPercentage(0);
                 s.crackPicture->setPicture("body_bone_plate.png");
                 s.bonePopup->run(engine::sequence(engine::together(engine::scaleTo(1s, 0), engine::call([] {
-                                                                       shoulder::play("pop_up_open.mp3");
+                                                                       play("pop_up_open.mp3");
                                                                    })),
                                                   engine::call([&s] { s.HandIndicator(0); })));
             }},
@@ -203,7 +203,7 @@ const std::array arrivals{
                 for (engine::Sprite* sticker : s.stickerThumbs) {
                     sticker->run(engine::together(engine::scaleTo(1s, stickerThumbScale * s.units.scale()),
                                                   engine::call([&s] {
-                                                      shoulder::play("Entry_SFX.mp3");
+                                                      play("Entry_SFX.mp3");
                                                       s.HandIndicator(0);
                                                   })));
                 }

@@ -79,9 +79,9 @@ void Shoulder_surgery::openBonePopup() {
     // The first bone cutter rises unseen; the hint at its end shows it.
     boneCutterThumb->setVisible(false);
     bonePopup->run(engine::together(engine::scaleTo(popupOpens, units.scale()),
-                                    engine::call([] { shoulder::play("pop_up_open.mp3"); })));
+                                    engine::call([] { play("pop_up_open.mp3"); })));
     redPoints[0]->setPosition(shoulder::at(*this, atTheCrack));
-    shoulder::after(*this, 0.9s, [] { shoulder::play("tool_aayu.mp3"); });
+    shoulder::after(*this, 0.9s, [] { play("tool_aayu.mp3"); });
     const Vec2 spot = shoulder::at(*this, panelSpot);
     noteArrival(*boneCutterThumb,
                 boneCutterThumb->run(engine::sequence(
@@ -117,7 +117,7 @@ void Shoulder_surgery::cutBone(engine::Vec2 p) {
                                               popupCrack->setPosition(shoulder::at(*this, shoulder::parked));
                                               boneCutMark->setPosition(shoulder::at(*this, cutMarkAt));
                                           })));
-    shoulder::after(*this, 3.8s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    shoulder::after(*this, 3.8s, [] { play("Pachhu_gayu.mp3"); });
     boneCutterInUse->run(engine::sequence(engine::delay(firstCutHome),
                                           engine::moveTo(homeFlight, savedPosition), engine::hide(),
                                           shoulder::stopSounds()));
@@ -150,10 +150,10 @@ void Shoulder_surgery::layBlueBone(engine::Vec2 p) {
     stepCode = code(S::BlueBoneLaid);
     boneCutMark->setVisible(false);
     blueBoneThumb->run(engine::sequence(engine::delay(pieceShows), engine::hide()));
-    shoulder::play("maker_knife_cut.mp3");
+    play("maker_knife_cut.mp3");
     blueBoneThumb->setPosition(shoulder::at(*this, pieceInGap));
     redPoints[0]->setPosition(shoulder::at(*this, atTheCrack));
-    shoulder::after(*this, 0.7s, [] { shoulder::play("pop_up_open.mp3"); });
+    shoulder::after(*this, 0.7s, [] { play("pop_up_open.mp3"); });
     shoulder::after(*this, 0.5s, [this] {
         boneMakingPopup->run(engine::scaleTo(leg, units.scale()).eased(engine::Ease::BackOut));
         tool_come(0);
@@ -186,7 +186,7 @@ void Shoulder_surgery::shapeBone(engine::Vec2 p) {
                                               boneShapeMark->setVisible(false);
                                               boneShape->setVisible(true);
                                           })));
-    shoulder::after(*this, 6.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    shoulder::after(*this, 6.3s, [] { play("Pachhu_gayu.mp3"); });
     boneCutterInUse->run(engine::sequence(engine::delay(shapingHome),
                                           engine::moveTo(homeFlight, savedPosition), engine::hide(),
                                           shoulder::stopSounds()));

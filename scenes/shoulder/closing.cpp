@@ -63,7 +63,7 @@ bool Shoulder_surgery::tapToClose(engine::Vec2 p) {
     if (closingTaps < 1 || closingTaps > 3 || !crackPicture->boundingBox().contains(p)) return false;
     const ClosingStage& stage = closingStages()[closingTaps - 1];
     const bool last = closingTaps == 3;
-    shoulder::play("popup_close.mp3");
+    play("popup_close.mp3");
     hint.stop();
     crackPicture->stopAllActions();
     for (engine::Sprite* opener : openerInUse) opener->stopAllActions();
@@ -109,7 +109,7 @@ void Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
     if (!meetsCircle(opener.boundingBox(), shoulder::at(*this, dropCentre), dropRadius * units.scale()))
         return;
     stepCode = code(S::OpenerDropped);
-    shoulder::play("maker_knife_cut.mp3");
+    play("maker_knife_cut.mp3");
     opener.setPosition(shoulder::at(*this, dropStance));
     ++openerSide;
     opener.run(engine::sequence(engine::moveBy(fall, {0, -fallDepth}).eased(engine::Ease::BackInOut),

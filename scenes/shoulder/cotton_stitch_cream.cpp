@@ -137,7 +137,7 @@ void Shoulder_surgery::stitch(engine::Vec2 p) {
         stepCode = code(S::Stitched);
         engine::Director::get().audio().stopAll();
         progressBar->setPercentage(full);
-        shoulder::after(*this, 0.3s, [] { shoulder::play("general_tools_back_to_place.mp3"); });
+        shoulder::after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
         stitchingThumb->run(engine::sequence(engine::delay(0.5s), engine::show()));
         stitchingInUse->run(
             engine::sequence(engine::moveTo(homeFlight, savedPosition).eased(engine::Ease::BackInOut),
@@ -184,7 +184,7 @@ void Shoulder_surgery::spreadCream(engine::Vec2 p) {
     progressBar->setPercentage(full);
     creamApplicatorLoaded->setVisible(false);
     creamApplicatorLoaded->setPosition(loadedAway);
-    shoulder::after(*this, 0.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    shoulder::after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
     creamApplicator->stopAllActions();
     creamApplicator->run(engine::sequence(stopEffects(), engine::moveTo(homeFlight, savedPosition),
                                           engine::call([this] { toolCompleted(0); })));

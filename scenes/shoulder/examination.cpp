@@ -136,7 +136,7 @@ void Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
     engine::Director::get().audio().play("targetDetected.mp3", true);
     stepCode = code(S::FractureFound);
     joystickPicture->setVisible(false);
-    shoulder::after(*this, 0.8s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    shoulder::after(*this, 0.8s, [] { play("Pachhu_gayu.mp3"); });
     xrayInUse->run(engine::sequence(engine::delay(0.5s), stopEffects(),
                                     engine::moveTo(homeFlight, savedPosition), engine::hide()));
     for (engine::Sprite* bones : {skeleton, skeletonBack, xray.body}) {
@@ -173,11 +173,11 @@ void Shoulder_surgery::inject(engine::Vec2 p) {
     injectionInUse->setPosition(p + syringeGrip);
     if (!touches(*injectionInUse, *targetRing)) return;
     stepCode = code(S::Injecting);
-    shoulder::after(*this, 0.2s, [] { shoulder::play("injection_levels11.mp3"); });
+    shoulder::after(*this, 0.2s, [] { play("injection_levels11.mp3"); });
     targetRing->setVisible(false);
     injectionInUse->setPosition(shoulder::at(*this, syringeStance));
     injectionInUse->run(syringePush(0.3s));
-    shoulder::after(*this, 1.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    shoulder::after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
     injectionInUse->run(engine::sequence(engine::delay(1s), stopEffects(),
                                          engine::moveTo(homeFlight, savedPosition), engine::hide()));
     injectionThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),

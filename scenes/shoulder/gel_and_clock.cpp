@@ -83,7 +83,7 @@ void Shoulder_surgery::rubGel(engine::Vec2 p) {
     progressBar->setPercentage(100);
     gelApplicatorLoaded->setVisible(false);
     gelApplicatorLoaded->setPosition(loadedAway);
-    shoulder::after(*this, 0.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    shoulder::after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
     gelApplicator->run(engine::sequence(engine::delay(0s), shoulder::stopSounds(),
                                         engine::moveTo(homeFlight, savedPosition),
                                         engine::call([this] { toolCompleted(0); })));
@@ -106,7 +106,7 @@ void Shoulder_surgery::gelDone() {
 void Shoulder_surgery::clockStarts() {
     stepCode = code(S::ClockRunning);
     clockPopup->run(engine::together(engine::scaleTo(clockOpens, units.scale()),
-                                     engine::call([] { shoulder::play("pop_up_open.mp3"); })));
+                                     engine::call([] { play("pop_up_open.mp3"); })));
     clock.turn(
         clockOpens, clockTurns,
         [] { engine::Director::get().audio().play("timer_clock_tick_loop12.mp3", true); },
@@ -117,13 +117,13 @@ void Shoulder_surgery::clockDone() {
     stepCode = code(S::ToMarker);
     // This ends the tick.
     engine::Director::get().audio().stopAll();
-    shoulder::play("magic_wand.mp3");
+    play("magic_wand.mp3");
     setRandom_Soun();
     // The gel has soaked in.
     gelLayer->run(engine::sequence(engine::delay(clockStays), engine::fadeTo(clockCloses, 0)));
     clockPopup->run(engine::sequence(engine::delay(clockStays),
                                      engine::together(engine::scaleTo(clockCloses, 0), engine::call([] {
-                                                          shoulder::play("popup_close.mp3");
+                                                          play("popup_close.mp3");
                                                       })),
                                      engine::call([this] {
                                          stepDoneBurst(gelLayer->position());

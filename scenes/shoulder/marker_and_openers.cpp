@@ -85,7 +85,7 @@ void Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
     markerLine->run(engine::progressTo(drawing, 100));
     markerInUse->stopAllActions();
     markerInUse->setPosition(shoulder::at(*this, markerFrom) + markerFromNudge);
-    shoulder::after(*this, 1.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    shoulder::after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
     markerInUse->run(engine::sequence(engine::moveTo(drawing, shoulder::at(*this, markerTo) + markerToNudge),
                                       engine::moveTo(homeFlight, savedPosition), engine::hide(),
                                       shoulder::stopSounds()));
@@ -117,7 +117,7 @@ void Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
     cutLine->run(engine::progressTo(drawing, 100));
     // The cut takes the drawn line's place.
     markerLine->run(engine::scaleTo(markerGone, 0));
-    shoulder::after(*this, 1.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    shoulder::after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
     cutterInUse->run(engine::sequence(engine::moveTo(drawing, shoulder::at(*this, cutterTo) + cutterNudge),
                                       engine::moveTo(homeFlight, savedPosition), engine::hide(),
                                       shoulder::stopSounds()));
@@ -185,7 +185,7 @@ bool Shoulder_surgery::tapWound(engine::Vec2 p) {
         !cutLine->boundingBox().contains(p)) {
         return false;
     }
-    shoulder::play("pop_up_open.mp3");
+    play("pop_up_open.mp3");
     cutLine->setVisible(false);
     hint.stop();
     const WoundTap& stage = stages[woundTaps];

@@ -93,7 +93,7 @@ bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
     plasterInUse->setPosition(shoulder::at(*this, secondRollFrom));
     plasterInUse->run(engine::sequence(engine::moveTo(secondRoll, shoulder::at(*this, secondRollTo)),
                                        stopEffectsAndPraise(*this)));
-    shoulder::after(*this, 2.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    shoulder::after(*this, 2.3s, [] { play("Pachhu_gayu.mp3"); });
     plasterInUse->run(engine::sequence(engine::delay(2.0s), engine::moveTo(0.5s, savedPosition),
                                        engine::hide(),
                                        engine::call([] { engine::Director::get().audio().stopAll(); })));
@@ -121,7 +121,7 @@ bool Shoulder_surgery::pickSticker(engine::Vec2 p) {
     for (std::size_t i = 0; i < stickerThumbs.size(); ++i) {
         if (!stickerThumbs[i]->boundingBox().contains(p)) continue;
         stickerState = stickerHeld;
-        shoulder::play("tap.mp3");
+        play("tap.mp3");
         hint.stop();
         // A new sticker of the thumbnail's picture, in the sticker layer's space: the layer
         // carries the design scale.
@@ -154,7 +154,7 @@ bool Shoulder_surgery::dropSticker() {
         stickerState = stickerPlaced;
         sticker.stopAllActions();
         sticker.setOpacity(placedSticker);
-        shoulder::play("add.mp3");
+        play("add.mp3");
         shoulder::after(*this, stickerRest, [this] {
             if (stickerState == stickerPlaced) stickerState = stickerReady;
         });

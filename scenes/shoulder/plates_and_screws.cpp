@@ -53,7 +53,7 @@ void Shoulder_surgery::layPlate(engine::Vec2 p) {
     plate.setPosition(p);
     if (!touches(plate, mark)) return;
     stepCode = code(S::PlateLaid);
-    shoulder::play("maker_knife_cut.mp3");
+    play("maker_knife_cut.mp3");
     plate.setPosition(mark.position());
     mark.setPosition(shoulder::at(*this, shoulder::parked));
     stepDoneBurst(plate.position());

@@ -73,7 +73,7 @@ void Shoulder_surgery::levelFinale() {
     buttons.next->setPosition(shoulder::at(*this, nextButtonPlace));
     stepCode = code(S::Finished);
     engine::Director::get().audio().stopAll();
-    shoulder::play("magic_wand.mp3");
+    play("magic_wand.mp3");
     setRandom_Soun();
 
     stepBurst = addChild(engine::make<engine::ParticleSystem>("successSparkle_fullScreen.plist"), burstOrder);
@@ -83,7 +83,7 @@ void Shoulder_surgery::levelFinale() {
     stepBurst->setDuration(-1);
 
     stitchCreamLayer->setOpacity(0);
-    shoulder::play("last_cheer.mp3");
+    play("last_cheer.mp3");
     plasterCutHalves[0]->setVisible(true);
     plasterCutHalves[0]->run(
         engine::together(engine::rotateTo(turning, -halfTurn), engine::moveBy(0.8s, {0, -fallDepth})));

@@ -5,8 +5,6 @@
 
 namespace game::shoulder {
 
-void play(const char* file) { engine::Director::get().audio().play(file); }
-
 engine::Vec2 at(const Shoulder_surgery& s, engine::Vec2 design) { return s.units.at(design.x, design.y); }
 
 engine::Action pulse(float k, engine::Seconds half, const DesignUnits& u) {

@@ -6,6 +6,7 @@
 
 #include "engine/action.h"
 #include "engine/types.h"
+#include "scenes/common/scene_kit.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -21,8 +22,6 @@ inline constexpr engine::Vec2 panelSpot{376.8f, 73.9f};
 /// Where the tool panel stands once it is in.
 inline constexpr engine::Vec2 panelPlace{380.4f, 142.4f};
 
-/// Plays a sound effect once.
-void play(const char* file);
 /// A design point on this window.
 engine::Vec2 at(const Shoulder_surgery& s, engine::Vec2 design);
 /// For ever: to `k` times the design scale and back, `half` each way.

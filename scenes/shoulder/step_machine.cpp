@@ -290,7 +290,7 @@ void Shoulder_surgery::releaseTool() {
         for (engine::Node* node : row.stopped) node->stopAllActions();
         // This ends every tool loop too.
         engine::Director::get().audio().stopAll();
-        shoulder::after(*this, 0.3s, [] { shoulder::play("general_tools_back_to_place.mp3"); });
+        shoulder::after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
         if (row.thumb) row.thumb->run(engine::sequence(engine::delay(flight), engine::show()));
         if (row.cap) {
             row.loaded->setPosition(loadedAway);
@@ -319,7 +319,7 @@ void Shoulder_surgery::toolCompleted(float) {
 }
 
 void Shoulder_surgery::pickUp(const Pick& pick, engine::Vec2 finger, ShoulderStep inHand) {
-    shoulder::play("tap.mp3");
+    play("tap.mp3");
     hint.stop();
     settleArrival();
     if (pick.thumb) pick.thumb->stopAllActions();
@@ -341,13 +341,13 @@ void Shoulder_surgery::stepDoneBurst(engine::Vec2 at) {
 }
 
 void Shoulder_surgery::stepDoneChime(engine::Vec2 at) {
-    shoulder::play("magic_wand.mp3");
+    play("magic_wand.mp3");
     setRandom_Soun();
     stepDoneBurst(at);
 }
 
 void Shoulder_surgery::departureSound() {
-    shoulder::after(*this, 0.5s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    shoulder::after(*this, 0.5s, [] { play("Pachhu_gayu.mp3"); });
 }
 
 }  // namespace game
