@@ -11,10 +11,8 @@ engine::Action backHome(engine::Vec2 home) {
     return engine::sequence(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::hide());
 }
 
-engine::Vec2 at(const Hand_Surgery& s, engine::Vec2 design) { return s.units.at(design.x, design.y); }
-
 void parkRing(engine::Sprite& ring) {
-    park(ring, doneParking);
+    park(ring, parked);
     ring.setVisible(false);
 }
 

@@ -16,15 +16,11 @@ namespace game::hand {
 /// The hint hand's modes, as `GenRightPointer_Method` takes them.
 inline constexpr int dragHint = 1;
 inline constexpr int tapHint = 2;
-/// Where rings and zones that are done wait, out of sight.
-inline constexpr engine::Vec2 doneParking{2000, 2000};
 /// How high a tool hops onto its target.
 inline constexpr float hopHeight = 100;
 /// The end of a tool's work: back to `home` in 0.5 s under the back-in easing, then out of sight.
 engine::Action backHome(engine::Vec2 home);
 
-/// A design point on this window.
-engine::Vec2 at(const Hand_Surgery& s, engine::Vec2 design);
 /// Parks a ring that is done and hides it.
 void parkRing(engine::Sprite& ring);
 /// The hit of a single target: the hint goes, and its ring is parked out of sight.

@@ -35,7 +35,7 @@ void arrivalSound(Shoulder_surgery& s, engine::Seconds wait, const char* file = 
 
 // A thumbnail waits, then rises onto its place with a little overshoot; `hint` then shows the hint.
 void rise(Shoulder_surgery& s, engine::Node& node, engine::Seconds wait, Vec2 target, bool hint = false) {
-    const Vec2 to = shoulder::at(s, target);
+    const Vec2 to = at(s, target);
     std::vector<engine::Action> steps{engine::delay(wait),
                                       engine::moveTo(riseTime, to).eased(engine::Ease::BackOut)};
     if (hint) steps.push_back(engine::call([&s] { s.HandIndicator(0); }));
@@ -44,7 +44,7 @@ void rise(Shoulder_surgery& s, engine::Node& node, engine::Seconds wait, Vec2 ta
 
 // The progress frame slides in beside the body.
 void frameComesIn(Shoulder_surgery& s, bool hint) {
-    const Vec2 to = shoulder::at(s, frameIn);
+    const Vec2 to = at(s, frameIn);
     std::vector<engine::Action> steps{engine::moveTo(frameTime, to).eased(engine::Ease::BackOut)};
     if (hint) steps.push_back(engine::call([&s] { s.HandIndicator(0); }));
     s.noteArrival(*s.progressFrame, s.progressFrame->run(engine::sequence(std::move(steps))), to);
@@ -74,10 +74,10 @@ const std::array arrivals{
             [](Shoulder_surgery& s) {
                 s.stepCode = code(S::XrayWaiting);
                 arrivalSound(s, 0.4s);
-                s.xrayTarget->setPosition(shoulder::at(s, fractureSpot));
+                s.xrayTarget->setPosition(at(s, fractureSpot));
                 for (engine::Sprite* stick : {s.joystick, s.joystickButton}) {
                     stick->run(
-                        engine::moveTo(riseTime, shoulder::at(s, joystickAway)).eased(engine::Ease::BackOut));
+                        engine::moveTo(riseTime, at(s, joystickAway)).eased(engine::Ease::BackOut));
                 }
                 rise(s, *s.xrayThumb, 0s, panelSpot, true);
             }},
@@ -151,7 +151,7 @@ const std::array arrivals{
                 arrivalSound(s, wait + 0.6s, "woosh.mp3");
                 screw.run(engine::sequence(
                     engine::delay(wait),
-                    engine::moveTo(riseTime, shoulder::at(s, screwHoles[k])).eased(engine::Ease::BackIn)));
+                    engine::moveTo(riseTime, at(s, screwHoles[k])).eased(engine::Ease::BackIn)));
             }
             shoulder::after(s, screwsFallFor, [&s] { s.tool_come(0); });
         }},
@@ -193,7 +193,7 @@ const std::array arrivals{
             [](Shoulder_surgery& s) {
                 s.stepCode = code(S::PlasterWaiting);
                 s.plasterHalves = 1;
-                s.redPoints[0]->setPosition(shoulder::at(s, plasterDropZone));
+                s.redPoints[0]->setPosition(at(s, plasterDropZone));
                 oneThumb(s, *s.plasterThumb);
             }},
     Arrival{S::ToStickers,
@@ -328,7 +328,7 @@ void Shoulder_surgery::HandIndicator(float) {
     for (const DragHint& row : dragHints()) {
         if (!row.when(*this)) continue;
         std::vector<Vec2> path;
-        for (const Vec2 p : row.path) path.push_back(shoulder::at(*this, p));
+        for (const Vec2 p : row.path) path.push_back(at(*this, p));
         hint.drag(path, hintPace);
     }
 }

@@ -81,8 +81,8 @@ bool Shoulder_surgery::tapToClose(engine::Vec2 p) {
     // A tap that comes while the stage before still moves starts from where the openers are;
     // moving to a place, not by a distance, leaves them on this tap's places however fast the
     // taps come.
-    openerInUse[0]->run(engine::moveTo(stage.move, shoulder::at(*this, stage.opener1)));
-    openerInUse[1]->run(engine::moveTo(stage.move, shoulder::at(*this, stage.opener2)));
+    openerInUse[0]->run(engine::moveTo(stage.move, at(*this, stage.opener1)));
+    openerInUse[1]->run(engine::moveTo(stage.move, at(*this, stage.opener2)));
     // The praise and the next hint run on the layer, so that the next tap's stop cannot lose them.
     shoulder::after(*this, stage.move, [this] {
         setRandom_Soun();
@@ -106,11 +106,11 @@ void Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
     if (openerSide < 1 || openerSide > 2) return;
     engine::Sprite& opener = *openerInUse[openerSide - 1];
     opener.setPosition(p);
-    if (!meetsCircle(opener.boundingBox(), shoulder::at(*this, dropCentre), dropRadius * units.scale()))
+    if (!meetsCircle(opener.boundingBox(), at(*this, dropCentre), dropRadius * units.scale()))
         return;
     stepCode = code(S::OpenerDropped);
     play("maker_knife_cut.mp3");
-    opener.setPosition(shoulder::at(*this, dropStance));
+    opener.setPosition(at(*this, dropStance));
     ++openerSide;
     opener.run(engine::sequence(engine::moveBy(fall, {0, -fallDepth}).eased(engine::Ease::BackInOut),
                                 engine::call([this] {

@@ -90,7 +90,7 @@ void Shoulder_surgery::wipeBlood(engine::Vec2 p) {
         }
         cutLine->setPercentage(full);
         spot->setOpacity(0);
-        spot->setPosition(shoulder::at(*this, shoulder::parked));
+        spot->setPosition(at(*this, parked));
         const bool allWiped = std::all_of(bloodSpots.begin(), bloodSpots.end(),
                                           [](const engine::Sprite* s) { return s->opacity() == 0; });
         if (!allWiped) continue;
@@ -106,7 +106,7 @@ void Shoulder_surgery::wipeBlood(engine::Vec2 p) {
 
 void Shoulder_surgery::cottonDone() {
     stepCode = code(S::ToStitching);
-    stepDoneChime(shoulder::at(*this, woundSpot));
+    stepDoneChime(at(*this, woundSpot));
     departureSound();
     cottonInUse->run(engine::sequence(sink(1000), engine::call([this] { tool_come(0); })));
     progressFrame->run(slideLeft(500));
@@ -147,7 +147,7 @@ void Shoulder_surgery::stitch(engine::Vec2 p) {
 
 void Shoulder_surgery::stitchingDone() {
     stepCode = code(S::ToCream);
-    stepDoneChime(shoulder::at(*this, woundSpot));
+    stepDoneChime(at(*this, woundSpot));
     departureSound();
     stitchingInUse->run(engine::sequence(sink(500), engine::call([this] { tool_come(0); })));
     progressFrame->run(slideLeft(500));
@@ -162,7 +162,7 @@ bool Shoulder_surgery::pickCream(engine::Vec2 p) {
     creamBottle->stopAllActions();
     creamCap->stopAllActions();
     secondSavedPosition = creamCap->position();
-    creamCap->run(engine::moveTo(capMove, shoulder::at(*this, capAside)));
+    creamCap->run(engine::moveTo(capMove, at(*this, capAside)));
     return true;
 }
 
@@ -193,7 +193,7 @@ void Shoulder_surgery::spreadCream(engine::Vec2 p) {
 void Shoulder_surgery::creamDone() {
     stepCode = code(S::ToPlaster);
     engine::Director::get().audio().stopAll();
-    stepDoneChime(shoulder::at(*this, woundSpot));
+    stepDoneChime(at(*this, woundSpot));
     creamApplicatorLoaded->setPosition(loadedAway);
     departureSound();
     for (engine::Sprite* part : {creamBottle, creamCap, creamApplicator}) {

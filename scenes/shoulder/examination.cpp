@@ -83,7 +83,7 @@ void Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
             redScreen->setVisible(true);
             audio.play("ouchh_sound.mp3");
             hammerInUse->stopAllActions();
-            hammerInUse->setPosition(shoulder::at(*this, painStance));
+            hammerInUse->setPosition(at(*this, painStance));
             point.run(shoulder::pulse(1.1f, 1s, units));
             // The thumbnail's call ends the test; the hammer only goes home, so that no late
             // write of the swing's value can undo the hand-over.
@@ -175,7 +175,7 @@ void Shoulder_surgery::inject(engine::Vec2 p) {
     stepCode = code(S::Injecting);
     shoulder::after(*this, 0.2s, [] { play("injection_levels11.mp3"); });
     targetRing->setVisible(false);
-    injectionInUse->setPosition(shoulder::at(*this, syringeStance));
+    injectionInUse->setPosition(at(*this, syringeStance));
     injectionInUse->run(syringePush(0.3s));
     shoulder::after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
     injectionInUse->run(engine::sequence(engine::delay(1s), stopEffects(),

@@ -53,7 +53,7 @@ bool Shoulder_surgery::pickGel(engine::Vec2 p) {
     gelBottle->stopAllActions();
     gelCap->stopAllActions();
     secondSavedPosition = gelCap->position();
-    gelCap->run(engine::moveTo(capMove, shoulder::at(*this, capAside)));
+    gelCap->run(engine::moveTo(capMove, at(*this, capAside)));
     return true;
 }
 

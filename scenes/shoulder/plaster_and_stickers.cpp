@@ -69,12 +69,12 @@ void Shoulder_surgery::layPlaster(engine::Vec2 p) {
     if (!touches(*plasterInUse, *redPoints[0])) return;
     stepCode = code(S::PlasterRoll);
     engine::Director::get().audio().play("paper-rip.mp3", true);
-    redPoints[0]->setPosition(shoulder::at(*this, shoulder::parked));
+    redPoints[0]->setPosition(at(*this, parked));
     if (plasterHalves != 1) return;
     plasterHalves = 2;
     plasterHalf1->run(engine::progressTo(firstHalf, full));
-    plasterInUse->setPosition(shoulder::at(*this, firstRollFrom));
-    plasterInUse->run(engine::sequence(engine::moveTo(firstRoll, shoulder::at(*this, firstRollTo)),
+    plasterInUse->setPosition(at(*this, firstRollFrom));
+    plasterInUse->run(engine::sequence(engine::moveTo(firstRoll, at(*this, firstRollTo)),
                                        engine::flipX(true), stopEffectsAndPraise(*this),
                                        engine::call([this] { HandIndicator(0); })));
 }
@@ -90,8 +90,8 @@ bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
     plasterInUse->setRotation(secondRollTurn);
     engine::Director::get().audio().play("paper-rip.mp3", true);
     plasterHalf2->run(engine::progressTo(secondHalf, full));
-    plasterInUse->setPosition(shoulder::at(*this, secondRollFrom));
-    plasterInUse->run(engine::sequence(engine::moveTo(secondRoll, shoulder::at(*this, secondRollTo)),
+    plasterInUse->setPosition(at(*this, secondRollFrom));
+    plasterInUse->run(engine::sequence(engine::moveTo(secondRoll, at(*this, secondRollTo)),
                                        stopEffectsAndPraise(*this)));
     shoulder::after(*this, 2.3s, [] { play("Pachhu_gayu.mp3"); });
     plasterInUse->run(engine::sequence(engine::delay(2.0s), engine::moveTo(0.5s, savedPosition),
@@ -164,7 +164,7 @@ bool Shoulder_surgery::dropSticker() {
     stickerState = stickerReady;
     sticker.run(engine::sequence(engine::moveTo(stickerBack, savedPosition), engine::hide(),
                                  engine::moveTo(stickerAway, stickerLayer->toNodeSpace(toWorldSpace(
-                                                                 shoulder::at(*this, shoulder::parked))))));
+                                                                 at(*this, parked))))));
     return true;
 }
 
@@ -181,7 +181,7 @@ bool Shoulder_surgery::stickersDone(engine::Vec2 p) {
     stickerDoneButton->setVisible(false);
     for (engine::Sprite* thumb : stickerThumbs) {
         thumb->setVisible(false);
-        thumb->setPosition(shoulder::at(*this, shoulder::parked));
+        thumb->setPosition(at(*this, parked));
     }
     setRandom_Soun();
     calendar.layer->setPosition({0, 0});

@@ -55,7 +55,7 @@ void Shoulder_surgery::layPlate(engine::Vec2 p) {
     stepCode = code(S::PlateLaid);
     play("maker_knife_cut.mp3");
     plate.setPosition(mark.position());
-    mark.setPosition(shoulder::at(*this, shoulder::parked));
+    mark.setPosition(at(*this, parked));
     stepDoneBurst(plate.position());
     shoulder::after(*this, praiseAfterPlate, [this] {
         setRandom_Soun();
@@ -105,14 +105,14 @@ void Shoulder_surgery::driveScrew(engine::Vec2 p) {
     engine::Sprite& firstMark = *holeMarks[0];
     firstMark.stopAllActions();
     firstMark.setVisible(false);
-    firstMark.setPosition(shoulder::at(*this, shoulder::parked));
-    driverInUse->setPosition(shoulder::at(*this, driverAway));
+    firstMark.setPosition(at(*this, parked));
+    driverInUse->setPosition(at(*this, driverAway));
     engine::Sprite& driver = *driverAtHole[0];
     driver.setVisible(true);
     screws[0]->run(engine::together(engine::animate({"scru_2.png", "scru_3.png"}, screwFrame),
                                     engine::moveBy(screwSinks, {0, -firstScrewSink})));
     driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), shoulder::stopSounds(),
-                                engine::moveTo(press, shoulder::at(*this, secondScrewSpot)),
+                                engine::moveTo(press, at(*this, secondScrewSpot)),
                                 engine::call([this] { ScrewManage(0); })));
 }
 
@@ -127,7 +127,7 @@ void Shoulder_surgery::screwsDone() {
     for (engine::Sprite* mark : holeMarks) mark->setVisible(false);
     for (engine::Sprite* driver : driverAtHole) driver->setVisible(false);
     engine::Director::get().audio().stopAll();
-    stepDoneChime(shoulder::at(*this, screwsBurst));
+    stepDoneChime(at(*this, screwsBurst));
     stepCode = code(S::ClosingTaps);
     shoulder::after(*this, popupClosesAfter, [this] { tool_come(0); });
 }

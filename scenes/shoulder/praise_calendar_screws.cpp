@@ -74,7 +74,7 @@ void Shoulder_surgery::ScrewManage(float) {
         last ? engine::call([this] { toolCompleted(0); }) : engine::call([this] { ScrewManage(0); });
     driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}),
                                 engine::call([] { engine::Director::get().audio().stopAll(); }),
-                                engine::moveTo(press, shoulder::at(*this, turn->next)), then));
+                                engine::moveTo(press, at(*this, turn->next)), then));
 }
 
 }  // namespace game

@@ -52,14 +52,14 @@ void Shoulder_surgery::cutPlaster(engine::Vec2 p) {
     if (!touches(*tipProbe, *plasterHalf1)) return;
     stepCode = code(S::PlasterCut);
     engine::Director::get().audio().play("art_paper_scissors.mp3", true);
-    scissorsInUse->setPosition(shoulder::at(*this, cutFrom));
+    scissorsInUse->setPosition(at(*this, cutFrom));
     cottonParticles->setVisible(true);
     cottonParticles->run(engine::sequence(engine::delay(cottonFlies), engine::hide()));
     scissorsInUse->run(engine::forever(engine::animate({"scissor_01.png", "scissor_02.png"}, snip)));
     // The snipping stops, the panel shows and the finale starts in one call: a stop of the
     // scissors' actions ahead of a separate call would cancel that call, and the level would
     // never end.
-    scissorsInUse->run(engine::sequence(engine::moveTo(cutting, shoulder::at(*this, cutTo)),
+    scissorsInUse->run(engine::sequence(engine::moveTo(cutting, at(*this, cutTo)),
                                         engine::moveTo(homeFlight, savedPosition), engine::hide(),
                                         engine::call([this] {
                                             scissorsInUse->stopAllActions();
@@ -70,14 +70,14 @@ void Shoulder_surgery::cutPlaster(engine::Vec2 p) {
 }
 
 void Shoulder_surgery::levelFinale() {
-    buttons.next->setPosition(shoulder::at(*this, nextButtonPlace));
+    buttons.next->setPosition(at(*this, nextButtonPlace));
     stepCode = code(S::Finished);
     engine::Director::get().audio().stopAll();
     play("magic_wand.mp3");
     setRandom_Soun();
 
     stepBurst = addChild(engine::make<engine::ParticleSystem>("successSparkle_fullScreen.plist"), burstOrder);
-    stepBurst->setPosition(shoulder::at(*this, screenMiddle));
+    stepBurst->setPosition(at(*this, screenMiddle));
     stepBurst->setScale(units.scale());
     stepBurst->setVisible(true);
     stepBurst->setDuration(-1);

@@ -16,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-constexpr Vec2 park = shoulder::parked;
+constexpr Vec2 park = parked;
 // Thumbnails wait below the panel until they rise.
 constexpr Vec2 belowPanel{376.8f, -300};
 constexpr Vec2 belowPopupPanel{370, -919};

@@ -5,8 +5,6 @@
 
 namespace game::shoulder {
 
-engine::Vec2 at(const Shoulder_surgery& s, engine::Vec2 design) { return s.units.at(design.x, design.y); }
-
 engine::Action pulse(float k, engine::Seconds half, const DesignUnits& u) {
     return engine::forever(
         engine::sequence(engine::scaleTo(half, k * u.scale()), engine::scaleTo(half, u.scale())));

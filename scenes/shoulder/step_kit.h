@@ -15,15 +15,11 @@ class Shoulder_surgery;
 
 namespace game::shoulder {
 
-/// Where finished and waiting things stand out of sight, in design units.
-inline constexpr engine::Vec2 parked{2000, 2000};
 /// The tool panel's spot where a due thumbnail waits.
 inline constexpr engine::Vec2 panelSpot{376.8f, 73.9f};
 /// Where the tool panel stands once it is in.
 inline constexpr engine::Vec2 panelPlace{380.4f, 142.4f};
 
-/// A design point on this window.
-engine::Vec2 at(const Shoulder_surgery& s, engine::Vec2 design);
 /// For ever: to `k` times the design scale and back, `half` each way.
 engine::Action pulse(float k, engine::Seconds half, const DesignUnits& u);
 /// A call that stops every sound effect: how a tool's loop ends here.

@@ -286,7 +286,7 @@ void Shoulder_surgery::releaseTool() {
         if (stepCode != code(row.inHand) || !row.tool) continue;
         stepCode = code(S::FlyBack);
         for (engine::Node* node : row.hideAtOnce) node->setVisible(false);
-        if (row.inHand == S::XrayInHand) joystickButton->setPosition(shoulder::at(*this, joystickButtonAway));
+        if (row.inHand == S::XrayInHand) joystickButton->setPosition(at(*this, joystickButtonAway));
         for (engine::Node* node : row.stopped) node->stopAllActions();
         // This ends every tool loop too.
         engine::Director::get().audio().stopAll();

@@ -135,7 +135,7 @@ Gesture closingTap(const Shoulder_surgery& s) {
 // Each opener in turn goes down onto the panel.
 Gesture openerOut(const Shoulder_surgery& s) {
     if (s.openerSide < 1 || s.openerSide > 2) return idle(lookAgain);
-    return drag(*s.openerInUse[s.openerSide - 1], {s.toWorldSpace(game::shoulder::at(s, openerDrop))});
+    return drag(*s.openerInUse[s.openerSide - 1], {s.toWorldSpace(game::at(s, openerDrop))});
 }
 
 // The cotton dabs at each spot still there, a little to and fro, until it has gone.
@@ -204,7 +204,7 @@ std::function<Gesture(const engine::Scene&)> onShoulder(F make) {
 
 // A thumbnail that has done its job waits 500 below its panel place.
 Vec2 belowPanel(const Shoulder_surgery& s, Vec2 panelPlace) {
-    return game::shoulder::at(s, panelPlace) - Vec2{0, 500};
+    return game::at(s, panelPlace) - Vec2{0, 500};
 }
 
 bool nextButtonShows(const Shoulder_surgery& s) {
