@@ -76,8 +76,7 @@ const std::array arrivals{
                 arrivalSound(s, 0.4s);
                 s.xrayTarget->setPosition(at(s, fractureSpot));
                 for (engine::Sprite* stick : {s.joystick, s.joystickButton}) {
-                    stick->run(
-                        engine::moveTo(riseTime, at(s, joystickAway)).eased(engine::Ease::BackOut));
+                    stick->run(engine::moveTo(riseTime, at(s, joystickAway)).eased(engine::Ease::BackOut));
                 }
                 rise(s, *s.xrayThumb, 0s, panelSpot, true);
             }},
@@ -139,32 +138,30 @@ const std::array arrivals{
                 arrivalSound(s, 0.9s);
                 rise(s, *s.driverThumb, 0.5s, panelSpot, true);
             }},
-    Arrival{
-        S::ToScrews,
-        [](Shoulder_surgery& s) {
-            s.stepCode = code(S::ToDriver);
-            for (std::size_t k = 0; k < s.screws.size(); ++k) {
-                engine::Sprite& screw = *s.screws[k];
-                screw.stopAllActions();
-                screw.setVisible(true);
-                const engine::Seconds wait = 0.5s * static_cast<double>(k);
-                arrivalSound(s, wait + 0.6s, "woosh.mp3");
-                screw.run(engine::sequence(
-                    engine::delay(wait),
-                    engine::moveTo(riseTime, at(s, screwHoles[k])).eased(engine::Ease::BackIn)));
-            }
-            shoulder::after(s, screwsFallFor, [&s] { s.tool_come(0); });
-        }},
+    Arrival{S::ToScrews,
+            [](Shoulder_surgery& s) {
+                s.stepCode = code(S::ToDriver);
+                for (std::size_t k = 0; k < s.screws.size(); ++k) {
+                    engine::Sprite& screw = *s.screws[k];
+                    screw.stopAllActions();
+                    screw.setVisible(true);
+                    const engine::Seconds wait = 0.5s * static_cast<double>(k);
+                    arrivalSound(s, wait + 0.6s, "woosh.mp3");
+                    screw.run(engine::sequence(
+                        engine::delay(wait),
+                        engine::moveTo(riseTime, at(s, screwHoles[k])).eased(engine::Ease::BackIn)));
+                }
+                shoulder::after(s, screwsFallFor, [&s] { s.tool_come(0); });
+            }},
     Arrival{S::ClosingTaps,
             [](Shoulder_surgery& s) {
                 s.closingTaps = 1;
                 s.HandIndicator(0);
                 s.progressBar->setPercentage(0);
                 s.crackPicture->setPicture("body_bone_plate.png");
-                s.bonePopup->run(engine::sequence(engine::together(engine::scaleTo(1s, 0), engine::call([] {
-                                                                       play("pop_up_open.mp3");
-                                                                   })),
-                                                  engine::call([&s] { s.HandIndicator(0); })));
+                s.bonePopup->run(engine::sequence(
+                    engine::together(engine::scaleTo(1s, 0), engine::call([] { play("pop_up_open.mp3"); })),
+                    engine::call([&s] { s.HandIndicator(0); })));
             }},
     Arrival{S::ToCotton,
             [](Shoulder_surgery& s) {

@@ -106,8 +106,7 @@ void Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
     if (openerSide < 1 || openerSide > 2) return;
     engine::Sprite& opener = *openerInUse[openerSide - 1];
     opener.setPosition(p);
-    if (!meetsCircle(opener.boundingBox(), at(*this, dropCentre), dropRadius * units.scale()))
-        return;
+    if (!meetsCircle(opener.boundingBox(), at(*this, dropCentre), dropRadius * units.scale())) return;
     stepCode = code(S::OpenerDropped);
     play("maker_knife_cut.mp3");
     opener.setPosition(at(*this, dropStance));

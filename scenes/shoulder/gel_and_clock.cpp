@@ -121,15 +121,14 @@ void Shoulder_surgery::clockDone() {
     setRandom_Soun();
     // The gel has soaked in.
     gelLayer->run(engine::sequence(engine::delay(clockStays), engine::fadeTo(clockCloses, 0)));
-    clockPopup->run(engine::sequence(engine::delay(clockStays),
-                                     engine::together(engine::scaleTo(clockCloses, 0), engine::call([] {
-                                                          play("popup_close.mp3");
-                                                      })),
-                                     engine::call([this] {
-                                         stepDoneBurst(gelLayer->position());
-                                         stepBurst->setDuration(clockBurstFor);
-                                         tool_come(0);
-                                     })));
+    clockPopup->run(engine::sequence(
+        engine::delay(clockStays),
+        engine::together(engine::scaleTo(clockCloses, 0), engine::call([] { play("popup_close.mp3"); })),
+        engine::call([this] {
+            stepDoneBurst(gelLayer->position());
+            stepBurst->setDuration(clockBurstFor);
+            tool_come(0);
+        })));
 }
 
 }  // namespace game

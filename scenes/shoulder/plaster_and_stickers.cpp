@@ -74,8 +74,8 @@ void Shoulder_surgery::layPlaster(engine::Vec2 p) {
     plasterHalves = 2;
     plasterHalf1->run(engine::progressTo(firstHalf, full));
     plasterInUse->setPosition(at(*this, firstRollFrom));
-    plasterInUse->run(engine::sequence(engine::moveTo(firstRoll, at(*this, firstRollTo)),
-                                       engine::flipX(true), stopEffectsAndPraise(*this),
+    plasterInUse->run(engine::sequence(engine::moveTo(firstRoll, at(*this, firstRollTo)), engine::flipX(true),
+                                       stopEffectsAndPraise(*this),
                                        engine::call([this] { HandIndicator(0); })));
 }
 
@@ -91,8 +91,8 @@ bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
     engine::Director::get().audio().play("paper-rip.mp3", true);
     plasterHalf2->run(engine::progressTo(secondHalf, full));
     plasterInUse->setPosition(at(*this, secondRollFrom));
-    plasterInUse->run(engine::sequence(engine::moveTo(secondRoll, at(*this, secondRollTo)),
-                                       stopEffectsAndPraise(*this)));
+    plasterInUse->run(
+        engine::sequence(engine::moveTo(secondRoll, at(*this, secondRollTo)), stopEffectsAndPraise(*this)));
     shoulder::after(*this, 2.3s, [] { play("Pachhu_gayu.mp3"); });
     plasterInUse->run(engine::sequence(engine::delay(2.0s), engine::moveTo(0.5s, savedPosition),
                                        engine::hide(),
@@ -162,9 +162,9 @@ bool Shoulder_surgery::dropSticker() {
     }
     // Every spot missed: one flight back to where it was taken, then out of sight.
     stickerState = stickerReady;
-    sticker.run(engine::sequence(engine::moveTo(stickerBack, savedPosition), engine::hide(),
-                                 engine::moveTo(stickerAway, stickerLayer->toNodeSpace(toWorldSpace(
-                                                                 at(*this, parked))))));
+    sticker.run(engine::sequence(
+        engine::moveTo(stickerBack, savedPosition), engine::hide(),
+        engine::moveTo(stickerAway, stickerLayer->toNodeSpace(toWorldSpace(at(*this, parked))))));
     return true;
 }
 

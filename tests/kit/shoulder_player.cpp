@@ -203,9 +203,7 @@ std::function<Gesture(const engine::Scene&)> onShoulder(F make) {
 }
 
 // A thumbnail that has done its job waits 500 below its panel place.
-Vec2 belowPanel(const Shoulder_surgery& s, Vec2 panelPlace) {
-    return game::at(s, panelPlace) - Vec2{0, 500};
-}
+Vec2 belowPanel(const Shoulder_surgery& s, Vec2 panelPlace) { return game::at(s, panelPlace) - Vec2{0, 500}; }
 
 bool nextButtonShows(const Shoulder_surgery& s) {
     const engine::Rect screen{{0, 0}, {768, 1024}};
