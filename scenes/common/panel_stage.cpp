@@ -104,10 +104,6 @@ void progressBarComesOut(engine::Node& frame, engine::ProgressBar& fill, int mod
     frame.run(engine::moveTo(barSlideTime, u.at(goal.x, goal.y)));
 }
 
-engine::Action pulse() {
-    return engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1.0f)));
-}
-
 HintHands addHintHands(engine::Layer& layer, const DesignUnits& u) {
     HintHands hands;
     hands.hand = layer.addChild(engine::make<engine::Sprite>("Hand_Indicator.png"), hintHandOrder);
@@ -118,7 +114,7 @@ HintHands addHintHands(engine::Layer& layer, const DesignUnits& u) {
     hands.tapHand->setPosition(u.at(tapHandWait.x, tapHandWait.y));
     hands.tapHand->setScale(u.scale());
     hands.tapHand->setVisible(false);
-    hands.tapHand->run(pulse());
+    hands.tapHand->run(pulse(0.95f, 1));
     return hands;
 }
 

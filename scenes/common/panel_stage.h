@@ -110,9 +110,6 @@ void progressBarComesOut(engine::Node& frame, engine::ProgressBar& fill, int mod
 
 // --- hint hands ------------------------------------------------------------------------------------
 
-/// The scale pulse of things waiting to be touched: to 0.95 and back, 0.3 s each, for ever.
-engine::Action pulse();
-
 /// The scene's two hint hands, both hidden over the scene: the drag hint's at half the design
 /// scale, and the tap hint's at the design scale, pulsing for ever.
 struct HintHands {

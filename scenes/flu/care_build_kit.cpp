@@ -33,10 +33,6 @@ engine::Sprite* addSprite(engine::Node& parent, std::string_view picture, Place 
     return sprite;
 }
 
-engine::Action pulse(float a, float b) {
-    return engine::forever(engine::sequence(engine::scaleTo(0.3s, a), engine::scaleTo(0.3s, b)));
-}
-
 engine::Action blink() {
     return engine::forever(engine::sequence(engine::fadeTo(0.3s, 255), engine::fadeTo(0.3s, 0)));
 }

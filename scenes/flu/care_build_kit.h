@@ -46,8 +46,6 @@ void place(engine::Node& node, Place p, const DesignUnits& u);
 engine::Sprite* addSprite(engine::Node& parent, std::string_view picture, Place p, Scale s,
                           const DesignUnits& u, int z = 0);
 
-/// For ever: to `a` over 0.3 s and to `b` over 0.3 s (plain scales).
-engine::Action pulse(float a, float b);
 /// For ever: a fade to 255 over 0.3 s and to 0 over 0.3 s.
 engine::Action blink();
 

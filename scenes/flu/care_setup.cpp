@@ -50,7 +50,7 @@ engine::Sprite* addRing(engine::Node& parent, engine::Vec2 at, float k, int opac
     auto* ring = flu::addSprite(parent, "Round.png", {at}, ds(k), u);
     ring->setOpacity(opacity);
     ring->setVisible(shown);
-    ring->run(flu::pulse(a, b));
+    ring->run(pulse(a, b));
     return ring;
 }
 
@@ -209,8 +209,7 @@ void FlueCareVIew::buildMouthPopup() {
     tongue->setOpacity(flu::NotYet);
     germKiller = flu::addSprite(v, "flue_germs_killer.png", {{366.0f, 915.8f}}, ds(), u);
     germKiller->setOpacity(flu::NotYet);
-    germKiller->run(
-        engine::forever(engine::sequence(engine::scaleTo(0.4s, 0.97f), engine::scaleTo(0.4s, 1))));
+    germKiller->run(pulse(0.97f, 1, 0.4s));
     germKillerEye = flu::addSprite(*germKiller, "flue_germs_killer_eye.png", {{94.8f, 93.7f}}, ds(), u);
     germKillerEye->setOpacity(flu::NotYet);
     germKillerMouth = flu::addSprite(*germKiller, "flue_germs_killer_mouth.png", {{82.8f, 63.1f}}, ds(), u);
@@ -314,7 +313,7 @@ void FlueCareVIew::buildBloodAndEyePopups() {
         const std::string picture = numbered("flue_blood_test_germs_0%d.png", n);
         bloodGerms[k] = flu::addSprite(*bloodTestPopup, picture, {bloodSpots[k]}, ds(), u);
         bloodGerms[k]->setOpacity(flu::NotYet);
-        bloodGerms[k]->run(flu::pulse(1.1f, 1));
+        bloodGerms[k]->run(pulse(1.1f, 1));
     }
     magnifier = flu::addSprite(*bloodTestPopup, "flue_blood_black_Screen.png", {{428.4f, 714.8f}}, ds(), u);
     magnifier->setOpacity(flu::MagnifierWaits);

@@ -123,7 +123,7 @@ void FlueVew::buildLitter() {
         const std::string picture = "flue_item_" + std::to_string(k + 1) + ".png";
         litter[k] = flu::addSprite(*this, picture, {litterPlaces[k]}, flu::ds(), units);
         litter[k]->setOpacity(LitterWaiting);
-        litter[k]->run(panel::pulse());
+        litter[k]->run(pulse(0.95f, 1));
         litterHomes[k] = flu::addSprite(*this, picture, {litterPlaces[k]}, flu::ds(), units);
         litterHomes[k]->setOpacity(0);
     }
@@ -148,7 +148,7 @@ void FlueVew::buildPanelAndZones() {
     nextButton->setScaleX(u.fx);
     nextButton->setScaleY(u.fy);
     nextButton->setOpacity(NextAvailable);
-    nextButton->run(panel::pulse());
+    nextButton->run(pulse(0.95f, 1));
     binZone = flu::addSprite(*this, "CloseSelected.png", {binZonePlace}, flu::ds(), u);
     binZone->setVisible(false);
     bedZone = flu::addSprite(*this, "CloseSelected.png", {bedZoneParked}, flu::ds(), u);

@@ -60,7 +60,7 @@ void FlueVew::releaseLitter() {
     item.stopAllActions();
     engine::Sprite* it = &item;
     flyBacks.fly(item, litterHomes[static_cast<std::size_t>(chosenItem - 1)]->position(),
-                 [it] { it->run(panel::pulse()); });
+                 [it] { it->run(pulse(0.95f, 1)); });
     flyBacks.after(item, availableAfterRelease, [it] { it->setOpacity(LitterAvailable); });
     unlockAfter(lockAfterRelease);
 }

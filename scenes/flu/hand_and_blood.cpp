@@ -119,7 +119,7 @@ void FlueCareVIew::dragSyringe() {
                                   engine::animate({"injection_use_01.png", "injection_use_02.png",
                                                    "injection_use_03.png", "injection_use_04.png"},
                                                   0.3s)));
-    syringe->run(engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1))));
+    syringe->run(pulse(0.95f, 1));
     run(engine::sequence(engine::delay(1.5s), engine::call([this] { syringe->stopAllActions(); })));
     play("injection_levels11.mp3");
     run(engine::sequence(engine::delay(2.5s), engine::call([this] {

@@ -41,7 +41,7 @@ constexpr float hopHeight = 30;
 
 }  // namespace
 
-engine::Action FlueCareVIew::recipePulse() { return flu::pulse(1.1f, 1); }
+engine::Action FlueCareVIew::recipePulse() { return pulse(1.1f, 1); }
 
 void FlueCareVIew::openMixing() {
     openPopup(*mixingPopup, [this] { bottleDue(0); });
@@ -56,7 +56,7 @@ void FlueCareVIew::bottleDue(std::size_t k) {
     const Pour& pour = pours[k];
     recipeLiquids[pour.recipe]->run(recipePulse());
     engine::Sprite& bottle = *bottles[pour.bottle];
-    bottle.run(flu::pulse(0.9f, 1));
+    bottle.run(pulse(0.9f, 1));
     bottle.setOpacity(flu::Available);
     handAction(pour.hint);
 }

@@ -281,7 +281,7 @@ void markPulse(Shoulder_surgery& s, int number) {
     if (number < 1 || number > static_cast<int>(s.holeMarks.size())) return;
     engine::Sprite& mark = *s.holeMarks[number - 1];
     mark.setVisible(true);
-    mark.run(shoulder::pulse(0.7f, 0.5s, s.units));
+    mark.run(pulse(0.7f * s.units.scale(), s.units.scale(), 0.5s));
 }
 
 }  // namespace

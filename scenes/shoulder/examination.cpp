@@ -84,7 +84,7 @@ void Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
             audio.play("ouchh_sound.mp3");
             hammerInUse->stopAllActions();
             hammerInUse->setPosition(at(*this, painStance));
-            point.run(shoulder::pulse(1.1f, 1s, units));
+            point.run(pulse(1.1f * units.scale(), units.scale(), 1s));
             // The thumbnail's call ends the test; the hammer only goes home, so that no late
             // write of the swing's value can undo the hand-over.
             hammerInUse->run(engine::sequence(swingHammer(), stopEffects(), home));

@@ -87,7 +87,7 @@ bool Shoulder_surgery::pickDriver(engine::Vec2 p) {
         if (!mark.isVisible()) {
             mark.setLocalZOrder(holeMarkOrder);
             mark.setVisible(true);
-            mark.run(shoulder::pulse(0.7f, 0.5s, units));
+            mark.run(pulse(0.7f * units.scale(), units.scale(), 0.5s));
         }
     }
     return true;

@@ -5,11 +5,6 @@
 
 namespace game::shoulder {
 
-engine::Action pulse(float k, engine::Seconds half, const DesignUnits& u) {
-    return engine::forever(
-        engine::sequence(engine::scaleTo(half, k * u.scale()), engine::scaleTo(half, u.scale())));
-}
-
 engine::Action stopSounds() {
     return engine::call([] { engine::Director::get().audio().stopAll(); });
 }

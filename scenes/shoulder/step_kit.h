@@ -20,8 +20,6 @@ inline constexpr engine::Vec2 panelSpot{376.8f, 73.9f};
 /// Where the tool panel stands once it is in.
 inline constexpr engine::Vec2 panelPlace{380.4f, 142.4f};
 
-/// For ever: to `k` times the design scale and back, `half` each way.
-engine::Action pulse(float k, engine::Seconds half, const DesignUnits& u);
 /// A call that stops every sound effect: how a tool's loop ends here.
 engine::Action stopSounds();
 /// Down by `by` in 0.8 s, speeding away: a used thumbnail leaving the panel.
