@@ -248,8 +248,17 @@ TEST(ShoulderLastStretch, TheDoneButtonPressedByASecondFingerTakesTheHeldSticker
     ASSERT_TRUE(playFromClosing(g, Step::Stickers).clean());
     game::Shoulder_surgery& s = g.m();
     g.h.wait(1.5);
-    g.h.drag({testkit::centreOf(*s.stickerThumbs[2]), s.toWorldSpace(s.stickerSpots[0]->position())});
+    // The finger leaves the sticker a little past where its last move took it: it lands there.
+    const Vec2 spot = s.toWorldSpace(s.stickerSpots[0]->position());
+    g.h.down(testkit::centreOf(*s.stickerThumbs[2]));
+    g.h.move(spot);
+    engine::Sprite* placed = s.stickerInHand;
+    const Vec2 lift = spot + Vec2{6, -4};
+    s.touchEnded({.location = lift, .previous = spot, .start = spot});
+    g.h.up();
     ASSERT_TRUE(s.stickerDoneButton->isVisible());
+    EXPECT_EQ(placed->opacity(), 254);
+    EXPECT_EQ(s.stickerLayer->toWorldSpace(placed->position()), lift);
     g.h.wait(0.5);
     g.h.down(testkit::centreOf(*s.stickerThumbs[3]));
     engine::Sprite* held = s.stickerInHand;

@@ -140,7 +140,7 @@ void Shoulder_surgery::dragSticker(engine::Vec2 p) {
     stickerInHand->setPosition(stickerLayer->toNodeSpace(toWorldSpace(p)));
 }
 
-bool Shoulder_surgery::dropSticker() {
+bool Shoulder_surgery::dropSticker(engine::Vec2 p) {
     if (stickerState != stickerHeld || !stickerInHand) return false;
     engine::Sprite& sticker = *stickerInHand;
     // The sticker's box as the spots see it, in the scene's own space.
@@ -154,6 +154,8 @@ bool Shoulder_surgery::dropSticker() {
         stickerState = stickerPlaced;
         sticker.stopAllActions();
         sticker.setOpacity(placedSticker);
+        // It lands where the finger leaves it, which the last move may not have reached.
+        sticker.setPosition(stickerLayer->toNodeSpace(toWorldSpace(p)));
         shoulder::play("add.mp3");
         shoulder::after(*this, stickerRest, [this] {
             if (stickerState == stickerPlaced) stickerState = stickerReady;

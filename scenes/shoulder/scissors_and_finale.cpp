@@ -3,7 +3,6 @@
 // the next button, which leads to the level-end screen.
 
 #include "engine/director.h"
-#include "scenes/common/bursts.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
@@ -76,10 +75,7 @@ void Shoulder_surgery::levelFinale() {
     shoulder::play("magic_wand.mp3");
     setRandom_Soun();
 
-    stepBurst = addChild(engine::make<engine::ParticleSystem>("successSparkle_fullScreen.plist"), burstOrder);
-    stepBurst->setPosition(shoulder::at(*this, screenMiddle));
-    stepBurst->setScale(units.scale());
-    stepBurst->setVisible(true);
+    stepDoneBurst(shoulder::at(*this, screenMiddle), "successSparkle_fullScreen.plist");
     stepBurst->setDuration(-1);
 
     stitchCreamLayer->setOpacity(0);
