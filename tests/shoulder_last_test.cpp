@@ -169,6 +169,16 @@ TEST(ShoulderLastStretch, ASpotGoesAtItsSixteenthWipeAndTheCreamIsDoneAtItsHundr
     EXPECT_TRUE(g.h.soundingLoops().empty());
 
     ASSERT_EQ(playFromClosing(g, Step::CreamWaiting).end, testkit::Outcome::End::Finished);
+    // The bottle caught while the cream set still rises: let go, applicator and cap go to their
+    // places on the panel, not to where the touch found them.
+    g.h.wait(0.75);
+    ASSERT_NE(s.creamBottle->position(), g.at({354.0f, 123.5f}));
+    g.h.tap(testkit::centreOf(*s.creamBottle));
+    ASSERT_TRUE(g.waitFor(Step::CreamWaiting, 1));
+    g.h.wait(0.1);
+    EXPECT_EQ(s.creamApplicator->position(), g.at({476.4f, 57.7f}));
+    EXPECT_EQ(s.creamCap->position(), g.at({369.6f, 220.8f}));
+    EXPECT_EQ(s.creamBottle->position(), g.at({354.0f, 123.5f}));
     g.h.wait(1.5);
     // The cream's blob is 80 right of and 70 above the finger.
     const Vec2 onWound = s.toWorldSpace(s.stitchCreamLayer->position() - Vec2{80, 70});
