@@ -32,10 +32,6 @@ constexpr engine::Seconds turning = 0.5s;
 constexpr float fallDepth = 1200;
 constexpr engine::Seconds departure = 0.8s;
 
-engine::Action sink(float by, engine::Seconds d = departure) {
-    return engine::moveBy(d, {0, -by}).eased(engine::Ease::BackIn);
-}
-
 }  // namespace
 
 bool Shoulder_surgery::pickScissors(engine::Vec2 p) {
@@ -87,7 +83,7 @@ void Shoulder_surgery::levelFinale() {
     plasterCutHalves[1]->run(
         engine::together(engine::rotateTo(turning, halfTurn), engine::moveBy(1.0s, {0, -fallDepth})));
     for (engine::ProgressBar* half : {plasterHalf1, plasterHalf2}) {
-        half->run(engine::sequence(engine::hide(), sink(1000)));
+        half->run(engine::sequence(engine::hide(), shoulder::sinkAway(1000)));
     }
     stickerLayer->run(engine::moveBy(departure, {0, -5000}));
     scissorsPanel->setVisible(true);
