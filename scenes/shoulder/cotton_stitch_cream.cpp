@@ -46,10 +46,10 @@ engine::Action slideLeft(float by, engine::Seconds d = departure) {
     return engine::moveBy(d, {-by, 0}).eased(engine::Ease::BackIn);
 }
 
-// The loop sound starts with the first hit only: the marker's running loop says it plays.
-void startLoop(engine::Node& marker, engine::Action loop, const char* sound) {
-    if (marker.runningActions() != 0) return;
-    marker.run(std::move(loop));
+// The loop sound starts with the first hit only: a loop running on the busy node says it plays.
+void startLoop(engine::Node& busy, const engine::Action& loop, const char* sound) {
+    if (busy.runningActions() != 0) return;
+    busy.run(loop);
     engine::Director::get().audio().play(sound, true);
 }
 
