@@ -378,6 +378,32 @@ public:
     Sprites3 eyeDust{};
     Sprites3 eyeDustRings{};
 
+    // --- the last stretch: blanket, hand, blood test, eyes and the level's finale ---------------
+
+    // Touch began, at their places in the order, after the drip needle.
+    bool tapBlanket();
+    bool tapHandZone();
+    bool pickScissorCotton();
+    bool pickSyringe();
+    bool pickBloodTestSyringe();
+    bool pickMagnifier();
+    bool catchBloodGerms();
+    bool tapEyes();
+    bool pickEyeDropBottle();
+    bool pickEyeCleanStick();
+
+    // Touch moved: the magnifier first of all, the rest after the drip needle.
+    void dragMagnifier();
+    void rubScissorCotton();
+    void dragSyringe();
+    void dragBloodTestSyringe();
+    void dropOnEye1();
+    void dropOnEye2();
+    void rubEyeCleanStick();
+
+    /// The eye pop-up has closed: the finale's burst and cheer, and the next button comes on.
+    void levelFinale();
+
 private:
     // One stretch of the set-up each, in the order the creation runs them.
     void buildPatient();

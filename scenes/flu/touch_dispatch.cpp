@@ -29,8 +29,18 @@ constexpr std::array beganTests{
     &FlueCareVIew::tapNose,
     &FlueCareVIew::pickNoseCleaningTool,
     &FlueCareVIew::pickDripNeedle,
-    // (then, in this order: the blanket, hand zone, scissor-cotton thumbnail, syringe, blood-test
-    // syringe, magnifier, blood germs, eye tap target, eye-drop bottle and eye-clean stick)
+    // The last stretch: the blanket and the hand, the blood test, the eyes.
+    &FlueCareVIew::tapBlanket,
+    &FlueCareVIew::tapHandZone,
+    &FlueCareVIew::pickScissorCotton,
+    &FlueCareVIew::pickSyringe,
+    &FlueCareVIew::pickBloodTestSyringe,
+    &FlueCareVIew::pickMagnifier,
+    // Also in the touch that picks the magnifier up.
+    &FlueCareVIew::catchBloodGerms,
+    &FlueCareVIew::tapEyes,
+    &FlueCareVIew::pickEyeDropBottle,
+    &FlueCareVIew::pickEyeCleanStick,
     // The filled dropper's tap is the very last test.
     &FlueCareVIew::tapMixingDropper,
 };
@@ -41,7 +51,8 @@ struct MovedTest {
     void (FlueCareVIew::*move)();
 };
 constexpr std::array movedTests{
-    // (the magnifier's drag, the first block, belongs to the blood test)
+    // A released magnifier stays in hand: any touch that moves drags it.
+    MovedTest{[](const FlueCareVIew& s) { return s.magnifier; }, &FlueCareVIew::dragMagnifier},
     MovedTest{[](const FlueCareVIew& s) { return s.wornMask; }, &FlueCareVIew::dragMask},
     MovedTest{[](const FlueCareVIew& s) { return s.thermometerInUse; }, &FlueCareVIew::dragThermometer},
     MovedTest{[](const FlueCareVIew& s) { return s.bottles[9]; }, &FlueCareVIew::dragBottle10},
@@ -55,8 +66,13 @@ constexpr std::array movedTests{
     MovedTest{[](const FlueCareVIew& s) { return s.mouthCleaningTool; }, &FlueCareVIew::rubMouth},
     MovedTest{[](const FlueCareVIew& s) { return s.noseCleaningTool; }, &FlueCareVIew::rubNose},
     MovedTest{[](const FlueCareVIew& s) { return s.dripNeedle; }, &FlueCareVIew::dragDripNeedle},
-    // (then, in this order: the scissor-cotton tool, syringe, blood-test syringe, eye-drop bottle on eye 1
-    // and on eye 2, and eye-clean stick)
+    // The last stretch: the hand, the blood test, the eyes.
+    MovedTest{[](const FlueCareVIew& s) { return s.scissorCottonTool; }, &FlueCareVIew::rubScissorCotton},
+    MovedTest{[](const FlueCareVIew& s) { return s.syringe; }, &FlueCareVIew::dragSyringe},
+    MovedTest{[](const FlueCareVIew& s) { return s.bloodTestSyringe; }, &FlueCareVIew::dragBloodTestSyringe},
+    MovedTest{[](const FlueCareVIew& s) { return s.eyeDropBottle; }, &FlueCareVIew::dropOnEye1},
+    MovedTest{[](const FlueCareVIew& s) { return s.eyeDropBottle; }, &FlueCareVIew::dropOnEye2},
+    MovedTest{[](const FlueCareVIew& s) { return s.eyeCleanStick; }, &FlueCareVIew::rubEyeCleanStick},
 };
 
 }  // namespace

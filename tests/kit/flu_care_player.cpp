@@ -4,7 +4,9 @@
 
 #include "tests/kit/flu_care_player.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,29 @@ const engine::Node* tappableGerm(const FlueCareVIew& s) {
         const engine::Node* germ = s.childByTag(tag);
         if (!germ || state(germ) != flu::Available || germ->rotation() != flu::Pending) continue;
         if (shows(germ) && centreOf(*germ).y < leavesAt) return germ;
+    }
+    return nullptr;
+}
+
+// The first blood germ still to catch, or null.
+const engine::Sprite* nextBloodGerm(const FlueCareVIew& s) {
+    for (const engine::Sprite* germ : s.bloodGerms) {
+        if (germ->rotation() == flu::Pending) return germ;
+    }
+    return nullptr;
+}
+
+// A pending germ lies under the magnifier's zone: a fresh touch catches it.
+bool germUnderLens(const FlueCareVIew& s) {
+    return std::any_of(s.bloodGerms.begin(), s.bloodGerms.end(), [&](const engine::Sprite* germ) {
+        return germ->rotation() == flu::Pending && FlueCareVIew::overlaps(*germ, *s.magnifierZone);
+    });
+}
+
+// The first eye still waiting for its drop, or null.
+const engine::Sprite* nextEye(const FlueCareVIew& s) {
+    for (const engine::Sprite* drop : s.eyeDrops) {
+        if (drop->rotation() == flu::Pending) return drop;
     }
     return nullptr;
 }
@@ -98,6 +123,35 @@ constexpr std::array detectors{
              [](const FlueCareVIew& s) {
                  return state(s.noseCleaningTool) == flu::Available && shows(s.noseCleaningThumb);
              }},
+    // The last stretch: the blanket and the hand, the blood test, the eyes.
+    Detector{FluDue::Blanket, [](const FlueCareVIew& s) { return state(s.blanket) == flu::Available; }},
+    Detector{FluDue::HandTap, [](const FlueCareVIew& s) { return state(s.handZone) == flu::Available; }},
+    Detector{FluDue::HandCotton,
+             [](const FlueCareVIew& s) {
+                 return state(s.scissorCottonTool) == flu::Available && shows(s.scissorCottonThumb);
+             }},
+    Detector{FluDue::Syringe,
+             [](const FlueCareVIew& s) { return state(s.syringe) == flu::Available && shows(s.syringe); }},
+    Detector{FluDue::BloodTestSyringe,
+             [](const FlueCareVIew& s) {
+                 return state(s.bloodTestSyringe) == flu::Available && shows(s.bloodTestSyringe);
+             }},
+    Detector{FluDue::BloodGermCatch,
+             [](const FlueCareVIew& s) { return state(s.magnifier) == flu::InHand && germUnderLens(s); }},
+    Detector{FluDue::Magnifier,
+             [](const FlueCareVIew& s) {
+                 const int m = state(s.magnifier);
+                 return (m == flu::Available || m == flu::InHand) && nextBloodGerm(s);
+             }},
+    Detector{FluDue::EyeTap, [](const FlueCareVIew& s) { return state(s.eyeTapTarget) == flu::Available; }},
+    Detector{FluDue::EyeDrop,
+             [](const FlueCareVIew& s) {
+                 return state(s.eyeDropBottle) == flu::Available && shows(s.eyeDropBottle) && nextEye(s);
+             }},
+    Detector{FluDue::EyeDust,
+             [](const FlueCareVIew& s) {
+                 return state(s.eyeCleanStick) == flu::Available && shows(s.eyeCleanStick);
+             }},
 };
 
 // A design point of the scene on the screen.
@@ -149,6 +203,65 @@ void addMiddleTools(const FlueCareVIew& s, std::vector<ToolCheck>& tools) {
                               });
 }
 
+// The last stretch's rubbing: small strokes, enough to wear a good part of an item away each time,
+// the finger placed so that the tool's probe (`tip` from it) lies on the item.
+constexpr float rubReach = 20;
+constexpr int rubStrokes = 40;
+constexpr Vec2 cottonTip{-50, 20};
+constexpr Vec2 stickTip{45, 70};
+Vec2 fingerFor(const FlueCareVIew& s, const engine::Node& target, Vec2 tip) {
+    return s.toWorldSpace(s.toNodeSpace(centreOf(target)) - tip);
+}
+
+Gesture cleanHand(const FlueCareVIew& s) {
+    return rub(*s.scissorCottonThumb, fingerFor(s, *s.handZone, cottonTip), rubReach, rubStrokes);
+}
+
+Gesture cleanEyes(const FlueCareVIew& s) {
+    for (const engine::Sprite* dust : s.eyeDust) {
+        if (dust->rotation() == flu::Pending) {
+            return rub(*s.eyeCleanStick, fingerFor(s, *dust, stickTip), rubReach, rubStrokes);
+        }
+    }
+    return idle(0.5);
+}
+
+// The magnifier goes over the next germ; it is dragged from wherever it lies.
+Gesture magnifierOverGerm(const FlueCareVIew& s) {
+    const engine::Sprite* germ = nextBloodGerm(s);
+    if (!germ) return idle(0.5);
+    return drag(*s.magnifier, {centreOf(*germ)});
+}
+
+Gesture dropInEye(const FlueCareVIew& s) {
+    const engine::Sprite* eye = nextEye(s);
+    if (!eye) return idle(0.5);
+    return drag(*s.eyeDropBottle, {centreOf(*eye)});
+}
+
+// The last stretch's tools rest hidden, or where their stage puts them: at their place while the
+// stage has them on the screen, below or beside it before and after; the stick leaves from beside
+// its place.
+Vec2 restsAt(const FlueCareVIew& s, const engine::Node& tool, Vec2 place, Vec2 away,
+             std::optional<Vec2> doneBy = std::nullopt) {
+    if (doneBy && state(&tool) == flu::Done) return s.at(*doneBy) + away;
+    return shows(&tool) ? s.at(place) : s.at(place) + away;
+}
+void addLastTools(const FlueCareVIew& s, std::vector<ToolCheck>& tools) {
+    constexpr Vec2 below{0, -1000};
+    constexpr Vec2 beside{1000, 0};
+    tools.insert(tools.end(), {
+                                  {"scissor-cotton", s.scissorCottonTool, std::nullopt},
+                                  {"syringe", s.syringe, restsAt(s, *s.syringe, {393.6f, 115.4f}, below)},
+                                  {"blood-test syringe", s.bloodTestSyringe,
+                                   restsAt(s, *s.bloodTestSyringe, {648.0f, 672.5f}, beside)},
+                                  {"eye-drop bottle", s.eyeDropBottle,
+                                   restsAt(s, *s.eyeDropBottle, {392.4f, 144.2f}, below)},
+                                  {"eye-clean stick", s.eyeCleanStick,
+                                   restsAt(s, *s.eyeCleanStick, {378.0f, 79.3f}, below, Vec2{384, 147.8f})},
+                              });
+}
+
 template <class F>
 std::function<Gesture(const engine::Scene&)> onCare(F make) {
     return [make](const engine::Scene& running) { return make(*fluCareOf(running)); };
@@ -190,6 +303,7 @@ Table<engine::Scene> fluCareTable() {
                     {"thermometer", s.thermometerInUse, std::nullopt},
                 };
                 addMiddleTools(s, tools);
+                addLastTools(s, tools);
                 return tools;
             },
         .rows =
@@ -241,6 +355,24 @@ Table<engine::Scene> fluCareTable() {
                      return rubFirst(*s.noseCleaningThumb, centreOf(*s.noseCleaningThumb), s.noseMasses,
                                      noseProbe);
                  })},
+                // The last stretch: the blanket and the hand, the blood test, the eyes.
+                {FluDue::Blanket,
+                 onCare([](const FlueCareVIew& s) { return tap(*s.blanket).hintedBy(*s.tapHintHand); })},
+                // The hand's spot cannot be seen: the tap hint points at it.
+                {FluDue::HandTap,
+                 onCare([](const FlueCareVIew& s) { return tap(*s.handZone).hintedBy(*s.tapHintHand); })},
+                {FluDue::HandCotton, onCare(cleanHand)},
+                {FluDue::Syringe,
+                 onCare([](const FlueCareVIew& s) { return drag(*s.syringe, {centreOf(*s.handRing)}); })},
+                {FluDue::BloodTestSyringe, onCare([](const FlueCareVIew& s) {
+                     return drag(*s.bloodTestSyringe, {centreOf(*s.microscopeSlide)});
+                 })},
+                {FluDue::Magnifier, onCare(magnifierOverGerm)},
+                {FluDue::BloodGermCatch, onCare([](const FlueCareVIew& s) { return tap(*s.magnifier); })},
+                {FluDue::EyeTap,
+                 onCare([](const FlueCareVIew& s) { return tap(*s.eyeTapTarget).hintedBy(*s.tapHintHand); })},
+                {FluDue::EyeDrop, onCare(dropInEye)},
+                {FluDue::EyeDust, onCare(cleanEyes)},
             },
         .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
             const FlueCareVIew* s = fluCareOf(running);

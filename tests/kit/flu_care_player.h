@@ -31,6 +31,17 @@ enum class FluDue : int {
     DripNeedle,
     NoseTap,
     NoseCleaning,
+    // The last stretch: the blanket and the hand, the blood test, the eyes.
+    Blanket,
+    HandTap,
+    HandCotton,
+    Syringe,
+    BloodTestSyringe,
+    Magnifier,       ///< bring the magnifier over the next germ
+    BloodGermCatch,  ///< touch again to catch the germ under it
+    EyeTap,
+    EyeDrop,
+    EyeDust,
 };
 
 /// The flu treatment's layer in a running scene, or null.
