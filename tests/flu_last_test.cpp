@@ -1,13 +1,18 @@
 // The flu treatment's last stretch, from the blanket to the level-end screen: played through the
-// test player cleanly and under mischief, and the quick fingers that used to end the eye stage
-// twice or close the blood test twice.
+// test player cleanly and under mischief from a fixture that starts at the blanket, the quick
+// fingers that used to end the eye stage twice or close the blood test twice, and the whole of
+// level 2 from the untidy bed to the level-end screen.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/globals.h"
 #include "tests/kit/flu_care_player.h"
+#include "tests/kit/flu_room_player.h"
 #include "tests/kit/mischief.h"
 
 namespace {
@@ -45,13 +50,18 @@ void standAtTheBlanket(FlueCareVIew& s) {
         s.bottles[k]->setVisible(false);
     }
     s.mixingDropper->setOpacity(flu::NotYet);
+    s.mixingDropper->setRotation(0);
+    s.mixingDropper->setPosition(s.at({374.4f, 217.2f}) + Vec2{0, 110});
     s.dropperTapped = 1;
     s.dropper->setOpacity(flu::Placed);
+    s.dropper->setRotation(40);
     s.dropper->setPosition(s.at({369.6f, 109.1f}) + below);
     s.germsTapped = 8;
     s.germSpawningStopped = 1;
     s.germHintOff = 1;
     s.germKiller->setOpacity(flu::Done);
+    s.germKiller->setRotation(flu::Cleared);
+    s.germKiller->setPosition(s.at({387.6f, 107.3f}));
     s.germKiller->setVisible(false);
     s.germs->setVisible(false);
     s.laser->setOpacity(flu::Done);
@@ -82,6 +92,55 @@ void standAtTheBlanket(FlueCareVIew& s) {
     s.blanket->setOpacity(flu::Available);
     s.tapHintHand->setPosition(s.at({370.8f, 503.9f}));
     s.tapHintHand->setVisible(true);
+}
+
+// What the blanket's tap finds, for the fixture's check against a real play: each node's state,
+// whether it shows, its place and turn; the pop-ups, pictures, mood, bar and counters.
+std::vector<std::string> whatTheBlanketFinds(const FlueCareVIew& s) {
+    std::vector<std::string> seen;
+    const std::vector<std::pair<const char*, const engine::Node*>> nodes{
+        {"tool panel", s.toolPanel},
+        {"mask", s.maskThumb},
+        {"worn mask", s.wornMask},
+        {"thermometer thumbnail", s.thermometerThumb},
+        {"thermometer", s.thermometerInUse},
+        {"mixing dropper", s.mixingDropper},
+        {"dropper", s.dropper},
+        {"germ killer", s.germKiller},
+        {"germs", s.germs},
+        {"laser", s.laser},
+        {"mouth cleaning tool", s.mouthCleaningTool},
+        {"drip needle", s.dripNeedle},
+        {"drip bottle", s.dripBottle},
+        {"drop zone", s.dropZone},
+        {"nose", s.noseTapTarget},
+        {"nose-cleaning tool", s.noseCleaningTool},
+        {"nose-cleaning thumbnail", s.noseCleaningThumb},
+        {"nose panel", s.nosePanel},
+        {"progress bar", s.progressFrame},
+        {"blanket", s.blanket},
+        {"tap hint", s.tapHintHand},
+        {"hand zone", s.handZone},
+    };
+    for (const auto& [name, n] : nodes) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%s: %d %s (%.1f, %.1f) %.0f", name, n->opacity(),
+                      n->isVisible() ? "shown" : "hidden", n->position().x, n->position().y, n->rotation());
+        seen.emplace_back(line);
+    }
+    seen.emplace_back(s.hintHand->isVisible() ? "drag hint shown" : "drag hint hidden");
+    for (const engine::Layer* view : {s.mixingPopup, s.mouthPopup, s.glucosePopup, s.nosePopup}) {
+        seen.push_back(std::to_string(view->scaleX()));
+    }
+    for (const engine::Sprite* sprite : {s.wornMask, s.dripNeedle, s.noseTapTarget})
+        seen.emplace_back(sprite->pictureName());
+    seen.emplace_back(s.patient->animation(0));
+    seen.push_back(std::to_string(s.progressFill->percentage()));
+    for (const int count : {s.dropperTapped, s.germsTapped, s.germSpawningStopped, s.laserMarksCleared,
+                            s.mouthMassesCleared, s.noseMassesCleared}) {
+        seen.push_back(std::to_string(count));
+    }
+    return seen;
 }
 
 struct LastStretch {
@@ -209,19 +268,25 @@ TEST(FluLast, TheSecondEyeServedQuicklyEndsTheEyeStageOnce) {
     g.playUntil(FluDue::EyeDrop);
     g.h.wait(0.6);
     const FlueCareVIew& s = *g.care;
-    const auto serve = [&](std::size_t eye) {
-        const Vec2 from = testkit::centreOf(*s.eyeDropBottle);
-        const Vec2 to = testkit::centreOf(*s.eyeDrops[eye]);
-        g.h.down(from);
-        for (int k = 1; k <= 3; ++k) g.h.move(from + (to - from) * (k / 3.0f));
+    // The bottle goes to each eye of `eyes` in turn, three moves a leg.
+    const auto serve = [&](std::vector<std::size_t> eyes) {
+        Vec2 at = testkit::centreOf(*s.eyeDropBottle);
+        g.h.down(at);
+        for (const std::size_t eye : eyes) {
+            const Vec2 to = testkit::centreOf(*s.eyeDrops[eye]);
+            for (int k = 1; k <= 3; ++k) g.h.move(at + (to - at) * (k / 3.0f));
+            at = to;
+        }
         g.h.up();
     };
-    serve(0);
+    serve({0});
     ASSERT_EQ(s.eyeDropsGiven, 1);
     g.h.wait(2.65);
     ASSERT_EQ(s.eyeDropBottle->opacity(), flu::Available);
-    serve(1);
+    // Over the eye already done it only follows the finger, on to the other eye.
+    serve({0, 1});
     ASSERT_EQ(s.eyeDropsGiven, 2);
+    EXPECT_FLOAT_EQ(s.eyeDropBottle->rotation(), 60);
     g.h.wait(5);
     EXPECT_LT((s.eyeCleanStick->position() - s.at({378.0f, 79.3f})).length(), 0.01f);
     EXPECT_LT((s.eyeDropBottle->position() - (s.at({392.4f, 144.2f}) + Vec2{0, -1000})).length(), 0.01f);
@@ -257,6 +322,50 @@ TEST(FluLast, TheLastTwoGermsCaughtTogetherCloseTheBloodTestOnce) {
     EXPECT_EQ(s.magnifier->opacity(), flu::Done);
     EXPECT_EQ(s.eyeTapTarget->opacity(), flu::Available);
     EXPECT_EQ(testkit::fluCareDue(s), FluDue::EyeTap);
+}
+
+// The fixture stands where the middle of the treatment really leaves it.
+TEST(FluLast, TheFixtureFindsTheTreatmentAsTheMiddleLeavesIt) {
+    std::vector<std::string> played;
+    {
+        testkit::Harness h({.resources = BRACKENWOLD_RESOURCES, .seed = 1});
+        game::open_check = 0;
+        game::LEVELNO = 2;
+        ASSERT_TRUE(h.open("FlueCareVIew"));
+        const auto player = testkit::makePlayer(testkit::fluCareTableUntil(FluDue::Blanket));
+        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
+        h.wait(1);
+        played = whatTheBlanketFinds(*testkit::fluCareOf(*h.scene()));
+    }
+    LastStretch g;
+    g.h.wait(1);
+    const std::vector<std::string> written = whatTheBlanketFinds(*g.care);
+    ASSERT_EQ(written.size(), played.size());
+    for (std::size_t k = 0; k < written.size(); ++k) EXPECT_EQ(written[k], played[k]);
+}
+
+// Level 2 from end to end: the bed made, the next button into the treatment, the whole treatment,
+// and its next button into the level-end screen on the next level.
+TEST(FluLast, TheWholeLevelTwoRoadEndsInTheLevelEndScreen) {
+    testkit::Harness h({.resources = BRACKENWOLD_RESOURCES, .seed = 1});
+    game::open_check = 0;
+    game::LEVELNO = 2;
+    ASSERT_TRUE(h.open("FlueVew"));
+    const auto room = testkit::makePlayer(testkit::fluRoomTable());
+    ASSERT_TRUE(testkit::Autoplay(h, *room).toEnd().clean());
+    h.wait(1);
+    h.tap(testkit::centreOf(*testkit::roomOf(*h.scene())->nextButton));
+    h.wait(1.5);
+    ASSERT_EQ(h.scene()->name(), "FlueCareVIew");
+    const auto care = testkit::makePlayer(testkit::fluCareTable());
+    const testkit::Outcome o = testkit::Autoplay(h, *care).toEnd();
+    ASSERT_TRUE(o.clean()) << o.summary();
+    EXPECT_EQ(game::LEVELNO, 2);
+    h.wait(1);
+    h.tap(testkit::centreOf(*testkit::fluCareOf(*h.scene())->nextButton));
+    h.step(2);
+    EXPECT_EQ(h.scene()->name(), "loading_screen");
+    EXPECT_EQ(game::LEVELNO, 3);
 }
 
 }  // namespace

@@ -191,4 +191,22 @@ TEST(ShoulderScene, KeysDoNothingAndTheLevelButtonOpensTheExitPopUpOnce) {
     game::open_check = 0;
 }
 
+TEST(ShoulderScene, TheNextButtonOnScreenHandsOverOnceForTwoTouchesInOneFrame) {
+    Shoulder g;
+    g.h.wait(2);
+    // As the finale leaves it: on screen, untouched. Two touches reach the scene before the
+    // level-end screen replaces it; only the first may count.
+    Shoulder_surgery& m = g.m();
+    m.buttons.next->setPosition(g.at({384, 718.4f}));
+    const Vec2 p = m.toWorldSpace(m.buttons.next->position());
+    const engine::Touch touch{.location = p, .previous = p, .start = p};
+    m.touchBegan(touch);
+    m.touchBegan(touch);
+    EXPECT_EQ(game::LEVELNO, 4);
+    EXPECT_EQ(m.buttons.next->opacity(), 254);
+    g.h.step(2);
+    EXPECT_EQ(g.h.scene()->name(), "loading_screen");
+    game::LEVELNO = 3;
+}
+
 }  // namespace

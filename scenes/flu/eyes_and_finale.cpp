@@ -1,5 +1,5 @@
 // Stages 11 and 12 and the end of level 2: the eyes tapped open in their pop-up, a drop in each
-// eye from the bottle, three specks of dust rubbed out with the stick, then the finale and the
+// eye from the bottle, three bits of dust rubbed out with the stick, then the finale and the
 // next button.
 
 #include <array>

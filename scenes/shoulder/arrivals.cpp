@@ -19,7 +19,7 @@ using shoulder::panelSpot;
 constexpr engine::Seconds riseTime = 0.8s;
 constexpr engine::Seconds frameTime = 0.7s;
 constexpr Vec2 frameIn{51.6f, 521.0f};
-constexpr Vec2 panelPlace{380.4f, 142.4f};
+using shoulder::panelPlace;
 constexpr Vec2 fractureSpot{469.2f, 655.3f};
 constexpr Vec2 joystickAway{401.0f, -5000};
 constexpr std::array screwHoles{Vec2{332.4f, 508.8f}, Vec2{340.8f, 481.1f}, Vec2{464.4f, 560.2f},

@@ -3,6 +3,7 @@
 // fracture under that point, and the injection at the pulsing ring.
 
 #include <array>
+#include <vector>
 
 #include "engine/director.h"
 #include "scenes/common/syringe.h"

@@ -1,6 +1,7 @@
 // The routines the steps call at fixed moments: the praise voice, the calendar's flip and its
 // close, and the chain that drives screws 2 to 4 after the player has driven the first.
 
+#include <algorithm>
 #include <array>
 
 #include "engine/director.h"

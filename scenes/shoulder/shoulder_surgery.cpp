@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 constexpr int sceneTag = 2200;
 constexpr int exitPopUpOrder = 100;
-constexpr engine::Vec2 panelPlace{380.4f, 142.4f};
+using shoulder::panelPlace;
 
 }  // namespace
 

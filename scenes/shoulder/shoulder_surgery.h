@@ -341,6 +341,52 @@ public:
     LevelButtons buttons;
     engine::ParticleSystem* stepBurst = nullptr;
 
+    // --- the last stretch: closing, cotton, stitching, cream, plaster, stickers, scissors -------
+
+    /// A closing tap at 56 (closing.cpp); the third also picks opener 1 when the finger is on it.
+    bool tapToClose(engine::Vec2 p);
+    /// Pick-up at 57 of the opener that is due.
+    bool pickOpenerOut(engine::Vec2 p);
+    /// Drag at 58: the opener follows the finger down to the panel.
+    void takeOpenerOut(engine::Vec2 p);
+    /// Step end at 59: the next opener, or the wound ready for the cotton.
+    void openerOutDone();
+
+    /// Pick-ups at 61, 65 and 69 (cotton_stitch_cream.cpp).
+    bool pickCotton(engine::Vec2 p);
+    bool pickStitching(engine::Vec2 p);
+    bool pickCream(engine::Vec2 p);
+    /// Drags at 62, 66 and 70.
+    void wipeBlood(engine::Vec2 p);
+    void stitch(engine::Vec2 p);
+    void spreadCream(engine::Vec2 p);
+    /// Step ends at 63, 67 and 71.
+    void cottonDone();
+    void stitchingDone();
+    void creamDone();
+
+    /// Pick-up at 73 and the tap on the roll at 75 (plaster_and_stickers.cpp).
+    bool pickPlaster(engine::Vec2 p);
+    bool tapPlasterRoll(engine::Vec2 p);
+    /// Drag at 74: the first half is laid when the roll meets its drop zone.
+    void layPlaster(engine::Vec2 p);
+    /// Step end at 75, once the second half is laid.
+    void plasterDone();
+    /// At any step while a sticker may be taken: a new sticker from the thumbnail touched.
+    bool pickSticker(engine::Vec2 p);
+    /// At any step: the done button ends the decorating and opens the calendar.
+    bool stickersDone(engine::Vec2 p);
+    /// At any step while a sticker is held: it follows the finger.
+    void dragSticker(engine::Vec2 p);
+    /// The release of a held sticker: on a spot it stays, elsewhere it flies back. True when a
+    /// sticker was held.
+    bool dropSticker();
+
+    /// Pick-up at 79, from anywhere; drag at 80; the finale at 81 (scissors_and_finale.cpp).
+    bool pickScissors(engine::Vec2 p);
+    void cutPlaster(engine::Vec2 p);
+    void levelFinale();
+
 private:
     // One stretch of the set-up each, in the order the creation runs them (stage.cpp).
     void buildBody();

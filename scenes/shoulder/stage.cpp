@@ -16,8 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-// Where finished and waiting things stand out of sight, in design units.
-constexpr Vec2 park{2000, 2000};
+constexpr Vec2 park = shoulder::parked;
 // Thumbnails wait below the panel until they rise.
 constexpr Vec2 belowPanel{376.8f, -300};
 constexpr Vec2 belowPopupPanel{370, -919};
@@ -46,7 +45,8 @@ constexpr std::array stickerSpotPlaces{Vec2{447.6f, 827.5f}, Vec2{502.8f, 779.7f
                                        Vec2{152.4f, 720.2f}, Vec2{108.0f, 614.8f}, Vec2{135.6f, 513.8f},
                                        Vec2{429.6f, 526.4f}};
 
-constexpr int burstTag = 1;
+// The shoulder's marks share tag 1; nothing looks them up by it.
+constexpr int markTag = 1;
 constexpr int hiddenOrder = 5;
 constexpr int hintOrder = 700;
 constexpr int popupOrder = 100;
@@ -82,7 +82,6 @@ engine::ProgressBar* putBar(engine::Node& parent, std::unique_ptr<engine::Progre
     return raw;
 }
 
-// A pulse for ever between `k` times the design scale and the design scale, `half` each way.
 }  // namespace
 
 void Shoulder_surgery::buildBody() {
@@ -100,19 +99,19 @@ void Shoulder_surgery::buildBody() {
     crackPicture = hidden(put(*this, "crack_bone_frame_1.png", {452.4f, 702.2f}, u));
     for (int k = 1; k <= 3; ++k) {
         engine::Sprite* spot = hidden(put(*this, numbered("blood_%d.png", k), bloodPlaces[k - 1], u));
-        spot->setTag(burstTag);
+        spot->setTag(markTag);
         bloodSpots[k - 1] = spot;
     }
     for (std::size_t i = 0; i < redPoints.size(); ++i) {
         redPoints[i] = hidden(put(*this, "hammer_red_indicator.png", redPointPlaces[i], u));
         redPoints[i]->setFlippedY(true);
-        redPoints[i]->setTag(burstTag);
+        redPoints[i]->setTag(markTag);
     }
     redScreen = hidden(put(*this, "Red_Screen.png", {384, 512}, u));
     redScreen->run(engine::forever(engine::sequence(engine::fadeTo(0.25s, 255), engine::fadeTo(0.25s, 150))));
     for (std::size_t i = 0; i < stitchPins.size(); ++i) {
         stitchPins[i] = hidden(put(*this, "stitching_pin.png", stitchPlaces[i], u));
-        stitchPins[i]->setTag(burstTag);
+        stitchPins[i]->setTag(markTag);
     }
     stitchCreamLayer = put(*this, "stitching_cream_body.png", {475.2f, 723.8f}, u);
     stitchCreamLayer->setOpacity(0);

@@ -18,6 +18,8 @@ namespace game::shoulder {
 inline constexpr engine::Vec2 parked{2000, 2000};
 /// The tool panel's spot where a due thumbnail waits.
 inline constexpr engine::Vec2 panelSpot{376.8f, 73.9f};
+/// Where the tool panel stands once it is in.
+inline constexpr engine::Vec2 panelPlace{380.4f, 142.4f};
 
 /// Plays a sound effect once.
 void play(const char* file);

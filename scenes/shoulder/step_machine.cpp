@@ -32,6 +32,17 @@ constexpr std::array pickRows{
     PickRow{S::HammerWaiting, &Shoulder_surgery::pickHammer},
     PickRow{S::XrayWaiting, &Shoulder_surgery::pickXray},
     PickRow{S::InjectionWaiting, &Shoulder_surgery::pickInjection},
+    // Closing, cotton, stitching, cream, plaster, stickers and scissors.
+    PickRow{S::ClosingTaps, &Shoulder_surgery::tapToClose},
+    PickRow{S::OpenerOutWaiting, &Shoulder_surgery::pickOpenerOut},
+    PickRow{S::CottonWaiting, &Shoulder_surgery::pickCotton},
+    PickRow{S::StitchingWaiting, &Shoulder_surgery::pickStitching},
+    PickRow{S::CreamWaiting, &Shoulder_surgery::pickCream},
+    PickRow{S::PlasterWaiting, &Shoulder_surgery::pickPlaster},
+    PickRow{S::PlasterRoll, &Shoulder_surgery::tapPlasterRoll},
+    PickRow{S::Stickers, &Shoulder_surgery::pickSticker, When::AnyStep},
+    PickRow{S::Stickers, &Shoulder_surgery::stickersDone, When::AnyStep},
+    PickRow{S::ScissorsWaiting, &Shoulder_surgery::pickScissors},
 };
 
 // --- touch moved: the drags of the in-hand values ---------------------------------------------
@@ -45,6 +56,14 @@ constexpr std::array dragRows{
     DragRow{S::HammerInHand, &Shoulder_surgery::tapWithHammer},
     DragRow{S::XrayInHand, &Shoulder_surgery::lookThroughXray},
     DragRow{S::InjectionInHand, &Shoulder_surgery::inject},
+    // Closing, cotton, stitching, cream, plaster, stickers and scissors.
+    DragRow{S::OpenerOutInHand, &Shoulder_surgery::takeOpenerOut},
+    DragRow{S::CottonInHand, &Shoulder_surgery::wipeBlood},
+    DragRow{S::StitchingInHand, &Shoulder_surgery::stitch},
+    DragRow{S::CreamInHand, &Shoulder_surgery::spreadCream},
+    DragRow{S::PlasterInHand, &Shoulder_surgery::layPlaster},
+    DragRow{S::Stickers, &Shoulder_surgery::dragSticker, When::AnyStep},
+    DragRow{S::ScissorsInHand, &Shoulder_surgery::cutPlaster},
 };
 
 // --- toolCompleted: the step ends of the busy values ---------------------------------------------
@@ -57,6 +76,13 @@ constexpr std::array endRows{
     EndRow{S::HammerSwing, &Shoulder_surgery::hammerTestDone},
     EndRow{S::FractureFound, &Shoulder_surgery::fractureDone},
     EndRow{S::Injecting, &Shoulder_surgery::injectionDone},
+    // Closing, cotton, stitching, cream, plaster and the finale.
+    EndRow{S::OpenerDropped, &Shoulder_surgery::openerOutDone},
+    EndRow{S::SpotsWiped, &Shoulder_surgery::cottonDone},
+    EndRow{S::Stitched, &Shoulder_surgery::stitchingDone},
+    EndRow{S::Creamed, &Shoulder_surgery::creamDone},
+    EndRow{S::PlasterRoll, &Shoulder_surgery::plasterDone},
+    EndRow{S::PlasterCut, &Shoulder_surgery::levelFinale},
 };
 
 // --- touch ended: the fly-back of every tool let go too early ------------------------------------
@@ -222,11 +248,12 @@ void Shoulder_surgery::dragStep(engine::Vec2 p) {
 void Shoulder_surgery::releaseTool() {
     // The x-ray comes first, then a sticker in the hand, then every other tool: at most one of
     // them is in the hand.
+    if (dropSticker()) return;
     for (const FlyBack& row : flyBacks(*this)) {
         if (stepCode != code(row.inHand) || !row.tool) continue;
         stepCode = code(S::FlyBack);
         for (engine::Node* node : row.hideAtOnce) node->setVisible(false);
-        if (row.inHand == S::XrayInHand) joystickButton->setPosition(joystickButtonAway);
+        if (row.inHand == S::XrayInHand) joystickButton->setPosition(shoulder::at(*this, joystickButtonAway));
         for (engine::Node* node : row.stopped) node->stopAllActions();
         // This ends every tool loop too.
         engine::Director::get().audio().stopAll();

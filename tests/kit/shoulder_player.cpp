@@ -56,6 +56,90 @@ Gesture injection(const Shoulder_surgery& s) {
     return drag(*s.injectionThumb, {fingerFor(s, *s.targetRing, needle)});
 }
 
+// --- closing the wound, to the finale --------------------------------------------------------------
+
+// Where the tools work, from the finger: the cotton's tip, the stitcher's needle, the cream's
+// blob (the applicator hangs 50 below the finger), the plaster roll, the scissors' blades.
+constexpr Vec2 cottonTip{75, 60};
+constexpr Vec2 stitcherTip{-75, 60};
+constexpr Vec2 creamBlob{80, 70};
+constexpr Vec2 rollGrip{0, 50};
+constexpr Vec2 bladeTip{-90, 30};
+// Low on the tool panel, where the openers go out.
+constexpr Vec2 openerDrop{380.4f, 63.1f};
+constexpr std::size_t stickersToPlace = 3;
+
+// The child taps the wound while it still gapes.
+Gesture closingTap(const Shoulder_surgery& s) {
+    if (s.closingTaps < 1 || s.closingTaps > 3) return idle(lookAgain);
+    return tap(*s.crackPicture);
+}
+
+// Each opener in turn goes down onto the panel.
+Gesture openerOut(const Shoulder_surgery& s) {
+    if (s.openerSide < 1 || s.openerSide > 2) return idle(lookAgain);
+    return drag(*s.openerInUse[s.openerSide - 1], {s.toWorldSpace(game::shoulder::at(s, openerDrop))});
+}
+
+// The cotton dabs at each spot still there, a little to and fro, until it has gone.
+Gesture cottonWipe(const Shoulder_surgery& s) {
+    if (!onScreen(*s.cottonThumb)) return idle(lookAgain);
+    std::vector<Vec2> via;
+    for (const engine::Sprite* spot : s.bloodSpots) {
+        if (spot->opacity() == 0) continue;
+        const Vec2 at = fingerFor(s, *spot, cottonTip);
+        for (int k = 0; k < 20; ++k) via.push_back(at + Vec2{k % 2 == 0 ? 6.0f : -6.0f, 0});
+    }
+    if (via.empty()) return idle(lookAgain);
+    return drag(*s.cottonThumb, via);
+}
+
+// The stitcher runs along the cut over every pin not yet set.
+Gesture stitching(const Shoulder_surgery& s) {
+    if (!onScreen(*s.stitchingThumb)) return idle(lookAgain);
+    std::vector<Vec2> via;
+    for (const engine::Sprite* pin : s.stitchPins) {
+        if (!pin->isVisible()) via.push_back(fingerFor(s, *pin, stitcherTip));
+    }
+    if (via.empty()) return idle(lookAgain);
+    return drag(*s.stitchingThumb, via);
+}
+
+// The cream is rubbed over the wound until it covers it.
+Gesture creaming(const Shoulder_surgery& s) {
+    if (!onScreen(*s.creamApplicator)) return idle(lookAgain);
+    return rub(*s.creamApplicator, fingerFor(s, *s.stitchCreamLayer, creamBlob), 50, 30);
+}
+
+// The roll goes onto the drop zone that the hint points at.
+Gesture plaster(const Shoulder_surgery& s) {
+    if (!onScreen(*s.plasterThumb)) return idle(lookAgain);
+    return drag(*s.plasterThumb, {fingerFor(s, *s.redPoints[0], rollGrip)});
+}
+
+// Once the first half is laid, the roll waits at the left edge for its tap.
+Gesture plasterRollTap(const Shoulder_surgery& s) {
+    if (s.plasterHalves != 2) return idle(lookAgain);
+    return tap(*s.plasterInUse);
+}
+
+// A few stickers on the plaster, then the done button.
+Gesture stickers(const Shoulder_surgery& s) {
+    if (s.stickerState != 1) return idle(lookAgain);
+    std::size_t placed = 0;
+    for (const auto& sticker : s.stickerLayer->children()) placed += sticker->opacity() == 254 ? 1 : 0;
+    if (placed >= stickersToPlace && s.stickerDoneButton->isVisible()) return tap(*s.stickerDoneButton);
+    const std::size_t k = placed % s.stickerThumbs.size();
+    return drag(*s.stickerThumbs[k],
+                {s.toWorldSpace(s.stickerSpots[placed % s.stickerSpots.size()]->position())});
+}
+
+// Any touch takes the scissors; the child takes them from the panel to the plaster.
+Gesture scissors(const Shoulder_surgery& s) {
+    if (!onScreen(*s.scissorsPanel)) return idle(lookAgain);
+    return drag(*s.scissorsPanel, {centreOf(*s.plasterHalf1) - bladeTip});
+}
+
 template <class F>
 std::function<Gesture(const engine::Scene&)> onShoulder(F make) {
     return [make](const engine::Scene& running) { return make(*shoulderOf(running)); };
@@ -97,6 +181,7 @@ Table<engine::Scene> shoulderTable() {
                     {"x-ray thumbnail", s.xrayThumb, std::nullopt},
                     {"syringe", s.injectionInUse, std::nullopt},
                     {"syringe thumbnail", s.injectionThumb, belowPanel(s, panelSpot)},
+                    {"scissors", s.scissorsInUse, std::nullopt},
                 };
             },
         .rows =
@@ -105,6 +190,16 @@ Table<engine::Scene> shoulderTable() {
                 {Step::HammerWaiting, onShoulder(hammerTap)},
                 {Step::XrayWaiting, onShoulder(xrayLook)},
                 {Step::InjectionWaiting, onShoulder(injection)},
+                // Closing the wound, to the finale.
+                {Step::ClosingTaps, onShoulder(closingTap)},
+                {Step::OpenerOutWaiting, onShoulder(openerOut)},
+                {Step::CottonWaiting, onShoulder(cottonWipe)},
+                {Step::StitchingWaiting, onShoulder(stitching)},
+                {Step::CreamWaiting, onShoulder(creaming)},
+                {Step::PlasterWaiting, onShoulder(plaster)},
+                {Step::PlasterRoll, onShoulder(plasterRollTap)},
+                {Step::Stickers, onShoulder(stickers)},
+                {Step::ScissorsWaiting, onShoulder(scissors)},
             },
         .exitNo = {},
         .keepOut = {levelButton},
