@@ -1,6 +1,6 @@
 // The shoulder surgery's last stretch, from the closing taps to the level-end screen: played by
 // the test player through touches alone, cleanly and under mischief, and the mends that a clean
-// play does not show; and the whole level, from the hammer on.
+// play does not show; and the whole level under mischief, from the hammer on.
 
 #include <gtest/gtest.h>
 
@@ -124,15 +124,9 @@ TEST(ShoulderLastStretch, FinishesUnderMischiefWithSeveralSeeds) {
     expectCleanUnderMischief<ShoulderAtClosing>([] { return testkit::shoulderTable(); }, 8, 4);
 }
 
-// The whole level, no stand-in: each stretch hands the next the scene it really leaves.
-TEST(ShoulderLevel, PlaysFromTheHammerToTheNextButtonCleanlyAndUnderMischief) {
-    {
-        testkit::Shoulder g;
-        const auto player = testkit::makePlayer(testkit::shoulderTable());
-        const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
-        ASSERT_TRUE(o.clean()) << o.summary();
-        EXPECT_EQ(g.step(), code(Step::Finished));
-    }
+// The whole level under mischief, no stand-in: each stretch hands the next the scene it really
+// leaves. (The road's own test plays it cleanly.)
+TEST(ShoulderLevel, FinishesUnderMischiefFromTheHammerToTheNextButton) {
     expectCleanUnderMischief<testkit::Shoulder>([] { return testkit::shoulderTable(); }, 4, 4);
 }
 
