@@ -2,6 +2,7 @@
 // hand pop-up closes and the blood under the lens shows eight germs. Each is caught with the
 // magnifier: laid over it, the finger lifted, and a fresh touch catches what lies under its zone.
 
+#include "scenes/common/panel_stage.h"
 #include "scenes/flu/flue_care_view.h"
 
 namespace game {
