@@ -30,7 +30,7 @@ constexpr int holeMarkOrder = 3;
 constexpr engine::Seconds screwsFallFor = 2.3s;
 
 void arrivalSound(Shoulder_surgery& s, engine::Seconds wait, const char* file = "tool_aayu.mp3") {
-    shoulder::after(s, wait, [file] { play(file); });
+    after(s, wait, [file] { play(file); });
 }
 
 // A thumbnail waits, then rises onto its place with a little overshoot; `hint` then shows the hint.
@@ -151,7 +151,7 @@ const std::array arrivals{
                         engine::delay(wait),
                         engine::moveTo(riseTime, at(s, screwHoles[k])).eased(engine::Ease::BackIn)));
                 }
-                shoulder::after(s, screwsFallFor, [&s] { s.tool_come(0); });
+                after(s, screwsFallFor, [&s] { s.tool_come(0); });
             }},
     Arrival{S::ClosingTaps,
             [](Shoulder_surgery& s) {

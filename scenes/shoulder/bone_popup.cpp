@@ -81,7 +81,7 @@ void Shoulder_surgery::openBonePopup() {
     bonePopup->run(engine::together(engine::scaleTo(popupOpens, units.scale()),
                                     engine::call([] { play("pop_up_open.mp3"); })));
     redPoints[0]->setPosition(at(*this, atTheCrack));
-    shoulder::after(*this, 0.9s, [] { play("tool_aayu.mp3"); });
+    after(*this, 0.9s, [] { play("tool_aayu.mp3"); });
     const Vec2 spot = at(*this, panelSpot);
     noteArrival(*boneCutterThumb,
                 boneCutterThumb->run(engine::sequence(
@@ -117,10 +117,10 @@ void Shoulder_surgery::cutBone(engine::Vec2 p) {
                                               popupCrack->setPosition(at(*this, parked));
                                               boneCutMark->setPosition(at(*this, cutMarkAt));
                                           })));
-    shoulder::after(*this, 3.8s, [] { play("Pachhu_gayu.mp3"); });
+    after(*this, 3.8s, [] { play("Pachhu_gayu.mp3"); });
     boneCutterInUse->run(engine::sequence(engine::delay(firstCutHome),
                                           engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                          shoulder::stopSounds()));
+                                          stopSounds()));
     boneCutterThumb->run(engine::sequence(engine::delay(firstCutThumb), engine::show(),
                                           engine::call([this] { toolCompleted(0); })));
 }
@@ -153,8 +153,8 @@ void Shoulder_surgery::layBlueBone(engine::Vec2 p) {
     play("maker_knife_cut.mp3");
     blueBoneThumb->setPosition(at(*this, pieceInGap));
     redPoints[0]->setPosition(at(*this, atTheCrack));
-    shoulder::after(*this, 0.7s, [] { play("pop_up_open.mp3"); });
-    shoulder::after(*this, 0.5s, [this] {
+    after(*this, 0.7s, [] { play("pop_up_open.mp3"); });
+    after(*this, 0.5s, [this] {
         boneMakingPopup->run(engine::scaleTo(leg, units.scale()).eased(engine::Ease::BackOut));
         tool_come(0);
     });
@@ -186,10 +186,9 @@ void Shoulder_surgery::shapeBone(engine::Vec2 p) {
                                               boneShapeMark->setVisible(false);
                                               boneShape->setVisible(true);
                                           })));
-    shoulder::after(*this, 6.3s, [] { play("Pachhu_gayu.mp3"); });
-    boneCutterInUse->run(engine::sequence(engine::delay(shapingHome),
-                                          engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                          shoulder::stopSounds()));
+    after(*this, 6.3s, [] { play("Pachhu_gayu.mp3"); });
+    boneCutterInUse->run(engine::sequence(
+        engine::delay(shapingHome), engine::moveTo(homeFlight, savedPosition), engine::hide(), stopSounds()));
     boneCutterThumb->run(engine::sequence(engine::delay(shapingThumb), engine::show(),
                                           engine::call([this] { toolCompleted(0); })));
 }
@@ -202,7 +201,7 @@ void Shoulder_surgery::boneShaped() {
     stepDoneChime(at(*this, gapBurst));
     departureSound();
     boneCutterThumb->run(shoulder::sinkAway(leaves));
-    shoulder::after(*this, 0.5s, [this] {
+    after(*this, 0.5s, [this] {
         boneMakingPopup->run(engine::scaleTo(shapingPopupCloses, 0).eased(engine::Ease::BackIn));
         tool_come(0);
     });

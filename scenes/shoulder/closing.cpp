@@ -83,7 +83,7 @@ bool Shoulder_surgery::tapToClose(engine::Vec2 p) {
     openerInUse[0]->run(engine::moveTo(stage.move, at(*this, stage.opener1)));
     openerInUse[1]->run(engine::moveTo(stage.move, at(*this, stage.opener2)));
     // The praise and the next hint run on the layer, so that the next tap's stop cannot lose them.
-    shoulder::after(*this, stage.move, [this] {
+    after(*this, stage.move, [this] {
         setRandom_Soun();
         HandIndicator(0);
     });
@@ -133,7 +133,7 @@ void Shoulder_surgery::openerOutDone() {
     for (engine::Sprite* spot : bloodSpots) spot->setVisible(true);
     cutLine->setVisible(true);
     cutLine->setPercentage(100);
-    shoulder::after(*this, 0s, [this] { tool_come(0); });
+    after(*this, 0s, [this] { tool_come(0); });
 }
 
 }  // namespace game

@@ -88,7 +88,7 @@ void Shoulder_surgery::wipeBlood(engine::Vec2 p) {
         if (!allWiped) continue;
         progressBar->setPercentage(full);
         stepCode = code(S::SpotsWiped);
-        shoulder::after(*this, 0.6s, [this] {
+        after(*this, 0.6s, [this] {
             engine::Director::get().audio().stopAll();
             setRandom_Soun();
             toolCompleted(0);
@@ -129,7 +129,7 @@ void Shoulder_surgery::stitch(engine::Vec2 p) {
         stepCode = code(S::Stitched);
         engine::Director::get().audio().stopAll();
         progressBar->setPercentage(full);
-        shoulder::after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
+        after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
         stitchingThumb->run(engine::sequence(engine::delay(0.5s), engine::show()));
         stitchingInUse->run(
             engine::sequence(engine::moveTo(homeFlight, savedPosition).eased(engine::Ease::BackInOut),
@@ -176,9 +176,9 @@ void Shoulder_surgery::spreadCream(engine::Vec2 p) {
     progressBar->setPercentage(full);
     creamApplicatorLoaded->setVisible(false);
     creamApplicatorLoaded->setPosition(loadedAway);
-    shoulder::after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
+    after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
     creamApplicator->stopAllActions();
-    creamApplicator->run(engine::sequence(shoulder::stopSounds(), engine::moveTo(homeFlight, savedPosition),
+    creamApplicator->run(engine::sequence(stopSounds(), engine::moveTo(homeFlight, savedPosition),
                                           engine::call([this] { toolCompleted(0); })));
 }
 

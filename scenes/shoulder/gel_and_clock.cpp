@@ -83,8 +83,8 @@ void Shoulder_surgery::rubGel(engine::Vec2 p) {
     progressBar->setPercentage(100);
     gelApplicatorLoaded->setVisible(false);
     gelApplicatorLoaded->setPosition(loadedAway);
-    shoulder::after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
-    gelApplicator->run(engine::sequence(engine::delay(0s), shoulder::stopSounds(),
+    after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
+    gelApplicator->run(engine::sequence(engine::delay(0s), stopSounds(),
                                         engine::moveTo(homeFlight, savedPosition),
                                         engine::call([this] { toolCompleted(0); })));
 }

@@ -85,10 +85,10 @@ void Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
     markerLine->run(engine::progressTo(drawing, 100));
     markerInUse->stopAllActions();
     markerInUse->setPosition(at(*this, markerFrom) + markerFromNudge);
-    shoulder::after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
+    after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
     markerInUse->run(engine::sequence(engine::moveTo(drawing, at(*this, markerTo) + markerToNudge),
                                       engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                      shoulder::stopSounds()));
+                                      stopSounds()));
     markerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
                                       engine::call([this] { toolCompleted(0); })));
 }
@@ -117,10 +117,10 @@ void Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
     cutLine->run(engine::progressTo(drawing, 100));
     // The cut takes the drawn line's place.
     markerLine->run(engine::scaleTo(markerGone, 0));
-    shoulder::after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
+    after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
     cutterInUse->run(engine::sequence(engine::moveTo(drawing, at(*this, cutterTo) + cutterNudge),
                                       engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                      shoulder::stopSounds()));
+                                      stopSounds()));
     cutterThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
                                       engine::call([this] { toolCompleted(0); })));
 }

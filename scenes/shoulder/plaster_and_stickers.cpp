@@ -92,9 +92,9 @@ bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
     plasterInUse->setPosition(at(*this, secondRollFrom));
     plasterInUse->run(
         engine::sequence(engine::moveTo(secondRoll, at(*this, secondRollTo)), stopEffectsAndPraise(*this)));
-    shoulder::after(*this, 2.3s, [] { play("Pachhu_gayu.mp3"); });
+    after(*this, 2.3s, [] { play("Pachhu_gayu.mp3"); });
     plasterInUse->run(engine::sequence(engine::delay(2.0s), engine::moveTo(0.5s, savedPosition),
-                                       engine::hide(), shoulder::stopSounds()));
+                                       engine::hide(), stopSounds()));
     plasterThumb->run(
         engine::sequence(engine::delay(2.5s), engine::show(), engine::call([this] { toolCompleted(0); })));
     return true;
@@ -154,7 +154,7 @@ bool Shoulder_surgery::dropSticker(engine::Vec2 p) {
         // It lands where the finger leaves it, which the last move may not have reached.
         sticker.setPosition(stickerLayer->toNodeSpace(toWorldSpace(p)));
         play("add.mp3");
-        shoulder::after(*this, stickerRest, [this] {
+        after(*this, stickerRest, [this] {
             if (stickerState == stickerPlaced) stickerState = stickerReady;
         });
         return true;

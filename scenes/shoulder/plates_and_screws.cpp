@@ -57,7 +57,7 @@ void Shoulder_surgery::layPlate(engine::Vec2 p) {
     plate.setPosition(mark.position());
     mark.setPosition(at(*this, parked));
     stepDoneBurst(plate.position());
-    shoulder::after(*this, praiseAfterPlate, [this] {
+    after(*this, praiseAfterPlate, [this] {
         setRandom_Soun();
         toolCompleted(0);
     });
@@ -111,7 +111,7 @@ void Shoulder_surgery::driveScrew(engine::Vec2 p) {
     driver.setVisible(true);
     screws[0]->run(engine::together(engine::animate({"scru_2.png", "scru_3.png"}, screwFrame),
                                     engine::moveBy(screwSinks, {0, -firstScrewSink})));
-    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), shoulder::stopSounds(),
+    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), stopSounds(),
                                 engine::moveTo(press, at(*this, secondScrewSpot)),
                                 engine::call([this] { ScrewManage(0); })));
 }
@@ -129,7 +129,7 @@ void Shoulder_surgery::screwsDone() {
     engine::Director::get().audio().stopAll();
     stepDoneChime(at(*this, screwsBurst));
     stepCode = code(S::ClosingTaps);
-    shoulder::after(*this, popupClosesAfter, [this] { tool_come(0); });
+    after(*this, popupClosesAfter, [this] { tool_come(0); });
 }
 
 }  // namespace game

@@ -72,8 +72,7 @@ void Shoulder_surgery::ScrewManage(float) {
     engine::Sprite& driver = *driverAtHole[0];
     const engine::Action then =
         last ? engine::call([this] { toolCompleted(0); }) : engine::call([this] { ScrewManage(0); });
-    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}),
-                                engine::call([] { engine::Director::get().audio().stopAll(); }),
+    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), stopSounds(),
                                 engine::moveTo(press, at(*this, turn->next)), then));
 }
 

@@ -43,7 +43,7 @@ bool Shoulder_surgery::init() {
     buildFinaleAndButtons();
     listen();
 
-    shoulder::after(*this, 0.3s, [] { play("tool_aayu.mp3"); });
+    after(*this, 0.3s, [] { play("tool_aayu.mp3"); });
     toolPanel->run(engine::sequence(engine::moveTo(0.8s, at(*this, panelPlace)).eased(engine::Ease::BackOut),
                                     engine::call([this] { tool_come(0); })));
     return true;

@@ -1,17 +1,10 @@
 #pragma once
-// The few words the shoulder surgery's stretches are written in: a sound, a design point on this
-// window, the parking place, a pulse, and the panel spot the tools rise to.
-
-#include <functional>
+// The shoulder surgery's own words, beside the common scene kit: the panel spots the tools rise
+// to and a used thumbnail's way out.
 
 #include "engine/action.h"
 #include "engine/types.h"
 #include "scenes/common/scene_kit.h"
-#include "shell/design_units.h"
-
-namespace game {
-class Shoulder_surgery;
-}
 
 namespace game::shoulder {
 
@@ -20,11 +13,7 @@ inline constexpr engine::Vec2 panelSpot{376.8f, 73.9f};
 /// Where the tool panel stands once it is in.
 inline constexpr engine::Vec2 panelPlace{380.4f, 142.4f};
 
-/// A call that stops every sound effect: how a tool's loop ends here.
-engine::Action stopSounds();
 /// Down by `by` in 0.8 s, speeding away: a used thumbnail leaving the panel.
 engine::Action sinkAway(float by);
-/// After `wait`, a call on the layer: a sound or a step's next move that runs apart from the tools.
-void after(Shoulder_surgery& s, engine::Seconds wait, std::function<void()> then);
 
 }  // namespace game::shoulder

@@ -289,7 +289,7 @@ void Shoulder_surgery::releaseTool(engine::Vec2 p) {
         for (engine::Node* node : row.stopped) node->stopAllActions();
         // This ends every tool loop too.
         engine::Director::get().audio().stopAll();
-        shoulder::after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
+        after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
         if (row.thumb) row.thumb->run(engine::sequence(engine::delay(flight), engine::show()));
         if (row.cap) {
             row.loaded->setPosition(loadedAway);
@@ -345,7 +345,7 @@ void Shoulder_surgery::stepDoneChime(engine::Vec2 at) {
 }
 
 void Shoulder_surgery::departureSound() {
-    shoulder::after(*this, 0.5s, [] { play("Pachhu_gayu.mp3"); });
+    after(*this, 0.5s, [] { play("Pachhu_gayu.mp3"); });
 }
 
 }  // namespace game
