@@ -119,9 +119,7 @@ void FlueCareVIew::dropOnEye2() { dropOnEye(*this, 1); }
 bool FlueCareVIew::pickEyeCleanStick() {
     if (state(*eyeCleanStick) != flu::Available || !touched(*eyeCleanStick)) return false;
     takeTool(*eyeCleanStick);
-    auto& audio = engine::Director::get().audio();
-    toolLoopId = audio.play("rubbing_soap.mp3", true);
-    audio.pause(toolLoopId);
+    toolLoopId = pausedLoop("rubbing_soap.mp3");
     play("Button_Click.mp3");
     eyeCleanStick->setOpacity(flu::InHand);
     return true;

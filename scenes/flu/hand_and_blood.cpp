@@ -67,9 +67,7 @@ bool FlueCareVIew::tapHandZone() {
 bool FlueCareVIew::pickScissorCotton() {
     if (!touched(*scissorCottonThumb) || state(*scissorCottonTool) != flu::Available) return false;
     takeTool(*scissorCottonTool);
-    auto& audio = engine::Director::get().audio();
-    toolLoopId = audio.play("rubbing_soap.mp3", true);
-    audio.pause(toolLoopId);
+    toolLoopId = pausedLoop("rubbing_soap.mp3");
     play("Button_Click.mp3");
     scissorCottonTool->setOpacity(flu::InHand);
     scissorCottonTool->setVisible(true);
