@@ -16,7 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using engine::Vec2;
-using hand::design;
 
 // The frame waits 500 left of the bars; a rubbing job slides it in over its own bar.
 constexpr Vec2 barFramePlace{-444.801f, 575.099f};
@@ -35,22 +34,22 @@ enum HintMode : int { DragHint = 1, TapHint = 2, StopHint = 100 };
 
 void Hand_Surgery::buildBars() {
     const DesignUnits& u = units;
-    progressFrame = hand::addSprite(*this, "progressbar_backkvx.png", barFramePlace, design(), u);
+    progressFrame = addSprite(*this, "progressbar_backkvx.png", barFramePlace, design(), u);
     // All six share one place; only the running job's bar is ever above 0 %.
     for (engine::ProgressBar** bar :
          {&dustPatchBar, &cottonBar, &backTissueBar, &tissueBar, &backCottonBar, &creamRubBar}) {
         *bar = addChild(makeRubbingBar("progressbar_topkvx.png"));
         (*bar)->setPosition(u.at(barPlace.x, barPlace.y));
-        hand::applyScale(**bar, design(), u);
+        applyScale(**bar, design(), u);
     }
     flyingCube = addChild(engine::make<engine::Sprite>(), flyingCubeOrder);
     flyingCube->setPosition(u.at(flyingCubePlace.x, flyingCubePlace.y));
-    hand::applyScale(*flyingCube, design(), u);
+    applyScale(*flyingCube, design(), u);
     flyingCube->setVisible(false);
 }
 
 void Hand_Surgery::buildHintHand() {
-    hintHand = hand::addSprite(*this, "Hand_Indicatorkvx.png", hintHandWait, design(), units, hintHandOrder);
+    hintHand = addSprite(*this, "Hand_Indicatorkvx.png", hintHandWait, design(), units, hintHandOrder);
     hintHand->setVisible(false);
     hint = HintHand(hintHand);
 }
