@@ -3,8 +3,10 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "engine/sdl/picture.h"
@@ -12,9 +14,9 @@
 namespace engine {
 namespace {
 
-constexpr GLuint positionSlot = 0;
-constexpr GLuint uvSlot = 1;
-constexpr GLuint colourSlot = 2;
+constexpr GLuint positionGlSlot = 0;
+constexpr GLuint uvGlSlot = 1;
+constexpr GLuint colourGlSlot = 2;
 
 constexpr const char* vertexShader = R"(
 attribute vec2 a_position;
@@ -54,13 +56,37 @@ void main() {
 }
 )";
 
-// A picture in GL, with its alpha kept for hit tests and alpha-tested stencils.
-class GlTexture final : public Texture {
+// The alpha of a picture's pixels, kept for hit tests and alpha-tested stencils.
+std::vector<std::uint8_t> alphaOf(const Image& image) {
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(image.width) *
+                                    static_cast<std::size_t>(image.height));
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = image.rgba[i * 4 + 3];
+    return alpha;
+}
+
+std::uint8_t alphaIn(const std::vector<std::uint8_t>& alpha, int width, int height, int x, int y) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+}
+
+}  // namespace
+
+// What the renderer's textures share: the bytes they hold on the GPU, and the pages pictures
+// are packed onto. Textures may outlive the renderer; they free their GL names only while it lives.
+class GlPage;
+
+struct GlTextureStore {
+    std::size_t bytes = 0;
+    std::vector<std::weak_ptr<GlPage>> pages;
+};
+
+// A texture of its own in GL: a picture too large to share a page, or a page itself.
+class GlTexture : public Texture {
 public:
-    GlTexture(std::string_view name, const Image& image, std::weak_ptr<bool> alive)
-        : Texture(std::string(name), image.width, image.height), alive_(std::move(alive)) {
-        alpha_.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-        for (std::size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = image.rgba[i * 4 + 3];
+    // `pixels` may be null: the texture's contents come later, by parts.
+    GlTexture(std::string_view name, int width, int height, const std::uint8_t* pixels,
+              std::weak_ptr<GlTextureStore> store)
+        : Texture(std::string(name), width, height), store_(std::move(store)) {
         glGenTextures(1, &id_);
         glBindTexture(GL_TEXTURE_2D, id_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -69,27 +95,161 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (const auto shared = store_.lock()) shared->bytes += bytes();
     }
     ~GlTexture() override {
-        if (!alive_.expired()) glDeleteTextures(1, &id_);
+        if (const auto shared = store_.lock()) {
+            glDeleteTextures(1, &id_);
+            shared->bytes -= bytes();
+        }
     }
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
-
-    [[nodiscard]] std::uint8_t alphaAt(int x, int y) const override {
-        if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
-        return alpha_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
-                      static_cast<std::size_t>(x)];
-    }
     [[nodiscard]] GLuint id() const { return id_; }
 
 private:
+    [[nodiscard]] std::size_t bytes() const {
+        return static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 4;
+    }
     GLuint id_ = 0;
-    std::vector<std::uint8_t> alpha_;
-    std::weak_ptr<bool> alive_;
+    std::weak_ptr<GlTextureStore> store_;
 };
+
+// A picture with a texture of its own.
+class GlLoneTexture final : public GlTexture {
+public:
+    GlLoneTexture(std::string_view name, const Image& image, std::weak_ptr<GlTextureStore> store)
+        : GlTexture(name, image.width, image.height, image.rgba.data(), std::move(store)),
+          alpha_(alphaOf(image)) {}
+    [[nodiscard]] std::uint8_t alphaAt(int x, int y) const override {
+        return alphaIn(alpha_, width(), height(), x, y);
+    }
+
+private:
+    std::vector<std::uint8_t> alpha_;
+};
+
+// A place on a page, in texels, with its one-texel border.
+struct GlSlot {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// One texture that many pictures share, so that sprites of different pictures draw in one call.
+// Pictures go on shelves, each with a border of copies of its edge texels, so that filtering at
+// a picture's edge reads what the clamped picture alone would. A freed place is taken again by
+// a picture that fits in it.
+class GlPage final : public GlTexture {
+public:
+    static constexpr int side = 2048;
+
+    GlPage(int number, std::weak_ptr<GlTextureStore> store)
+        : GlTexture("page " + std::to_string(number), side, side, nullptr, std::move(store)) {}
+
+    // A place for `width` x `height` texels and their border, if the page has one.
+    std::optional<GlSlot> take(int width, int height) {
+        const int w = width + 2;
+        const int h = height + 2;
+        auto best = freed_.end();
+        for (auto it = freed_.begin(); it != freed_.end(); ++it) {
+            if (it->width >= w && it->height >= h &&
+                (best == freed_.end() || it->width * it->height < best->width * best->height))
+                best = it;
+        }
+        if (best != freed_.end()) {
+            const GlSlot slot = *best;
+            freed_.erase(best);
+            return slot;
+        }
+        // The lowest shelf it fits on wastes least; a new one opens when none will do.
+        Shelf* chosen = nullptr;
+        for (Shelf& shelf : shelves_) {
+            if (shelf.height >= h && shelf.used + w <= side && shelf.height * 3 <= h * 4 &&
+                (!chosen || shelf.height < chosen->height))
+                chosen = &shelf;
+        }
+        if (!chosen) {
+            if (top_ + h > side || w > side) return std::nullopt;
+            chosen = &shelves_.emplace_back(Shelf{top_, h, 0});
+            top_ += h;
+        }
+        const GlSlot slot{chosen->used, chosen->y, w, h};
+        chosen->used += w;
+        return slot;
+    }
+
+    // Hands a place back for the next picture that fits in it.
+    void give(const GlSlot& slot) { freed_.push_back(slot); }
+
+    // Copies the picture into its place, and its edge texels once more around it.
+    void fill(const GlSlot& slot, const Image& image) const {
+        glBindTexture(GL_TEXTURE_2D, id());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const int w = image.width;
+        const int h = image.height;
+        const std::uint8_t* rows = image.rgba.data();
+        const std::size_t row = static_cast<std::size_t>(w) * 4;
+        const auto put = [](int x, int y, int width, int height, const std::uint8_t* pixels) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        };
+        put(slot.x + 1, slot.y + 1, w, h, rows);
+        put(slot.x + 1, slot.y, w, 1, rows);
+        put(slot.x + 1, slot.y + h + 1, w, 1, rows + row * static_cast<std::size_t>(h - 1));
+        // The side columns, corners included.
+        std::vector<std::uint8_t> column(static_cast<std::size_t>(h + 2) * 4);
+        for (int side : {0, 1}) {
+            const std::size_t across = side == 0 ? 0 : row - 4;
+            for (int y = 0; y < h + 2; ++y) {
+                const int from = std::clamp(y - 1, 0, h - 1);
+                std::memcpy(column.data() + static_cast<std::size_t>(y) * 4,
+                            rows + row * static_cast<std::size_t>(from) + across, 4);
+            }
+            put(side == 0 ? slot.x : slot.x + w + 1, slot.y, 1, h + 2, column.data());
+        }
+    }
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+    std::vector<Shelf> shelves_;
+    std::vector<GlSlot> freed_;
+    int top_ = 0;
+};
+
+// A picture packed on a page; its place goes back to the page when the last sprite lets go.
+class GlPackedTexture final : public Texture {
+public:
+    GlPackedTexture(std::string_view name, const Image& image, std::shared_ptr<GlPage> page, GlSlot slot)
+        : Texture(std::string(name), image.width, image.height),
+          page_(std::move(page)),
+          slot_(slot),
+          alpha_(alphaOf(image)) {
+        const auto side = static_cast<float>(GlPage::side);
+        box_ = {static_cast<float>(slot.x + 1) / side, static_cast<float>(slot.y + 1) / side,
+                static_cast<float>(slot.x + 1 + image.width) / side,
+                static_cast<float>(slot.y + 1 + image.height) / side};
+    }
+    ~GlPackedTexture() override { page_->give(slot_); }
+    GlPackedTexture(const GlPackedTexture&) = delete;
+    GlPackedTexture& operator=(const GlPackedTexture&) = delete;
+
+    [[nodiscard]] std::uint8_t alphaAt(int x, int y) const override {
+        return alphaIn(alpha_, width(), height(), x, y);
+    }
+    [[nodiscard]] const Texture* page() const override { return page_.get(); }
+    [[nodiscard]] std::array<float, 4> pageBox() const override { return box_; }
+
+private:
+    std::shared_ptr<GlPage> page_;
+    GlSlot slot_;
+    std::array<float, 4> box_{};
+    std::vector<std::uint8_t> alpha_;
+};
+
+namespace {
 
 GLuint compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -114,9 +274,9 @@ GLuint link(const char* fragmentSource) {
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
-    glBindAttribLocation(program, positionSlot, "a_position");
-    glBindAttribLocation(program, uvSlot, "a_uv");
-    glBindAttribLocation(program, colourSlot, "a_colour");
+    glBindAttribLocation(program, positionGlSlot, "a_position");
+    glBindAttribLocation(program, uvGlSlot, "a_uv");
+    glBindAttribLocation(program, colourGlSlot, "a_colour");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -131,6 +291,11 @@ GLuint link(const char* fragmentSource) {
 }
 
 GLuint textureId(const Texture* texture) { return static_cast<const GlTexture*>(texture)->id(); }
+
+// Pictures up to a quarter of a page's side share pages: they pack tightly on shelves. Larger
+// ones (backgrounds, pop-up boards, skeleton pages) keep a texture of their own, which wastes
+// nothing, and are few in any frame.
+bool packs(const Image& image) { return image.width <= GlPage::side / 4 && image.height <= GlPage::side / 4; }
 
 }  // namespace
 
@@ -149,17 +314,17 @@ void requestGraphicsContext(const ContextBits& bits) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
-GlRenderer::GlRenderer(Size target) : target_(target) {
+GlRenderer::GlRenderer(Size target) : target_(target), store_(std::make_shared<GlTextureStore>()) {
     ready_ = buildPrograms();
     if (!ready_) return;
     glGenBuffers(1, &buffer_);
-    Image white{1, 1, {255, 255, 255, 255}};
-    white_ = makeTexture("flat colour", std::move(white));
+    const Image white{1, 1, {255, 255, 255, 255}};
+    white_ = std::make_shared<GlLoneTexture>("flat colour", white, store_);
 }
 
 GlRenderer::~GlRenderer() {
     white_.reset();
-    alive_.reset();
+    store_.reset();
     if (buffer_ != 0) glDeleteBuffers(1, &buffer_);
     if (plain_.id != 0) glDeleteProgram(plain_.id);
     if (alphaTest_.id != 0) glDeleteProgram(alphaTest_.id);
@@ -191,8 +356,37 @@ std::shared_ptr<Texture> GlRenderer::makeTexture(std::string_view name, Image im
             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         return nullptr;
     }
-    return std::make_shared<GlTexture>(name, image, alive_);
+    if (!packs(image) || maxTextureSide() < GlPage::side)
+        return std::make_shared<GlLoneTexture>(name, image, store_);
+    for (const auto& weak : store_->pages) {
+        if (auto page = weak.lock()) {
+            if (const auto slot = page->take(image.width, image.height))
+                return pack(name, image, page, *slot);
+        }
+    }
+    std::erase_if(store_->pages, [](const auto& weak) { return weak.expired(); });
+    auto page = std::make_shared<GlPage>(++pagesMade_, store_);
+    store_->pages.push_back(page);
+    const auto slot = page->take(image.width, image.height);
+    return pack(name, image, page, *slot);
 }
+
+std::shared_ptr<Texture> GlRenderer::pack(std::string_view name, const Image& image,
+                                          std::shared_ptr<GlPage> page, GlSlot slot) {
+    page->fill(slot, image);
+    return std::make_shared<GlPackedTexture>(name, image, std::move(page), slot);
+}
+
+int GlRenderer::maxTextureSide() {
+    if (maxTextureSide_ == 0) {
+        GLint side = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+        maxTextureSide_ = side > 0 ? side : 1;
+    }
+    return maxTextureSide_;
+}
+
+std::size_t GlRenderer::textureBytes() const { return store_ ? store_->bytes : 0; }
 
 void GlRenderer::applyStencil(const StencilState& state) {
     if (!state.test) {
@@ -233,15 +427,15 @@ void GlRenderer::render(const DrawList& frame) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan_.vertices.size() * sizeof(float)),
                  plan_.vertices.data(), GL_STREAM_DRAW);
     constexpr GLsizei stride = FramePlan::floatsPerVertex * sizeof(float);
-    glEnableVertexAttribArray(positionSlot);
-    glEnableVertexAttribArray(uvSlot);
-    glEnableVertexAttribArray(colourSlot);
-    glVertexAttribPointer(positionSlot, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(positionGlSlot);
+    glEnableVertexAttribArray(uvGlSlot);
+    glEnableVertexAttribArray(colourGlSlot);
+    glVertexAttribPointer(positionGlSlot, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(
-        uvSlot, 2, GL_FLOAT, GL_FALSE, stride,
+        uvGlSlot, 2, GL_FLOAT, GL_FALSE, stride,
         reinterpret_cast<const void*>(2 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
     glVertexAttribPointer(
-        colourSlot, 4, GL_FLOAT, GL_FALSE, stride,
+        colourGlSlot, 4, GL_FLOAT, GL_FALSE, stride,
         reinterpret_cast<const void*>(4 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
     glActiveTexture(GL_TEXTURE0);
 

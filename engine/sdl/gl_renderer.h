@@ -13,6 +13,10 @@
 
 namespace engine {
 
+struct GlTextureStore;
+class GlPage;
+struct GlSlot;
+
 /// The bits of a graphics context: by default RGBA 8/8/8/8, depth 24, stencil 8, no multisampling.
 struct ContextBits {
     int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8, multisampling = 0;
@@ -42,6 +46,7 @@ public:
     void render(const DrawList& frame) override;
     [[nodiscard]] std::optional<Image> readPixels() override;
     [[nodiscard]] int drawCalls() const override { return drawCalls_; }
+    [[nodiscard]] std::size_t textureBytes() const override;
 
 private:
     struct Program {
@@ -51,6 +56,9 @@ private:
     };
     bool buildPrograms();
     void applyStencil(const StencilState& state);
+    std::shared_ptr<Texture> pack(std::string_view name, const Image& image, std::shared_ptr<GlPage> page,
+                                  GlSlot slot);
+    int maxTextureSide();
 
     Size target_;
     Size area_ = designSize;
@@ -60,7 +68,9 @@ private:
     unsigned buffer_ = 0;
     std::shared_ptr<Texture> white_;
     // Textures may outlive the renderer; they free their GL names only while it lives.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<GlTextureStore> store_;
+    int pagesMade_ = 0;
+    int maxTextureSide_ = 0;
     FramePlan plan_;
     int drawCalls_ = 0;
 };

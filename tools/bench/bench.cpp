@@ -84,7 +84,11 @@ Row measure(const std::string& scene, int every) {
     row.decodeMs = decodeMillis(director.files(), director.textures().liveNames());
 
     std::vector<double> frames;
-    std::size_t textureBytes = director.textures().liveBytes();
+    // The renderer's own count takes in whole pages and text; the cache's is the floor without it.
+    const auto heldBytes = [&] {
+        return std::max(director.renderer().textureBytes(), director.textures().liveBytes());
+    };
+    std::size_t textureBytes = heldBytes();
     harness.onStep([&](std::chrono::nanoseconds stepTime) {
         const auto built = Clock::now();
         const engine::DrawList& list = director.buildFrame();
@@ -93,7 +97,7 @@ Row measure(const std::string& scene, int every) {
             director.renderer().render(list);
             row.drawsMax = std::max(row.drawsMax, director.renderer().drawCalls());
         }
-        textureBytes = std::max(textureBytes, director.textures().liveBytes());
+        textureBytes = std::max(textureBytes, heldBytes());
     });
     const auto player = testkit::findPlayer(scene);
     const testkit::Outcome outcome = testkit::Autoplay(harness, *player).toEnd();
