@@ -151,7 +151,8 @@ std::shared_ptr<Texture> OffscreenRenderer::makeTexture(std::string_view name, I
 void OffscreenRenderer::render(const DrawList& frame) {
     makeCurrent();
     handles_->gl->render(frame);
-    glFinish();
+    // Handed to the driver, not waited for: reading the pixels back waits for them.
+    glFlush();
 }
 
 std::optional<Image> OffscreenRenderer::readPixels() {
