@@ -151,8 +151,7 @@ std::shared_ptr<Texture> OffscreenRenderer::makeTexture(std::string_view name, I
 void OffscreenRenderer::render(const DrawList& frame) {
     makeCurrent();
     handles_->gl->render(frame);
-    // Handed to the driver, not waited for: reading the pixels back waits for them.
-    glFlush();
+    glFinish();
 }
 
 std::optional<Image> OffscreenRenderer::readPixels() {

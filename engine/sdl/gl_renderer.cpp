@@ -2,12 +2,19 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <future>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "engine/sdl/picture.h"
 
@@ -75,10 +82,94 @@ std::uint8_t alphaIn(const std::vector<std::uint8_t>& alpha, int width, int heig
 // are packed onto. Textures may outlive the renderer; they free their GL names only while it lives.
 class GlPage;
 
+// A picture whose pixels may still be on their way from a decoding thread.
+class GlPending {
+public:
+    virtual ~GlPending() = default;
+    /// Waits for the pixels and puts them in place; once.
+    virtual void settle() const = 0;
+};
+
 struct GlTextureStore {
     std::size_t bytes = 0;
     std::vector<std::weak_ptr<GlPage>> pages;
+    std::vector<std::weak_ptr<const GlPending>> pending;  // pictures whose pixels are not in place yet
 };
+
+// A picture's pixels and their alpha, decoded on a worker; no image when the bytes were bad.
+struct GlDecoded {
+    std::optional<Image> image;
+    std::vector<std::uint8_t> alpha;
+};
+
+// Threads that decode picture files while the game thread goes on building the screen.
+class GlDecoders {
+public:
+    explicit GlDecoders(unsigned count) {
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~GlDecoders() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+    GlDecoders(const GlDecoders&) = delete;
+    GlDecoders& operator=(const GlDecoders&) = delete;
+
+    std::future<GlDecoded> decode(std::vector<std::uint8_t> bytes) {
+        std::packaged_task<GlDecoded()> job([bytes = std::move(bytes)] {
+            GlDecoded decoded;
+            decoded.image = decodePicture(bytes);
+            if (decoded.image) decoded.alpha = alphaOf(*decoded.image);
+            return decoded;
+        });
+        auto result = job.get_future();
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+private:
+    // Every job queued is done before the threads end, so no picture waits forever.
+    void work() {
+        for (;;) {
+            std::packaged_task<GlDecoded()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+                if (jobs_.empty()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<GlDecoded()>> jobs_;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+// The pixels of a decoding that ended; a clear picture of the promised size (after one error
+// line) when the file turned out damaged on the way.
+GlDecoded settled(std::future<GlDecoded>& decoding, const std::string& name, int width, int height) {
+    GlDecoded decoded = decoding.get();
+    if (!decoded.image || decoded.image->width != width || decoded.image->height != height) {
+        reportBadFile(name, "damaged picture");
+        const auto texels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        decoded.image = Image{width, height, std::vector<std::uint8_t>(texels * 4, 0)};
+        decoded.alpha.assign(texels, 0);
+    }
+    return decoded;
+}
 
 // A texture of its own in GL: a picture too large to share a page, or a page itself.
 class GlTexture : public Texture {
@@ -107,6 +198,8 @@ public:
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
     [[nodiscard]] GLuint id() const { return id_; }
+    /// False once the renderer is gone, with its GL names.
+    [[nodiscard]] bool alive() const { return !store_.expired(); }
 
 private:
     [[nodiscard]] std::size_t bytes() const {
@@ -117,17 +210,36 @@ private:
 };
 
 // A picture with a texture of its own.
-class GlLoneTexture final : public GlTexture {
+class GlLoneTexture final : public GlTexture, public GlPending {
 public:
     GlLoneTexture(std::string_view name, const Image& image, std::weak_ptr<GlTextureStore> store)
         : GlTexture(name, image.width, image.height, image.rgba.data(), std::move(store)),
           alpha_(alphaOf(image)) {}
+    // The pixels follow from `decoding`; the texture's storage is made now.
+    GlLoneTexture(std::string_view name, int width, int height, std::future<GlDecoded> decoding,
+                  std::weak_ptr<GlTextureStore> store)
+        : GlTexture(name, width, height, nullptr, store),
+          decoding_(std::move(decoding)),
+          store_(std::move(store)) {}
     [[nodiscard]] std::uint8_t alphaAt(int x, int y) const override {
+        settle();
         return alphaIn(alpha_, width(), height(), x, y);
+    }
+    void settle() const override {
+        if (!decoding_.valid()) return;
+        GlDecoded decoded = settled(decoding_, name(), width(), height());
+        alpha_ = std::move(decoded.alpha);
+        if (store_.expired()) return;
+        glBindTexture(GL_TEXTURE_2D, id());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        decoded.image->rgba.data());
     }
 
 private:
-    std::vector<std::uint8_t> alpha_;
+    mutable std::future<GlDecoded> decoding_;
+    mutable std::vector<std::uint8_t> alpha_;
+    std::weak_ptr<GlTextureStore> store_;
 };
 
 // A place on a page, in texels, with its one-texel border.
@@ -183,6 +295,7 @@ public:
 
     // Copies the picture into its place, and its edge texels once more around it.
     void fill(const GlSlot& slot, const Image& image) const {
+        if (!alive()) return;
         glBindTexture(GL_TEXTURE_2D, id());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         const int w = image.width;
@@ -220,23 +333,39 @@ private:
 };
 
 // A picture packed on a page; its place goes back to the page when the last sprite lets go.
-class GlPackedTexture final : public Texture {
+class GlPackedTexture final : public Texture, public GlPending {
 public:
-    GlPackedTexture(std::string_view name, const Image& image, std::shared_ptr<GlPage> page, GlSlot slot)
-        : Texture(std::string(name), image.width, image.height),
+    GlPackedTexture(std::string_view name, int width, int height, std::shared_ptr<GlPage> page, GlSlot slot,
+                    std::future<GlDecoded> decoding)
+        : Texture(std::string(name), width, height),
           page_(std::move(page)),
           slot_(slot),
-          alpha_(alphaOf(image)) {
+          decoding_(std::move(decoding)) {
         const auto side = static_cast<float>(GlPage::side);
         box_ = {static_cast<float>(slot.x + 1) / side, static_cast<float>(slot.y + 1) / side,
-                static_cast<float>(slot.x + 1 + image.width) / side,
-                static_cast<float>(slot.y + 1 + image.height) / side};
+                static_cast<float>(slot.x + 1 + width) / side,
+                static_cast<float>(slot.y + 1 + height) / side};
     }
-    ~GlPackedTexture() override { page_->give(slot_); }
+    ~GlPackedTexture() override {
+        if (decoding_.valid()) decoding_.wait();  // its place is free only once nothing writes there
+        page_->give(slot_);
+    }
     GlPackedTexture(const GlPackedTexture&) = delete;
     GlPackedTexture& operator=(const GlPackedTexture&) = delete;
 
+    // Pixels already decoded go in at once.
+    void place(const Image& image) const {
+        page_->fill(slot_, image);
+        alpha_ = alphaOf(image);
+    }
+    void settle() const override {
+        if (!decoding_.valid()) return;
+        GlDecoded decoded = settled(decoding_, name(), width(), height());
+        page_->fill(slot_, *decoded.image);
+        alpha_ = std::move(decoded.alpha);
+    }
     [[nodiscard]] std::uint8_t alphaAt(int x, int y) const override {
+        settle();
         return alphaIn(alpha_, width(), height(), x, y);
     }
     [[nodiscard]] const Texture* page() const override { return page_.get(); }
@@ -246,7 +375,8 @@ private:
     std::shared_ptr<GlPage> page_;
     GlSlot slot_;
     std::array<float, 4> box_{};
-    std::vector<std::uint8_t> alpha_;
+    mutable std::future<GlDecoded> decoding_;
+    mutable std::vector<std::uint8_t> alpha_;
 };
 
 namespace {
@@ -295,7 +425,35 @@ GLuint textureId(const Texture* texture) { return static_cast<const GlTexture*>(
 // Pictures up to a quarter of a page's side share pages: they pack tightly on shelves. Larger
 // ones (backgrounds, pop-up boards, skeleton pages) keep a texture of their own, which wastes
 // nothing, and are few in any frame.
-bool packs(const Image& image) { return image.width <= GlPage::side / 4 && image.height <= GlPage::side / 4; }
+bool packs(int width, int height) { return width <= GlPage::side / 4 && height <= GlPage::side / 4; }
+
+// The width and height of a PNG file that holds its end marker, from its header; nothing for any
+// other file, which is decoded at once.
+std::optional<std::pair<int, int>> wholePngSize(const std::vector<std::uint8_t>& bytes) {
+    constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 33 || !std::equal(std::begin(signature), std::end(signature), bytes.begin()) ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    const std::size_t tail = std::min<std::size_t>(bytes.size(), 64);
+    const char end[4] = {'I', 'E', 'N', 'D'};
+    if (std::search(bytes.end() - static_cast<std::ptrdiff_t>(tail), bytes.end(), std::begin(end),
+                    std::end(end)) == bytes.end())
+        return std::nullopt;
+    const auto number = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+               static_cast<std::uint32_t>(bytes[at + 2]) << 8 | static_cast<std::uint32_t>(bytes[at + 3]);
+    };
+    const std::uint32_t width = number(16);
+    const std::uint32_t height = number(20);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384) return std::nullopt;
+    return std::pair<int, int>(static_cast<int>(width), static_cast<int>(height));
+}
+
+// Decoding threads: a few, leaving the game thread its core.
+unsigned decoderCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+}
 
 }  // namespace
 
@@ -314,7 +472,12 @@ void requestGraphicsContext(const ContextBits& bits) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
-GlRenderer::GlRenderer(Size target) : target_(target), store_(std::make_shared<GlTextureStore>()) {
+GlRenderer::GlRenderer(Size target)
+    : target_(target),
+      store_(std::make_shared<GlTextureStore>()),
+      decoders_(std::make_unique<GlDecoders>(decoderCount())) {
+    // Each decoder the picture library needs is loaded here, once, before threads share it.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     ready_ = buildPrograms();
     if (!ready_) return;
     glGenBuffers(1, &buffer_);
@@ -323,6 +486,8 @@ GlRenderer::GlRenderer(Size target) : target_(target), store_(std::make_shared<G
 }
 
 GlRenderer::~GlRenderer() {
+    settleAll();
+    decoders_.reset();
     white_.reset();
     store_.reset();
     if (buffer_ != 0) glDeleteBuffers(1, &buffer_);
@@ -345,6 +510,26 @@ bool GlRenderer::buildPrograms() {
 
 std::shared_ptr<Texture> GlRenderer::makeTexture(std::string_view name,
                                                  const std::vector<std::uint8_t>& bytes) {
+    // A whole PNG tells its size in its first bytes: the sprite can be laid out now, while the
+    // pixels are decoded on another thread, until the first frame that draws them or a look at
+    // their alpha.
+    if (const auto size = wholePngSize(bytes)) {
+        auto decoding = decoders_->decode(bytes);
+        std::shared_ptr<Texture> texture;
+        if (packs(size->first, size->second) && maxTextureSide() >= GlPage::side) {
+            const auto [page, slot] = placeOnPage(size->first, size->second);
+            auto packed = std::make_shared<GlPackedTexture>(name, size->first, size->second, page, slot,
+                                                            std::move(decoding));
+            store_->pending.push_back(packed);
+            texture = std::move(packed);
+        } else {
+            auto lone =
+                std::make_shared<GlLoneTexture>(name, size->first, size->second, std::move(decoding), store_);
+            store_->pending.push_back(lone);
+            texture = std::move(lone);
+        }
+        return texture;
+    }
     auto image = decodePicture(bytes);
     if (!image) return nullptr;  // the texture cache names the file
     return makeTexture(name, std::move(*image));
@@ -356,25 +541,35 @@ std::shared_ptr<Texture> GlRenderer::makeTexture(std::string_view name, Image im
             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         return nullptr;
     }
-    if (!packs(image) || maxTextureSide() < GlPage::side)
+    if (!packs(image.width, image.height) || maxTextureSide() < GlPage::side)
         return std::make_shared<GlLoneTexture>(name, image, store_);
+    const auto [page, slot] = placeOnPage(image.width, image.height);
+    auto packed = std::make_shared<GlPackedTexture>(name, image.width, image.height, page, slot,
+                                                    std::future<GlDecoded>{});
+    packed->place(image);
+    return packed;
+}
+
+std::pair<std::shared_ptr<GlPage>, GlSlot> GlRenderer::placeOnPage(int width, int height) {
     for (const auto& weak : store_->pages) {
         if (auto page = weak.lock()) {
-            if (const auto slot = page->take(image.width, image.height))
-                return pack(name, image, page, *slot);
+            if (const auto slot = page->take(width, height)) return {page, *slot};
         }
     }
     std::erase_if(store_->pages, [](const auto& weak) { return weak.expired(); });
     auto page = std::make_shared<GlPage>(++pagesMade_, store_);
     store_->pages.push_back(page);
-    const auto slot = page->take(image.width, image.height);
-    return pack(name, image, page, *slot);
+    const auto slot = page->take(width, height);
+    return {page, *slot};
 }
 
-std::shared_ptr<Texture> GlRenderer::pack(std::string_view name, const Image& image,
-                                          std::shared_ptr<GlPage> page, GlSlot slot) {
-    page->fill(slot, image);
-    return std::make_shared<GlPackedTexture>(name, image, std::move(page), slot);
+void GlRenderer::settleAll() {
+    // Moved out first: settling may report a bad file, and a watcher may make textures.
+    auto pending = std::move(store_->pending);
+    store_->pending.clear();
+    for (const auto& weak : pending) {
+        if (const auto texture = weak.lock()) texture->settle();
+    }
 }
 
 int GlRenderer::maxTextureSide() {
@@ -420,6 +615,7 @@ void GlRenderer::render(const DrawList& frame) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // every picture is premultiplied
 
+    settleAll();
     planFrame(frame, area, plan_);
     if (plan_.runs.empty()) return;
 

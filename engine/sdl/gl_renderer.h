@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/frame_plan.h"
@@ -16,6 +17,7 @@ namespace engine {
 struct GlTextureStore;
 class GlPage;
 struct GlSlot;
+class GlDecoders;
 
 /// The bits of a graphics context: by default RGBA 8/8/8/8, depth 24, stencil 8, no multisampling.
 struct ContextBits {
@@ -56,8 +58,10 @@ private:
     };
     bool buildPrograms();
     void applyStencil(const StencilState& state);
-    std::shared_ptr<Texture> pack(std::string_view name, const Image& image, std::shared_ptr<GlPage> page,
-                                  GlSlot slot);
+    /// A place for a picture on a page with room, or on a new one.
+    std::pair<std::shared_ptr<GlPage>, GlSlot> placeOnPage(int width, int height);
+    /// Waits for every picture still being decoded and puts its pixels in place.
+    void settleAll();
     int maxTextureSide();
 
     Size target_;
@@ -69,6 +73,7 @@ private:
     std::shared_ptr<Texture> white_;
     // Textures may outlive the renderer; they free their GL names only while it lives.
     std::shared_ptr<GlTextureStore> store_;
+    std::unique_ptr<GlDecoders> decoders_;
     int pagesMade_ = 0;
     int maxTextureSide_ = 0;
     FramePlan plan_;
