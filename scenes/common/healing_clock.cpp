@@ -25,13 +25,14 @@ engine::Action bounceTo(engine::Vec2 at) { return engine::forever(engine::jumpTo
 
 }  // namespace
 
-void HealingClock::build(engine::Node& parent, const ClockLayout& layout, const DesignUnits& u, int z) {
+void HealingClock::build(engine::Node& parent, const ClockLayout& layout, const DesignUnits& u, int z,
+                         const ClockPictures& pictures) {
     const float ds = u.scale();
-    clockBackdrop = addPiece(parent, "back_screenkvx.png", u.at(384, 512), z);
-    clockFace = addPiece(parent, "clock_part_01kvx.png", u.at(layout.face.x, layout.face.y), z);
-    clockHand1 = addPiece(parent, "clock_part_1kvx.png", parkingPlace, z);
+    clockBackdrop = addPiece(parent, pictures.backdrop, u.at(384, 512), z);
+    clockFace = addPiece(parent, pictures.face, u.at(layout.face.x, layout.face.y), z);
+    clockHand1 = addPiece(parent, pictures.hand1, parkingPlace, z);
     clockHand1->setAnchor({0.5f, 0.1f});
-    clockHand2 = addPiece(parent, "clock_part_2kvx.png", parkingPlace, z);
+    clockHand2 = addPiece(parent, pictures.hand2, parkingPlace, z);
     clockHand2->setAnchor({0.1f, 0.5f});
     for (engine::Sprite* piece : {clockBackdrop, clockFace, clockHand1, clockHand2}) piece->setScale(ds);
     clockHand1->setPosition(u.at(layout.hand1.x, layout.hand1.y));
@@ -50,6 +51,15 @@ void HealingClock::run(engine::Node& owner, std::function<void()> tick, std::fun
     clockHand2->run(engine::sequence(engine::delay(clockWait), engine::rotateBy(clockShown, longHandTurn)));
     owner.schedule("Oven_Timer_Sound", std::move(tick), {1s, ticksAfterFirst, clockWait});
     owner.scheduleOnce("Oven_Done_Sound", std::move(done), clockWait + clockShown);
+}
+
+void HealingClock::turn(engine::Seconds wait, engine::Seconds turning, std::function<void()> shown,
+                        std::function<void()> done) {
+    clockFace->run(engine::sequence(engine::delay(wait), engine::show(), engine::call(std::move(shown))));
+    clockHand1->run(
+        engine::sequence(engine::delay(wait), engine::show(), engine::rotateBy(turning, shortHandTurn)));
+    clockHand2->run(engine::sequence(engine::delay(wait), engine::show(),
+                                     engine::rotateBy(turning, longHandTurn), engine::call(std::move(done))));
 }
 
 }  // namespace game
