@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
@@ -449,6 +451,17 @@ std::optional<std::pair<int, int>> wholePngSize(const std::vector<std::uint8_t>&
     return std::pair<int, int>(static_cast<int>(width), static_cast<int>(height));
 }
 
+// Decoded pictures and sounds are large and short-lived. Left to itself the C library raises the
+// size at which it maps such blocks of their own each time one is freed, and then keeps their
+// pages after use: a process that opens screen after screen grew by half each round. A fixed
+// threshold gives every such block back when it is freed.
+void returnLargeBlocks() {
+#if defined(__GLIBC__)
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+    (void)once;
+#endif
+}
+
 // Decoding threads: a few, leaving the game thread its core.
 unsigned decoderCount() {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -476,6 +489,7 @@ GlRenderer::GlRenderer(Size target)
     : target_(target),
       store_(std::make_shared<GlTextureStore>()),
       decoders_(std::make_unique<GlDecoders>(decoderCount())) {
+    returnLargeBlocks();
     // Each decoder the picture library needs is loaded here, once, before threads share it.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     ready_ = buildPrograms();
