@@ -338,13 +338,17 @@ TEST_F(RenderTest, SmallPicturesShareAPageAndItsEdgesReadAsTheirOwn) {
 }
 
 TEST_F(RenderTest, AFreedPlaceOnAPageTakesTheNextPictureThatFits) {
-    const void* page = nullptr;
+    // A picture that stays keeps the page alive while the first one goes.
+    const auto stays = renderer_->makeTexture("stays.png", Image{8, 8, filled(8, 8, 0, 255, 0, 255)});
+    std::array<float, 4> place{};
     {
         const auto first = renderer_->makeTexture("first.png", Image{8, 8, filled(8, 8, 255, 0, 0, 255)});
-        page = first->page();
+        ASSERT_EQ(first->page(), stays->page());
+        place = first->pageBox();
     }
     const auto second = renderer_->makeTexture("second.png", Image{8, 8, filled(8, 8, 0, 0, 255, 255)});
-    EXPECT_EQ(second->page(), page);
+    EXPECT_EQ(second->page(), stays->page());
+    EXPECT_EQ(second->pageBox(), place);
     DrawList list;
     box(list, second.get(), 0, 0, 768, 1024, white);
     draw(list);
