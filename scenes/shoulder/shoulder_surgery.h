@@ -202,6 +202,59 @@ public:
     void fractureDone();
     void injectionDone();
 
+    // --- the middle stretch: gel and clock, incision, bone pop-up, plates and screws ------------
+
+    /// Pick-up at 14 from the bottle or the applicator (gel_and_clock.cpp).
+    bool pickGel(engine::Vec2 p);
+    /// Drag at 15: the loaded tip rubs gel onto the shoulder and fills the bar.
+    void rubGel(engine::Vec2 p);
+    /// Step ends at 17, 18 and 19: the gel things leave, the clock turns, the clock closes.
+    void gelDone();
+    void clockStarts();
+    void clockDone();
+
+    /// Pick-ups at 21, 25 and 29, and a tap on the cut at 32 (marker_and_openers.cpp).
+    bool pickMarker(engine::Vec2 p);
+    bool pickCutter(engine::Vec2 p);
+    bool pickOpener(engine::Vec2 p);
+    bool tapWound(engine::Vec2 p);
+    /// Drags at 22, 26 and 30: the line is drawn, then cut, and an opener is set in the cut.
+    void drawMarkerLine(engine::Vec2 p);
+    void cutAlongLine(engine::Vec2 p);
+    void setOpener(engine::Vec2 p);
+    /// Step ends at 23, 27 and 31.
+    void markerDone();
+    void cutDone();
+    void openerDone();
+
+    /// The bone pop-up opens at 33 (bone_popup.cpp).
+    void openBonePopup();
+    /// Pick-ups at 34, 38 and 41.
+    bool pickBoneCutter(engine::Vec2 p);
+    bool pickBlueBone(engine::Vec2 p);
+    bool pickShapingCutter(engine::Vec2 p);
+    /// Drags at 35, 39 and 42: the cracked piece is cut out, the blue piece laid in and shaped.
+    void cutBone(engine::Vec2 p);
+    void layBlueBone(engine::Vec2 p);
+    void shapeBone(engine::Vec2 p);
+    /// Step ends at 36 and 43.
+    void boneCutDone();
+    void boneShaped();
+
+    /// Pick-ups at 45 and 53 (plates_and_screws.cpp).
+    bool pickPlate(engine::Vec2 p);
+    bool pickDriver(engine::Vec2 p);
+    /// Drags at 46 and 54: a plate onto its mark, the driver onto the first screw.
+    void layPlate(engine::Vec2 p);
+    void driveScrew(engine::Vec2 p);
+    /// Step ends at 47 and 55.
+    void plateDone();
+    void screwsDone();
+
+    /// The openers' moves of the latest wound tap: the next tap ends them where they are, so
+    /// that quick taps do not add up and throw the openers past their places.
+    std::array<engine::ActionHandle, 2> woundTapMoves{};
+
     using Sprites2 = std::array<engine::Sprite*, 2>;
     using Sprites3 = std::array<engine::Sprite*, 3>;
     using Sprites4 = std::array<engine::Sprite*, 4>;

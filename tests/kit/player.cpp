@@ -425,7 +425,12 @@ void Autoplay::strayDrag() {
 
 void Autoplay::exitAndNo() {
     const engine::Scene* running = harness_.scene();
-    harness_.key();
+    // A screen deaf to the back key opens the pop-up from a button of its own.
+    if (const std::optional<Vec2> opener = player_.exitTap(*running)) {
+        harness_.tap(*opener);
+    } else {
+        harness_.key();
+    }
     // The pop-up may grow in; a child waits until No holds still, taps it, and waits for it to go.
     std::optional<Vec2> last;
     int still = 0;
