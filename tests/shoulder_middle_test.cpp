@@ -205,8 +205,9 @@ TEST(ShoulderMiddle, TheGelThickensOnlyWhileTheTipIsOnItAndKeepsItsProgressOverA
     AtTheGel g;
     const Shoulder_surgery& s = g.s();
     g.h.wait(2);
-    // Beside the gel nothing fills and nothing sounds.
-    g.h.down(testkit::centreOf(*s.gelApplicator));
+    // The bottle gives the applicator; beside the gel nothing fills and nothing sounds.
+    g.h.down(testkit::centreOf(*s.gelBottle));
+    EXPECT_EQ(g.step(), code(Step::GelInHand));
     g.h.move({150, 300});
     g.h.move({160, 300});
     EXPECT_EQ(s.progressBar->percentage(), 0);

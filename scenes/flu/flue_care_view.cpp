@@ -15,8 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int sceneTag = 800;
-// The counter names the newest germ; the first one made gets 5001.
-constexpr int germTagStart = 5000;
+// The counter names the newest germ: before the first, it stands just short of its tag.
+constexpr int germTagStart = FlueCareVIew::firstGermTag - 1;
 constexpr engine::Vec2 popupOpen{0, 0};
 
 }  // namespace
@@ -153,6 +153,24 @@ void FlueCareVIew::clearItem(engine::Sprite& item, engine::Sprite* ring, std::ui
     toolBursts.latest(3)->setPosition(item.position());
 }
 
+int FlueCareVIew::rubPending(std::span<engine::Sprite* const> items, std::span<engine::Sprite* const> rings,
+                             int step, float percent, engine::Node& dust, std::uint32_t loop) {
+    int cleared = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        engine::Sprite& item = *items[k];
+        if (!overlaps(*tipProbe, item) || item.rotation() != flu::Pending) continue;
+        engine::Director::get().audio().resume(loop);
+        if (rubItem(item, step, percent)) {
+            dust.setVisible(true);
+            continue;
+        }
+        dust.setVisible(false);
+        clearItem(item, rings[k], loop);
+        cleared += 1;
+    }
+    return cleared;
+}
+
 void FlueCareVIew::endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop) {
     tool.setOpacity(flu::Done);
     if (dust) dust->setVisible(false);
@@ -163,6 +181,13 @@ void FlueCareVIew::endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_
 
 bool FlueCareVIew::overlaps(const engine::Node& dragged, const engine::Node& zone) {
     return dragged.boundingBox().intersects(zone.boundingBox());
+}
+
+std::uint32_t FlueCareVIew::pausedLoop(const char* file) {
+    auto& audio = engine::Director::get().audio();
+    const std::uint32_t id = audio.play(file, true);
+    audio.pause(id);
+    return id;
 }
 
 void FlueCareVIew::patientMood(const char* animation) { patient->setAnimation(0, animation, true); }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,9 @@ public:
     [[nodiscard]] engine::Vec2 at(engine::Vec2 design) const { return units.at(design.x, design.y); }
     /// Plays an effect once.
     static void play(const char* file) { panel::play(file); }
+    /// A tool's noise at its pick-up: `file` started looped and paused at once, so that it sounds
+    /// only while the tool works. Returns its play id.
+    static std::uint32_t pausedLoop(const char* file);
     /// Stops the hint hand and hides it.
     void stopHint() { panel::stopHint(*hintHand); }
     /// The pick-up's common part: the tool's flight home and its callback are dropped, so a tool
@@ -135,6 +139,12 @@ public:
     /// An item rubbed clean: its loop paused, rotation "cleared", the step-done burst on it, its
     /// ring hidden and a praise voice.
     void clearItem(engine::Sprite& item, engine::Sprite* ring, std::uint32_t loop);
+    /// One move of a cleaning tool over items that react only while pending: each pending item the
+    /// probe meets wakes `loop` and wears down with `dust` showing, or, worn out, hides the dust and
+    /// is cleared. Items already done are passed over in silence. Returns the items cleared.
+    /// Ring k belongs to item k.
+    int rubPending(std::span<engine::Sprite* const> items, std::span<engine::Sprite* const> rings, int step,
+                   float percent, engine::Node& dust, std::uint32_t loop);
     /// A rubbing job's end: the tool done, its dust hidden, the bar full, its loop stopped and its
     /// actions dropped; the stage then sends it home with its own callbacks.
     void endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop);
@@ -231,7 +241,9 @@ public:
 
     /// The current touch in the layer's space, written first by every touch handler.
     engine::Vec2 touchPoint;
-    /// The tag of the newest rising germ; the first is 5001.
+    /// The tag of the first rising germ; each later one takes the next.
+    static constexpr int firstGermTag = 5001;
+    /// The tag of the newest rising germ.
     int germTagCounter = 0;
     std::uint32_t toolLoopId = 0;    ///< "rubbing_soap.mp3" of the cleaning tool in use
     std::uint32_t secondLoopId = 0;  ///< "beep.mp3" of the thermometer, "electric.mp3" of the laser

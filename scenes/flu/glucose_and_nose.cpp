@@ -2,7 +2,6 @@
 // hangs the drip beside the bed; then a tap on the stuffed nose opens it, and the nose-cleaning
 // tool rubs three masses out. The clean nose makes the blanket tappable.
 
-#include "engine/director.h"
 #include "scenes/flu/flue_care_view.h"
 
 namespace game {
@@ -49,8 +48,7 @@ void FlueCareVIew::dragDripNeedle() {
                                      engine::animate({"injection_use_04.png", "injection_use_03.png",
                                                       "injection_use_02.png", "injection_use_01.png"},
                                                      needleFrame)));
-    dripNeedle->run(
-        engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1))));
+    dripNeedle->run(panel::pulse());
     run(engine::sequence(engine::delay(1.5s), engine::call([this] { dripNeedle->stopAllActions(); })));
     play("injection_levels11.mp3");
     run(engine::sequence(engine::delay(2.5s), engine::call([this] {
@@ -97,9 +95,7 @@ bool FlueCareVIew::tapNose() {
 bool FlueCareVIew::pickNoseCleaningTool() {
     if (!touched(*noseCleaningThumb) || state(*noseCleaningTool) != flu::Available) return false;
     takeTool(*noseCleaningTool);
-    auto& audio = engine::Director::get().audio();
-    toolLoopId = audio.play("rubbing_soap.mp3", true);
-    audio.pause(toolLoopId);
+    toolLoopId = pausedLoop("rubbing_soap.mp3");
     play("Button_Click.mp3");
     noseCleaningTool->setOpacity(flu::InHand);
     noseCleaningTool->setVisible(true);
@@ -109,20 +105,7 @@ bool FlueCareVIew::pickNoseCleaningTool() {
 
 void FlueCareVIew::rubNose() {
     rubMove(*noseCleaningTool, noseProbe, noseProbeScale, noseDust, noseDustAt);
-    auto& audio = engine::Director::get().audio();
-    for (std::size_t k = 0; k < noseMasses.size(); ++k) {
-        engine::Sprite& mass = *noseMasses[k];
-        // A mass already done is passed over in silence.
-        if (!overlaps(*tipProbe, mass) || mass.rotation() != flu::Pending) continue;
-        audio.resume(toolLoopId);
-        if (rubItem(mass, noseStep, nosePercent)) {
-            noseDust->setVisible(true);
-            continue;
-        }
-        noseDust->setVisible(false);
-        clearItem(mass, noseMassRings[k], toolLoopId);
-        noseMassesCleared += 1;
-    }
+    noseMassesCleared += rubPending(noseMasses, noseMassRings, noseStep, nosePercent, *noseDust, toolLoopId);
     if (noseMassesCleared != static_cast<int>(noseMasses.size())) return;
     endRub(*noseCleaningTool, noseDust, toolLoopId);
     noseCleaningTool->run(engine::sequence(engine::moveTo(0.3s, at(noseToolHome)), engine::call([this] {

@@ -32,9 +32,7 @@ constexpr engine::Vec2 finalBurst{382.8f, 608.5f};
 bool FlueCareVIew::pickLaser() {
     if (!touched(*laser) || state(*laser) != flu::Available) return false;
     takeTool(*laser);
-    auto& audio = engine::Director::get().audio();
-    secondLoopId = audio.play("electric.mp3", true);
-    audio.pause(secondLoopId);
+    secondLoopId = pausedLoop("electric.mp3");
     play("Button_Click.mp3");
     stopHint();
     laser->setOpacity(flu::InHand);
@@ -80,9 +78,7 @@ void FlueCareVIew::rubLaser() {
 bool FlueCareVIew::pickMouthCleaningTool() {
     if (!touched(*mouthCleaningTool) || state(*mouthCleaningTool) != flu::Available) return false;
     takeTool(*mouthCleaningTool);
-    auto& audio = engine::Director::get().audio();
-    toolLoopId = audio.play("rubbing_soap.mp3", true);
-    audio.pause(toolLoopId);
+    toolLoopId = pausedLoop("rubbing_soap.mp3");
     play("Button_Click.mp3");
     stopHint();
     mouthCleaningTool->setOpacity(flu::InHand);
@@ -91,18 +87,8 @@ bool FlueCareVIew::pickMouthCleaningTool() {
 
 void FlueCareVIew::rubMouth() {
     rubMove(*mouthCleaningTool, mouthProbe, mouthProbeScale, mouthDust, mouthDustAt);
-    auto& audio = engine::Director::get().audio();
-    for (std::size_t k = 0; k < mouthMasses.size(); ++k) {
-        engine::Sprite& mass = *mouthMasses[k];
-        // A mass already done is passed over in silence.
-        if (!overlaps(*tipProbe, mass) || mass.rotation() != flu::Pending) continue;
-        mouthDust->setVisible(true);
-        audio.resume(toolLoopId);
-        if (rubItem(mass, mouthStep, mouthPercent)) continue;
-        mouthDust->setVisible(false);
-        clearItem(mass, mouthMassRings[k], toolLoopId);
-        mouthMassesCleared += 1;
-    }
+    mouthMassesCleared +=
+        rubPending(mouthMasses, mouthMassRings, mouthStep, mouthPercent, *mouthDust, toolLoopId);
     if (mouthMassesCleared != static_cast<int>(mouthMasses.size())) return;
     endRub(*mouthCleaningTool, mouthDust, toolLoopId);
     mouthCleaningTool->run(engine::sequence(engine::moveTo(0.3s, at(mouthToolHome)), engine::call([this] {

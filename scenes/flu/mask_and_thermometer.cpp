@@ -51,9 +51,7 @@ void FlueCareVIew::dragMask() {
 bool FlueCareVIew::pickThermometer() {
     if (!touched(*thermometerThumb) || state(*thermometerInUse) != flu::Available) return false;
     takeTool(*thermometerInUse);
-    auto& audio = engine::Director::get().audio();
-    secondLoopId = audio.play("beep.mp3", true);
-    audio.pause(secondLoopId);
+    secondLoopId = pausedLoop("beep.mp3");
     play("Button_Click.mp3");
     thermometerInUse->setOpacity(flu::InHand);
     thermometerInUse->setVisible(true);

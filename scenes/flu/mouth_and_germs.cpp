@@ -41,7 +41,6 @@ constexpr std::array<GermKind, germKinds> germKindsTable{{
     {"flue_germs_04.png", {171.6f, 1500}, 0.95f},
     {"flue_germs_05.png", {171.6f, 1500}, 1.1f},
 }};
-constexpr int firstGermTag = 5001;
 constexpr int germsToTap = 8;
 // The tap hint rides beside the germ, 50 to its right, and drifts 60 right of its path.
 constexpr float germHintBeside = 50;

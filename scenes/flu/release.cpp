@@ -174,8 +174,6 @@ constexpr std::array releaseRows{
                }},
 };
 
-constexpr int firstGermTag = 5001;
-
 }  // namespace
 
 void FlueCareVIew::releaseTools() {

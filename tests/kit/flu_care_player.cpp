@@ -39,9 +39,8 @@ bool gripShows(const FlueCareVIew& s) {
 
 // The newest germ a child could still tap: rising, on the screen, below the top edge it leaves by.
 const engine::Node* tappableGerm(const FlueCareVIew& s) {
-    constexpr int firstGermTag = 5001;
     constexpr float leavesAt = 950;
-    for (int tag = s.germTagCounter; tag >= firstGermTag; --tag) {
+    for (int tag = s.germTagCounter; tag >= FlueCareVIew::firstGermTag; --tag) {
         const engine::Node* germ = s.childByTag(tag);
         if (!germ || state(germ) != flu::Available || germ->rotation() != flu::Pending) continue;
         if (shows(germ) && centreOf(*germ).y < leavesAt) return germ;
