@@ -164,9 +164,9 @@ public:
 
     /// Ends the step the step code names: praise, burst, departure, next arrival.
     void toolCompleted(float);
-    /// The step-done burst: running stars at `at`, a point of the layer, above everything; it
-    /// is kept in `stepBurst`.
-    void stepDoneBurst(engine::Vec2 at);
+    /// The step-done burst: running stars (or the particles of `file`) at `at`, a point of the
+    /// layer, above everything; it is kept in `stepBurst`.
+    void stepDoneBurst(engine::Vec2 at, const char* file = "complete_star_running_particle.plist");
     /// Plays "magic_wand.mp3" and a praise, and bursts at `at`: the chime of a finished step.
     void stepDoneChime(engine::Vec2 at);
     /// The departure sound, 0.5 s from now.
@@ -431,9 +431,9 @@ public:
     bool stickersDone(engine::Vec2 p);
     /// At any step while a sticker is held: it follows the finger.
     void dragSticker(engine::Vec2 p);
-    /// The release of a held sticker: on a spot it stays, elsewhere it flies back. True when a
-    /// sticker was held.
-    bool dropSticker();
+    /// The release at `p` of a held sticker: on a spot it stays, at `p`; elsewhere it flies
+    /// back. True when a sticker was held.
+    bool dropSticker(engine::Vec2 p);
 
     /// Pick-up at 79, from anywhere; drag at 80; the finale at 81 (scissors_and_finale.cpp).
     bool pickScissors(engine::Vec2 p);
@@ -456,7 +456,7 @@ private:
     // The due step's pick-up or tap; the drag of the held tool; the release of an early tool.
     void beginStep(engine::Vec2 p);
     void dragStep(engine::Vec2 p);
-    void releaseTool();
+    void releaseTool(engine::Vec2 p);
 
     // The nodes the arrival in progress moves, and where each one lands.
     struct Landing {

@@ -278,10 +278,9 @@ void Shoulder_surgery::dragStep(engine::Vec2 p) {
     }
 }
 
-void Shoulder_surgery::releaseTool() {
-    // The x-ray comes first, then a sticker in the hand, then every other tool: at most one of
-    // them is in the hand.
-    if (dropSticker()) return;
+void Shoulder_surgery::releaseTool(engine::Vec2 p) {
+    // A held sticker, or else the tool of the in-hand value: at most one of them is in the hand.
+    if (dropSticker(p)) return;
     for (const FlyBack& row : flyBacks(*this)) {
         if (stepCode != code(row.inHand) || !row.tool) continue;
         stepCode = code(S::FlyBack);
@@ -332,9 +331,8 @@ void Shoulder_surgery::pickUp(const Pick& pick, engine::Vec2 finger, ShoulderSte
     stepCode = code(inHand);
 }
 
-void Shoulder_surgery::stepDoneBurst(engine::Vec2 at) {
-    stepBurst =
-        addChild(engine::make<engine::ParticleSystem>("complete_star_running_particle.plist"), burstOrder);
+void Shoulder_surgery::stepDoneBurst(engine::Vec2 at, const char* file) {
+    stepBurst = addChild(engine::make<engine::ParticleSystem>(file), burstOrder);
     stepBurst->setPosition(at);
     stepBurst->setScale(units.scale());
     stepBurst->setVisible(true);

@@ -231,7 +231,7 @@ Table<engine::Scene> shoulderTable() {
                 const Shoulder_surgery& s = *shoulderOf(running);
                 using game::shoulder::panelSpot;
                 // Tools in use are out of sight once their job is done; used thumbnails wait below.
-                return std::vector<ToolCheck>{
+                std::vector<ToolCheck> tools{
                     {"hammer", s.hammerInUse, std::nullopt},
                     {"hammer thumbnail", s.hammerThumb, belowPanel(s, panelSpot)},
                     {"x-ray", s.xrayInUse, std::nullopt},
@@ -240,6 +240,30 @@ Table<engine::Scene> shoulderTable() {
                     {"syringe thumbnail", s.injectionThumb, belowPanel(s, panelSpot)},
                     {"scissors", s.scissorsInUse, std::nullopt},
                 };
+                if (s.stepCode != game::code(Step::Finished)) return tools;
+                // Once the level is over, the last stretch's tools have gone as well: the
+                // openers fell from the panel, the cream set sank 300 from its places, and the
+                // loops that stood for the cotton's and stitcher's sounds keep their thumbnails
+                // hidden.
+                const auto sunk = [&s](Vec2 place, float by) {
+                    return game::shoulder::at(s, place) - Vec2{0, by};
+                };
+                const Vec2 openerGone = sunk({390.0f, 78.4f}, 500);
+                tools.insert(tools.end(),
+                             {
+                                 {"opener 1", s.openerInUse[0], openerGone},
+                                 {"opener 2", s.openerInUse[1], openerGone},
+                                 {"cotton thumbnail", s.cottonThumb, std::nullopt},
+                                 {"stitching machine", s.stitchingInUse, std::nullopt},
+                                 {"stitching thumbnail", s.stitchingThumb, std::nullopt},
+                                 {"cream bottle", s.creamBottle, sunk({354.0f, 123.5f}, 300)},
+                                 {"cream cap", s.creamCap, sunk({232.8f, 61.3f}, 300)},
+                                 {"cream applicator", s.creamApplicator, sunk({476.4f, 57.7f}, 300)},
+                                 {"loaded cream applicator", s.creamApplicatorLoaded, std::nullopt},
+                                 {"plaster roll", s.plasterInUse, std::nullopt},
+                                 {"plaster thumbnail", s.plasterThumb, belowPanel(s, panelSpot)},
+                             });
+                return tools;
             },
         .rows =
             {
