@@ -10,6 +10,7 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/step_kit.h"
 
 namespace game {
 namespace {
@@ -27,8 +28,6 @@ constexpr int hintHandOrder = 100;
 // From the scissors on the panel to the first cut of the old bandage.
 constexpr Vec2 firstHintStart{437.999f, 69.409f};
 constexpr Vec2 firstHintEnd{477.599f, 563.380f};
-
-enum HintMode : int { DragHint = 1, TapHint = 2, StopHint = 100 };
 
 }  // namespace
 
@@ -61,18 +60,18 @@ void Hand_Surgery::startFirstTool() {
     hintStart = units.at(firstHintStart.x, firstHintStart.y);
     hintEnd = units.at(firstHintEnd.x, firstHintEnd.y);
     // It starts while the thumbnail is still easing in; picking the scissors first cancels it.
-    hintAfter(1s, DragHint);
+    hintAfter(1s, hand::dragHint);
 }
 
 void Hand_Surgery::GenRightPointer_Method(int mode) {
     switch (mode) {
-        case StopHint:
+        case hand::stopHint:
             hint.stop();
             break;
-        case TapHint:
+        case hand::tapHint:
             hint.tap(hintTap);
             break;
-        case DragHint:
+        case hand::dragHint:
             hint.drag(hintStart, hintEnd);
             break;
         default:
