@@ -36,10 +36,12 @@ using engine::PointerEvent;
 using engine::Vec2;
 using Clock = std::chrono::steady_clock;
 
-// Inputs handed to the game at each starting screen.
-constexpr long stormEvents = 100000;
-// A step this long is a frozen game, sanitizers or not.
-constexpr auto longestFairStep = std::chrono::seconds(5);
+// Inputs handed to the game at each starting screen with the other tests. The whole storm is ten
+// times this (100,000 a screen); under the sanitizers that takes minutes, so it runs on its own
+// label, with BRACKENWOLD_STORM_EVENTS set.
+constexpr long stormEvents = 10000;
+// A step this long is a frozen game, even under the sanitizers, where building a scene takes seconds.
+constexpr auto longestFairStep = std::chrono::seconds(20);
 // A step that has not come back after this long will not: the watchdog ends the run with its story.
 constexpr auto hungStep = std::chrono::seconds(60);
 // Game time after the storm for things to settle, and the stretch that must then pass unchanged.
@@ -116,6 +118,7 @@ struct Tally {
     int backgrounds = 0;
     std::map<std::string, int> visited;
     std::map<std::string, std::set<int>> steps;  ///< step codes reached, in scenes with a test player
+    std::set<std::string> finished;              ///< scenes played to their end
     std::chrono::nanoseconds longestStep{0};
     std::vector<std::string> faults;
 };
@@ -152,9 +155,6 @@ private:
         background_ = false;
         down_ = false;
         touchLoops_.clear();
-        // Some children reach for the back key all the time, some never: those get past the
-        // screens where it quits the game.
-        backTemper_ = roll(9);
         const game::SceneEntry* entry = game::findScene(start_);
         ASSERT_NE(entry, nullptr);
         guarded([&] { harness_->open(entry->create()); });
@@ -185,6 +185,11 @@ private:
         }
         ++tally_.visited[scene_->name()];
         player_ = testkit::findPlayer(scene_->name());
+        // A new screen, a new mood. Some children reach for the back key all the time, some never,
+        // and those get past the screens where it quits; some do as the treatment asks, and those
+        // get to its end.
+        backTemper_ = roll(9);
+        obedience_ = 20 + 25 * roll(4);
     }
 
     template <class F>
@@ -219,6 +224,7 @@ private:
                     fault("loop " + file + " still sounding after leaving " + beforeName);
             }
             touchLoops_.clear();
+            collectMissing();  // and forget the events so far, which a long storm would pile up
             noteScene();
         } else if (touching) {
             for (const auto& [id, file] : harness_->soundingLoopsById()) {
@@ -226,8 +232,26 @@ private:
             }
         }
         if (player_ && scene_) {
-            if (const std::optional<int> step = player_->step(*scene_))
+            if (const std::optional<int> step = player_->step(*scene_)) {
                 tally_.steps[scene_->name()].insert(*step);
+                idleCheck(*step);
+            }
+            if (player_->finished(*scene_)) tally_.finished.insert(scene_->name());
+        }
+    }
+
+    // A treatment that waits at a step which asks nothing of the child, and stays there, is stuck.
+    void idleCheck(int step) {
+        const bool waiting = !harness_->director().isPaused() && !player_->gesture(*scene_, step) &&
+                             !player_->finished(*scene_);
+        if (!waiting || step != idleStep_) {
+            idleStep_ = step;
+            idleSince_ = harness_->seconds();
+            return;
+        }
+        if (harness_->seconds() - idleSince_ > 60) {
+            fault("stuck at step " + std::to_string(step) + " with nothing to do");
+            idleSince_ = harness_->seconds();
         }
     }
 
@@ -240,21 +264,26 @@ private:
     int roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(chance_); }
     float between(float a, float b) { return std::uniform_real_distribution<float>(a, b)(chance_); }
 
-    // Somewhere worth touching: inside a visible picture's box, or now and then anywhere.
+    // Somewhere worth touching: inside a visible picture's box, now and then only among those in
+    // front (a pop-up, a chooser), and now and then anywhere.
     Vec2 target() {
         if (roll(5) != 0) {
-            std::vector<engine::Rect> boxes;
+            const bool front = roll(3) == 0;
+            float frontZ = -1e9f;
+            std::vector<std::pair<float, engine::Rect>> boxes;
             for (const testkit::NodeView& view : harness_->nodes()) {
                 if (!view.visible || view.opacity == 0 || view.box.width < 2 || view.box.height < 2) continue;
                 const engine::Rect box = testkit::screenBox(*view.node);
                 if (box.maxX() < 0 || box.maxY() < 0 || box.minX() > engine::designSize.width ||
                     box.minY() > engine::designSize.height)
                     continue;
-                boxes.push_back(box);
+                boxes.emplace_back(view.node->globalZOrder(), box);
+                frontZ = std::max(frontZ, view.node->globalZOrder());
             }
+            if (front) std::erase_if(boxes, [frontZ](const auto& b) { return b.first < frontZ; });
             if (!boxes.empty()) {
                 const engine::Rect& box =
-                    boxes[static_cast<std::size_t>(roll(static_cast<int>(boxes.size())))];
+                    boxes[static_cast<std::size_t>(roll(static_cast<int>(boxes.size())))].second;
                 return clamp({between(box.minX(), box.maxX()), between(box.minY(), box.maxY())});
             }
         }
@@ -322,7 +351,7 @@ private:
             up();
             frame();
         }
-        if (scene_ && player_ && roll(100) < 45 && playersGesture()) return;
+        if (scene_ && player_ && roll(100) < obedience_ && playersGesture()) return;
         const int what = roll(100);
         if (what < 28) {  // a tap
             down(target());
@@ -411,6 +440,13 @@ private:
     // Now and then the child does what the treatment asks, so that the storm reaches its later
     // steps; the rest of the time it does anything at all.
     bool playersGesture() {
+        if (const std::optional<Vec2> no = player_->exitNo(*scene_)) {
+            down(*no);
+            frame();
+            up();
+            frame();
+            return true;
+        }
         const std::optional<int> step = player_->step(*scene_);
         if (!step) return false;
         const std::optional<testkit::Gesture> g = player_->gesture(*scene_, *step);
@@ -501,7 +537,10 @@ private:
     bool down_ = false;
     bool background_ = false;
     bool touchedThisFrame_ = false;
-    int backTemper_ = 8;
+    int idleStep_ = -1;  // the step that asks nothing of the child, and since when
+    double idleSince_ = 0;
+    int backTemper_ = 8;  // in eighths of the back presses a child might make
+    int obedience_ = 45;  // the share of gestures, in per cent, that do what the treatment asks
     // Loops that began on this screen while a finger was on it: a tool's, not the screen's own.
     std::set<std::uint32_t> touchLoops_;
     Tally tally_;
@@ -517,7 +556,8 @@ std::string report(const std::string& start, std::uint32_t seed, const Tally& t,
     for (const auto& [name, times] : t.visited) {
         line += " " + name + "x" + std::to_string(times);
         if (const auto found = t.steps.find(name); found != t.steps.end())
-            line += " (" + std::to_string(found->second.size()) + " steps)";
+            line += " (" + std::to_string(found->second.size()) + " steps" +
+                    (t.finished.contains(name) ? ", to the end)" : ")");
     }
     return line;
 }
