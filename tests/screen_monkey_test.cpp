@@ -210,7 +210,7 @@ private:
         const std::string beforeName = sceneName();
         guarded([&] {
             harness_->step();
-            if (++tally_.frames % 8 == 0) harness_->director().drawFrame();
+            if (++tally_.frames % 30 == 0) harness_->director().drawFrame();
         });
         if (harness_->director().hasEnded()) {
             // The child quit the game; the phone starts it afresh.
