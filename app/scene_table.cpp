@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "scenes/flu/flue_care_view.h"
+#include "scenes/flu/flue_vew.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/shoulder/shoulder_surgery.h"
 #include "shell/corner_buttons.h"
 #include "shell/grid_level_select.h"
 #include "shell/hint_layer.h"
@@ -28,8 +31,8 @@ struct Surgery {
 };
 constexpr std::array<Surgery, 9> surgeries{{
     {1, "Hand_Surgery", &Hand_Surgery::createScene},
-    {2, "FlueVew", nullptr},
-    {3, "Shoulder_surgery", nullptr},
+    {2, "FlueVew", &FlueVew::createScene},
+    {3, "Shoulder_surgery", &Shoulder_surgery::createScene},
     {4, "Back_Surgery", nullptr},
     {5, "LegSurgery", nullptr},
     {6, "ArmsurgeryView", nullptr},
@@ -51,6 +54,8 @@ std::vector<SceneEntry> buildTable() {
         {"HelloWorld", &HelloWorld::createScene},
         {"coin_panal", &coin_panal::createScene},
         {"Hand_Indication", &Hand_Indication::createScene},
+        // Level 2's treatment: the bed-room clean-up opens it.
+        {"FlueCareVIew", &FlueCareVIew::createScene},
     };
     for (const Surgery& surgery : surgeries) {
         if (surgery.create) table.push_back({surgery.name, surgery.create, surgery.level});

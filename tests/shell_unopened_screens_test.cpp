@@ -70,7 +70,7 @@ TEST_F(Unopened, TheOlderStorysCloseButtonReactsOnceAndOpensTheLevel) {
         h.tap(close);
         EXPECT_EQ(shelltest::timesOf(h, "play", "button_touch.mp3").size(), 1u);
         h.wait(0.7);
-        EXPECT_EQ(h.scene()->name(), level == 0 ? "GameStory" : "MainStory");
+        EXPECT_EQ(h.scene()->name(), level == 0 ? "GameStory" : "Shoulder_surgery");
     }
 }
 

@@ -25,13 +25,14 @@ engine::Action bounceTo(engine::Vec2 at) { return engine::forever(engine::jumpTo
 
 }  // namespace
 
-void HealingClock::build(engine::Node& parent, const ClockLayout& layout, const DesignUnits& u, int z) {
+void HealingClock::build(engine::Node& parent, const ClockLayout& layout, const DesignUnits& u, int z,
+                         const ClockPictures& pictures) {
     const float ds = u.scale();
-    clockBackdrop = addPiece(parent, "back_screenkvx.png", u.at(384, 512), z);
-    clockFace = addPiece(parent, "clock_part_01kvx.png", u.at(layout.face.x, layout.face.y), z);
-    clockHand1 = addPiece(parent, "clock_part_1kvx.png", parkingPlace, z);
+    clockBackdrop = addPiece(parent, pictures.backdrop, u.at(384, 512), z);
+    clockFace = addPiece(parent, pictures.face, u.at(layout.face.x, layout.face.y), z);
+    clockHand1 = addPiece(parent, pictures.hand1, parkingPlace, z);
     clockHand1->setAnchor({0.5f, 0.1f});
-    clockHand2 = addPiece(parent, "clock_part_2kvx.png", parkingPlace, z);
+    clockHand2 = addPiece(parent, pictures.hand2, parkingPlace, z);
     clockHand2->setAnchor({0.1f, 0.5f});
     for (engine::Sprite* piece : {clockBackdrop, clockFace, clockHand1, clockHand2}) piece->setScale(ds);
     clockHand1->setPosition(u.at(layout.hand1.x, layout.hand1.y));

@@ -18,10 +18,19 @@ struct ClockLayout {
     engine::Vec2 hand2Hop;  ///< where the long hand's bounce lands
 };
 
+/// The clock's pictures: a level may draw its own.
+struct ClockPictures {
+    const char* backdrop = "back_screenkvx.png";
+    const char* face = "clock_part_01kvx.png";
+    const char* hand1 = "clock_part_1kvx.png";
+    const char* hand2 = "clock_part_2kvx.png";
+};
+
 class HealingClock {
 public:
     /// Builds the hidden clock on `parent` at draw order `z`, already bouncing in place.
-    void build(engine::Node& parent, const ClockLayout& layout, const DesignUnits& u, int z);
+    void build(engine::Node& parent, const ClockLayout& layout, const DesignUnits& u, int z,
+               const ClockPictures& pictures = {});
     /// After 3.5 s shows the clock for 8 s while its hands turn; `tick` runs every second from
     /// 3.5 s (eight times) and `done` at 11.5 s, both as timers of `owner`.
     void run(engine::Node& owner, std::function<void()> tick, std::function<void()> done);

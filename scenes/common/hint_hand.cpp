@@ -21,6 +21,19 @@ void HintHand::drag(engine::Vec2 start, engine::Vec2 end) {
                                                 engine::moveTo(0.5s, start), engine::show())));
 }
 
+void HintHand::drag(const std::vector<engine::Vec2>& path, const DragPace& pace) {
+    if (path.empty()) return;
+    hand_->stopAllActions();
+    hand_->setRotation(pace.turn);
+    hand_->setPosition(path.front());
+    hand_->setVisible(true);
+    std::vector<engine::Action> steps;
+    for (std::size_t i = 1; i < path.size(); ++i) steps.push_back(engine::moveTo(pace.leg, path[i]));
+    steps.insert(steps.end(), {engine::delay(pace.rest), engine::hide(),
+                               engine::moveTo(pace.back, path.front()), engine::show()});
+    hand_->run(engine::forever(engine::sequence(std::move(steps))));
+}
+
 void HintHand::tap(engine::Vec2 at) {
     hand_->stopAllActions();
     hand_->setRotation(tapTurn);

@@ -4,10 +4,19 @@
 // and any hint still waiting to start.
 
 #include <functional>
+#include <vector>
 
 #include "engine/node.h"
 
 namespace game {
+
+/// The pace of a drag hint that runs along a path of its own.
+struct DragPace {
+    engine::Seconds leg{0.7};   ///< each leg of the path
+    engine::Seconds rest{0.5};  ///< at the end, before it hides
+    engine::Seconds back{0.1};  ///< hidden, back to the start
+    float turn = 0;             ///< the hand's rotation while it drags
+};
 
 class HintHand {
 public:
@@ -17,6 +26,9 @@ public:
 
     /// Slides from `start` to `end` in 2 s, hides, goes back in 0.5 s, shows; for ever.
     void drag(engine::Vec2 start, engine::Vec2 end);
+    /// From `path`'s first point through the others, a leg each at `pace`, rests, hides, goes
+    /// back and shows; for ever.
+    void drag(const std::vector<engine::Vec2>& path, const DragPace& pace);
     /// Bounces on `at`, 30 high, once a second, for ever.
     void tap(engine::Vec2 at);
     /// Ends the running hint and any waiting one, and hides the hand.

@@ -11,6 +11,22 @@ std::unique_ptr<engine::ProgressBar> makeRubbingBar(const char* picture) {
     return bar;
 }
 
+std::unique_ptr<engine::ProgressBar> makeRisingBar(const char* picture) {
+    auto bar = engine::make<engine::ProgressBar>(picture);
+    bar->setMidpoint({0.5f, 0});
+    bar->setBarChangeRate({0, 1});
+    bar->setPercentage(0);
+    return bar;
+}
+
+std::unique_ptr<engine::ProgressBar> makeLineReveal(const char* picture, bool fromRight) {
+    auto bar = engine::make<engine::ProgressBar>(picture);
+    bar->setMidpoint({fromRight ? 1.0f : 0.0f, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(0);
+    return bar;
+}
+
 engine::Action barIn(engine::Seconds wait) {
     return engine::sequence(engine::delay(wait), engine::moveBy(1s, {barSlide, 0}));
 }

@@ -12,6 +12,10 @@ inline constexpr float barSlide = 500;
 
 /// A bar over `picture` that grows from its bottom-right corner on both axes, at 0 %.
 std::unique_ptr<engine::ProgressBar> makeRubbingBar(const char* picture);
+/// A bar over `picture` that fills upwards from its bottom edge, at 0 %.
+std::unique_ptr<engine::ProgressBar> makeRisingBar(const char* picture);
+/// A line reveal over `picture`: it shows from its left edge (or from its right) as it fills.
+std::unique_ptr<engine::ProgressBar> makeLineReveal(const char* picture, bool fromRight = false);
 /// After `wait`, slides in by 500 in 1 s.
 engine::Action barIn(engine::Seconds wait = engine::Seconds{0});
 /// After `wait`, slides out by 500 in 1 s.

@@ -28,13 +28,11 @@ using namespace hand;
 
 using namespace std::chrono_literals;
 using engine::Action;
-using engine::Ease;
 using engine::Vec2;
 using H = Hand_Surgery;
 
 void dragHintAfter(Hand_Surgery& s, Vec2 start, Vec2 end, engine::Seconds wait) {
-    s.hintStart = at(s, start);
-    s.hintEnd = at(s, end);
+    setDragHint(s, start, end);
     s.hintAfter(wait, dragHint);
 }
 
@@ -85,7 +83,6 @@ constexpr Vec2 cottonTipOffset{-135, 0};
 constexpr float dustWear = 4.9f;
 constexpr float bloodWear = 3.92f;
 constexpr float dirtWear = 1;
-constexpr Vec2 toolSink{0, -panelRise};
 
 // Back dust 2 and 3 lie off the screen and are never cleared.
 constexpr std::array<hand::Cleared, 5> dustCleared{{{0, {627.599f, 501.183f}},
@@ -153,8 +150,7 @@ void endBackBlood(Hand_Surgery& s) {
     for (engine::Sprite* spot : s.backBloodStains) spot->setOpacity(0);
     hand::putDown(backBloodJob(s));
     for (engine::Sprite* frame : s.backCottonUse) {
-        frame->run(engine::sequence(flyHome(s.toolHome, 1s),
-                                    engine::moveBy(1s, at(s, toolSink)).eased(Ease::BackIn)));
+        frame->run(engine::sequence(flyHome(s.toolHome, 1s), toolDeparture()));
     }
     s.progressFrame->run(barOut());
     s.backCottonBar->run(barOut());
@@ -200,6 +196,7 @@ void closeBackCreams(Hand_Surgery& s) {
     s.scheduleTimer("ToolCome_Sound", 3s);
     s.scheduleTimer("ToolBack_Sound", 4s);
     dragHintAfter(s, {440.399f, 59.493f}, {332.399f, 504.789f}, 4s);
+    // The close value is written once more later on; the job is closed by then, so nothing changes.
     s.run(setCodeAfter(2.2s, s.stepCode, closed));
     s.run(setCodeAfter(4.1s, s.stepCode, code(Step::BackBandAid1)));
 }
@@ -328,8 +325,7 @@ Action nailCut(Hand_Surgery& s, bool openFrame) {
          first, engine::delay(0.5s), second,
          engine::together(engine::moveTo(0.5s, at(s, secondSnip)), engine::rotateTo(0.5s, -80)), first,
          engine::delay(0.5s), second,
-         engine::together(engine::rotateTo(1s, 0), engine::moveTo(1s, s.toolHome)),
-         engine::moveBy(1s, at(s, toolSink)).eased(Ease::BackIn)});
+         engine::together(engine::rotateTo(1s, 0), engine::moveTo(1s, s.toolHome)), toolDeparture()});
 }
 
 }  // namespace
@@ -416,9 +412,9 @@ bool Hand_Surgery::cutExtraParts(Vec2 p) {
     const int busy = code(Step::ExtraParts) + 2;
     stepCode = busy;
     play("open_the_popup.mp3");
-    extraPartsCutterUse->run(engine::sequence(
-        engine::jumpTo(0.5s, at(*this, part.cut), hopHeight, 1), engine::moveBy(1s, at(*this, {0, part.dip})),
-        engine::moveTo(0.5s, toolHome).eased(Ease::BackIn), engine::hide()));
+    extraPartsCutterUse->run(engine::sequence(engine::jumpTo(0.5s, at(*this, part.cut), hopHeight, 1),
+                                              engine::moveBy(1s, at(*this, {0, part.dip})),
+                                              backHome(toolHome)));
     extraParts[k]->run(engine::sequence(
         engine::delay(1.5s),
         engine::together(engine::jumpBy(1s, at(*this, {100, -800}), 400, 1), engine::fadeOut(0s))));

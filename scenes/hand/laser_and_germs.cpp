@@ -3,6 +3,7 @@
 // joins the two ends of three germs, and then the laser burns the other four and the close-up
 // closes.
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -22,11 +23,6 @@ using namespace std::chrono_literals;
 using engine::Vec2;
 
 constexpr Vec2 screenMiddle{384, 512};
-
-void setDragHint(Hand_Surgery& s, Vec2 start, Vec2 end) {
-    s.hintStart = at(s, start);
-    s.hintEnd = at(s, end);
-}
 
 // --- the magnifier and the lenses ----------------------------------------------------------------
 
@@ -56,7 +52,7 @@ constexpr int lens1Order = 8;
 // --- the laser -----------------------------------------------------------------------------------
 
 // The beam hangs below the muzzle; the tip probe is at its far end. At the four germs the tip
-// sits lower, by the germ's middle.
+// sits 40 higher, by the germ's middle.
 constexpr Vec2 beamOffset{-195, 20};
 constexpr Vec2 firstGermTip{-225, 20};
 constexpr Vec2 fourGermsTip{-225, 60};
@@ -116,10 +112,8 @@ std::array<GermEnd, 6> germEnds(Hand_Surgery& s) {
 bool Hand_Surgery::placeMagnifier(Vec2 p) {
     magnifierUse->setPosition(p);
     if (!touches(*magnifierUse, *magnifierZone)) return false;
-    hint.stop();
+    hitRing(*this, *magnifierZone);
     stepCode = code(Step::Magnifier) + 2;
-    park(*magnifierZone, doneParking);
-    magnifierZone->setVisible(false);
     magnifierUse->run(
         engine::sequence(engine::jumpTo(1s, at(*this, screenMiddle), hopHeight, 1), engine::hide()));
     magnifierInUse->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));
@@ -140,11 +134,9 @@ namespace {
 
 void dropLens(Hand_Surgery& s, std::size_t i) {
     const Lens& lens = lenses[i];
-    s.hint.stop();
+    hitRing(s, *s.lensZones[i]);
     s.stepCode = code(lens.waiting) + 2;
     play("open_the_popup.mp3");
-    park(*s.lensZones[i], doneParking);
-    s.lensZones[i]->setVisible(false);
     s.lensThumbs[i]->run(engine::sequence(engine::jumpTo(1s, at(s, screenMiddle), hopHeight, 1),
                                           engine::hide(), engine::moveTo(0.01s, s.toolHome)));
     s.scheduleTimer("FullScreenParticle_Method", 2s);
@@ -213,11 +205,9 @@ bool Hand_Surgery::placeLens3(Vec2 p) {
 bool Hand_Surgery::laserFirstGerm(Vec2 p) {
     aimLaser(*this, p, firstGermTip);
     if (!touches(*laserTip, *germRings[4])) return false;
-    hint.stop();
+    hitRing(*this, *germRings[4]);
     stepCode = code(Step::LaserMark) + 2;
     play("open_the_popup.mp3");
-    park(*germRings[4], doneParking);
-    germRings[4]->setVisible(false);
     burn(*closeupGerms[4]);
     play("germs_out_2.mp3");
     // The laser holds still over the germ and fires three short bursts.
@@ -312,11 +302,9 @@ bool Hand_Surgery::laserGerms(Vec2 p) {
     const std::span<engine::Sprite* const> rings(germRings.data(), laserGermDone.size());
     const auto hit = firstTouched(*laserTip, rings, laserGermDone);
     if (!hit) return false;
-    hint.stop();
+    hitRing(*this, *germRings[*hit]);
     laserGermDone[*hit] = ItemTaken;
     play(germSounds[*hit]);
-    park(*germRings[*hit], doneParking);
-    germRings[*hit]->setVisible(false);
     burn(*closeupGerms[*hit]);
     // The laser stays in the hand for the next germ.
     return true;

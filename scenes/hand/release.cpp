@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "scenes/hand/pick_ups.h"
+#include "scenes/hand/step_kit.h"
 
 namespace game {
 namespace {
@@ -12,7 +13,6 @@ using namespace std::chrono_literals;
 
 // The laser's beam does not fly with the laser: it vanishes and slides back to its rest.
 constexpr engine::Vec2 laserBeamRest{188.4f, 107.3f};
-constexpr int dragHint = 1;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void Hand_Surgery::releaseTool() {
             if (row.thumbBack == hand::ThumbBack::MovedHome) toolReturns.moveThumb(*row.thumb, toolHome);
         }
         if (row.loop) audio.stop(this->*row.loop);
-        hintAfter(0.5s, dragHint);
+        hintAfter(0.5s, hand::dragHint);
         return;
     }
 }

@@ -22,11 +22,6 @@ using namespace hand;
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-void setDragHint(Hand_Surgery& s, Vec2 start, Vec2 end) {
-    s.hintStart = at(s, start);
-    s.hintEnd = at(s, end);
-}
-
 // --- the staple gun ------------------------------------------------------------------------------
 
 constexpr Vec2 gunTipOnCut{395.999f, 748.169f};
@@ -97,11 +92,9 @@ void holdOnTrack(Hand_Surgery& s) {
 bool Hand_Surgery::placeGun(Vec2 p) {
     for (engine::Sprite* frame : stapleGunUse) frame->setPosition(p);
     if (!touches(*stapleGunUse[0], *stapleRing)) return false;
-    hint.stop();
+    hitRing(*this, *stapleRing);
     stepCode = code(Step::StapleGun) + 2;
     play("open_the_popup.mp3");
-    park(*stapleRing, doneParking);
-    stapleRing->setVisible(false);
     stapleGunTip->run(engine::jumpTo(1s, at(*this, gunTipOnCut), hopHeight, 1));
     for (engine::Sprite* frame : stapleGunUse)
         frame->run(engine::jumpTo(1s, at(*this, gunOnCut), hopHeight, 1));
@@ -155,10 +148,8 @@ bool Hand_Surgery::closeStaples(Vec2) {
 bool Hand_Surgery::placeTape(Vec2 p) {
     followFinger(std::span(&fingerTapeUse, 1), *fingerTapeZone[1], p, {0, 0});
     if (!touches(*fingerTapeZone[1], *fingerTapeZone[0])) return false;
-    hint.stop();
+    hitRing(*this, *fingerTapeZone[0]);
     stepCode = code(Step::FingerTapeDone);
-    park(*fingerTapeZone[0], doneParking);
-    fingerTapeZone[0]->setVisible(false);
     fingerTapeUse->run(
         engine::sequence(engine::jumpTo(1s, at(*this, tapeLands), hopHeight, 1), engine::hide()));
     // The chooser opens over the finger.

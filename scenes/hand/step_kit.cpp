@@ -25,4 +25,9 @@ void hitRing(Hand_Surgery& s, engine::Sprite& ring) {
     parkRing(ring);
 }
 
+void setDragHint(Hand_Surgery& s, engine::Vec2 start, engine::Vec2 end) {
+    s.hintStart = at(s, start);
+    s.hintEnd = at(s, end);
+}
+
 }  // namespace game::hand

@@ -1,7 +1,7 @@
 #pragma once
 // The few words the hand surgery's treatment steps are written in, shared by every stretch: the
 // hint modes, the place where finished rings and zones wait, a tool's hop onto its target, a
-// sound, and a design point on this window.
+// sound, a design point on this window, and the next drag hint's two ends.
 
 #include "engine/node.h"
 #include "engine/types.h"
@@ -30,5 +30,7 @@ engine::Vec2 at(const Hand_Surgery& s, engine::Vec2 design);
 void parkRing(engine::Sprite& ring);
 /// The hit of a single target: the hint goes, and its ring is parked out of sight.
 void hitRing(Hand_Surgery& s, engine::Sprite& ring);
+/// Where the next drag hint starts and ends (design points).
+void setDragHint(Hand_Surgery& s, engine::Vec2 start, engine::Vec2 end);
 
 }  // namespace game::hand

@@ -21,17 +21,10 @@ using namespace std::chrono_literals;
 using engine::Vec2;
 
 // The hit of a drag step on its marker: the hint goes and the marker is parked.
-void hitMarker(Hand_Surgery& s, engine::Node& marker, int done) {
-    s.hint.stop();
+void hitMarker(Hand_Surgery& s, engine::Sprite& marker, int done) {
+    hitRing(s, marker);
     s.stepCode = done;
     play("open_the_popup.mp3");
-    park(marker, doneParking);
-    marker.setVisible(false);
-}
-
-void setDragHint(Hand_Surgery& s, Vec2 start, Vec2 end) {
-    s.hintStart = at(s, start);
-    s.hintEnd = at(s, end);
 }
 
 // --- the x-ray ---------------------------------------------------------------------------------

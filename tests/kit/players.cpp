@@ -5,13 +5,21 @@
 #include <utility>
 #include <vector>
 
+#include "tests/kit/flu_care_player.h"
+#include "tests/kit/flu_room_player.h"
 #include "tests/kit/hand_player.h"
 #include "tests/kit/player.h"
+#include "tests/kit/shoulder_player.h"
 
 namespace testkit {
 
 std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
-    return {{"Hand_Surgery", [] { return makePlayer(handTable()); }}};
+    return {
+        {"Hand_Surgery", [] { return makePlayer(handTable()); }},
+        {"FlueVew", [] { return makePlayer(fluRoomTable()); }},
+        {"FlueCareVIew", [] { return makePlayer(fluCareTable()); }},
+        {"Shoulder_surgery", [] { return makePlayer(shoulderTable()); }},
+    };
 }
 
 }  // namespace testkit

@@ -1,0 +1,163 @@
+#include "scenes/common/panel_stage.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/director.h"
+#include "scenes/common/hint_hand.h"
+#include "scenes/common/level_exit.h"
+
+namespace game::panel {
+namespace {
+
+constexpr engine::Vec2 backgroundPlace{384, 512};
+constexpr engine::Vec2 hintHandWait{405.6f, 716.5f};
+constexpr engine::Vec2 tapHandWait{541.2f, 257.8f};
+constexpr float hintHandScale = 0.5f;
+constexpr engine::Vec2 toolBurstPlace{331.2f, 554.4f};
+constexpr float toolBurstSeconds = 0.5f;
+constexpr float sparkleSeconds = 0.7f;
+constexpr int stepDoneKind = 3;
+constexpr engine::Seconds stageMoveTime = 0.5s;
+constexpr engine::Seconds barSlideTime = 0.5s;
+constexpr engine::Seconds flyBackTime = 0.3s;
+constexpr engine::Seconds hintLeg = 0.7s;
+
+constexpr std::array praiseVoices{
+    "amazing.mp3",  "great.mp3", "Excellent.mp3", "Vary_Good.mp3", "oh_wow.mp3",
+    "GOOD_JOB.mp3", "cool.mp3",  "Well_Done.mp3", "perfect.mp3",
+};
+constexpr std::array toolBurstFiles{
+    "toolsParticle_1.plist",
+    "toolsParticle_2.plist",
+    "toolsParticle_3.plist",
+    "toolsParticle_4.plist",
+};
+
+}  // namespace
+
+engine::ParticleSystem* burst(engine::Node& layer, const char* file, engine::Vec2 at, float seconds,
+                              const DesignUnits& u, int z) {
+    auto* system = layer.addChild(engine::make<engine::ParticleSystem>(file), z);
+    system->setPosition(u.at(at.x, at.y));
+    system->setScale(u.scale());
+    system->setDuration(seconds);
+    return system;
+}
+
+engine::Sprite* openPanelStage(engine::Layer& layer, int tag, const DesignUnits& u) {
+    startTreatmentScene(layer, true);
+    layer.setTag(tag);
+    auto* background = layer.addChild(engine::make<engine::Sprite>("flue_BG_01.png"));
+    background->setPosition(u.at(backgroundPlace.x, backgroundPlace.y));
+    background->setScale(u.scale());
+    return background;
+}
+
+engine::Vec2 touchPoint(const engine::Node& layer, const engine::Touch& touch) {
+    return layer.toNodeSpace(touch.location);
+}
+
+Exit_PopUp_Ad_View* openPanelExit(engine::Node& layer) { return openLevelExit(layer, exitPopUpOrder, 0); }
+
+void play(const char* file) { engine::Director::get().audio().play(file); }
+
+void randomSound() {
+    auto& director = engine::Director::get();
+    director.audio().play(praiseVoices[director.random().next32() % praiseVoices.size()]);
+}
+
+void ToolBursts::call(engine::Node& layer, int kind) {
+    play("Change_Sound.mp3");
+    if (kind < 1 || kind > static_cast<int>(toolBurstFiles.size())) return;
+    const auto slot = static_cast<std::size_t>(kind - 1);
+    latest_[slot] = burst(layer, toolBurstFiles[slot], toolBurstPlace, toolBurstSeconds, designUnits());
+}
+
+engine::ParticleSystem* ToolBursts::stepDone(engine::Node& layer, engine::Vec2 at, bool praise,
+                                             const DesignUnits& u) {
+    call(layer, stepDoneKind);
+    if (praise) randomSound();
+    engine::ParticleSystem* burst = latest(stepDoneKind);
+    // Moved in the same step, before anything draws: the burst shows only at the worked spot.
+    burst->setPosition(u.at(at.x, at.y));
+    return burst;
+}
+
+engine::ParticleSystem* ToolBursts::latest(int kind) const {
+    if (kind < 1 || kind > static_cast<int>(latest_.size())) return nullptr;
+    return latest_[static_cast<std::size_t>(kind - 1)];
+}
+
+engine::ParticleSystem* sparkleBurst(engine::Node& layer, engine::Vec2 at, bool praise,
+                                     const DesignUnits& u) {
+    engine::ParticleSystem* sparkle = burst(layer, "BAckgrpund_3.plist", at, sparkleSeconds, u);
+    if (praise) randomSound();
+    play("Change_Sound.mp3");
+    return sparkle;
+}
+
+void progressBarComesOut(engine::Node& frame, engine::ProgressBar& fill, int mode, const DesignUnits& u,
+                         const BarPlaces& places) {
+    if (mode != 1 && mode != 2) return;
+    if (mode == 1) fill.setPercentage(0);
+    frame.stopAllActions();
+    const engine::Vec2 goal = mode == 1 ? places.in : places.out;
+    frame.run(engine::moveTo(barSlideTime, u.at(goal.x, goal.y)));
+}
+
+engine::Action pulse() {
+    return engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1.0f)));
+}
+
+HintHands addHintHands(engine::Layer& layer, const DesignUnits& u) {
+    HintHands hands;
+    hands.hand = layer.addChild(engine::make<engine::Sprite>("Hand_Indicator.png"), hintHandOrder);
+    hands.hand->setPosition(u.at(hintHandWait.x, hintHandWait.y));
+    hands.hand->setScale(hintHandScale * u.scale());
+    hands.hand->setVisible(false);
+    hands.tapHand = layer.addChild(engine::make<engine::Sprite>("Hand_Indicator.png"), hintHandOrder);
+    hands.tapHand->setPosition(u.at(tapHandWait.x, tapHandWait.y));
+    hands.tapHand->setScale(u.scale());
+    hands.tapHand->setVisible(false);
+    hands.tapHand->run(pulse());
+    return hands;
+}
+
+void handAction(engine::Sprite& hand, std::span<const HintCase> cases, int hint, const DesignUnits& u) {
+    const auto it =
+        std::find_if(cases.begin(), cases.end(), [hint](const HintCase& c) { return c.hint == hint; });
+    if (it == cases.end()) return;
+    std::vector<engine::Vec2> path{u.at(it->start.x, it->start.y)};
+    if (it->via) path.push_back(u.at(it->via->x, it->via->y));
+    path.push_back(u.at(it->end.x, it->end.y));
+    // No rest at the end: the hand hides as soon as it arrives.
+    HintHand(&hand).drag(path, {.leg = hintLeg, .rest = 0s, .back = it->back, .turn = it->turn});
+}
+
+void stopHint(engine::Sprite& hand) { HintHand(&hand).stop(); }
+
+engine::Action stageMove(StageMove move, const DesignUnits& u) {
+    if (move.kind == StageMove::Kind::To)
+        return engine::moveTo(stageMoveTime, u.at(move.amount.x, move.amount.y));
+    return engine::moveBy(stageMoveTime, move.amount);
+}
+
+void FlyBacks::fly(engine::Node& tool, engine::Vec2 home, std::function<void()> landed) {
+    returns_.track(tool, tool.run(engine::sequence(engine::moveTo(flyBackTime, home),
+                                                   engine::call([landed = std::move(landed)] {
+                                                       play("tool_fly_back.mp3");
+                                                       if (landed) landed();
+                                                   }))));
+}
+
+void FlyBacks::after(engine::Node& tool, engine::Seconds wait, std::function<void()> later) {
+    returns_.track(tool, tool.run(engine::sequence(engine::delay(wait), engine::call(std::move(later)))));
+}
+
+void FlyBacks::cancel(engine::Node& tool) {
+    engine::Node* const nodes[] = {&tool};
+    returns_.cancel(nodes);
+}
+
+}  // namespace game::panel

@@ -1,0 +1,217 @@
+#pragma once
+// What the panel-stage scenes share: the flu room and the flu treatment now, the foot care later.
+// A stage's tools come and go together from places off the screen, one hint hand loops a drag
+// hint, a second one pulses on a spot to tap, and finished work is praised with a burst and a
+// voice. Each scene gives its own stages and hints as tables; the routines here run them.
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "engine/action.h"
+#include "engine/effects.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/widgets.h"
+#include "scenes/common/tool_drag.h"
+#include "shell/design_units.h"
+#include "shell/exit_popup.h"
+
+namespace game::panel {
+
+using namespace std::chrono_literals;
+
+/// Opacity states that every panel-stage scene tests: only an available node reacts.
+inline constexpr int available = 255;
+inline constexpr int inHand = 254;
+inline constexpr int done = 253;
+
+/// The exit pop-up goes on the scene's own layer at this draw order.
+inline constexpr int exitPopUpOrder = 100;
+/// Both hint hands draw over the scene's pieces.
+inline constexpr int hintHandOrder = 10;
+/// Bursts draw over everything of the scene but the exit pop-up.
+inline constexpr int burstOrder = 100;
+
+// --- the scene's life ----------------------------------------------------------------------------
+
+/// The opening of creation: the scene prologue (reward listener cleared, banner kept now and
+/// every second, rectangle banner hidden), the layer's `tag`, and the room's background.
+engine::Sprite* openPanelStage(engine::Layer& layer, int tag, const DesignUnits& u);
+
+/// The touch prologue: where the touch is, in the layer's space.
+engine::Vec2 touchPoint(const engine::Node& layer, const engine::Touch& touch);
+
+/// The exit pop-up rule: while none is open, pauses the sound and the level and adds a pop-up to
+/// `layer` at draw order 100. Returns it, or null when one is already open.
+Exit_PopUp_Ad_View* openPanelExit(engine::Node& layer);
+
+/// The last step of creation: a touch listener that swallows what it claims and a key listener,
+/// delivering to the scene's `touchBegan`, `touchMoved`, `touchEnded` and `keyReleased`.
+template <class S>
+void listenPanelStage(S& scene) {
+    engine::TouchListener touches;
+    touches.began = [&scene](const engine::Touch& t) { return scene.touchBegan(t); };
+    touches.moved = [&scene](const engine::Touch& t) { scene.touchMoved(t); };
+    // No cancel of its own: a cancelled touch ends as a release does, so nothing stays in the air.
+    touches.ended = [&scene](const engine::Touch& t) { scene.touchEnded(t); };
+    touches.swallows = true;
+    engine::listenTouches(scene, touches);
+    engine::KeyListener keys;
+    keys.released = [&scene](engine::KeyCode key) { scene.keyReleased(key); };
+    engine::listenKeys(scene, keys);
+}
+
+// --- praise and bursts ---------------------------------------------------------------------------
+
+/// `randomSound`: one of nine praise voices, by a random number modulo 9.
+void randomSound();
+
+/// Plays a sound effect once.
+void play(const char* file);
+
+/// A particle burst of `file` at `at` (design units), at the design scale, emitting for
+/// `seconds`, added to `layer` at draw order `z`. Bursts stay in the layer once spent.
+engine::ParticleSystem* burst(engine::Node& layer, const char* file, engine::Vec2 at, float seconds,
+                              const DesignUnits& u, int z = burstOrder);
+
+/// The latest tool burst of each kind, as `ParticleCallTools` leaves them.
+class ToolBursts {
+public:
+    /// `ParticleCallTools(kind)`: the change sound, and for kinds 1 to 4 a fresh burst of that
+    /// kind's file for 0.5 s, which becomes the latest of its kind.
+    void call(engine::Node& layer, int kind);
+    /// The step-done burst: `call(3)`, a praise voice when `praise` is set, and the burst moved to
+    /// `at` (design units) before it draws.
+    engine::ParticleSystem* stepDone(engine::Node& layer, engine::Vec2 at, bool praise, const DesignUnits& u);
+    /// The latest burst of `kind` (1 to 4), or null.
+    [[nodiscard]] engine::ParticleSystem* latest(int kind) const;
+
+private:
+    std::array<engine::ParticleSystem*, 4> latest_{};
+};
+
+/// The sparkle burst: "BAckgrpund_3.plist" at `at` (design units) for 0.7 s, a praise voice when
+/// `praise` is set, then the change sound. The scene keeps the burst it returns.
+engine::ParticleSystem* sparkleBurst(engine::Node& layer, engine::Vec2 at, bool praise, const DesignUnits& u);
+
+// --- the progress bar ------------------------------------------------------------------------------
+
+/// Where a scene's progress bar stands while a rubbing job runs, and where it waits.
+struct BarPlaces {
+    engine::Vec2 in{698.4f, 511.1f};
+    engine::Vec2 out{1698.4f, 511.1f};
+};
+
+/// `progressBarComesOut(mode)`: 1 empties the bar and slides the frame in over 0.5 s, 2 slides it
+/// out from wherever it is; other modes do nothing.
+void progressBarComesOut(engine::Node& frame, engine::ProgressBar& fill, int mode, const DesignUnits& u,
+                         const BarPlaces& places = {});
+
+// --- hint hands ------------------------------------------------------------------------------------
+
+/// The scale pulse of things waiting to be touched: to 0.95 and back, 0.3 s each, for ever.
+engine::Action pulse();
+
+/// The scene's two hint hands, both hidden over the scene: the drag hint's at half the design
+/// scale, and the tap hint's at the design scale, pulsing for ever.
+struct HintHands {
+    engine::Sprite* hand = nullptr;
+    engine::Sprite* tapHand = nullptr;
+};
+/// Adds both hands to `layer` at their waiting places.
+HintHands addHintHands(engine::Layer& layer, const DesignUnits& u);
+
+/// One drag hint of a scene's `handAction`: from `start` (through `via`, when there is one) to
+/// `end`, turned by `turn`, coming back in `back`.
+struct HintCase {
+    int hint;
+    engine::Vec2 start;
+    engine::Vec2 end;
+    float turn = -90;
+    engine::Seconds back = 0.3s;
+    std::optional<engine::Vec2> via{};
+};
+
+/// `handAction(hint)`: the case's drag hint on `hand`, looping for ever (0.7 s to the end,
+/// hide, back, show). A hint without a case leaves the hand as it is.
+void handAction(engine::Sprite& hand, std::span<const HintCase> cases, int hint, const DesignUnits& u);
+
+/// Stops the drag hint and hides the hand: a tool was picked up.
+void stopHint(engine::Sprite& hand);
+
+// --- stages ----------------------------------------------------------------------------------------
+
+/// How a stage node moves in its 0.5 s plain move: by an offset in points from where it is at
+/// the call, or to a design point.
+struct StageMove {
+    enum class Kind { By, To };
+    Kind kind = Kind::By;
+    engine::Vec2 amount;
+};
+/// The usual moves.
+constexpr StageMove by(engine::Vec2 offset) { return {StageMove::Kind::By, offset}; }
+constexpr StageMove to(engine::Vec2 point) { return {StageMove::Kind::To, point}; }
+constexpr StageMove rise(float points = 1000) { return by({0, points}); }
+constexpr StageMove sink(float points = 1000) { return by({0, -points}); }
+inline constexpr StageMove slideIn = by({-1000, 0});
+inline constexpr StageMove slideOut = by({1000, 0});
+
+/// One node of a stage's `toolsComes` or `toolsGoes` case, with what its move's end does: the
+/// arrival (or departure) sound, the stage's hint, and a routine of the scene's own. `before`
+/// runs at the call, before the move starts (a zone placed, a panel scaled, old moves stopped).
+template <class S>
+struct StageEntry {
+    int stage;
+    engine::Sprite* S::*node;
+    StageMove move;
+    bool sound = false;
+    int hint = 0;  ///< 0: no hint
+    void (S::*then)() = nullptr;
+    void (S::*before)() = nullptr;
+    engine::Seconds wait = 0s;  ///< before the move
+};
+
+/// The 0.5 s plain move of a stage node, as an action; a move by an offset starts from wherever
+/// the node is when it first advances.
+engine::Action stageMove(StageMove move, const DesignUnits& u);
+
+/// Runs every entry of `stage` at once; a stage without entries does nothing. `handAction` is
+/// the scene's own, so that its hint cases apply.
+template <class S>
+void runStage(S& scene, std::span<const StageEntry<S>> entries, int stage, const DesignUnits& u) {
+    for (const StageEntry<S>& e : entries) {
+        if (e.stage != stage) continue;
+        if (e.before) (scene.*e.before)();
+        const engine::Action arrive = engine::call([&scene, e] {
+            if (e.sound) play("tools_comes.mp3");
+            if (e.hint != 0) scene.handAction(e.hint);
+            if (e.then) (scene.*e.then)();
+        });
+        (scene.*e.node)->run(engine::sequence(engine::delay(e.wait), stageMove(e.move, u), arrive));
+    }
+}
+
+// --- fly-backs -------------------------------------------------------------------------------------
+
+/// Tools let go off their target, on their way home. A pick-up cancels its own tool's flight and
+/// landing, so that a tool caught in the air neither hides in the hand nor leaves its twin to
+/// pop up beside it.
+class FlyBacks {
+public:
+    /// Flies `tool` home with a plain 0.3 s move; on landing "tool_fly_back.mp3" plays and then
+    /// `landed` runs.
+    void fly(engine::Node& tool, engine::Vec2 home, std::function<void()> landed = {});
+    /// Runs `later` on `tool` after `wait`, as part of its flight, so that a pick-up drops it too.
+    void after(engine::Node& tool, engine::Seconds wait, std::function<void()> later);
+    /// Drops the flight and landing still pending for `tool`, leaving it where it is.
+    void cancel(engine::Node& tool);
+
+private:
+    // The same record of returns as the thumbnail-step scenes keep.
+    ToolReturns returns_;
+};
+
+}  // namespace game::panel

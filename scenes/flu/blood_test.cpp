@@ -1,0 +1,129 @@
+// Stage 10, the blood test: the sample goes from the syringe onto the microscope's slide, the
+// hand pop-up closes and the blood under the lens shows eight germs. Each is caught with the
+// magnifier: laid over it, the finger lifted, and a fresh touch catches what lies under its zone.
+
+#include "scenes/flu/flue_care_view.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr engine::Vec2 syringeOnSlide{452.4f, 290.3f};
+constexpr engine::Vec2 syringeHome{648.0f, 672.5f};
+constexpr engine::Vec2 slideSpot{345.6f, 222.6f};
+constexpr engine::Vec2 handClosedBurst{458.4f, 412.8f};
+constexpr engine::Vec2 magnifierTapHint{442.8f, 631.0f};
+constexpr engine::Vec2 eyeTapHint{388.8f, 711.2f};
+constexpr int bloodGermsTotal = 8;
+// A caught germ shakes in place: fifty hops of a point.
+constexpr float shakeHeight = 1;
+constexpr int shakeHops = 50;
+
+}  // namespace
+
+bool FlueCareVIew::pickBloodTestSyringe() {
+    if (state(*bloodTestSyringe) != flu::Available || !touched(*bloodTestSyringe)) return false;
+    play("Button_Click.mp3");
+    bloodTestSyringe->setOpacity(flu::InHand);
+    takeTool(*bloodTestSyringe);
+    return true;
+}
+
+void FlueCareVIew::dragBloodTestSyringe() {
+    stopHint();
+    // The slide is still at scale 0: its box is the one point of the microscope's stage.
+    if (!dragOnto(*bloodTestSyringe, *microscopeSlide)) return;
+    bloodTestSyringe->setOpacity(flu::Done);
+    bloodTestSyringe->setPosition(at(syringeOnSlide));
+    bloodTestSyringe->run(engine::sequence(engine::delay(0.3s),
+                                           engine::animate({"injection_use_04.png", "injection_use_03.png",
+                                                            "injection_use_02.png", "injection_use_01.png"},
+                                                           0.3s)));
+    microscopeSlide->run(engine::scaleTo(2.5s, 1));
+    bloodTestSyringe->run(
+        engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1))));
+    run(engine::sequence(engine::delay(1.5s), engine::call([this] { bloodTestSyringe->stopAllActions(); })));
+    play("injection_levels11.mp3");
+    run(engine::sequence(engine::delay(2.5s), engine::call([this] {
+                             bloodTestSyringe->setPosition(at(syringeHome));
+                             randomSound();
+                             burst("Cavity.plist", slideSpot, 0.7f);
+                         }),
+                         engine::delay(1.0s), engine::call([this] { toolsGoes(10); }), engine::delay(1.2s),
+                         engine::call([this] {
+                             closePopup(*handPopup, [this] {
+                                 run(engine::sequence(engine::delay(0.9s),
+                                                      engine::call([this] { stepDone(handClosedBurst); }),
+                                                      engine::delay(0.4s), engine::call([this] {
+                                                          openPopup(*bloodTestPopup, [this] {
+                                                              tapHintHand->setPosition(at(magnifierTapHint));
+                                                              tapHintHand->setVisible(true);
+                                                              magnifier->setOpacity(flu::Available);
+                                                          });
+                                                      })));
+                             });
+                         })));
+}
+
+bool FlueCareVIew::pickMagnifier() {
+    if (state(*magnifier) != flu::Available || !touched(*magnifier)) return false;
+    // The magnifier is picked up without a sound.
+    magnifier->setOpacity(flu::InHand);
+    stopHint();
+    return true;
+}
+
+void FlueCareVIew::dragMagnifier() {
+    stopHint();
+    magnifier->setPosition(touchPoint);
+    magnifierZone->setPosition(magnifier->position());
+}
+
+bool FlueCareVIew::catchBloodGerms() {
+    if (state(*magnifier) != flu::InHand) return false;
+    bool caught = false;
+    // Every pending germ under the zone is caught by the same touch, each with its own sequences.
+    for (std::size_t k = 0; k < bloodGerms.size(); ++k) {
+        engine::Sprite& germ = *bloodGerms[k];
+        if (!overlaps(germ, *magnifierZone) || germ.rotation() != flu::Pending) continue;
+        caught = true;
+        tapHintHand->setVisible(false);
+        magnifier->setOpacity(flu::Done);
+        germ.setRotation(flu::Cleared);
+        lastKilledBloodGerm = static_cast<int>(k) + 1;
+        ++bloodGermsKilled;
+        // Decided now, so that when one touch catches the last two, only the last closes the view.
+        const bool eighth = bloodGermsKilled == bloodGermsTotal;
+        germ.stopAllActions();
+        play("Germ_kill_4.mp3");
+        germ.run(engine::sequence(engine::jumpTo(0.4s, germ.position(), shakeHeight, shakeHops),
+                                  engine::scaleTo(0.3s, 0), engine::delay(0.5s), engine::call([this] {
+                                      randomSound();
+                                      ParticleCallTools(3);
+                                      const auto last = static_cast<std::size_t>(lastKilledBloodGerm - 1);
+                                      toolBursts.latest(3)->setPosition(bloodGerms[last]->position());
+                                  })));
+        run(engine::sequence(engine::delay(1.3s), engine::call([this, eighth] {
+                                 if (bloodGermsKilled < bloodGermsTotal) {
+                                     magnifier->setOpacity(flu::Available);
+                                     return;
+                                 }
+                                 if (!eighth) return;
+                                 bloodTestPopup->run(engine::sequence(
+                                     engine::delay(1.0s), engine::call([this] {
+                                         closePopup(*bloodTestPopup, [this] {
+                                             run(engine::sequence(
+                                                 engine::delay(0.9s), engine::call([this] {
+                                                     tapHintHand->setPosition(at(eyeTapHint));
+                                                     tapHintHand->setVisible(true);
+                                                     eyeTapTarget->setOpacity(flu::Available);
+                                                 })));
+                                         });
+                                     })));
+                             })));
+    }
+    return caught;
+}
+
+}  // namespace game

@@ -1,0 +1,174 @@
+// Stages 11 and 12 and the end of level 2: the eyes tapped open in their pop-up, a drop in each
+// eye from the bottle, three bits of dust rubbed out with the stick, then the finale and the
+// next button.
+
+#include <array>
+
+#include "engine/director.h"
+#include "scenes/flu/flue_care_view.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The two eyes of the drop stage.
+struct Eye {
+    float tilt;             // the bottle's rotation while it drops
+    engine::Vec2 dropFrom;  // where the bottle hops to
+    engine::Vec2 burstAt;
+};
+constexpr std::array eyes{
+    Eye{-60, {297.6f, 439.9f}, {171.6f, 461.5f}},
+    Eye{60, {454.8f, 443.5f}, {576.0f, 457.0f}},
+};
+constexpr int eyesTotal = 2;
+constexpr int squeezes = 3;
+constexpr engine::Vec2 bottleHome{392.4f, 144.2f};
+constexpr float hopHeight = 30;
+
+constexpr engine::Vec2 stickProbe{45, 70};
+constexpr float stickProbeScale = 2;
+// No dust is shown for the eyes: the particle is moved far off the screen instead.
+constexpr engine::Vec2 stickDustAway{2222222, 222222};
+constexpr int stickStep = 2;
+constexpr float stickPercent = 0.27f;
+constexpr int eyeDustTotal = 3;
+constexpr engine::Vec2 stickRest{384, 147.8f};
+constexpr engine::Vec2 finalBurst{382.8f, 608.5f};
+
+constexpr engine::Vec2 finaleBurstAt{370, 525.5f};
+constexpr float finaleSeconds = 3;
+constexpr int finaleOrder = 5;
+constexpr engine::Vec2 nextButtonPlace{705.6f, 964.5f};
+
+// One eye's drop: eye `k` (0 or 1) takes the bottle when its box meets that eye's hidden drop.
+void dropOnEye(FlueCareVIew& s, std::size_t k) {
+    engine::Sprite& bottle = *s.eyeDropBottle;
+    engine::Sprite& drop = *s.eyeDrops[k];
+    if (!FlueCareVIew::overlaps(bottle, drop) || drop.rotation() != flu::Pending) return;
+    const Eye& eye = eyes[k];
+    // Leaving "in hand" here keeps the other eye's test of this move from serving it too.
+    bottle.setOpacity(flu::Done);
+    drop.setRotation(flu::Cleared);
+    bottle.setRotation(eye.tilt);
+    s.eyeRings[k]->setVisible(false);
+    ++s.eyeDropsGiven;
+    // Decided at the drop: when the second eye is served before the first eye's sequence has
+    // asked, asking later would find both done twice and end the stage twice.
+    const bool second = s.eyeDropsGiven == eyesTotal;
+    const engine::Action squeeze =
+        engine::sequence(engine::scaleTo(0.3s, 0.9f), engine::call([&drop] {
+                             drop.setVisible(true);
+                             FlueCareVIew::play("drop.mp3");
+                         }),
+                         engine::scaleTo(0.3s, 1), engine::call([&drop] { drop.setVisible(false); }));
+    bottle.run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, s.at(eye.dropFrom), hopHeight, 1),
+                                engine::repeat(squeezes, squeeze),
+                                engine::call([&bottle] { bottle.setRotation(0); }),
+                                engine::moveTo(0.3s, s.at(bottleHome)), engine::call([&bottle, second] {
+                                    FlueCareVIew::play("tool_fly_back.mp3");
+                                    if (!second) bottle.setOpacity(flu::Available);
+                                })));
+    s.run(engine::sequence(engine::delay(2.2s), engine::call([&s, k] {
+                               s.stepDone(eyes[k].burstAt);
+                               // The panel left long ago: this is only its sound.
+                               s.toolsGoes(1);
+                           }),
+                           engine::delay(0.7s), engine::call([&s, second] {
+                               if (!second) return;
+                               s.toolsGoes(11);
+                               s.run(engine::sequence(engine::delay(0.7s), engine::call([&s] {
+                                                          for (engine::Sprite* dust : s.eyeDust)
+                                                              dust->setVisible(true);
+                                                          s.toolsComes(12);
+                                                          s.progressBarComesOut(1);
+                                                      })));
+                           })));
+}
+
+}  // namespace
+
+bool FlueCareVIew::tapEyes() {
+    if (state(*eyeTapTarget) != flu::Available || !touched(*eyeTapTarget)) return false;
+    play("Button_Click.mp3");
+    tapHintHand->setVisible(false);
+    eyeTapTarget->setOpacity(flu::Tapped);
+    patientMood("Sad");
+    run(engine::sequence(engine::delay(0.3s), engine::call([this] { openPopup(*eyePopup); }),
+                         engine::delay(0.5s), engine::call([this] { toolsComes(11); })));
+    return true;
+}
+
+bool FlueCareVIew::pickEyeDropBottle() {
+    if (state(*eyeDropBottle) != flu::Available || !touched(*eyeDropBottle)) return false;
+    play("Button_Click.mp3");
+    eyeDropBottle->setOpacity(flu::InHand);
+    takeTool(*eyeDropBottle);
+    return true;
+}
+
+void FlueCareVIew::dropOnEye1() {
+    stopHint();
+    eyeDropBottle->setPosition(touchPoint);
+    dropOnEye(*this, 0);
+}
+
+void FlueCareVIew::dropOnEye2() { dropOnEye(*this, 1); }
+
+bool FlueCareVIew::pickEyeCleanStick() {
+    if (state(*eyeCleanStick) != flu::Available || !touched(*eyeCleanStick)) return false;
+    takeTool(*eyeCleanStick);
+    auto& audio = engine::Director::get().audio();
+    toolLoopId = audio.play("rubbing_soap.mp3", true);
+    audio.pause(toolLoopId);
+    play("Button_Click.mp3");
+    eyeCleanStick->setOpacity(flu::InHand);
+    return true;
+}
+
+void FlueCareVIew::rubEyeCleanStick() {
+    rubMove(*eyeCleanStick, stickProbe, stickProbeScale, eyeDustParticle, stickDustAway);
+    auto& audio = engine::Director::get().audio();
+    for (std::size_t k = 0; k < eyeDust.size(); ++k) {
+        engine::Sprite& dust = *eyeDust[k];
+        if (!overlaps(*tipProbe, dust) || dust.rotation() != flu::Pending) continue;
+        audio.resume(toolLoopId);
+        if (rubItem(dust, stickStep, stickPercent)) continue;
+        eyeDustParticle->setVisible(false);
+        eyeCleanStick->setPicture("flue_eyeclean_stick_use.png");
+        clearItem(dust, eyeDustRings[k], toolLoopId);
+        ++eyeDustCleared;
+    }
+    if (eyeDustCleared != eyeDustTotal) return;
+    endRub(*eyeCleanStick, eyeDustParticle, toolLoopId);
+    // The stick rests beside its panel place, not at its home.
+    eyeCleanStick->run(engine::sequence(
+        engine::moveTo(0.3s, at(stickRest)), engine::call([this] {
+            play("tool_fly_back.mp3");
+            burst("FinalParticle.plist", finalBurst, 0.7f);
+        }),
+        engine::delay(1.0s), engine::call([this] {
+            progressBarComesOut(2);
+            toolsGoes(12);
+        }),
+        engine::delay(0.7s), engine::call([this] {
+            closePopup(*eyePopup, [this] {
+                run(engine::sequence(engine::delay(0.9s), engine::call([this] { levelFinale(); })));
+            });
+        })));
+}
+
+void FlueCareVIew::levelFinale() {
+    // At its own size: the finale's confetti is made for the whole window.
+    finaleBurst = addChild(engine::make<engine::ParticleSystem>("FinalParticle_1.plist"), finaleOrder);
+    finaleBurst->setPosition(at(finaleBurstAt));
+    finaleBurst->setDuration(finaleSeconds);
+    play("cheer.mp3");
+    play("Change_Sound.mp3");
+    // It has pulsed, parked, since the scene was made.
+    nextButton->setPosition(at(nextButtonPlace));
+    patientMood("Happy");
+}
+
+}  // namespace game

@@ -1,0 +1,195 @@
+// The flu treatment as a whole: its factory, the order of its creation, its listeners, the corner
+// buttons that every touch reaches first, the back key, and the small words every stretch uses.
+
+#include "scenes/flu/flue_care_view.h"
+
+#include "app/globals.h"
+#include "bridge/promolance.h"
+#include "engine/director.h"
+#include "scenes/flu/care_build_kit.h"
+#include "shell/level_end_screen.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int sceneTag = 800;
+// The counter names the newest germ: before the first, it stands just short of its tag.
+constexpr int germTagStart = FlueCareVIew::firstGermTag - 1;
+constexpr engine::Vec2 popupOpen{0, 0};
+
+}  // namespace
+
+FlueCareVIew::FlueCareVIew() = default;
+FlueCareVIew::~FlueCareVIew() = default;
+
+std::unique_ptr<engine::Scene> FlueCareVIew::createScene() {
+    auto scene = engine::make<engine::Scene>("FlueCareVIew");
+    auto layer = engine::make<FlueCareVIew>();
+    if (layer->init()) scene->addChild(std::move(layer));
+    return scene;
+}
+
+bool FlueCareVIew::init() {
+    units = designUnits();
+    background = panel::openPanelStage(*this, sceneTag, units);
+
+    buildPatient();
+    buildEarlyTools();
+    buildMixingPopup();
+    buildMouthPopup();
+    buildMiddleTools();
+    buildHandPopup();
+    buildLateTools();
+    buildBloodAndEyePopups();
+    run(engine::sequence(engine::delay(0.3s), engine::call([this] { toolsComes(1); })));
+    germTagCounter = germTagStart;
+    buildZonesAndButtons();
+    listen();
+    return true;
+}
+
+void FlueCareVIew::listen() { panel::listenPanelStage(*this); }
+
+void FlueCareVIew::keyReleased(engine::KeyCode) {
+    if (panel::openPanelExit(*this)) abandonTouch();
+}
+
+void FlueCareVIew::abandonTouch() {
+    // A finger held on a tool when the pop-up opens lets go of it here, rather than going on
+    // treating, and sounding, under the paused pop-up.
+    if (!touchLive_) return;
+    touchLive_ = false;
+    touchPoint = toNodeSpace(lastTouch_.location);
+    releaseTools();
+    resetTappedGerms();
+}
+
+void FlueCareVIew::cornerButtons() {
+    auto& audio = engine::Director::get().audio();
+    if (touched(*moreGamesButton)) {
+        audio.play("button_touch.mp3");
+        Promolance::showMoreApps();
+    }
+    if (touched(*nextButton) && state(*nextButton) == flu::Available) {
+        audio.play("Button_Click.mp3");
+        stopHint();
+        nextButton->setOpacity(flu::InHand);
+        LEVELNO += 1;
+        engine::Director::get().replaceScene(loading_screen::createScene());
+    }
+    if (touched(*levelButton)) {
+        audio.play("Button_Click.mp3");
+        stopHint();
+        panel::openPanelExit(*this);
+    }
+}
+
+void FlueCareVIew::touchEnded(const engine::Touch& touch) {
+    if (!touchLive_) return;
+    touchLive_ = false;
+    lastTouch_ = touch;
+    touchPoint = panel::touchPoint(*this, touch);
+    releaseTools();
+    resetTappedGerms();
+}
+
+// --- shared words ----------------------------------------------------------------------------------
+
+void FlueCareVIew::takeTool(engine::Node& moved) {
+    // A tool caught on its way home stays in the hand: its flight's end would hide it, lay it
+    // down or show its thumbnail beside it.
+    flights_.cancel(moved);
+    stopHint();
+}
+
+void FlueCareVIew::flyBack(engine::Node& moved, engine::Vec2 home, std::function<void()> arrived) {
+    flights_.fly(moved, at(home), std::move(arrived));
+}
+
+void FlueCareVIew::openPopup(engine::Layer& view, std::function<void()> then) {
+    view.setPosition(popupOpen);
+    view.run(engine::sequence(engine::delay(0.2s), engine::call([] { play("pop_up_open.mp3"); }),
+                              engine::scaleTo(0.7s, 1), engine::call([then = std::move(then)] {
+                                  if (then) then();
+                              })));
+}
+
+void FlueCareVIew::closePopup(engine::Layer& view, std::function<void()> then) {
+    view.run(engine::sequence(engine::delay(0.2s), engine::call([] { play("close_popup.mp3"); }),
+                              engine::scaleTo(0.7s, 0), engine::call([then = std::move(then)] {
+                                  if (then) then();
+                              })));
+}
+
+bool FlueCareVIew::dragOnto(engine::Sprite& dragged, const engine::Node& zone) {
+    dragged.setPosition(touchPoint);
+    return overlaps(dragged, zone);
+}
+
+void FlueCareVIew::rubMove(engine::Sprite& tool, engine::Vec2 offset, float k, engine::Node* dust,
+                           engine::Vec2 dustOffset) {
+    const engine::Vec2 was = tool.position();
+    tipProbe->setPosition(was + offset);
+    tipProbe->setScale(k * units.scale());
+    if (dust) dust->setPosition(was + dustOffset);
+    tool.setPosition(touchPoint);
+}
+
+bool FlueCareVIew::rubItem(engine::Sprite& item, int step, float percent) {
+    if (item.opacity() < 5) return false;
+    item.setOpacity(item.opacity() - step);
+    progressFill->setPercentage(progressFill->percentage() + percent);
+    return true;
+}
+
+void FlueCareVIew::clearItem(engine::Sprite& item, engine::Sprite* ring, std::uint32_t loop) {
+    engine::Director::get().audio().pause(loop);
+    item.setRotation(flu::Cleared);
+    ParticleCallTools(3);
+    if (ring) ring->setVisible(false);
+    randomSound();
+    toolBursts.latest(3)->setPosition(item.position());
+}
+
+int FlueCareVIew::rubPending(std::span<engine::Sprite* const> items, std::span<engine::Sprite* const> rings,
+                             int step, float percent, engine::Node& dust, std::uint32_t loop) {
+    int cleared = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        engine::Sprite& item = *items[k];
+        if (!overlaps(*tipProbe, item) || item.rotation() != flu::Pending) continue;
+        engine::Director::get().audio().resume(loop);
+        if (rubItem(item, step, percent)) {
+            dust.setVisible(true);
+            continue;
+        }
+        dust.setVisible(false);
+        clearItem(item, rings[k], loop);
+        cleared += 1;
+    }
+    return cleared;
+}
+
+void FlueCareVIew::endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop) {
+    tool.setOpacity(flu::Done);
+    if (dust) dust->setVisible(false);
+    progressFill->setPercentage(100);
+    engine::Director::get().audio().stop(loop);
+    tool.stopAllActions();
+}
+
+bool FlueCareVIew::overlaps(const engine::Node& dragged, const engine::Node& zone) {
+    return dragged.boundingBox().intersects(zone.boundingBox());
+}
+
+std::uint32_t FlueCareVIew::pausedLoop(const char* file) {
+    auto& audio = engine::Director::get().audio();
+    const std::uint32_t id = audio.play(file, true);
+    audio.pause(id);
+    return id;
+}
+
+void FlueCareVIew::patientMood(const char* animation) { patient->setAnimation(0, animation, true); }
+
+}  // namespace game

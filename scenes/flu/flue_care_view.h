@@ -1,0 +1,443 @@
+#pragma once
+// Level 2, second scene: the flu treatment. The bed-room clean-up opens it once the bed is made.
+// There is no step code: each tool's opacity, and each rubbed item's rotation, is its state, and
+// every touch runs every test in the same order, gated only by those states. A stage's tools wait
+// off screen and come and go together (`toolsComes`, `toolsGoes`).
+//
+// Everything the treatment shows is built at creation and never removed. Series are arrays
+// whose entry 0 is the item the treatment calls 1.
+//
+// A stretch of the treatment is one file: its pick-ups and taps join the touch-began table of
+// touch_dispatch.cpp at their place in the order, its drags and rubs the touch-moved table; the
+// early releases of every tool are already in release.cpp, and the stages' arrivals, departures
+// and hints in stage_panels.cpp.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/effects.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/widgets.h"
+#include "scenes/common/panel_stage.h"
+#include "shell/design_units.h"
+
+namespace game {
+
+/// The opacity states of the treatment's sprites.
+namespace flu {
+inline constexpr int Available = panel::available;  ///< only now does a pick-up or tap test accept it
+inline constexpr int InHand = panel::inHand;        ///< follows the finger, or chosen (a tapped germ)
+inline constexpr int Done = panel::done;            ///< placed or done: no handler reacts any more
+inline constexpr int Placed = 252;                  ///< dragged into place; its follow-up still runs
+inline constexpr int NotYet =
+    250;  ///< not yet available; the worn mask and mixing dropper wait for their tap here
+inline constexpr int Tapped = 249;          ///< tapped: its follow-up runs
+inline constexpr int MixingWaits = 245;     ///< the mixing dropper before the four bottles are poured
+inline constexpr int MagnifierWaits = 222;  ///< the blood test's magnifier before its pop-up opens
+inline constexpr int Poured = 150;          ///< a recipe liquid whose bottle has been poured
+inline constexpr int ThumbAway = 0;         ///< a thumbnail while its tool in use is held
+
+/// The rotations that mark rubbed items and caught germs.
+inline constexpr float Pending = 0;
+inline constexpr float Cleared = 1;
+}  // namespace flu
+
+class FlueCareVIew : public engine::Layer {
+public:
+    FlueCareVIew();
+    ~FlueCareVIew() override;
+    /// A new scene holding a built treatment; the bed-room clean-up opens it.
+    static std::unique_ptr<engine::Scene> createScene();
+    /// Builds the whole scene; false only when the layer itself cannot be set up.
+    bool init();
+
+    /// Every touch is claimed: the corner buttons, then every pick-up and tap in a fixed order.
+    bool touchBegan(const engine::Touch& touch);
+    /// The held tool follows the finger, drops onto its zone or rubs what its probe meets.
+    void touchMoved(const engine::Touch& touch);
+    /// A tool let go before its job is done flies home; a tapped germ frees the germ tap lock.
+    void touchEnded(const engine::Touch& touch);
+    /// Any key release opens the exit pop-up, unless one is open.
+    void keyReleased(engine::KeyCode key);
+
+    // --- the panel-stage routines --------------------------------------------------------------
+
+    /// Brings the tools of stage `n` (1 to 12) on screen, then the stage's hint.
+    void toolsComes(int n);
+    /// Sends the tools of stage `n` (1 to 12) off screen.
+    void toolsGoes(int n);
+    /// Starts drag hint `n` (1 to 17, none for 10) on the hint hand.
+    void handAction(int n);
+    /// Slides the progress bar in at 0 % (1) or out (2).
+    void progressBarComesOut(int mode);
+    /// "Change_Sound.mp3", and for kinds 1 to 4 a tool burst in the middle of the screen.
+    void ParticleCallTools(int kind);
+    /// One praise voice at random.
+    void randomSound();
+    /// The step-done burst with a praise voice, at the worked spot `at` (design units).
+    void stepDone(engine::Vec2 at);
+    /// The sparkle burst "BAckgrpund_3.plist" at `at` (design units) with its sound.
+    void sparkle(engine::Vec2 at, bool praise = false);
+    /// A burst of `file` at `at` (design units), design scale, emitting `seconds`, at `z`.
+    engine::ParticleSystem* burst(const char* file, engine::Vec2 at, float seconds, int z = 100);
+
+    // --- the treatment's shared words ------------------------------------------------------------
+
+    // The stage panels' extras, run as a stage's node arrives or before it moves.
+    /// Puts the laser-mark rings on the marks and shows them.
+    void showLaserMarkRings();
+    /// Puts the mouth-mass rings on the masses and shows them.
+    void showMouthMassRings();
+    /// Shows the rings on both eyes.
+    void showEyeRings();
+    /// Shows the rings on the three bits of eye dust.
+    void showEyeDustRings();
+    /// Moves the drop zone onto the drip's place in the arm.
+    void placeDripZone();
+    /// Brings the microscope panel and strip to the design scale, from 0.
+    void growMicroscope();
+    /// Stops what still moves the eye-clean stick and the eye panel.
+    void stopEyeStageMoves();
+    /// The eye-drop bottle is available again as it leaves.
+    void eyeDropBottleAvailable();
+
+    /// A design point on this window.
+    [[nodiscard]] engine::Vec2 at(engine::Vec2 design) const { return units.at(design.x, design.y); }
+    /// Plays an effect once.
+    static void play(const char* file) { panel::play(file); }
+    /// A tool's noise at its pick-up: `file` started looped and paused at once, so that it sounds
+    /// only while the tool works. Returns its play id.
+    static std::uint32_t pausedLoop(const char* file);
+    /// Stops the hint hand and hides it.
+    void stopHint() { panel::stopHint(*hintHand); }
+    /// The pick-up's common part: the tool's flight home and its callback are dropped, so a tool
+    /// caught on its way back stays in the hand, and the hint hand goes.
+    void takeTool(engine::Node& moved);
+    /// Sends `moved` home in 0.3 s; `arrived` runs after "tool_fly_back.mp3" at the end.
+    void flyBack(engine::Node& moved, engine::Vec2 home, std::function<void()> arrived);
+    /// Opens a pop-up view: placed at (0, 0), a 0.2 s wait, a 0.7 s growth with its sound.
+    /// `then` runs as the growth ends.
+    void openPopup(engine::Layer& view, std::function<void()> then = {});
+    /// Closes a pop-up view: a 0.2 s wait, a 0.7 s shrink with its sound; `then` as it ends.
+    void closePopup(engine::Layer& view, std::function<void()> then = {});
+    /// The drag rule: `dragged` goes to the finger; true when its box now meets `zone`'s.
+    bool dragOnto(engine::Sprite& dragged, const engine::Node& zone);
+    /// The rubbing rule's move: the tip probe goes to where `tool` was plus `offset` at scale `k`
+    /// (so it trails the tool by one move), `dust` likewise by `dustOffset`; then the tool goes to
+    /// the finger.
+    void rubMove(engine::Sprite& tool, engine::Vec2 offset, float k, engine::Node* dust = nullptr,
+                 engine::Vec2 dustOffset = {});
+    /// One rub on `item`: while its opacity is 5 or more it drops by `step` and the bar gains
+    /// `percent`; false once it is below 5, when the next hit clears it.
+    bool rubItem(engine::Sprite& item, int step, float percent);
+    /// An item rubbed clean: its loop paused, rotation "cleared", the step-done burst on it, its
+    /// ring hidden and a praise voice.
+    void clearItem(engine::Sprite& item, engine::Sprite* ring, std::uint32_t loop);
+    /// One move of a cleaning tool over items that react only while pending: each pending item the
+    /// probe meets wakes `loop` and wears down with `dust` showing, or, worn out, hides the dust and
+    /// is cleared. Items already done are passed over in silence. Returns the items cleared.
+    /// Ring k belongs to item k.
+    int rubPending(std::span<engine::Sprite* const> items, std::span<engine::Sprite* const> rings, int step,
+                   float percent, engine::Node& dust, std::uint32_t loop);
+    /// A rubbing job's end: the tool done, its dust hidden, the bar full, its loop stopped and its
+    /// actions dropped; the stage then sends it home with its own callbacks.
+    void endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop);
+    /// The drag rule's hit: the dragged sprite's box meets `zone`'s.
+    [[nodiscard]] static bool overlaps(const engine::Node& dragged, const engine::Node& zone);
+    /// A sprite's state: its opacity.
+    [[nodiscard]] static int state(const engine::Node& n) { return n.opacity(); }
+    /// True when the touch point lies in the node's box.
+    [[nodiscard]] bool touched(const engine::Node& n) const { return n.boundingBox().contains(touchPoint); }
+    /// The patient's looping animation.
+    void patientMood(const char* animation);
+
+    // --- the treatment: one stretch a file ---------------------------------------------------------
+
+    // Touch began, after the corner buttons; each test checks its own state and never ends the
+    // handler. True when it acted, for readers; the dispatch ignores it.
+    bool pickMask();
+    bool pickThermometer();
+    bool tapWornMask();
+    bool pickBottle10();
+    bool pickBottle4();
+    bool pickBottle6();
+    bool pickBottle7();
+    bool pickMixingDropper();
+    bool tapMixingDropper();
+
+    // Touch moved, each run only while its tool is in hand.
+    void dragMask();
+    void dragThermometer();
+    void dragBottle10();
+    void dragBottle4();
+    void dragBottle6();
+    void dragBottle7();
+    void dragMixingDropper();
+
+    /// The mixing pop-up opens and bottle 10 comes due (the thermometer stage's last callback).
+    void openMixing();
+    /// Bottle `k` of the pouring order (0 to 3) comes due: it and its recipe liquid pulse.
+    void bottleDue(std::size_t k);
+    /// A recipe liquid's pulse while its bottle is due.
+    static engine::Action recipePulse();
+
+    // The middle of the treatment, from the nose drops to the nose cleaning. Touch began:
+    /// A rising germ under the finger, newest first, is killed; the eighth brings the germ killer.
+    bool tapRisingGerm();
+    /// The germ killer, once eight germs are tapped.
+    bool pickGermKiller();
+    /// The dropper of stage 3; the patient sniffs with the flu.
+    bool pickDropper();
+    /// The laser of stage 4, its hum started paused.
+    bool pickLaser();
+    /// The mouth cleaning tool of stage 5, its rubbing sound started paused.
+    bool pickMouthCleaningTool();
+    /// The nose, tappable once the drip hangs: it opens the nose pop-up.
+    bool tapNose();
+    /// The nose-cleaning tool of stage 6, taken from its thumbnail.
+    bool pickNoseCleaningTool();
+    /// The drip needle of stage 7.
+    bool pickDripNeedle();
+    // Touch moved:
+    /// The dropper onto the nose: four squeezes, then the mouth opens and the germs rise.
+    void dragDropper();
+    /// The germ killer onto the germs in the mouth: they are gone, and the laser comes.
+    void dragGermKiller();
+    /// The laser's beam over the four marks.
+    void rubLaser();
+    /// The mouth cleaning tool over the six masses.
+    void rubMouth();
+    /// The nose-cleaning tool over the three masses.
+    void rubNose();
+    /// The drip needle onto the glucose bottle's stopper.
+    void dragDripNeedle();
+    // Timer and last callbacks:
+    /// The germ spawner, every 2.5 s from the mouth's opening to the eighth germ tap.
+    void Random_obj(float);
+    /// The clean mouth closes and the glucose pop-up opens, then the drip stage comes.
+    void closeMouthOpenGlucose();
+    /// The clean nose closes and the blanket waits for its tap.
+    void closeNose();
+
+    /// The early release's rows; `touchEnded` runs them.
+    void releaseTools();
+    /// A tapped germ stands back at 255 half a second after the touch that tapped it ends.
+    void resetTappedGerms();
+
+    using Sprites2 = std::array<engine::Sprite*, 2>;
+    using Sprites3 = std::array<engine::Sprite*, 3>;
+    using Sprites4 = std::array<engine::Sprite*, 4>;
+    using Sprites6 = std::array<engine::Sprite*, 6>;
+    using Sprites8 = std::array<engine::Sprite*, 8>;
+    using Sprites10 = std::array<engine::Sprite*, 10>;
+
+    // --- plain values --------------------------------------------------------------------------
+
+    /// The current touch in the layer's space, written first by every touch handler.
+    engine::Vec2 touchPoint;
+    /// The tag of the first rising germ; each later one takes the next.
+    static constexpr int firstGermTag = 5001;
+    /// The tag of the newest rising germ.
+    int germTagCounter = 0;
+    std::uint32_t toolLoopId = 0;    ///< "rubbing_soap.mp3" of the cleaning tool in use
+    std::uint32_t secondLoopId = 0;  ///< "beep.mp3" of the thermometer, "electric.mp3" of the laser
+    int laserMarksCleared = 0;
+    int mouthMassesCleared = 0;
+    int noseMassesCleared = 0;
+    int handSpotsDone = 0;
+    int bloodGermsKilled = 0;
+    int lastKilledBloodGerm = 0;
+    int eyeDropsGiven = 0;
+    int eyeDustCleared = 0;
+    int germsTapped = 0;
+    int germSpawningStopped = 0;
+    int germTapLock = 0;
+    int germHintOff = 0;
+    int germSlot = 0;
+    int germPathChoice = 0;
+    std::array<engine::Node*, 201> germSprites{};
+    std::array<float, 201> germValues{};
+    engine::Sprite* germTapHint = nullptr;
+    int blanketTaps = 0;
+    int dropperTapped = 0;
+    panel::ToolBursts toolBursts;  ///< the latest burst of each kind 1 to 4
+    std::array<engine::ParticleSystem*, 3> stageBursts{};
+    engine::ParticleSystem* finaleBurst = nullptr;
+    engine::ParticleSystem* sparkleBurst = nullptr;
+    /// The design factors of the window the scene was built for.
+    DesignUnits units;
+
+    // --- scene art and patient -------------------------------------------------------------------
+
+    engine::Sprite* background = nullptr;
+    engine::Sprite* pillow = nullptr;
+    engine::Skeleton* patient = nullptr;
+    engine::Sprite* bodyArt = nullptr;
+    engine::Sprite* eyeTapTarget = nullptr;
+    engine::Sprite* noseTapTarget = nullptr;
+    engine::Sprite* eyebrowArt = nullptr;
+    engine::Sprite* dripBottle = nullptr;
+    engine::Sprite* lipsArt = nullptr;
+    engine::Sprite* hairArt = nullptr;
+    engine::Sprite* blanket = nullptr;
+
+    // --- tools and their pop-ups -----------------------------------------------------------------
+
+    engine::Sprite* toolPanel = nullptr;
+    engine::Sprite* maskThumb = nullptr;  ///< also the mask in hand
+    engine::Sprite* wornMask = nullptr;   ///< the mask stage's state
+    engine::Sprite* thermometerThumb = nullptr;
+    engine::Sprite* thermometerInUse = nullptr;
+    engine::Sprite* thermometerReading = nullptr;
+    engine::Sprite* thermometerGlow = nullptr;
+    engine::Layer* mixingPopup = nullptr;
+    engine::Sprite* noseLiquidArt = nullptr;
+    engine::Sprite* noseDrop = nullptr;
+    engine::Sprite* dropper = nullptr;
+    engine::Layer* mouthPopup = nullptr;
+    engine::Sprite* laser = nullptr;
+    engine::Sprite* laserBeam = nullptr;
+    engine::Sprite* laserBeamGlow = nullptr;
+    engine::ParticleSystem* mouthDust = nullptr;
+    engine::Sprite* mouthCleaningTool = nullptr;
+    engine::Layer* glucosePopup = nullptr;
+    engine::Sprite* dripNeedle = nullptr;
+    engine::Layer* nosePopup = nullptr;
+    engine::Sprite* nosePanel = nullptr;
+    engine::Sprite* noseCleaningThumb = nullptr;
+    engine::ParticleSystem* noseDust = nullptr;
+    engine::Sprite* noseCleaningTool = nullptr;
+    engine::Layer* handPopup = nullptr;
+    engine::Sprite* handRing = nullptr;
+    engine::Sprite* scissorCottonThumb = nullptr;
+    engine::Sprite* scissorCottonTool = nullptr;
+    engine::Sprite* syringe = nullptr;
+    engine::Sprite* bloodTestSyringe = nullptr;
+    engine::Layer* bloodTestPopup = nullptr;
+    engine::Layer* eyePopup = nullptr;
+    engine::Sprite* eyePanel = nullptr;
+    Sprites2 eyeRings{};
+    Sprites2 eyeDrops{};
+    engine::Sprite* eyeDropBottle = nullptr;
+    engine::ParticleSystem* eyeDustParticle = nullptr;
+    engine::Sprite* eyeCleanStick = nullptr;
+    engine::Sprite* tipProbe = nullptr;
+    engine::Sprite* dropZone = nullptr;
+    engine::Sprite* handZone = nullptr;
+    engine::Sprite* magnifierZone = nullptr;
+    engine::Sprite* hintHand = nullptr;
+    engine::Sprite* tapHintHand = nullptr;
+    engine::Sprite* progressFrame = nullptr;
+    engine::ProgressBar* progressFill = nullptr;
+    engine::Sprite* levelButton = nullptr;
+    engine::Sprite* moreGamesButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+
+    // --- inside the pop-ups ------------------------------------------------------------------------
+
+    engine::Sprite* mixingBackdrop = nullptr;
+    engine::Sprite* upperShelf = nullptr;
+    engine::Sprite* lowerShelf = nullptr;
+    engine::Sprite* mixingStrip = nullptr;
+    Sprites3 recipePlusSigns{};
+    Sprites4 recipeLiquids{};
+    engine::Sprite* bowlBack = nullptr;
+    std::array<engine::ParticleSystem*, 4> liquidPours{};
+    std::array<engine::ProgressBar*, 4> bowlFills{};
+    engine::Sprite* dropperLiquid = nullptr;
+    engine::Sprite* mixingDropper = nullptr;
+    Sprites10 bottles{};
+    engine::Sprite* bowlFront = nullptr;
+
+    engine::Sprite* mouthBackdrop = nullptr;
+    engine::Skeleton* germs = nullptr;
+    Sprites6 mouthMasses{};
+    Sprites6 mouthMassRings{};
+    Sprites4 laserMarks{};
+    Sprites4 laserMarkRings{};
+    engine::Sprite* tongue = nullptr;
+    engine::Sprite* germKiller = nullptr;
+    engine::Sprite* germKillerEye = nullptr;
+    engine::Sprite* germKillerMouth = nullptr;
+
+    engine::Sprite* glucoseBackdrop = nullptr;
+    engine::Sprite* glucoseBottle = nullptr;
+
+    engine::Sprite* noseBackdrop = nullptr;
+    engine::Sprite* noseArt = nullptr;
+    Sprites3 noseMasses{};
+    Sprites3 noseMassRings{};
+
+    engine::Sprite* handBackdrop = nullptr;
+    engine::Sprite* handPopupFrame = nullptr;
+    engine::Sprite* handArt = nullptr;
+    engine::Sprite* microscopeStrip = nullptr;
+    engine::Sprite* microscopePanel = nullptr;
+    engine::Sprite* microscopeSlide = nullptr;
+
+    engine::Sprite* bloodTestBackdrop = nullptr;
+    Sprites8 bloodGerms{};
+    engine::Sprite* magnifier = nullptr;
+
+    engine::Sprite* eyeBackdrop = nullptr;
+    engine::Sprite* eyeArt = nullptr;
+    Sprites3 eyeDust{};
+    Sprites3 eyeDustRings{};
+
+    // --- the last stretch: blanket, hand, blood test, eyes and the level's finale ---------------
+
+    // Touch began, at their places in the order, after the drip needle.
+    bool tapBlanket();
+    bool tapHandZone();
+    bool pickScissorCotton();
+    bool pickSyringe();
+    bool pickBloodTestSyringe();
+    bool pickMagnifier();
+    bool catchBloodGerms();
+    bool tapEyes();
+    bool pickEyeDropBottle();
+    bool pickEyeCleanStick();
+
+    // Touch moved: the magnifier first of all, the rest after the drip needle.
+    void dragMagnifier();
+    void rubScissorCotton();
+    void dragSyringe();
+    void dragBloodTestSyringe();
+    void dropOnEye1();
+    void dropOnEye2();
+    void rubEyeCleanStick();
+
+    /// The eye pop-up has closed: the finale's burst and cheer, and the next button comes on.
+    void levelFinale();
+
+private:
+    // One stretch of the set-up each, in the order the creation runs them.
+    void buildPatient();
+    void buildEarlyTools();
+    void buildMixingPopup();
+    void buildMouthPopup();
+    void buildMiddleTools();
+    void buildHandPopup();
+    void buildLateTools();
+    void buildBloodAndEyePopups();
+    void buildZonesAndButtons();
+    void listen();
+
+    // The corner buttons, tested first on every touch: more games, next, level.
+    void cornerButtons();
+    // Lets go of a held tool as a release would, when the exit pop-up opens under the finger.
+    void abandonTouch();
+
+    // Flights home still under way, so that a pick-up can drop its own tool's.
+    panel::FlyBacks flights_;
+    engine::Touch lastTouch_;
+    bool touchLive_ = false;
+};
+
+}  // namespace game

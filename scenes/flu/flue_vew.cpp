@@ -1,0 +1,268 @@
+// The bed-room as a whole: its factories, the room built in the order it is drawn, the stages
+// and hints, and the touch handlers, which try every test in turn for every touch.
+
+#include "scenes/flu/flue_vew.h"
+
+#include <array>
+
+#include "app/scene_table.h"
+#include "engine/director.h"
+#include "scenes/flu/care_build_kit.h"
+#include "shell/story_select.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using panel::HintCase;
+using panel::StageEntry;
+
+constexpr int sceneTag = 900;
+constexpr engine::Seconds firstStageAfter = 0.3s;
+constexpr engine::Seconds fadeToCare = 0.5s;
+// The flu treatment comes next; the scene table knows it by name.
+constexpr const char* careScene = "FlueCareVIew";
+
+// The room, in the order it is added over the background.
+constexpr Vec2 dirtyCoverPlace{388.8f, 293.9f};
+constexpr Vec2 pillowPlace{399.6f, 538.1f};
+constexpr Vec2 floorClothPlace{489.6f, 183.0f};
+constexpr Vec2 binBackPlace{637.2f, 60.4f};
+constexpr Vec2 carriedCoverPlace{357.6f, 541.7f};
+constexpr Vec2 carriedClothPlace{643.2f, 280.3f};
+constexpr Vec2 binFrontPlace{638.4f, 63.1f};
+constexpr float binBelow = 500;
+constexpr Vec2 panelPlace{378.0f, 167.7f};
+constexpr Vec2 panelSheetPlace{384.0f, 55.0f};
+constexpr float panelBelow = 1000;
+constexpr Vec2 bedSheetPlace{386.4f, 512.9f};
+constexpr Vec2 nextButtonPlace{670.8f, 947.4f};
+constexpr float nextButtonAside = 1000;
+constexpr Vec2 binZonePlace{600.0f, 184.8f};
+constexpr Vec2 bedZoneParked{-1200, 439.1f};
+constexpr float bedZoneScale = 2;
+constexpr Vec2 levelButtonPlace{62.4f, 964.5f};
+
+constexpr std::array<Vec2, FlueVew::litterCount> litterPlaces{{
+    {241.2f, 224.5f},
+    {68.4f, 257.8f},
+    {451.2f, 348.8f},
+    {87.6f, 339.8f},
+    {434.4f, 455.2f},
+    {90.0f, 436.3f},
+    {267.6f, 542.6f},
+    {471.6f, 565.2f},
+    {606.0f, 487.7f},
+    {284.4f, 355.2f},
+    {630.0f, 361.5f},
+}};
+
+using F = FlueVew;
+// Stage 1 brings the bin up 500; stage 2 the panel and its clean sheet up 1000.
+constexpr std::array<StageEntry<F>, 4> stages{{
+    {1, &F::binFront, panel::rise(binBelow), true, 1, &F::litterAvailable},
+    {1, &F::binBack, panel::rise(binBelow), true},
+    {2, &F::toolPanel, panel::rise(panelBelow), true, 3},
+    {2, &F::panelSheet, panel::rise(panelBelow)},
+}};
+
+constexpr std::array<HintCase, 3> hints{{
+    {1, {634.8f, 382.2f}, {604.8f, 185.7f}},  // litter into the bin
+    {2, {373.2f, 329.9f}, {604.8f, 193.8f}},  // the dirty cover into the bin
+    {3, {388.8f, 120.8f}, {396.0f, 395.7f}},  // the clean sheet onto the bed
+}};
+
+}  // namespace
+
+FlueVew::FlueVew() = default;
+FlueVew::~FlueVew() = default;
+
+std::unique_ptr<engine::Scene> FlueVew::createScene() {
+    auto scene = engine::make<engine::Scene>("FlueVew");
+    if (auto layer = create()) scene->addChild(std::move(layer));
+    return scene;
+}
+
+std::unique_ptr<FlueVew> FlueVew::create() {
+    auto layer = engine::make<FlueVew>();
+    if (!layer->init()) return nullptr;
+    return layer;
+}
+
+bool FlueVew::init() {
+    units = designUnits();
+    background = panel::openPanelStage(*this, sceneTag, units);
+    buildRoom();
+    buildLitter();
+    buildPanelAndZones();
+    run(engine::sequence(engine::delay(firstStageAfter), engine::call([this] { toolsComes(1); })));
+    panel::listenPanelStage(*this);
+    return true;
+}
+
+void FlueVew::buildRoom() {
+    const DesignUnits& u = units;
+    dirtyCover = flu::addSprite(*this, "flue_bad_dust.png", {dirtyCoverPlace}, flu::ds(), u);
+    dirtyCover->setOpacity(LyingShown);
+    pillow = flu::addSprite(*this, "flue_pilow.png", {pillowPlace}, flu::ds(), u);
+    floorCloth = flu::addSprite(*this, "flue_item_pati.png", {floorClothPlace}, flu::ds(), u);
+    floorCloth->setOpacity(LyingShown);
+    binBack = flu::addSprite(*this, "flue_dustbin_02.png", {binBackPlace, {0, -binBelow}}, flu::ds(), u);
+    carriedCover = flu::addSprite(*this, "flue_dustbin_chadar.png", {carriedCoverPlace}, flu::ds(), u);
+    carriedCloth = flu::addSprite(*this, "flue_pati_use.png", {carriedClothPlace}, flu::ds(), u);
+    for (engine::Sprite* carried : {carriedCover, carriedCloth}) {
+        carried->setVisible(false);
+        carried->setOpacity(CarriedNotYet);
+    }
+}
+
+void FlueVew::buildLitter() {
+    // Each item keeps an unseen twin where it lies, the home a released item flies back to.
+    for (std::size_t k = 0; k < litterCount; ++k) {
+        const std::string picture = "flue_item_" + std::to_string(k + 1) + ".png";
+        litter[k] = flu::addSprite(*this, picture, {litterPlaces[k]}, flu::ds(), units);
+        litter[k]->setOpacity(LitterWaiting);
+        litter[k]->run(panel::pulse());
+        litterHomes[k] = flu::addSprite(*this, picture, {litterPlaces[k]}, flu::ds(), units);
+        litterHomes[k]->setOpacity(0);
+    }
+    // The litter lies between the bin's back and its front.
+    binFront =
+        flu::addSprite(*this, "flue_dustbin_01.png", {binFrontPlace, {0, -binBelow}}, flu::ds(), units);
+}
+
+void FlueVew::buildPanelAndZones() {
+    const DesignUnits& u = units;
+    toolPanel = flu::addSprite(*this, "flue_panel.png", {panelPlace, {0, -panelBelow}}, flu::ds(), u);
+    panelSheet =
+        flu::addSprite(*this, "flue_panel_badsheet.png", {panelSheetPlace, {0, -panelBelow}}, flu::ds(), u);
+    panelSheet->setOpacity(SheetAvailable);
+    // Flat until the sheet is laid, and so out of reach of a tap.
+    bedSheet = flu::addSprite(*this, "flue_bedsheet_01.png", {bedSheetPlace}, flu::ds(), u);
+    bedSheet->setScaleX(0);
+    bedSheet->setScaleY(u.fy);
+    bedSheet->setOpacity(BedSheetFlat);
+    nextButton =
+        flu::addSprite(*this, "flue_next_button.png", {nextButtonPlace, {nextButtonAside, 0}}, flu::ds(), u);
+    nextButton->setScaleX(u.fx);
+    nextButton->setScaleY(u.fy);
+    nextButton->setOpacity(NextAvailable);
+    nextButton->run(panel::pulse());
+    binZone = flu::addSprite(*this, "CloseSelected.png", {binZonePlace}, flu::ds(), u);
+    binZone->setVisible(false);
+    bedZone = flu::addSprite(*this, "CloseSelected.png", {bedZoneParked}, flu::ds(), u);
+    bedZone->setVisible(false);
+    bedZone->setScale(bedZoneScale * u.scale());
+    const panel::HintHands hands = panel::addHintHands(*this, u);
+    hintHand = hands.hand;
+    tapHintHand = hands.tapHand;
+    levelButton = flu::addSprite(*this, "flue_level_button.png", {levelButtonPlace}, flu::ds(), u);
+}
+
+// --- stages, hints and the shared routines ---------------------------------------------------------
+
+void FlueVew::toolsComes(int stage) { panel::runStage<FlueVew>(*this, stages, stage, units); }
+
+void FlueVew::handAction(int hint) { panel::handAction(*hintHand, hints, hint, units); }
+
+void FlueVew::touchmanage(float) { touchLock = 0; }
+
+void FlueVew::unlockAfter(engine::Seconds wait) {
+    // A timer set again while pending starts over, so the latest drop or release decides.
+    const auto unlock = [this] { touchmanage(0); };
+    scheduleOnce("touchmanage", unlock, wait);
+}
+
+void FlueVew::randomSound() { panel::randomSound(); }
+
+void FlueVew::ParticleCallTools(int kind) { toolBursts.call(*this, kind); }
+
+void FlueVew::litterAvailable() {
+    for (engine::Sprite* item : litter) item->setOpacity(LitterAvailable);
+}
+
+// --- touches ---------------------------------------------------------------------------------------
+
+bool FlueVew::touchBegan(const engine::Touch& touch) {
+    touchPoint = panel::touchPoint(*this, touch);
+    const Vec2 p = touchPoint;
+    // Every test runs for every touch, the corner buttons' included.
+    cornerButtons(p);
+    pickLitter(p);
+    pickCloth(p);
+    pickCover(p);
+    pickSheet(p);
+    tapBedSheet(p);
+    return true;
+}
+
+void FlueVew::touchMoved(const engine::Touch& touch) {
+    touchPoint = panel::touchPoint(*this, touch);
+    dragLitter(touchPoint);
+    dragCloth(touchPoint);
+    dragCover(touchPoint);
+    dragSheet(touchPoint);
+}
+
+void FlueVew::touchEnded(const engine::Touch& touch) {
+    touchPoint = panel::touchPoint(*this, touch);
+    releaseLitter();
+    releaseCloth();
+    releaseSheet();
+    // The cover has no release of its own: let go off the bin, it stays in hand where it is.
+}
+
+void FlueVew::keyReleased(engine::KeyCode) { panel::openPanelExit(*this); }
+
+void FlueVew::cornerButtons(Vec2 p) {
+    if (levelButton->boundingBox().contains(p)) {
+        panel::play("Button_Click.mp3");
+        panel::openPanelExit(*this);
+    }
+    if (nextButton->boundingBox().contains(p) && nextButton->opacity() == NextAvailable) {
+        panel::play("Button_Click.mp3");
+        panel::stopHint(*hintHand);
+        nextButton->setOpacity(NextUsed);
+        // The level number stays: only the treatment's own next button ends the level.
+        const SceneEntry* care = findScene(careScene);
+        engine::Director::get().replaceSceneWithFade(care ? care->create() : MainStory::createScene(),
+                                                     fadeToCare);
+    }
+}
+
+// --- the bin's part in every drop ---------------------------------------------------------------------
+
+// A dropped thing turns (the litter and the cloth spin once) and hops into the bin, which bumps;
+// the step-done burst follows at the bin's mouth, with praise.
+void FlueVew::dropIntoBin(engine::Sprite& thing, Vec2 at, bool spins, std::function<void()> afterBurst) {
+    constexpr float spin = 720;
+    constexpr float hopHeight = 30;
+    static constexpr Vec2 binBurst{603.6f, 185.7f};
+    constexpr engine::Seconds burstAfterDrop = 0.7s;
+    const Vec2 drop = units.at(at.x, at.y);
+    thing.setRotation(binnedTurn);
+    thing.setPosition(drop);
+    panel::play("item_dust.mp3");
+    const engine::Action hop =
+        engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, drop, hopHeight, 1), engine::hide());
+    thing.run(spins ? engine::together(engine::rotateTo(0.3s, spin), hop) : hop);
+    const engine::Action bump = engine::sequence(engine::scaleTo(0.3s, 1.1f), engine::scaleTo(0.3s, 1.0f));
+    binFront->run(bump);
+    binBack->run(bump);
+    run(engine::sequence(engine::delay(burstAfterDrop), engine::call([this, afterBurst] {
+                             toolBursts.stepDone(*this, binBurst, true, units);
+                             if (afterBurst) afterBurst();
+                         })));
+}
+
+void FlueVew::binLeaves() {
+    // The bin's way down is the reverse of its stage, with the same sound at each end.
+    constexpr std::array<StageEntry<F>, 2> departure{{
+        {1, &F::binFront, panel::sink(binBelow), true},
+        {1, &F::binBack, panel::sink(binBelow), true},
+    }};
+    panel::runStage<FlueVew>(*this, departure, 1, units);
+}
+
+}  // namespace game

@@ -1,0 +1,145 @@
+#pragma once
+// Level 2 begins in the flu patient's untidy bed-room: the bin comes up, eleven pieces of litter,
+// the floor cloth and the dirty bed cover go into it, the bin leaves, and a clean sheet from the
+// panel is laid on the bed and pulled up it with four taps. The next button then fades to the
+// flu treatment.
+//
+// A panel-stage scene: its nodes keep their state in their opacity (and a litter item also in
+// its rotation), and its stages and hints are tables run by the shared panel-stage routines.
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/effects.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "scenes/common/panel_stage.h"
+#include "shell/design_units.h"
+
+namespace game {
+
+/// A litter item's opacity states; its rotation is 0 until it is binned, then 1 and its spin.
+enum LitterState : int { LitterWaiting = 250, LitterAvailable = 255, LitterInHand = 254, LitterBinned = 253 };
+/// The carried cloth's and cover's states; they are "not yet" again once in the bin.
+enum CarriedState : int { CarriedNotYet = 252, CarriedAvailable = 255, CarriedInHand = 254 };
+/// The floor cloth and the dirty cover show while their carried twin is not out.
+enum LyingState : int { LyingShown = 255, LyingLifted = 0 };
+/// The clean sheet on the panel.
+enum PanelSheetState : int { SheetAvailable = 255, SheetInHand = 254, SheetLaid = 252 };
+/// The sheet on the bed: flat, waiting for a tap, or just tapped.
+enum BedSheetState : int { BedSheetFlat = 250, BedSheetWaiting = 255, BedSheetTapped = 254 };
+/// The next button.
+enum NextState : int { NextAvailable = 255, NextUsed = 254 };
+
+class FlueVew : public engine::Layer {
+public:
+    static constexpr std::size_t litterCount = 11;
+    static constexpr int spreadingTaps = 4;
+
+    FlueVew();
+    ~FlueVew() override;
+    /// A new scene holding a built bed-room; the scene table calls it for level 2.
+    static std::unique_ptr<engine::Scene> createScene();
+    /// A new built layer, or null when the layer cannot be set up.
+    static std::unique_ptr<FlueVew> create();
+    /// Builds the room; false only when the layer itself cannot be set up.
+    bool init();
+
+    /// Every touch is claimed: corner buttons, then litter, cloth, cover, sheet and taps.
+    bool touchBegan(const engine::Touch& touch);
+    /// The held thing follows the finger, and drops where it meets its zone.
+    void touchMoved(const engine::Touch& touch);
+    /// A thing let go off its zone flies home.
+    void touchEnded(const engine::Touch& touch);
+    /// Any key release opens the exit pop-up, unless one is open.
+    void keyReleased(engine::KeyCode key);
+
+    /// Stage 1 brings the bin, stage 2 the panel with the clean sheet; others do nothing.
+    void toolsComes(int stage);
+    /// Drag hints 1 (litter to the bin), 2 (cover to the bin) and 3 (sheet to the bed).
+    void handAction(int hint);
+    /// Ends the litter's touch lock.
+    void touchmanage(float delay);
+    /// One praise voice.
+    void randomSound();
+    /// The change sound, and a tool burst of `kind` (1 to 4).
+    void ParticleCallTools(int kind);
+
+    // --- the clean-up: one stretch a file ---------------------------------------------------------
+
+    /// The litter: picking one, dragging it into the bin, letting it go elsewhere.
+    bool pickLitter(engine::Vec2 p);
+    void dragLitter(engine::Vec2 p);
+    void releaseLitter();
+    /// The floor cloth and the dirty cover, carried to the bin; the bin then leaves.
+    bool pickCloth(engine::Vec2 p);
+    bool pickCover(engine::Vec2 p);
+    void dragCloth(engine::Vec2 p);
+    void dragCover(engine::Vec2 p);
+    void releaseCloth();
+    /// The clean sheet, from the panel onto the bed, and the four taps that spread it.
+    bool pickSheet(engine::Vec2 p);
+    void dragSheet(engine::Vec2 p);
+    void releaseSheet();
+    bool tapBedSheet(engine::Vec2 p);
+
+    // --- what the stage tables call ---------------------------------------------------------------
+
+    /// The bin is up: every piece of litter may be picked.
+    void litterAvailable();
+
+    /// Where things drop into the bin, and the turn that marks a binned piece of litter.
+    static constexpr engine::Vec2 binMouth{604.8f, 191.1f};
+    static constexpr float binnedTurn = 1;
+
+    // --- the room's nodes, in the order they are added ----------------------------------------------
+
+    DesignUnits units;
+    engine::Sprite* background = nullptr;
+    engine::Sprite* dirtyCover = nullptr;
+    engine::Sprite* pillow = nullptr;
+    engine::Sprite* floorCloth = nullptr;
+    engine::Sprite* binBack = nullptr;
+    engine::Sprite* carriedCover = nullptr;
+    engine::Sprite* carriedCloth = nullptr;
+    std::array<engine::Sprite*, litterCount> litter{};
+    std::array<engine::Sprite*, litterCount> litterHomes{};
+    engine::Sprite* binFront = nullptr;
+    engine::Sprite* toolPanel = nullptr;
+    engine::Sprite* panelSheet = nullptr;
+    engine::Sprite* bedSheet = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    engine::Sprite* binZone = nullptr;
+    engine::Sprite* bedZone = nullptr;
+    engine::Sprite* hintHand = nullptr;
+    engine::Sprite* tapHintHand = nullptr;
+    engine::Sprite* levelButton = nullptr;
+
+    // --- plain numbers ------------------------------------------------------------------------------
+
+    engine::Vec2 touchPoint;
+    int chosenItem = 1;  ///< 1 to 11: the litter item last picked
+    int binnedCount = 0;
+    int sheetTaps = 0;
+    int touchLock = 0;  ///< 1 from a litter pick until `touchmanage`
+
+    panel::ToolBursts toolBursts;
+    engine::ParticleSystem* sparkle = nullptr;
+    panel::FlyBacks flyBacks;
+
+    /// The chosen litter item's sprite.
+    [[nodiscard]] engine::Sprite& chosen() const { return *litter[static_cast<std::size_t>(chosenItem - 1)]; }
+
+private:
+    void buildRoom();
+    void buildLitter();
+    void buildPanelAndZones();
+    void cornerButtons(engine::Vec2 p);
+    void dropIntoBin(engine::Sprite& thing, engine::Vec2 at, bool spins,
+                     std::function<void()> afterBurst = {});
+    void binLeaves();
+    void unlockAfter(engine::Seconds wait);
+};
+
+}  // namespace game

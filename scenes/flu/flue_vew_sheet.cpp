@@ -1,0 +1,108 @@
+// The clean sheet: dragged from the panel onto the bed, where it spreads from flat to full width,
+// and pulled up the bed by four taps, each answered by a sparkle. After the fourth the next
+// button comes in.
+
+#include <array>
+
+#include "scenes/common/tool_drag.h"
+#include "scenes/flu/flue_vew.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+
+constexpr Vec2 sheetHome{384.0f, 55.0f};
+constexpr Vec2 bedZonePlace{396.0f, 395.7f};
+constexpr Vec2 sheetDrop{381.6f, 357.0f};
+constexpr float panelAway = 1000;
+constexpr float hopHeight = 30;
+constexpr float laidTurn = 1;
+constexpr float spin = 720;
+constexpr engine::Seconds spreadTime = 0.4s;
+constexpr Vec2 firstTap{390.0f, 51.4f};
+constexpr float tapRise = 100;
+constexpr Vec2 sparkleAt{382.8f, 608.5f};
+constexpr Vec2 nextButtonPlace{670.8f, 947.4f};
+// Each tap pulls the sheet another stretch up the bed.
+constexpr std::array<const char*, FlueVew::spreadingTaps> sheetPictures{
+    "flue_bedsheet_02.png",
+    "flue_bedsheet_03.png",
+    "flue_bedsheet_04.png",
+    "flue_bedsheet_05.png",
+};
+
+}  // namespace
+
+bool FlueVew::pickSheet(Vec2 p) {
+    if (!panelSheet->boundingBox().contains(p) || panelSheet->opacity() != SheetAvailable) return false;
+    panel::play("Button_Click.mp3");
+    panel::stopHint(*hintHand);
+    // Caught on its way back: its landing must not make it available again in the hand.
+    flyBacks.cancel(*panelSheet);
+    panelSheet->setOpacity(SheetInHand);
+    bedZone->setPosition(units.at(bedZonePlace.x, bedZonePlace.y));
+    return true;
+}
+
+void FlueVew::dragSheet(Vec2 p) {
+    if (panelSheet->opacity() != SheetInHand) return;
+    panel::stopHint(*hintHand);
+    panelSheet->setPosition(p);
+    if (!touches(*panelSheet, *bedZone)) return;
+
+    const Vec2 drop = units.at(sheetDrop.x, sheetDrop.y);
+    panelSheet->setOpacity(SheetLaid);
+    panelSheet->run(engine::rotateTo(0.3s, spin));
+    panel::play("item_dust.mp3");
+    panelSheet->setRotation(laidTurn);
+    panelSheet->setPosition(drop);
+    toolPanel->setPosition(toolPanel->position() - Vec2{0, panelAway});
+    engine::Sprite* bed = bedSheet;
+    panelSheet->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, drop, hopHeight, 1),
+                                     engine::hide(),
+                                     engine::call([bed] { bed->run(engine::scaleTo(spreadTime, 1)); })));
+    run(engine::sequence(engine::delay(0.7s),
+                         engine::call([this] { toolBursts.stepDone(*this, firstTap, true, units); }),
+                         engine::delay(0.3s), engine::call([this] {
+                             tapHintHand->setPosition(units.at(firstTap.x, firstTap.y));
+                             tapHintHand->setVisible(true);
+                             bedSheet->setOpacity(BedSheetWaiting);
+                         })));
+}
+
+void FlueVew::releaseSheet() {
+    if (panelSheet->opacity() != SheetInHand) return;
+    panelSheet->setOpacity(SheetAvailable);
+    flyBacks.fly(*panelSheet, units.at(sheetHome.x, sheetHome.y), [this] {
+        handAction(3);
+        panelSheet->setOpacity(SheetAvailable);
+    });
+}
+
+bool FlueVew::tapBedSheet(Vec2 p) {
+    if (!bedSheet->boundingBox().contains(p) || bedSheet->opacity() != BedSheetWaiting) return false;
+    panel::play("Button_Click.mp3");
+    tapHintHand->setVisible(false);
+    bedSheet->setOpacity(BedSheetTapped);
+    ++sheetTaps;
+    if (sheetTaps >= 1 && sheetTaps <= spreadingTaps) {
+        bedSheet->setPicture(sheetPictures[static_cast<std::size_t>(sheetTaps - 1)]);
+        tapHintHand->setPosition(tapHintHand->position() + Vec2{0, tapRise * units.fy});
+    }
+    run(engine::sequence(engine::delay(0.7s), engine::call([this] {
+                             sparkle = panel::sparkleBurst(*this, sparkleAt, true, units);
+                         }),
+                         engine::delay(0.3s), engine::call([this] {
+                             if (sheetTaps < spreadingTaps) {
+                                 bedSheet->setOpacity(BedSheetWaiting);
+                                 tapHintHand->setVisible(true);
+                             } else {
+                                 nextButton->setPosition(units.at(nextButtonPlace.x, nextButtonPlace.y));
+                             }
+                         })));
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,140 @@
+// Stage 7, then stage 6: the drip needle dragged into the glucose bottle's stopper fills it and
+// hangs the drip beside the bed; then a tap on the stuffed nose opens it, and the nose-cleaning
+// tool rubs three masses out. The clean nose makes the blanket tappable.
+
+#include "scenes/flu/flue_care_view.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr engine::Vec2 needleInBottle{508.8f, 689.6f};
+constexpr engine::Vec2 needleHome{580.8f, 220.8f};
+constexpr engine::Seconds needleFrame = 0.3s;
+constexpr engine::Vec2 dripHungBurst{650.4f, 852.7f};
+constexpr engine::Vec2 noseTapHint{363.6f, 716.6f - 50};
+
+constexpr engine::Vec2 noseProbe{30, 80};
+constexpr float noseProbeScale = 2;
+constexpr engine::Vec2 noseDustAt{45, 80};
+constexpr int noseStep = 2;
+constexpr float nosePercent = 0.27f;
+constexpr engine::Vec2 noseToolHome{381.6f, 82.9f};
+constexpr engine::Vec2 finalBurst{382.8f, 608.5f};
+constexpr engine::Vec2 noseCleanBurst{339.6f, 728.3f};
+constexpr engine::Vec2 blanketTapHint{370.8f, 503.9f};
+
+}  // namespace
+
+// --- stage 7: glucose drip -------------------------------------------------------------------------
+
+bool FlueCareVIew::pickDripNeedle() {
+    if (!touched(*dripNeedle) || state(*dripNeedle) != flu::Available) return false;
+    play("Button_Click.mp3");
+    dripNeedle->setOpacity(flu::InHand);
+    takeTool(*dripNeedle);
+    return true;
+}
+
+void FlueCareVIew::dragDripNeedle() {
+    const bool hit = dragOnto(*dripNeedle, *dropZone);
+    stopHint();
+    if (!hit) return;
+    dripNeedle->setOpacity(flu::Done);
+    dripNeedle->setPosition(at(needleInBottle));
+    // The needle draws the glucose, full picture to empty, pulsing as it works.
+    dripNeedle->run(engine::sequence(engine::delay(0.3s),
+                                     engine::animate({"injection_use_04.png", "injection_use_03.png",
+                                                      "injection_use_02.png", "injection_use_01.png"},
+                                                     needleFrame)));
+    dripNeedle->run(panel::pulse());
+    run(engine::sequence(engine::delay(1.5s), engine::call([this] { dripNeedle->stopAllActions(); })));
+    play("injection_levels11.mp3");
+    run(engine::sequence(engine::delay(2.5s), engine::call([this] {
+                             dripNeedle->setPosition(at(needleHome));
+                             randomSound();
+                             auto* cavity = burst("Cavity.plist", {}, 0.7f);
+                             cavity->setPosition(dropZone->position());
+                         }),
+                         engine::delay(1.0s), engine::call([this] { toolsGoes(7); }), engine::delay(1.2s),
+                         engine::call([this] {
+                             closePopup(*glucosePopup, [this] {
+                                 glucosePopup->run(
+                                     engine::sequence(engine::delay(0.9s), engine::call([this] {
+                                                          stepDone(dripHungBurst);
+                                                          dripBottle->setVisible(true);
+                                                      }),
+                                                      engine::delay(0.4s), engine::call([this] {
+                                                          tapHintHand->setPosition(at(noseTapHint));
+                                                          tapHintHand->setVisible(true);
+                                                          noseTapTarget->setOpacity(flu::Available);
+                                                      })));
+                             });
+                         })));
+}
+
+// --- the nose tap ----------------------------------------------------------------------------------
+
+bool FlueCareVIew::tapNose() {
+    if (state(*noseTapTarget) != flu::Available || !touched(*noseTapTarget)) return false;
+    play("Button_Click.mp3");
+    tapHintHand->setVisible(false);
+    noseTapTarget->setOpacity(flu::Tapped);
+    patientMood("Sad");
+    run(engine::sequence(engine::delay(0.3s), engine::call([this] { openPopup(*nosePopup); }),
+                         engine::delay(0.5s), engine::call([this] {
+                             toolsComes(6);
+                             progressBarComesOut(1);
+                         })));
+    return true;
+}
+
+// --- stage 6: nose cleaning --------------------------------------------------------------------------
+
+bool FlueCareVIew::pickNoseCleaningTool() {
+    if (!touched(*noseCleaningThumb) || state(*noseCleaningTool) != flu::Available) return false;
+    takeTool(*noseCleaningTool);
+    toolLoopId = pausedLoop("rubbing_soap.mp3");
+    play("Button_Click.mp3");
+    noseCleaningTool->setOpacity(flu::InHand);
+    noseCleaningTool->setVisible(true);
+    noseCleaningThumb->setOpacity(flu::ThumbAway);
+    return true;
+}
+
+void FlueCareVIew::rubNose() {
+    rubMove(*noseCleaningTool, noseProbe, noseProbeScale, noseDust, noseDustAt);
+    noseMassesCleared += rubPending(noseMasses, noseMassRings, noseStep, nosePercent, *noseDust, toolLoopId);
+    if (noseMassesCleared != static_cast<int>(noseMasses.size())) return;
+    endRub(*noseCleaningTool, noseDust, toolLoopId);
+    noseCleaningTool->run(engine::sequence(engine::moveTo(0.3s, at(noseToolHome)), engine::call([this] {
+                                               play("tool_fly_back.mp3");
+                                               finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
+                                               noseCleaningTool->setVisible(false);
+                                               noseCleaningThumb->setOpacity(flu::Available);
+                                               play("Change_Sound.mp3");
+                                           }),
+                                           engine::delay(1.0s), engine::call([this] {
+                                               progressBarComesOut(2);
+                                               toolsGoes(6);
+                                           }),
+                                           engine::delay(0.7s), engine::call([this] { closeNose(); })));
+}
+
+void FlueCareVIew::closeNose() {
+    closePopup(*nosePopup, [this] {
+        nosePopup->run(engine::sequence(engine::delay(0.9s), engine::call([this] {
+                                            stepDone(noseCleanBurst);
+                                            // Still hidden: only its box was ever touched.
+                                            noseTapTarget->setPicture("flue_nose_normal.png");
+                                        }),
+                                        engine::delay(0.4s), engine::call([this] {
+                                            blanket->setOpacity(flu::Available);
+                                            tapHintHand->setPosition(at(blanketTapHint));
+                                            tapHintHand->setVisible(true);
+                                        })));
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,139 @@
+// The blanket and the hand: the blanket tapped down off the hand, the hand tapped open in its
+// pop-up, rubbed clean with the scissor-cotton (stage 8) and a blood sample taken from the ringed
+// spot with the syringe (stage 9), after which the hand fades and the microscope comes.
+
+#include "engine/director.h"
+#include "scenes/flu/flue_care_view.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr engine::Vec2 blanketLowered{380.4f, 323.6f};
+constexpr engine::Vec2 blanketSparkle{382.8f, 608.5f};
+constexpr engine::Vec2 handTapHint{468.0f, 400.2f - 50};
+constexpr engine::Vec2 handSpot{370.8f, 609.4f};  // the hand ring's place in the hand pop-up
+constexpr engine::Vec2 cottonProbe{-50, 20};
+constexpr float cottonProbeScale = 2;
+constexpr int cottonStep = 1;
+constexpr float cottonPercent = 0.4f;
+constexpr int handSpotsTotal = 1;
+constexpr engine::Vec2 cottonHome{381.6f, 82.9f};
+constexpr engine::Vec2 syringeAtRing{484.8f, 672.5f};
+constexpr engine::Vec2 syringeHome{393.6f, 115.4f};
+
+}  // namespace
+
+bool FlueCareVIew::tapBlanket() {
+    if (state(*blanket) != flu::Available || !touched(*blanket)) return false;
+    play("Button_Click.mp3");
+    tapHintHand->setVisible(false);
+    patientMood("Happy");
+    if (blanketTaps++ == 0) blanket->setPosition(at(blanketLowered));
+    blanket->setOpacity(flu::InHand);
+    run(engine::sequence(engine::delay(0.7s), engine::call([this] {
+                             sparkle(blanketSparkle, true);
+                             // The smile is chosen now; the face shows it through the skeleton.
+                             lipsArt->setPicture("flue_happy_lips.png");
+                         }),
+                         engine::delay(0.3s), engine::call([this] {
+                             tapHintHand->setPosition(at(handTapHint));
+                             tapHintHand->setVisible(true);
+                             handZone->setOpacity(flu::Available);
+                         })));
+    return true;
+}
+
+bool FlueCareVIew::tapHandZone() {
+    if (state(*handZone) != flu::Available || !touched(*handZone)) return false;
+    play("Button_Click.mp3");
+    tapHintHand->setVisible(false);
+    handZone->setOpacity(flu::Tapped);
+    run(engine::sequence(engine::delay(0.3s), engine::call([this] { openPopup(*handPopup); }),
+                         engine::delay(0.5s), engine::call([this] {
+                             toolsComes(8);
+                             progressBarComesOut(1);
+                             // From here the zone's opacity counts the rubbing down, from 249.
+                             handZone->setPosition(at(handSpot));
+                             handRing->setVisible(true);
+                         })));
+    return true;
+}
+
+bool FlueCareVIew::pickScissorCotton() {
+    if (!touched(*scissorCottonThumb) || state(*scissorCottonTool) != flu::Available) return false;
+    takeTool(*scissorCottonTool);
+    auto& audio = engine::Director::get().audio();
+    toolLoopId = audio.play("rubbing_soap.mp3", true);
+    audio.pause(toolLoopId);
+    play("Button_Click.mp3");
+    scissorCottonTool->setOpacity(flu::InHand);
+    scissorCottonTool->setVisible(true);
+    scissorCottonThumb->setOpacity(flu::ThumbAway);
+    return true;
+}
+
+void FlueCareVIew::rubScissorCotton() {
+    rubMove(*scissorCottonTool, cottonProbe, cottonProbeScale);
+    auto& audio = engine::Director::get().audio();
+    if (overlaps(*tipProbe, *handZone)) {
+        audio.resume(toolLoopId);
+        // The zone keeps its rotation: the job is counted, not marked.
+        if (!rubItem(*handZone, cottonStep, cottonPercent)) {
+            audio.pause(toolLoopId);
+            stepDone(handSpot);
+            ++handSpotsDone;
+        }
+    }
+    if (handSpotsDone != handSpotsTotal) return;
+    endRub(*scissorCottonTool, nullptr, toolLoopId);
+    scissorCottonTool->run(engine::sequence(engine::moveTo(0.3s, at(cottonHome)), engine::call([this] {
+                                                play("tool_fly_back.mp3");
+                                                scissorCottonTool->setVisible(false);
+                                                scissorCottonThumb->setOpacity(flu::Available);
+                                            }),
+                                            engine::delay(1.0s), engine::call([this] {
+                                                progressBarComesOut(2);
+                                                toolsGoes(8);
+                                            }),
+                                            engine::delay(0.7s), engine::call([this] { toolsComes(9); })));
+}
+
+bool FlueCareVIew::pickSyringe() {
+    if (state(*syringe) != flu::Available || !touched(*syringe)) return false;
+    play("Button_Click.mp3");
+    syringe->setOpacity(flu::InHand);
+    takeTool(*syringe);
+    return true;
+}
+
+void FlueCareVIew::dragSyringe() {
+    stopHint();
+    if (!dragOnto(*syringe, *handRing)) return;
+    syringe->setOpacity(flu::Done);
+    handRing->setVisible(false);
+    syringe->setPosition(at(syringeAtRing));
+    // The barrel fills as the blood is drawn.
+    syringe->run(engine::sequence(engine::delay(0.3s),
+                                  engine::animate({"injection_use_01.png", "injection_use_02.png",
+                                                   "injection_use_03.png", "injection_use_04.png"},
+                                                  0.3s)));
+    syringe->run(engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1))));
+    run(engine::sequence(engine::delay(1.5s), engine::call([this] { syringe->stopAllActions(); })));
+    play("injection_levels11.mp3");
+    run(engine::sequence(engine::delay(2.5s), engine::call([this] {
+                             syringe->setPosition(at(syringeHome));
+                             randomSound();
+                             burst("Cavity.plist", handSpot, 0.7f);
+                         }),
+                         engine::delay(1.0s), engine::call([this] { toolsGoes(9); }), engine::delay(1.2s),
+                         engine::call([this] {
+                             // The backdrop stays: the microscope stands on it.
+                             handPopupFrame->run(engine::fadeTo(0.7s, 0));
+                             handArt->run(engine::fadeTo(0.7s, 0));
+                         }),
+                         engine::delay(0.8s), engine::call([this] { toolsComes(10); })));
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+// Stages 1 and 2: the mask onto the face, then the thermometer onto the forehead, where it beeps
+// and blinks before the mixing pop-up opens.
+
+#include "engine/director.h"
+#include "scenes/flu/flue_care_view.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr engine::Vec2 face{344.4f, 697.7f};
+constexpr engine::Vec2 forehead{474.0f, 807.7f};
+constexpr engine::Vec2 thermometerPlace{495.6f, 754.5f};
+constexpr engine::Vec2 thermometerUp{495.6f, 749.5f};
+constexpr engine::Vec2 thermometerDown{495.6f, 759.5f};
+constexpr engine::Vec2 panelHome{376.8f, 82.0f};
+constexpr engine::Vec2 thermometerBurst{452.4f, 812.2f};
+constexpr float hopHeight = 30;
+
+}  // namespace
+
+bool FlueCareVIew::pickMask() {
+    if (!touched(*maskThumb) || state(*wornMask) != flu::Available) return false;
+    play("Button_Click.mp3");
+    takeTool(*maskThumb);
+    wornMask->setOpacity(flu::InHand);
+    dropZone->setPosition(at(face));
+    return true;
+}
+
+void FlueCareVIew::dragMask() {
+    stopHint();
+    if (!dragOnto(*maskThumb, *dropZone)) return;
+    wornMask->setOpacity(flu::Done);
+    patientMood("Normal");
+    maskThumb->setRotation(flu::Cleared);
+    maskThumb->setPosition(at(face));
+    maskThumb->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, at(face), hopHeight, 1),
+                                    engine::hide(), engine::call([this] { wornMask->setVisible(true); })));
+    run(engine::sequence(engine::delay(0.7s), engine::call([this] {
+                             stepDone(face);
+                             toolsGoes(1);
+                         }),
+                         engine::delay(0.7s), engine::call([this] {
+                             toolsComes(2);
+                             dropZone->setPosition(at(forehead));
+                         })));
+}
+
+bool FlueCareVIew::pickThermometer() {
+    if (!touched(*thermometerThumb) || state(*thermometerInUse) != flu::Available) return false;
+    takeTool(*thermometerInUse);
+    secondLoopId = pausedLoop("beep.mp3");
+    play("Button_Click.mp3");
+    thermometerInUse->setOpacity(flu::InHand);
+    thermometerInUse->setVisible(true);
+    thermometerThumb->setOpacity(flu::ThumbAway);
+    return true;
+}
+
+void FlueCareVIew::dragThermometer() {
+    // The thermometer leaves the hint hand alone while it moves.
+    if (!dragOnto(*thermometerInUse, *dropZone)) return;
+    engine::Director::get().audio().resume(secondLoopId);
+    thermometerInUse->setOpacity(flu::Done);
+    thermometerInUse->setPosition(at(thermometerPlace));
+    thermometerReading->run(engine::sequence(
+        engine::delay(0.5s),
+        engine::repeat(4, engine::sequence(engine::fadeTo(0.3s, 70), engine::fadeTo(0.3s, 255)))));
+    thermometerGlow->run(engine::sequence(
+        engine::delay(0.5s),
+        engine::repeat(4, engine::sequence(engine::fadeTo(0.3s, 255), engine::fadeTo(0.3s, 0)))));
+    thermometerInUse->run(engine::sequence(
+        engine::repeat(6, engine::sequence(engine::show(), engine::moveTo(0.3s, at(thermometerUp)),
+                                           engine::moveTo(0.3s, at(thermometerDown)))),
+        engine::delay(0.8s)));
+    // The reading is taken: the beep ends and the thermometer goes back to the panel.
+    run(engine::sequence(engine::delay(3.7s), engine::call([this] {
+                             thermometerInUse->stopAllActions();
+                             engine::Director::get().audio().stop(secondLoopId);
+                             thermometerInUse->run(
+                                 engine::sequence(engine::moveTo(0.3s, at(panelHome)), engine::call([this] {
+                                                      play("toolls_goesOut.mp3");
+                                                      thermometerInUse->setVisible(false);
+                                                      thermometerThumb->setOpacity(flu::Available);
+                                                  })));
+                         })));
+    run(engine::sequence(engine::delay(4.5s), engine::call([this] { stepDone(thermometerBurst); }),
+                         engine::delay(0.5s), engine::call([this] { toolsGoes(2); }), engine::delay(0.7s),
+                         engine::call([this] { openMixing(); })));
+}
+
+}  // namespace game

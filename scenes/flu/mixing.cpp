@@ -1,0 +1,197 @@
+// The mixing pop-up between the thermometer and the nose drops: four bottles poured into the bowl
+// in turn, the dropper dipped into the bowl and tapped to fill it, then the worn mask tapped.
+
+#include <array>
+
+#include "scenes/flu/care_build_kit.h"
+#include "scenes/flu/flue_care_view.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The pouring order: which bottle, which recipe liquid pulses with it, how long its fill runs and
+// which hint shows it. Bottles 10, 4, 6 and 7; the other six only stand on the shelves.
+struct Pour {
+    std::size_t bottle;
+    std::size_t recipe;
+    engine::Seconds fill;
+    int hint;
+};
+constexpr std::array pours{
+    Pour{9, 3, 4.8s, 3},
+    Pour{3, 2, 4.5s, 4},
+    Pour{5, 1, 4.5s, 5},
+    Pour{6, 0, 3.2s, 6},
+};
+constexpr int dropperHint = 7;
+
+constexpr engine::Vec2 bowl{386.4f, 174.9f};
+constexpr engine::Vec2 tippedBottle{433.2f, 249.7f};
+constexpr engine::Vec2 bottleUp{433.2f, 244.7f};
+constexpr engine::Vec2 bottleDown{433.2f, 254.7f};
+constexpr float tipAngle = -110;
+constexpr engine::Vec2 pourBurst{362.4f, 146.9f};
+constexpr engine::Vec2 dropperInBowl{374.4f, 217.2f};
+constexpr engine::Vec2 dropperTapHint{384.0f, 240.5f};
+constexpr engine::Vec2 dropperDone{363.6f, 168.6f};
+constexpr engine::Vec2 wornMaskTapHint{344.4f, 667.7f};
+constexpr float hopHeight = 30;
+
+}  // namespace
+
+engine::Action FlueCareVIew::recipePulse() { return flu::pulse(1.1f, 1); }
+
+void FlueCareVIew::openMixing() {
+    openPopup(*mixingPopup, [this] { bottleDue(0); });
+}
+
+void FlueCareVIew::bottleDue(std::size_t k) {
+    if (k >= pours.size()) {
+        handAction(dropperHint);
+        mixingDropper->setOpacity(flu::Available);
+        return;
+    }
+    const Pour& pour = pours[k];
+    recipeLiquids[pour.recipe]->run(recipePulse());
+    engine::Sprite& bottle = *bottles[pour.bottle];
+    bottle.run(flu::pulse(0.9f, 1));
+    bottle.setOpacity(flu::Available);
+    handAction(pour.hint);
+}
+
+namespace {
+
+bool pickBottle(FlueCareVIew& s, std::size_t k) {
+    const Pour& pour = pours[k];
+    engine::Sprite& bottle = *s.bottles[pour.bottle];
+    if (!s.touched(bottle) || FlueCareVIew::state(bottle) != flu::Available) return false;
+    FlueCareVIew::play("button_touch.mp3");
+    s.takeTool(bottle);
+    // The pulses end with the pick-up.
+    bottle.stopAllActions();
+    s.recipeLiquids[pour.recipe]->stopAllActions();
+    bottle.setScale(s.units.scale());
+    s.dropZone->setPosition(s.at(bowl));
+    bottle.setOpacity(flu::InHand);
+    return true;
+}
+
+void dragBottle(FlueCareVIew& s, std::size_t k) {
+    const Pour& pour = pours[k];
+    engine::Sprite& bottle = *s.bottles[pour.bottle];
+    s.stopHint();
+    if (!s.dragOnto(bottle, *s.dropZone)) return;
+    bottle.setRotation(tipAngle);
+    bottle.setPosition(s.at(tippedBottle));
+    s.recipeLiquids[pour.recipe]->setOpacity(flu::Poured);
+    engine::ParticleSystem& stream = *s.liquidPours[k];
+    s.run(engine::sequence(engine::delay(0.2s), engine::call([&stream] { stream.setVisible(true); })));
+    bottle.setOpacity(flu::Done);
+    bottle.run(engine::repeat(
+        4, engine::sequence(engine::moveTo(0.3s, s.at(bottleUp)), engine::moveTo(0.3s, s.at(bottleDown)))));
+    FlueCareVIew::play("Effect_water.mp3");
+    s.bowlFills[k]->run(engine::progressFromTo(pour.fill, 0, 100));
+    // The pour ends, the bottle stands up and leaves, and the next one comes due.
+    s.run(engine::sequence(engine::delay(3.5s), engine::call([&s, &stream, &bottle] {
+                               stream.setVisible(false);
+                               s.stageBursts[0] = s.burst("toolsParticle_2.plist", pourBurst, 0.7f);
+                               FlueCareVIew::play("Change_Sound.mp3");
+                               s.randomSound();
+                               bottle.setRotation(0);
+                           }),
+                           engine::delay(0.5s), engine::call([&bottle] {
+                               bottle.run(engine::moveBy(0.5s, {1000, 0}));
+                               FlueCareVIew::play("tools_comes.mp3");
+                           }),
+                           engine::delay(0.7s), engine::call([&s, k] { s.bottleDue(k + 1); })));
+}
+
+}  // namespace
+
+bool FlueCareVIew::pickBottle10() { return pickBottle(*this, 0); }
+bool FlueCareVIew::pickBottle4() { return pickBottle(*this, 1); }
+bool FlueCareVIew::pickBottle6() { return pickBottle(*this, 2); }
+bool FlueCareVIew::pickBottle7() { return pickBottle(*this, 3); }
+void FlueCareVIew::dragBottle10() { dragBottle(*this, 0); }
+void FlueCareVIew::dragBottle4() { dragBottle(*this, 1); }
+void FlueCareVIew::dragBottle6() { dragBottle(*this, 2); }
+void FlueCareVIew::dragBottle7() { dragBottle(*this, 3); }
+
+bool FlueCareVIew::pickMixingDropper() {
+    if (!touched(*mixingDropper) || state(*mixingDropper) != flu::Available) return false;
+    play("Button_Click.mp3");
+    takeTool(*mixingDropper);
+    mixingDropper->setOpacity(flu::InHand);
+    mixingDropper->setRotation(0);
+    return true;
+}
+
+void FlueCareVIew::dragMixingDropper() {
+    stopHint();
+    // The dropper dips into the bowl itself, not into the drop zone.
+    if (!dragOnto(*mixingDropper, *bowlBack)) return;
+    mixingDropper->setOpacity(flu::Placed);
+    mixingDropper->setPosition(at(dropperInBowl));
+    mixingDropper->run(engine::sequence(
+        engine::delay(0.2s), engine::jumpTo(0.3s, at(dropperInBowl), hopHeight, 1), engine::call([this] {
+            mixingDropper->setOpacity(flu::NotYet);
+            tapHintHand->setPosition(at(dropperTapHint));
+            tapHintHand->setVisible(true);
+        })));
+}
+
+bool FlueCareVIew::tapMixingDropper() {
+    if (state(*mixingDropper) != flu::NotYet || dropperTapped != 0 || !touched(*mixingDropper)) return false;
+    stopHint();
+    dropperTapped = 1;
+    play("Button_Click.mp3");
+    tapHintHand->setVisible(false);
+    mixingDropper->setOpacity(flu::Tapped);
+    // Four squeezes draw the mixture up.
+    const engine::Action squeeze =
+        engine::sequence(engine::call([this] { mixingDropper->setPicture("tube_02.png"); }),
+                         engine::delay(0.3s), engine::call([this] {
+                             mixingDropper->setPicture("tube_01.png");
+                             play("drop.mp3");
+                         }),
+                         engine::delay(0.3s));
+    mixingDropper->run(engine::sequence(
+        engine::delay(0.2s), engine::jumpTo(0.3s, at(dropperInBowl), hopHeight, 1), engine::call([this] {
+            mixingDropper->setOpacity(flu::NotYet);
+            tapHintHand->setPosition(at(dropperTapHint));
+        }),
+        engine::repeat(4, squeeze)));
+    dropperLiquid->run(engine::sequence(engine::delay(0.5s), engine::scaleTo(2.5s, 1)));
+    run(engine::sequence(engine::delay(3.5s), engine::call([this] {
+                             stepDone(dropperDone);
+                             dropperLiquid->run(engine::moveBy(0.3s, {0, 110}));
+                             mixingDropper->run(engine::moveBy(0.3s, {0, 110}));
+                         }),
+                         engine::delay(0.6s), engine::call([this] { sparkle(pourBurst); }),
+                         engine::delay(1.5s), engine::call([this] {
+                             for (const std::size_t k : {6, 5, 9, 3}) bottles[k]->setVisible(false);
+                             closePopup(*mixingPopup);
+                         }),
+                         engine::delay(0.7s), engine::call([this] {
+                             tapHintHand->setPosition(at(wornMaskTapHint));
+                             tapHintHand->setVisible(true);
+                             wornMask->setOpacity(flu::NotYet);
+                         })));
+    return true;
+}
+
+bool FlueCareVIew::tapWornMask() {
+    if (state(*wornMask) != flu::NotYet || !touched(*wornMask)) return false;
+    play("Button_Click.mp3");
+    tapHintHand->setVisible(false);
+    wornMask->setOpacity(flu::Tapped);
+    patientMood("Happy");
+    wornMask->setPicture("flue_use_mask_02.png");
+    run(engine::sequence(engine::delay(0.7s), engine::call([this] { randomSound(); }), engine::delay(0.7s),
+                         engine::call([this] { toolsComes(3); })));
+    return true;
+}
+
+}  // namespace game

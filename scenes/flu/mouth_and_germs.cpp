@@ -1,0 +1,217 @@
+// Stage 3 and the germ game: the dropper squeezed four times into the nose, then the mouth opens
+// and germs rise out of it; eight tapped, the germ killer is dragged down onto the germs left in
+// the mouth, which brings the laser.
+
+#include <array>
+
+#include "engine/director.h"
+#include "scenes/flu/flue_care_view.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr engine::Vec2 nose{345.6f, 750.0f};
+constexpr engine::Vec2 dropperAtNose{420.0f, 831.1f};
+constexpr engine::Vec2 dropperHome{369.6f, 109.1f};
+constexpr float dropperHeld = 40;
+constexpr engine::Vec2 noseDropsBurst{339.6f, 709.4f};
+constexpr engine::Vec2 panelSparkle{362.4f, 146.9f};
+constexpr float hopHeight = 30;
+
+// The germs rise from the bottom of the screen, every one from the same spot; each kind drifts to
+// its own corner off the top and pulses its own way.
+constexpr const char* germSpawner = "Random_obj";
+constexpr engine::Seconds germEvery = 2.5s;
+constexpr engine::Seconds germRise = 6s;
+constexpr float germX = 386.0f;
+constexpr float germY = 83.8f;
+constexpr int germKinds = 5;
+constexpr int germSlots = 200;
+struct GermKind {
+    const char* picture;
+    engine::Vec2 driftTo;
+    float pulse;
+};
+constexpr std::array<GermKind, germKinds> germKindsTable{{
+    {"flue_germs_01.png", {524.4f, 1500}, 1.1f},
+    {"flue_germs_02.png", {171.6f, 1500}, 0.95f},
+    {"flue_germs_03.png", {524.4f, 1500}, 1.1f},
+    {"flue_germs_04.png", {171.6f, 1500}, 0.95f},
+    {"flue_germs_05.png", {171.6f, 1500}, 1.1f},
+}};
+constexpr int germsToTap = 8;
+// The tap hint rides beside the germ, 50 to its right, and drifts 60 right of its path.
+constexpr float germHintBeside = 50;
+constexpr float germHintDrift = 60;
+constexpr float germHintTurn = -90;
+constexpr int germHintOrder = 10;
+constexpr int germKillerHint = 9;
+constexpr engine::Vec2 mouthSparkle{382.8f, 608.5f};
+constexpr engine::Vec2 germsInTheMouth{382.8f, 99.2f};
+
+constexpr engine::Vec2 germKillerPlace{387.6f, 107.3f};
+constexpr engine::Vec2 germsDoneBurst{387.6f, 114.5f};
+constexpr int killerBurstOrder = 0;
+
+// Scale to `k` and back to 1, 0.3 s each.
+engine::Action bump(float k) { return engine::sequence(engine::scaleTo(0.3s, k), engine::scaleTo(0.3s, 1)); }
+
+}  // namespace
+
+// --- stage 3: nose drops -------------------------------------------------------------------------
+
+bool FlueCareVIew::pickDropper() {
+    if (!touched(*dropper) || state(*dropper) != flu::Available) return false;
+    patientMood("Flu");
+    play("Button_Click.mp3");
+    takeTool(*dropper);
+    dropper->setOpacity(flu::InHand);
+    dropper->setRotation(dropperHeld);
+    dropZone->setPosition(at(nose));
+    return true;
+}
+
+void FlueCareVIew::dragDropper() {
+    stopHint();
+    if (!dragOnto(*dropper, *dropZone)) return;
+    dropper->setOpacity(flu::Placed);
+    dropper->setPosition(at(dropperAtNose));
+    const engine::Action squeeze = engine::sequence(engine::call([this] {
+                                                        dropper->setPicture("tube_02.png");
+                                                        noseDrop->setVisible(true);
+                                                    }),
+                                                    engine::delay(0.3s), engine::call([this] {
+                                                        dropper->setPicture("tube_01.png");
+                                                        noseDrop->setVisible(false);
+                                                        play("drop.mp3");
+                                                    }),
+                                                    engine::delay(0.3s));
+    dropper->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, at(dropperAtNose), hopHeight, 1),
+                                  engine::repeat(4, squeeze)));
+    // The drops are in: the dropper goes back up, its panel leaves, and the mouth opens.
+    run(engine::sequence(engine::delay(3.5s), engine::call([this] {
+                             stepDone(noseDropsBurst);
+                             dropper->run(engine::sequence(engine::moveTo(0.3s, at(dropperHome)),
+                                                           engine::call([] { play("tool_fly_back.mp3"); })));
+                         }),
+                         engine::delay(0.6s), engine::call([this] {
+                             sparkle(panelSparkle);
+                             toolsGoes(3);
+                         }),
+                         engine::delay(0.9s), engine::call([this] {
+                             openPopup(*mouthPopup);
+                             schedule(
+                                 germSpawner, [this] { Random_obj(0); },
+                                 engine::TimerPlan{germEvery, engine::TimerPlan::forever, germEvery});
+                         })));
+}
+
+// --- the rising germs ----------------------------------------------------------------------------
+
+void FlueCareVIew::Random_obj(float) {
+    auto& random = engine::Director::get().random();
+    germPathChoice = static_cast<int>(random.next32() % germKinds) + 1;
+    const GermKind& kind = germKindsTable[static_cast<std::size_t>(germPathChoice - 1)];
+    // Every germ starts at the same x: the range it is drawn from has two equal ends.
+    const float x = static_cast<float>(random.range(static_cast<int>(germX), static_cast<int>(germX)));
+    germSlot = random.range(1, germSlots);
+
+    germTagCounter += 1;
+    auto* germ = addChild(engine::make<engine::Sprite>(kind.picture), 0, germTagCounter);
+    germ->setScale(units.scale());
+    germ->setOpacity(flu::Available);
+    germ->setPosition(at({x, germY}));
+    germ->run(engine::moveTo(germRise, at(kind.driftTo)));
+    germ->run(engine::forever(bump(kind.pulse)));
+    germSprites[static_cast<std::size_t>(germSlot)] = germ;
+    germValues[static_cast<std::size_t>(germSlot)] = x;
+
+    if (germHintOff != 0) return;
+    // Until the first tap every germ brings its own hand; only the newest is kept.
+    auto* hand = addChild(engine::make<engine::Sprite>("Hand_Indicator.png"), germHintOrder);
+    hand->setPosition(at({x + germHintBeside, germY}));
+    hand->setScale(0.5f * units.scale());
+    hand->setRotation(germHintTurn);
+    hand->run(engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.6f), engine::scaleTo(0.3s, 0.5f))));
+    hand->run(engine::moveTo(germRise, at(kind.driftTo + engine::Vec2{germHintDrift, 0})));
+    germTapHint = hand;
+}
+
+bool FlueCareVIew::tapRisingGerm() {
+    bool tapped = false;
+    // Newest first; the lock lets one touch kill one germ.
+    for (int tag = germTagCounter; tag >= firstGermTag; --tag) {
+        engine::Node* germ = childByTag(tag);
+        if (!germ || !touched(*germ) || state(*germ) != flu::Available || germTapLock != 0 ||
+            germ->rotation() != flu::Pending) {
+            continue;
+        }
+        germ->setRotation(flu::Cleared);
+        if (germTapHint) germTapHint->setVisible(false);
+        germHintOff = 1;
+        germTapLock = 1;
+        germsTapped += 1;
+        germ->stopAllActions();
+        germ->setVisible(false);
+        germ->setOpacity(flu::InHand);
+        play("Germ_kill_4.mp3");
+        ParticleCallTools(3);
+        toolBursts.latest(3)->setPosition(germ->position());
+        tapped = true;
+        // Exactly the eighth: a ninth germ still on the screen may be tapped, and ends nothing.
+        if (germsTapped != germsToTap) continue;
+        germSpawningStopped = 1;
+        germ->stopAllActions();
+        germ->setVisible(false);
+        unschedule(germSpawner);
+        run(engine::sequence(engine::delay(0.4s), engine::call([this] { sparkle(mouthSparkle, true); }),
+                             engine::delay(0.3s), engine::call([this] {
+                                 handAction(germKillerHint);
+                                 germKiller->setOpacity(flu::Available);
+                                 dropZone->setPosition(at(germsInTheMouth));
+                             })));
+    }
+    return tapped;
+}
+
+// --- the germ killer -------------------------------------------------------------------------------
+
+bool FlueCareVIew::pickGermKiller() {
+    if (!touched(*germKiller) || state(*germKiller) != flu::Available) return false;
+    play("Button_Click.mp3");
+    // Only its flight home is dropped: its pulse from the scene's creation goes on.
+    takeTool(*germKiller);
+    germKiller->setOpacity(flu::InHand);
+    return true;
+}
+
+void FlueCareVIew::dragGermKiller() {
+    stopHint();
+    if (!dragOnto(*germKiller, *dropZone)) return;
+    germKiller->setOpacity(flu::Done);
+    play("drop.mp3");
+    germKiller->setRotation(flu::Cleared);
+    germKiller->setPosition(at(germKillerPlace));
+    // The killer gulps twice and bursts; the germs shudder three times and are gone.
+    const engine::Action germsGo = engine::call([this] {
+        germs->run(engine::sequence(engine::repeat(3, bump(1.1f)), engine::hide(), engine::call([this] {
+                                        stepDone(germsDoneBurst);
+                                        play("Germ_kill_4.mp3");
+                                    }),
+                                    engine::delay(0.8s), engine::call([this] {
+                                        progressBarComesOut(1);
+                                        toolsComes(4);
+                                    })));
+    });
+    germKiller->run(engine::sequence(engine::delay(0.2s),
+                                     engine::jumpTo(0.3s, at(germKillerPlace), hopHeight, 1),
+                                     engine::repeat(2, bump(1.1f)), engine::call([this] {
+                                         burst("CarAccident.plist", germKillerPlace, 0.7f, killerBurstOrder);
+                                         play("monsterKill.mp3");
+                                     }),
+                                     engine::hide(), germsGo));
+}
+
+}  // namespace game

@@ -1,0 +1,141 @@
+// Closing the wound: the bone pop-up has shrunk away and the plates lie in the open shoulder;
+// three taps on the wound draw its edges together frame by frame while the openers follow, and
+// then the child drags both openers, one after the other, down onto the tool panel.
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/shoulder/shoulder_surgery.h"
+#include "scenes/shoulder/step_kit.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using S = ShoulderStep;
+
+// What one closing tap does: the wound's frames and where each opener goes.
+struct ClosingStage {
+    std::vector<std::string> frames;
+    Vec2 opener1;
+    Vec2 opener2;
+    engine::Seconds move;
+};
+const std::array<ClosingStage, 3>& closingStages() {
+    static const std::array<ClosingStage, 3> stages{
+        ClosingStage{{"bone_frame_5.png", "bone_frame_4.png"}, {309.6f, 651.7f}, {598.8f, 847.3f}, 0.5s},
+        ClosingStage{{"bone_frame_3.png", "bone_frame_2.png"}, {340.8f, 678.8f}, {562.8f, 833.8f}, 0.5s},
+        ClosingStage{{"bone_frame_1.png"}, {387.6f, 697.7f}, {544.8f, 808.6f}, 0.3s},
+    };
+    return stages;
+}
+constexpr engine::Seconds frameTime = 0.3s;
+constexpr int tapsDone = 400;
+constexpr int woundClosed = 7;
+
+// Low on the tool panel: an opener dropped here falls away.
+constexpr Vec2 dropCentre{380.4f, 63.1f};
+constexpr float dropRadius = 8;
+constexpr Vec2 dropStance{390.0f, 78.4f};
+constexpr float fallDepth = 500;
+constexpr engine::Seconds fall = 1s;
+constexpr int inHandOrder = 5;
+constexpr int bothOut = 3;
+constexpr int afterBothOut = 4;
+
+// True when the box meets the circle: its nearest point lies within the radius.
+bool meetsCircle(const engine::Rect& box, Vec2 centre, float radius) {
+    const float x = std::clamp(centre.x, box.minX(), box.maxX());
+    const float y = std::clamp(centre.y, box.minY(), box.maxY());
+    const float dx = centre.x - x;
+    const float dy = centre.y - y;
+    return dx * dx + dy * dy <= radius * radius;
+}
+
+}  // namespace
+
+bool Shoulder_surgery::tapToClose(engine::Vec2 p) {
+    if (closingTaps < 1 || closingTaps > 3 || !crackPicture->boundingBox().contains(p)) return false;
+    const ClosingStage& stage = closingStages()[closingTaps - 1];
+    const bool last = closingTaps == 3;
+    shoulder::play("popup_close.mp3");
+    hint.stop();
+    crackPicture->stopAllActions();
+    for (engine::Sprite* opener : openerInUse) opener->stopAllActions();
+    closingTaps = last ? tapsDone : closingTaps + 1;
+
+    std::vector<engine::Action> frames{engine::animate(stage.frames, frameTime)};
+    if (last) {
+        openerSide = 1;
+        stepCode = code(S::OpenerOutWaiting);
+        frames.push_back(engine::hide());
+        cutLine->run(engine::sequence(engine::delay(frameTime), engine::show()));
+        cutLine->run(engine::sequence(engine::delay(frameTime), engine::progressTo(0.1s, 100)));
+    }
+    crackPicture->run(engine::sequence(std::move(frames)));
+    // A tap that comes while the stage before still moves starts from where the openers are;
+    // moving to a place, not by a distance, leaves them on this tap's places however fast the
+    // taps come.
+    openerInUse[0]->run(engine::moveTo(stage.move, shoulder::at(*this, stage.opener1)));
+    openerInUse[1]->run(engine::moveTo(stage.move, shoulder::at(*this, stage.opener2)));
+    // The praise and the next hint run on the layer, so that the next tap's stop cannot lose them.
+    shoulder::after(*this, stage.move, [this] {
+        setRandom_Soun();
+        HandIndicator(0);
+    });
+    // A finger that lands on opener 1 with the last tap takes it at once.
+    if (last) pickOpenerOut(p);
+    return true;
+}
+
+bool Shoulder_surgery::pickOpenerOut(engine::Vec2 p) {
+    if (stepCode != code(S::OpenerOutWaiting) || openerSide < 1 || openerSide > 2) return false;
+    engine::Sprite* opener = openerInUse[openerSide - 1];
+    if (!opener->boundingBox().contains(p)) return false;
+    pickUp({.thumb = nullptr, .tool = opener, .home = opener}, p, S::OpenerOutInHand);
+    opener->setLocalZOrder(inHandOrder);
+    return true;
+}
+
+void Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
+    if (openerSide < 1 || openerSide > 2) return;
+    engine::Sprite& opener = *openerInUse[openerSide - 1];
+    opener.setPosition(p);
+    if (!meetsCircle(opener.boundingBox(), shoulder::at(*this, dropCentre), dropRadius * units.scale()))
+        return;
+    stepCode = code(S::OpenerDropped);
+    shoulder::play("maker_knife_cut.mp3");
+    opener.setPosition(shoulder::at(*this, dropStance));
+    ++openerSide;
+    opener.run(engine::sequence(engine::moveBy(fall, {0, -fallDepth}).eased(engine::Ease::BackInOut),
+                                engine::call([this] {
+                                    engine::Director::get().audio().stopAll();
+                                    setRandom_Soun();
+                                }),
+                                engine::call([this] { toolCompleted(0); })));
+}
+
+void Shoulder_surgery::openerOutDone() {
+    engine::Director::get().audio().stopAll();
+    if (openerSide < bothOut) {
+        stepCode = code(S::OpenerOutWaiting);
+        stepDoneChime(crackPicture->position());
+        HandIndicator(0);
+        return;
+    }
+    openerSide = afterBothOut;
+    stepCode = code(S::ToCotton);
+    stepDoneChime(crackPicture->position());
+    closingTaps = woundClosed;
+    for (engine::Sprite* spot : bloodSpots) spot->setVisible(true);
+    cutLine->setVisible(true);
+    cutLine->setPercentage(100);
+    shoulder::after(*this, 0s, [this] { tool_come(0); });
+}
+
+}  // namespace game

@@ -1,0 +1,205 @@
+// Three jobs on the closed wound, each with the progress bar beside the body: the cotton wipes
+// the three blood spots, the stitching machine sets ten pins along the cut, and the cream
+// applicator covers the wound. Each job ends with praise, a burst on the wound and the next tool.
+
+#include <algorithm>
+
+#include "engine/director.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/shoulder/shoulder_surgery.h"
+#include "scenes/shoulder/step_kit.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using S = ShoulderStep;
+
+// Where the step-done bursts of these jobs go: the painful point, on the wound.
+constexpr Vec2 woundSpot{469.2f, 655.3f};
+
+// Every tool hangs 50 below the finger; the working ends, from the finger.
+constexpr Vec2 toolGrip{0, 50};
+constexpr Vec2 cottonTip{75, 60};
+constexpr Vec2 stitcherTip{-75, 60};
+constexpr Vec2 creamTip{80, 20};  // from the applicator
+
+// A spot fades a little with each wipe, and goes at the sixteenth.
+constexpr int stillBleeding = 241;
+constexpr float perWipe = 2;
+constexpr float perStitch = 10;
+constexpr float perSmear = 0.9f;
+constexpr int creamFull = 240;
+constexpr int creamStep = 2;
+constexpr float full = 100;
+
+constexpr Vec2 capAside{232.8f, 61.3f};
+constexpr engine::Seconds capMove = 0.2s;
+constexpr engine::Seconds homeFlight = 0.5s;
+constexpr engine::Seconds departure = 0.8s;
+constexpr engine::Seconds frameOut = 0.7s;
+// A loaded applicator goes out of sight here, in points, as it does at a release.
+constexpr Vec2 loadedAway{2000, 2000};
+
+engine::Action stopEffects() {
+    return engine::call([] { engine::Director::get().audio().stopAll(); });
+}
+
+engine::Action sink(float by, engine::Seconds d = departure) {
+    return engine::moveBy(d, {0, -by}).eased(engine::Ease::BackIn);
+}
+
+engine::Action slideLeft(float by, engine::Seconds d = departure) {
+    return engine::moveBy(d, {-by, 0}).eased(engine::Ease::BackIn);
+}
+
+// The loop sound starts with the first hit only: the marker's running loop says it plays.
+void startLoop(engine::Node& marker, engine::Action loop, const char* sound) {
+    if (marker.runningActions() != 0) return;
+    marker.run(std::move(loop));
+    engine::Director::get().audio().play(sound, true);
+}
+
+// The thumbnail that stands for the loop sound stays hidden while the tool works.
+engine::Action keepHidden() { return engine::forever(engine::sequence(engine::delay(0.1s), engine::hide())); }
+
+void raise(engine::ProgressBar& bar, float by) { bar.setPercentage(std::min(full, bar.percentage() + by)); }
+
+}  // namespace
+
+// --- the cotton ------------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickCotton(engine::Vec2 p) {
+    if (!cottonThumb->boundingBox().contains(p)) return false;
+    pickUp({.thumb = cottonThumb, .tool = cottonInUse}, p, S::CottonInHand);
+    return true;
+}
+
+void Shoulder_surgery::wipeBlood(engine::Vec2 p) {
+    cottonInUse->setPosition(p + toolGrip);
+    tipProbe->setPosition(p + cottonTip);
+    for (engine::Sprite* spot : bloodSpots) {
+        if (stepCode != code(S::CottonInHand)) return;
+        if (!touches(*tipProbe, *spot)) continue;
+        startLoop(*cottonThumb, keepHidden(), "rubbing_soap.mp3");
+        if (spot->opacity() >= stillBleeding) {
+            raise(*progressBar, perWipe);
+            spot->setOpacity(spot->opacity() - 1);
+            continue;
+        }
+        cutLine->setPercentage(full);
+        spot->setOpacity(0);
+        spot->setPosition(shoulder::at(*this, shoulder::parked));
+        const bool allWiped = std::all_of(bloodSpots.begin(), bloodSpots.end(),
+                                          [](const engine::Sprite* s) { return s->opacity() == 0; });
+        if (!allWiped) continue;
+        progressBar->setPercentage(full);
+        stepCode = code(S::SpotsWiped);
+        shoulder::after(*this, 0.6s, [this] {
+            engine::Director::get().audio().stopAll();
+            setRandom_Soun();
+            toolCompleted(0);
+        });
+    }
+}
+
+void Shoulder_surgery::cottonDone() {
+    stepCode = code(S::ToStitching);
+    stepDoneChime(shoulder::at(*this, woundSpot));
+    departureSound();
+    cottonInUse->run(engine::sequence(sink(1000), engine::call([this] { tool_come(0); })));
+    progressFrame->run(slideLeft(500));
+}
+
+// --- the stitching machine ---------------------------------------------------------------------
+
+bool Shoulder_surgery::pickStitching(engine::Vec2 p) {
+    if (!stitchingThumb->boundingBox().contains(p)) return false;
+    pickUp({.thumb = stitchingThumb, .tool = stitchingInUse}, p, S::StitchingInHand);
+    return true;
+}
+
+void Shoulder_surgery::stitch(engine::Vec2 p) {
+    stitchingInUse->setPosition(p + toolGrip);
+    tipProbe->setPosition(p + stitcherTip);
+    for (engine::Sprite* pin : stitchPins) {
+        if (stepCode != code(S::StitchingInHand)) return;
+        if (pin->isVisible() || !touches(*tipProbe, *pin)) continue;
+        raise(*progressBar, perStitch);
+        pin->setVisible(true);
+        // The loop also keeps the thumbnail hidden for good: it never comes back to the panel.
+        startLoop(*stitchingThumb, keepHidden(), "Stapler.mp3");
+        if (!std::all_of(stitchPins.begin(), stitchPins.end(),
+                         [](const engine::Sprite* s) { return s->isVisible(); })) {
+            continue;
+        }
+        stepCode = code(S::Stitched);
+        engine::Director::get().audio().stopAll();
+        progressBar->setPercentage(full);
+        shoulder::after(*this, 0.3s, [] { shoulder::play("general_tools_back_to_place.mp3"); });
+        stitchingThumb->run(engine::sequence(engine::delay(0.5s), engine::show()));
+        stitchingInUse->run(
+            engine::sequence(engine::moveTo(homeFlight, savedPosition).eased(engine::Ease::BackInOut),
+                             engine::hide(), engine::call([this] { toolCompleted(0); })));
+    }
+}
+
+void Shoulder_surgery::stitchingDone() {
+    stepCode = code(S::ToCream);
+    stepDoneChime(shoulder::at(*this, woundSpot));
+    departureSound();
+    stitchingInUse->run(engine::sequence(sink(500), engine::call([this] { tool_come(0); })));
+    progressFrame->run(slideLeft(500));
+}
+
+// --- the cream -------------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickCream(engine::Vec2 p) {
+    if (!creamBottle->boundingBox().contains(p) && !creamApplicator->boundingBox().contains(p)) return false;
+    // The applicator is its own thumbnail: it stays in sight and goes to the finger.
+    pickUp({.thumb = creamApplicator, .tool = creamApplicator}, p, S::CreamInHand);
+    creamBottle->stopAllActions();
+    creamCap->stopAllActions();
+    secondSavedPosition = creamCap->position();
+    creamCap->run(engine::moveTo(capMove, shoulder::at(*this, capAside)));
+    return true;
+}
+
+void Shoulder_surgery::spreadCream(engine::Vec2 p) {
+    creamApplicator->setPosition(p + toolGrip);
+    creamApplicatorLoaded->setVisible(true);
+    creamApplicatorLoaded->setPosition(creamApplicator->position() + creamTip);
+    if (!touches(*creamApplicatorLoaded, *stitchCreamLayer)) return;
+    raise(*progressBar, perSmear);
+    // The applicator's own empty loop marks the rubbing sound as playing.
+    startLoop(*creamApplicator, engine::forever(engine::delay(0.1s)), "rubbing_cream.mp3");
+    if (stitchCreamLayer->opacity() <= creamFull) {
+        stitchCreamLayer->setOpacity(stitchCreamLayer->opacity() + creamStep);
+        return;
+    }
+    stepCode = code(S::Creamed);
+    for (engine::Sprite* pin : stitchPins) pin->setVisible(false);
+    cutLine->setPercentage(0);
+    progressBar->setPercentage(full);
+    creamApplicatorLoaded->setVisible(false);
+    creamApplicatorLoaded->setPosition(loadedAway);
+    shoulder::after(*this, 0.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    creamApplicator->stopAllActions();
+    creamApplicator->run(engine::sequence(stopEffects(), engine::moveTo(homeFlight, savedPosition),
+                                          engine::call([this] { toolCompleted(0); })));
+}
+
+void Shoulder_surgery::creamDone() {
+    stepCode = code(S::ToPlaster);
+    engine::Director::get().audio().stopAll();
+    stepDoneChime(shoulder::at(*this, woundSpot));
+    creamApplicatorLoaded->setPosition(loadedAway);
+    departureSound();
+    for (engine::Sprite* part : {creamBottle, creamCap, creamApplicator}) {
+        part->run(engine::sequence(engine::delay(0.3s), sink(300)));
+    }
+    progressFrame->run(engine::sequence(slideLeft(300, frameOut), engine::call([this] { tool_come(0); })));
+}
+
+}  // namespace game

@@ -1,0 +1,196 @@
+// The examination, the first stretch of the shoulder surgery: the reflex hammer on three red
+// points until the painful one is found, the x-ray lens over the shoulder until it finds the
+// fracture under that point, and the injection at the pulsing ring.
+
+#include <array>
+#include <vector>
+
+#include "engine/director.h"
+#include "scenes/common/syringe.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/shoulder/shoulder_surgery.h"
+#include "scenes/shoulder/step_kit.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using S = ShoulderStep;
+
+// The hammer hangs right of the finger, its head 50 right of and 30 above its middle.
+constexpr Vec2 hammerGrip{80, -10};
+constexpr Vec2 hammerHead{50, 30};
+// A light tap lands with the hammer this far from the point; the painful one at a fixed place.
+constexpr Vec2 tapStance{-30, -40};
+constexpr Vec2 painStance{399.6f, 680.6f};
+constexpr std::size_t painfulPoint = 2;  // red point 3
+constexpr int untapped = 255;
+constexpr int tapped = 250;
+constexpr std::array swing{40.0f, -40.0f, 40.0f, -40.0f, 0.0f};
+constexpr engine::Seconds swingBeat = 0.2s;
+constexpr engine::Seconds homeFlight = 0.5s;
+constexpr engine::Seconds thumbBack = 1.5s;
+
+// The syringe's needle reaches the ring from 40 below the finger.
+constexpr Vec2 syringeGrip{0, 40};
+constexpr Vec2 syringeStance{586.8f, 719.3f};
+
+constexpr float leaves = 500;
+constexpr float leavesFar = 1000;
+constexpr engine::Seconds departure = 0.8s;
+
+engine::Action swingHammer() {
+    std::vector<engine::Action> beats;
+    beats.reserve(swing.size());
+    for (const float angle : swing) beats.push_back(engine::rotateTo(swingBeat, angle));
+    return engine::sequence(std::move(beats));
+}
+
+engine::Action stopEffects() {
+    return engine::call([] { engine::Director::get().audio().stopAll(); });
+}
+
+engine::Action sink(float by) { return engine::moveBy(departure, {0, -by}).eased(engine::Ease::BackIn); }
+
+}  // namespace
+
+// --- the hammer ---------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickHammer(engine::Vec2 p) {
+    if (!hammerThumb->boundingBox().contains(p)) return false;
+    // The hammer shows where it waits, and comes to the finger with the first move.
+    pickUp({.thumb = hammerThumb, .tool = hammerInUse, .toFinger = false}, p, S::HammerInHand);
+    for (std::size_t i = 0; i <= painfulPoint; ++i) {
+        if (redPoints[i]->opacity() == untapped) redPoints[i]->setVisible(true);
+    }
+    return true;
+}
+
+void Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
+    hammerInUse->setPosition(p + hammerGrip);
+    tipProbe->setPosition(hammerInUse->position() + hammerHead);
+    for (std::size_t i = 0; i <= painfulPoint; ++i) {
+        engine::Sprite& point = *redPoints[i];
+        if (point.opacity() != untapped || !touches(*tipProbe, point)) continue;
+        ++hammerHits;
+        auto& audio = engine::Director::get().audio();
+        audio.play("hammer_dsfgdg.mp3", true);
+        stepCode = code(S::HammerSwing);
+        const engine::Action home =
+            engine::sequence(engine::moveTo(homeFlight, savedPosition), engine::hide());
+        if (i == painfulPoint) {
+            redScreen->setVisible(true);
+            audio.play("ouchh_sound.mp3");
+            hammerInUse->stopAllActions();
+            hammerInUse->setPosition(shoulder::at(*this, painStance));
+            point.run(shoulder::pulse(1.1f, 1s, units));
+            // The thumbnail's call ends the test; the hammer only goes home, so that no late
+            // write of the swing's value can undo the hand-over.
+            hammerInUse->run(engine::sequence(swingHammer(), stopEffects(), home));
+            hammerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
+                                              engine::call([this] { toolCompleted(0); })));
+        } else {
+            redScreen->setVisible(false);
+            hammerInUse->setPosition(point.position() + tapStance);
+            hammerInUse->run(engine::sequence(swingHammer(), stopEffects(), home,
+                                              engine::call([this] { stepCode = code(S::HammerWaiting); })));
+            hammerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show()));
+        }
+        point.setOpacity(tapped);
+        for (std::size_t k = 0; k <= painfulPoint; ++k) redPoints[k]->setVisible(false);
+        return;
+    }
+}
+
+void Shoulder_surgery::hammerTestDone() {
+    stepCode = code(S::ToXray);
+    redScreen->stopAllActions();
+    redScreen->setVisible(false);
+    redPoints[painfulPoint]->setVisible(false);
+    stepDoneChime(redPoints[painfulPoint]->position());
+    departureSound();
+    toolPanel->run(sink(leaves));
+    hammerThumb->run(engine::sequence(sink(leaves), engine::call([this] { tool_come(0); })));
+}
+
+// --- the x-ray -------------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickXray(engine::Vec2 p) {
+    if (!xrayThumb->boundingBox().contains(p)) return false;
+    pickUp({.thumb = xrayThumb, .tool = xrayInUse, .toFinger = false}, p, S::XrayInHand);
+    return true;
+}
+
+void Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(skeleton), static_cast<engine::Node*>(skeletonBack),
+          static_cast<engine::Node*>(xray.body), xray.lens, static_cast<engine::Node*>(xrayTarget)}) {
+        node->setVisible(true);
+    }
+    // The machine, its unseen probe and the lens all sit on the finger.
+    xrayInUse->setPosition(p);
+    joystickPicture->setPosition(p);
+    xray.lens->setPosition(p);
+    if (!touches(*joystickPicture, *xrayTarget)) return;
+    engine::Director::get().audio().play("targetDetected.mp3", true);
+    stepCode = code(S::FractureFound);
+    joystickPicture->setVisible(false);
+    shoulder::after(*this, 0.8s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    xrayInUse->run(engine::sequence(engine::delay(0.5s), stopEffects(),
+                                    engine::moveTo(homeFlight, savedPosition), engine::hide()));
+    for (engine::Sprite* bones : {skeleton, skeletonBack, xray.body}) {
+        bones->run(engine::sequence(engine::delay(1s), engine::hide()));
+    }
+    xrayThumb->run(
+        engine::sequence(engine::delay(1s), engine::show(), engine::call([this] { toolCompleted(0); })));
+}
+
+void Shoulder_surgery::fractureDone() {
+    stepCode = code(S::ToInjection);
+    for (engine::Sprite* node : {redPoints[painfulPoint], joystickPicture, xrayTarget})
+        node->setVisible(false);
+    stepDoneChime(redPoints[painfulPoint]->position());
+    departureSound();
+    for (engine::Sprite* node : {skeleton, skeletonBack, xray.body, joystick}) node->setVisible(false);
+    xrayInUse->run(engine::moveBy(departure, {-leavesFar, 0}).eased(engine::Ease::BackIn));
+    joystick->run(sink(leavesFar));
+    joystickButton->run(sink(leavesFar));
+    xrayThumb->setVisible(false);
+    xrayThumb->run(engine::sequence(sink(leavesFar), engine::call([this] { tool_come(0); })));
+}
+
+// --- the injection ---------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickInjection(engine::Vec2 p) {
+    if (!injectionThumb->boundingBox().contains(p)) return false;
+    pickUp({.thumb = injectionThumb, .tool = injectionInUse}, p, S::InjectionInHand);
+    targetRing->setVisible(true);
+    return true;
+}
+
+void Shoulder_surgery::inject(engine::Vec2 p) {
+    injectionInUse->setPosition(p + syringeGrip);
+    if (!touches(*injectionInUse, *targetRing)) return;
+    stepCode = code(S::Injecting);
+    shoulder::after(*this, 0.2s, [] { shoulder::play("injection_levels11.mp3"); });
+    targetRing->setVisible(false);
+    injectionInUse->setPosition(shoulder::at(*this, syringeStance));
+    injectionInUse->run(syringePush(0.3s));
+    shoulder::after(*this, 1.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    injectionInUse->run(engine::sequence(engine::delay(1s), stopEffects(),
+                                         engine::moveTo(homeFlight, savedPosition), engine::hide()));
+    injectionThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
+                                         engine::call([this] { toolCompleted(0); })));
+}
+
+void Shoulder_surgery::injectionDone() {
+    stepCode = code(S::ToGel);
+    engine::Director::get().audio().stopAll();
+    stepDoneChime(redPoints[painfulPoint]->position());
+    injectionThumb->setPicture(emptySyringe);
+    departureSound();
+    injectionThumb->run(engine::sequence(sink(leaves), engine::call([this] { tool_come(0); })));
+}
+
+}  // namespace game

@@ -1,0 +1,194 @@
+// The plaster and the stickers: the roll dragged onto the shoulder lays the first half of the
+// plaster, a tap on the roll the second; then the child decorates the plaster with as many
+// stickers as liked, and the done button opens the calendar whose flip is the healing time.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/director.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/shoulder/shoulder_surgery.h"
+#include "scenes/shoulder/step_kit.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using S = ShoulderStep;
+
+constexpr Vec2 rollGrip{0, 50};
+// The first half unrolls from the roll's start at the wound's lower right up to the left edge,
+// where the roll waits half off screen for its tap.
+constexpr Vec2 firstRollFrom{580.8f, 722.0f};
+constexpr Vec2 firstRollTo{9.6f, 555.3f};
+constexpr engine::Seconds firstHalf = 1.2s;
+constexpr engine::Seconds firstRoll = 1.5s;
+// The second half unrolls back to the right.
+constexpr Vec2 secondRollFrom{72.0f, 574.2f};
+constexpr Vec2 secondRollTo{736.8f, 729.2f};
+constexpr float secondRollTurn = -30;
+constexpr engine::Seconds secondHalf = 1.0s;
+constexpr engine::Seconds secondRoll = 1.3s;
+constexpr float full = 100;
+
+constexpr engine::Seconds stickerBack = 0.3s;
+constexpr engine::Seconds stickerAway = 0.1s;
+constexpr engine::Seconds stickerRest = 0.3s;
+constexpr int untouchedSticker = 255;
+constexpr int placedSticker = 254;
+constexpr float leaves = 500;
+constexpr engine::Seconds departure = 0.8s;
+constexpr engine::Seconds calendarOpens = 0.7s;
+
+// Sticker states: waiting for a pick, one held, one just placed, the decorating done.
+constexpr int stickerReady = 1;
+constexpr int stickerHeld = 2;
+constexpr int stickerPlaced = 3;
+constexpr int stickersOver = 78;
+
+engine::Action stopEffectsAndPraise(Shoulder_surgery& s) {
+    return engine::call([&s] {
+        engine::Director::get().audio().stopAll();
+        s.setRandom_Soun();
+    });
+}
+
+}  // namespace
+
+// --- the plaster -----------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickPlaster(engine::Vec2 p) {
+    if (!plasterThumb->boundingBox().contains(p)) return false;
+    pickUp({.thumb = plasterThumb, .tool = plasterInUse}, p, S::PlasterInHand);
+    return true;
+}
+
+void Shoulder_surgery::layPlaster(engine::Vec2 p) {
+    plasterInUse->setPosition(p + rollGrip);
+    if (!touches(*plasterInUse, *redPoints[0])) return;
+    stepCode = code(S::PlasterRoll);
+    engine::Director::get().audio().play("paper-rip.mp3", true);
+    redPoints[0]->setPosition(shoulder::at(*this, shoulder::parked));
+    if (plasterHalves != 1) return;
+    plasterHalves = 2;
+    plasterHalf1->run(engine::progressTo(firstHalf, full));
+    plasterInUse->setPosition(shoulder::at(*this, firstRollFrom));
+    plasterInUse->run(engine::sequence(engine::moveTo(firstRoll, shoulder::at(*this, firstRollTo)),
+                                       engine::flipX(true), stopEffectsAndPraise(*this),
+                                       engine::call([this] { HandIndicator(0); })));
+}
+
+bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
+    if (plasterHalves != 2 || !plasterInUse->boundingBox().contains(p)) return false;
+    plasterHalves = 3;
+    hint.stop();
+    // A tap while the first half still unrolls ends that roll where it is, turned round, so
+    // that one roll runs at a time and the first one's end cannot cut the second rip short.
+    plasterInUse->stopAllActions();
+    plasterInUse->setFlippedX(true);
+    plasterInUse->setRotation(secondRollTurn);
+    engine::Director::get().audio().play("paper-rip.mp3", true);
+    plasterHalf2->run(engine::progressTo(secondHalf, full));
+    plasterInUse->setPosition(shoulder::at(*this, secondRollFrom));
+    plasterInUse->run(engine::sequence(engine::moveTo(secondRoll, shoulder::at(*this, secondRollTo)),
+                                       stopEffectsAndPraise(*this)));
+    shoulder::after(*this, 2.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    plasterInUse->run(engine::sequence(engine::delay(2.0s), engine::moveTo(0.5s, savedPosition),
+                                       engine::hide(),
+                                       engine::call([] { engine::Director::get().audio().stopAll(); })));
+    plasterThumb->run(
+        engine::sequence(engine::delay(2.5s), engine::show(), engine::call([this] { toolCompleted(0); })));
+    return true;
+}
+
+void Shoulder_surgery::plasterDone() {
+    if (plasterHalves != 3) return;
+    plasterHalves = 0;
+    stepCode = code(S::ToStickers);
+    engine::Director::get().audio().stopAll();
+    stepDoneChime(crackPicture->position());
+    departureSound();
+    plasterThumb->run(engine::sequence(engine::moveBy(departure, {0, -leaves}).eased(engine::Ease::BackIn),
+                                       engine::call([this] { tool_come(0); })));
+}
+
+// --- the stickers ------------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickSticker(engine::Vec2 p) {
+    if (stickerState != stickerReady) return false;
+    // One sticker for each touch: where two thumbnails overlap, the first in the row gives it.
+    for (std::size_t i = 0; i < stickerThumbs.size(); ++i) {
+        if (!stickerThumbs[i]->boundingBox().contains(p)) continue;
+        stickerState = stickerHeld;
+        shoulder::play("tap.mp3");
+        hint.stop();
+        // A new sticker of the thumbnail's picture, in the sticker layer's space: the layer
+        // carries the design scale.
+        auto* sticker = stickerLayer->addChild(
+            engine::make<engine::Sprite>(std::string(stickerThumbs[i]->pictureName())));
+        sticker->setPosition(stickerLayer->toNodeSpace(toWorldSpace(p)));
+        stickerInHand = sticker;
+        savedPosition = sticker->position();
+        return true;
+    }
+    return false;
+}
+
+void Shoulder_surgery::dragSticker(engine::Vec2 p) {
+    if (stickerState != stickerHeld || !stickerInHand) return;
+    stickerInHand->setPosition(stickerLayer->toNodeSpace(toWorldSpace(p)));
+}
+
+bool Shoulder_surgery::dropSticker() {
+    if (stickerState != stickerHeld || !stickerInHand) return false;
+    engine::Sprite& sticker = *stickerInHand;
+    // The sticker's box as the spots see it, in the scene's own space.
+    const engine::Rect box = stickerLayer->toParent().applyToBox(sticker.boundingBox());
+    const bool placed =
+        sticker.opacity() == untouchedSticker &&
+        std::any_of(stickerSpots.begin(), stickerSpots.end(),
+                    [&box](const engine::Sprite* spot) { return box.intersects(spot->boundingBox()); });
+    if (placed) {
+        stickerDoneButton->setVisible(true);
+        stickerState = stickerPlaced;
+        sticker.stopAllActions();
+        sticker.setOpacity(placedSticker);
+        shoulder::play("add.mp3");
+        shoulder::after(*this, stickerRest, [this] {
+            if (stickerState == stickerPlaced) stickerState = stickerReady;
+        });
+        return true;
+    }
+    // Every spot missed: one flight back to where it was taken, then out of sight.
+    stickerState = stickerReady;
+    sticker.run(engine::sequence(engine::moveTo(stickerBack, savedPosition), engine::hide(),
+                                 engine::moveTo(stickerAway, stickerLayer->toNodeSpace(toWorldSpace(
+                                                                 shoulder::at(*this, shoulder::parked))))));
+    return true;
+}
+
+bool Shoulder_surgery::stickersDone(engine::Vec2 p) {
+    if (!stickerDoneButton->isVisible() || !stickerDoneButton->boundingBox().contains(p)) return false;
+    // A sticker still held by another finger goes with the decorating, not onto the panel.
+    if (stickerState == stickerHeld && stickerInHand) {
+        stickerInHand->stopAllActions();
+        stickerInHand->setVisible(false);
+    }
+    stickerInHand = nullptr;
+    stickerState = stickersOver;
+    stepCode = code(S::Calendar);
+    stickerDoneButton->setVisible(false);
+    for (engine::Sprite* thumb : stickerThumbs) {
+        thumb->setVisible(false);
+        thumb->setPosition(shoulder::at(*this, shoulder::parked));
+    }
+    setRandom_Soun();
+    calendar.layer->setPosition({0, 0});
+    calendar.open();
+    scheduleOnce(
+        "calendar", [this] { calenderAction(0); }, calendarOpens);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,102 @@
+// The last stretch: after the calendar the scissors cut the plaster open, then the finale (a
+// sparkle over the whole screen, a cheer, the plaster halves and stickers falling away) brings
+// the next button, which leads to the level-end screen.
+
+#include "engine/director.h"
+#include "scenes/common/bursts.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/shoulder/shoulder_surgery.h"
+#include "scenes/shoulder/step_kit.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using S = ShoulderStep;
+
+// The blades' tip, from the finger; the scissors are drawn over the plaster.
+constexpr Vec2 bladeTip{-90, 30};
+constexpr float scissorsOrder = 3;
+// The cut runs from the plaster's top left down along the shoulder.
+constexpr Vec2 cutFrom{91.2f, 417.4f};
+constexpr Vec2 cutTo{220.8f, 806.8f};
+constexpr engine::Seconds cutting = 1.5s;
+constexpr engine::Seconds homeFlight = 0.5s;
+constexpr engine::Seconds snip = 0.2s;
+constexpr engine::Seconds cottonFlies = 1s;
+
+constexpr Vec2 nextButtonPlace{67.2f, 718.4f};
+constexpr Vec2 screenMiddle{384, 512};
+constexpr float halfTurn = 50;
+constexpr engine::Seconds turning = 0.5s;
+constexpr float fallDepth = 1200;
+constexpr engine::Seconds departure = 0.8s;
+
+engine::Action sink(float by, engine::Seconds d = departure) {
+    return engine::moveBy(d, {0, -by}).eased(engine::Ease::BackIn);
+}
+
+}  // namespace
+
+bool Shoulder_surgery::pickScissors(engine::Vec2 p) {
+    // No box to hit: any touch at this step takes the scissors.
+    pickUp({.thumb = scissorsPanel, .tool = scissorsInUse}, p, S::ScissorsInHand);
+    return true;
+}
+
+void Shoulder_surgery::cutPlaster(engine::Vec2 p) {
+    scissorsInUse->setPosition(p);
+    scissorsInUse->setGlobalZOrder(scissorsOrder);
+    tipProbe->setPosition(p + bladeTip);
+    if (!touches(*tipProbe, *plasterHalf1)) return;
+    stepCode = code(S::PlasterCut);
+    engine::Director::get().audio().play("art_paper_scissors.mp3", true);
+    scissorsInUse->setPosition(shoulder::at(*this, cutFrom));
+    cottonParticles->setVisible(true);
+    cottonParticles->run(engine::sequence(engine::delay(cottonFlies), engine::hide()));
+    scissorsInUse->run(engine::forever(engine::animate({"scissor_01.png", "scissor_02.png"}, snip)));
+    // The snipping stops, the panel shows and the finale starts in one call: a stop of the
+    // scissors' actions ahead of a separate call would cancel that call, and the level would
+    // never end.
+    scissorsInUse->run(engine::sequence(engine::moveTo(cutting, shoulder::at(*this, cutTo)),
+                                        engine::moveTo(homeFlight, savedPosition), engine::hide(),
+                                        engine::call([this] {
+                                            scissorsInUse->stopAllActions();
+                                            engine::Director::get().audio().stopAll();
+                                            scissorsPanel->setVisible(true);
+                                            toolCompleted(0);
+                                        })));
+}
+
+void Shoulder_surgery::levelFinale() {
+    buttons.next->setPosition(shoulder::at(*this, nextButtonPlace));
+    stepCode = code(S::Finished);
+    engine::Director::get().audio().stopAll();
+    shoulder::play("magic_wand.mp3");
+    setRandom_Soun();
+
+    stepBurst = addChild(engine::make<engine::ParticleSystem>("successSparkle_fullScreen.plist"), burstOrder);
+    stepBurst->setPosition(shoulder::at(*this, screenMiddle));
+    stepBurst->setScale(units.scale());
+    stepBurst->setVisible(true);
+    stepBurst->setDuration(-1);
+
+    stitchCreamLayer->setOpacity(0);
+    shoulder::play("last_cheer.mp3");
+    plasterCutHalves[0]->setVisible(true);
+    plasterCutHalves[0]->run(
+        engine::together(engine::rotateTo(turning, -halfTurn), engine::moveBy(0.8s, {0, -fallDepth})));
+    plasterCutHalves[1]->setVisible(true);
+    plasterCutHalves[1]->run(
+        engine::together(engine::rotateTo(turning, halfTurn), engine::moveBy(1.0s, {0, -fallDepth})));
+    for (engine::ProgressBar* half : {plasterHalf1, plasterHalf2}) {
+        half->run(engine::sequence(engine::hide(), sink(1000)));
+    }
+    stickerLayer->run(engine::moveBy(departure, {0, -5000}));
+    scissorsPanel->setVisible(true);
+    scissorsInUse->setVisible(false);
+    scissorsPanel->run(engine::moveBy(departure, {0, -500}));
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+// The shoulder surgery as a whole: its factory, the order of its creation, its listeners, and the
+// corner buttons that every touch reaches first. Keys do nothing here.
+
+#include "scenes/shoulder/shoulder_surgery.h"
+
+#include "engine/director.h"
+#include "scenes/common/level_exit.h"
+#include "scenes/shoulder/step_kit.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int sceneTag = 2200;
+constexpr int exitPopUpOrder = 100;
+using shoulder::panelPlace;
+
+}  // namespace
+
+Shoulder_surgery::Shoulder_surgery() = default;
+Shoulder_surgery::~Shoulder_surgery() = default;
+
+std::unique_ptr<engine::Scene> Shoulder_surgery::createScene() {
+    auto scene = engine::make<engine::Scene>("Shoulder_surgery");
+    auto layer = engine::make<Shoulder_surgery>();
+    if (layer->init()) scene->addChild(std::move(layer));
+    return scene;
+}
+
+bool Shoulder_surgery::init() {
+    units = designUnits();
+    // This scene keeps the rectangle banner.
+    startTreatmentScene(*this, false);
+    setTag(sceneTag);
+
+    buildBody();
+    buildPanelAndXray();
+    buildClockAndIncisionTools();
+    buildBonePopup();
+    buildLaterTools();
+    buildCalendar();
+    buildFinaleAndButtons();
+    listen();
+
+    shoulder::after(*this, 0.3s, [] { shoulder::play("tool_aayu.mp3"); });
+    toolPanel->run(
+        engine::sequence(engine::moveTo(0.8s, shoulder::at(*this, panelPlace)).eased(engine::Ease::BackOut),
+                         engine::call([this] { tool_come(0); })));
+    return true;
+}
+
+void Shoulder_surgery::listen() {
+    engine::TouchListener touches;
+    touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
+    touches.moved = [this](const engine::Touch& t) { touchMoved(t); };
+    // A cancelled touch ends as a release does, so that no tool stays in the air.
+    touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
+    touches.swallows = false;
+    engine::listenTouches(*this, touches);
+
+    engine::KeyListener keys;
+    keys.released = [this](engine::KeyCode key) { keyReleased(key); };
+    engine::listenKeys(*this, keys);
+}
+
+bool Shoulder_surgery::touchBegan(const engine::Touch& touch) {
+    const engine::Vec2 p = toNodeSpace(touch.location);
+    // A corner button does not end the touch: the step after it sees the same touch.
+    cornerButtons(p);
+    beginStep(p);
+    return true;
+}
+
+void Shoulder_surgery::touchMoved(const engine::Touch& touch) { dragStep(toNodeSpace(touch.location)); }
+
+void Shoulder_surgery::touchEnded(const engine::Touch&) { releaseTool(); }
+
+void Shoulder_surgery::keyReleased(engine::KeyCode) {}
+
+void Shoulder_surgery::cornerButtons(engine::Vec2 p) {
+    buttons.nextTouched(p);
+    buttons.moreGamesTouched(p);
+    buttons.levelTouched(p, *this, exitPopUpOrder);
+}
+
+}  // namespace game

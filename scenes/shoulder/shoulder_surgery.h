@@ -1,0 +1,417 @@
+#pragma once
+// Level 3, the shoulder surgery of the bicycle-fall patient: the scene that the story intro and
+// the level-end screen open by number 3. A step code drives the treatment; each tool has a
+// thumbnail on the tool panel and a tool in use that follows the finger.
+//
+// Everything the treatment will show is built at creation, hidden, parked or at scale 0, and is
+// never removed. Series are arrays whose entry 0 is the item the treatment calls 1.
+//
+// One file holds one stretch of the treatment: its pick-ups, drags, hits and step ends. A
+// stretch adds its handlers below and one row for each of them in the tables of
+// step_machine.cpp; `tool_come` and `HandIndicator` (arrivals.cpp) already know every step.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/effects.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/widgets.h"
+#include "scenes/common/calendar.h"
+#include "scenes/common/healing_clock.h"
+#include "scenes/common/hint_hand.h"
+#include "scenes/common/level_buttons.h"
+#include "scenes/common/xray_window.h"
+#include "shell/design_units.h"
+
+namespace game {
+
+/// The step code's values. A waiting value lets its thumbnail or target be touched; its in-hand
+/// value (always one more) lets the tool follow the finger; a busy value plays a job's animation
+/// and no handler reacts to it; a hand-over value waits for `tool_come` to write the next step.
+enum class ShoulderStep : int {
+    Start = 0,  // hand-over: the scene was just made
+    // The examination: hammer, x-ray, injection.
+    HammerWaiting = 1,
+    HammerInHand = 2,
+    HammerSwing = 4,
+    ToXray = 5,
+    XrayWaiting = 6,
+    XrayInHand = 7,
+    FractureFound = 8,
+    ToInjection = 9,
+    InjectionWaiting = 10,
+    InjectionInHand = 11,
+    Injecting = 12,
+    ToGel = 13,
+    // The gel and the healing clock.
+    GelWaiting = 14,
+    GelInHand = 15,
+    GelSpread = 17,
+    GelLeaving = 18,
+    ClockRunning = 19,
+    ToMarker = 20,
+    // Marker, cutter, openers and the wound taps.
+    MarkerWaiting = 21,
+    MarkerInHand = 22,
+    MarkerDrawing = 23,
+    ToCutter = 24,
+    CutterWaiting = 25,
+    CutterInHand = 26,
+    Cutting = 27,
+    ToOpeners = 28,
+    OpenerWaiting = 29,
+    OpenerInHand = 30,
+    OpenerSet = 31,
+    WoundTaps = 32,
+    LastWoundTap = 33,
+    // The bone pop-up.
+    BoneCutterWaiting = 34,
+    BoneCutterInHand = 35,
+    BoneCutting = 36,
+    ToBlueBone = 37,
+    BlueBoneWaiting = 38,
+    BlueBoneInHand = 39,
+    BlueBoneLaid = 40,
+    ShapingCutterWaiting = 41,
+    ShapingCutterInHand = 42,
+    ShapingCut = 43,
+    ToPlates = 44,
+    // Plates, screws and driver.
+    PlateWaiting = 45,
+    PlateInHand = 46,
+    PlateLaid = 47,
+    ToScrews = 48,
+    ScrewWaiting = 49,  // mark-pulse case only: no step writes it
+    ToDriver = 52,
+    DriverWaiting = 53,
+    DriverInHand = 54,
+    ScrewsTurning = 55,
+    // Closing the wound.
+    ClosingTaps = 56,
+    OpenerOutWaiting = 57,
+    OpenerOutInHand = 58,
+    OpenerDropped = 59,
+    ToCotton = 60,
+    // Cotton, stitching and cream.
+    CottonWaiting = 61,
+    CottonInHand = 62,
+    SpotsWiped = 63,
+    ToStitching = 64,
+    StitchingWaiting = 65,
+    StitchingInHand = 66,
+    Stitched = 67,
+    ToCream = 68,
+    CreamWaiting = 69,
+    CreamInHand = 70,
+    Creamed = 71,
+    ToPlaster = 72,
+    // Plaster, stickers and calendar.
+    PlasterWaiting = 73,
+    PlasterInHand = 74,
+    PlasterRoll = 75,
+    ToStickers = 76,
+    Stickers = 77,
+    Calendar = 78,
+    // Scissors and the finale.
+    ScissorsWaiting = 79,
+    ScissorsInHand = 80,
+    PlasterCut = 81,
+    Finished = 82,
+    // A released tool is on its way home; nothing but the corner buttons reacts.
+    FlyBack = 600,
+};
+
+/// The step code as the integer the scene stores.
+constexpr int code(ShoulderStep s) { return static_cast<int>(s); }
+
+class Shoulder_surgery : public engine::Layer {
+public:
+    Shoulder_surgery();
+    ~Shoulder_surgery() override;
+    /// A new scene holding a built shoulder surgery; the scene table calls it for level 3.
+    static std::unique_ptr<engine::Scene> createScene();
+    /// Builds the whole scene; false only when the layer itself cannot be set up.
+    bool init();
+
+    /// Every touch is claimed (and not swallowed): corner buttons first, then the due step.
+    bool touchBegan(const engine::Touch& touch);
+    /// The held tool follows the finger and works on what it meets.
+    void touchMoved(const engine::Touch& touch);
+    /// A tool let go before its job is done flies home.
+    void touchEnded(const engine::Touch& touch);
+    /// Keys do nothing in this scene: it leaves only by its level button.
+    void keyReleased(engine::KeyCode key);
+
+    // --- arrivals, hints, praise (arrivals.cpp, praise_calendar_screws.cpp) --------------------
+
+    /// Brings the next step's tools onto the panel and writes its waiting value.
+    void tool_come(float);
+    /// The hint of the due step: a drag hint, or a pulse on a hole mark.
+    void HandIndicator(float);
+    /// One praise voice at random.
+    void setRandom_Soun();
+    /// Turns the calendar's pages, 0.3 s apart; ends in `cl_completed`.
+    void calenderAction(float);
+    /// Closes the calendar with a praise and a burst, and brings the scissors.
+    void cl_completed(float);
+    /// Drives the next of screws 2 to 4; after the fourth the driver step ends.
+    void ScrewManage(float);
+
+    // --- the step machine (step_machine.cpp) ----------------------------------------------------
+
+    /// Ends the step the step code names: praise, burst, departure, next arrival.
+    void toolCompleted(float);
+    /// The step-done burst: running stars at `at`, a point of the layer, above everything; it
+    /// is kept in `stepBurst`.
+    void stepDoneBurst(engine::Vec2 at);
+    /// Plays "magic_wand.mp3" and a praise, and bursts at `at`: the chime of a finished step.
+    void stepDoneChime(engine::Vec2 at);
+    /// The departure sound, 0.5 s from now.
+    void departureSound();
+
+    /// What a pick-up shows, hides and stops: the common shape of every pick-up.
+    struct Pick {
+        engine::Sprite* thumb = nullptr;  ///< hidden at the pick-up, its place the tool's home
+        engine::Sprite* tool = nullptr;   ///< shown at the pick-up
+        bool toFinger = true;             ///< the tool jumps to the finger (else stays where it is)
+        engine::Node* home = nullptr;     ///< whose position is home, when not the thumbnail's
+    };
+    /// Picks a tool up and writes `inHand`: tap sound, hint away, the arrival settled.
+    void pickUp(const Pick& pick, engine::Vec2 finger, ShoulderStep inHand);
+    /// Puts the nodes of the last arrival on their targets, once: a tool caught while it rises
+    /// gets its panel place as home, not the point where the finger met it.
+    void settleArrival();
+    /// Notes a node's rise of the current arrival, so that a pick-up can settle it.
+    void noteArrival(engine::Node& node, engine::ActionHandle rise, engine::Vec2 target);
+
+    // --- the examination: hammer, x-ray, injection (examination.cpp) ---------------------------
+
+    /// Pick-ups at 1, 6 and 10; true when the touch took the tool.
+    bool pickHammer(engine::Vec2 p);
+    bool pickXray(engine::Vec2 p);
+    bool pickInjection(engine::Vec2 p);
+    /// Drags at 2, 7 and 11.
+    void tapWithHammer(engine::Vec2 p);
+    void lookThroughXray(engine::Vec2 p);
+    void inject(engine::Vec2 p);
+    /// Step ends at 4, 8 and 12.
+    void hammerTestDone();
+    void fractureDone();
+    void injectionDone();
+
+    using Sprites2 = std::array<engine::Sprite*, 2>;
+    using Sprites3 = std::array<engine::Sprite*, 3>;
+    using Sprites4 = std::array<engine::Sprite*, 4>;
+    using Sprites5 = std::array<engine::Sprite*, 5>;
+    using Sprites10 = std::array<engine::Sprite*, 10>;
+    using Sprites12 = std::array<engine::Sprite*, 12>;
+    using Sprites13 = std::array<engine::Sprite*, 13>;
+
+    // --- state ----------------------------------------------------------------------------------
+
+    int stepCode = code(ShoulderStep::Start);
+    engine::Vec2 savedPosition;
+    engine::Vec2 secondSavedPosition;
+    int openerSide = 0;
+    int plateIndex = 0;
+    int screwIndex = 0;
+    int holeIndex = 0;
+    int stickerState = 0;
+    int plasterHalves = 0;
+    int stitchingFlag = 0;
+    int woundTaps = 0;
+    int closingTaps = 0;
+    int hammerHits = 0;
+    int lastPraise = 0;
+    /// The design factors of the window the scene was built for.
+    DesignUnits units;
+
+    // --- body, marks and lines --------------------------------------------------------------------
+
+    engine::Sprite* background = nullptr;
+    engine::Sprite* bodyShadow = nullptr;
+    engine::Sprite* body = nullptr;
+    engine::Sprite* gelLayer = nullptr;
+    Sprites2 openerInUse{};
+    engine::ProgressBar* markerLine = nullptr;
+    engine::ProgressBar* cutLine = nullptr;
+    engine::Sprite* crackPicture = nullptr;
+    Sprites3 bloodSpots{};
+    Sprites5 redPoints{};
+    engine::Sprite* redScreen = nullptr;
+    Sprites10 stitchPins{};
+    engine::Sprite* stitchCreamLayer = nullptr;
+    engine::ProgressBar* plasterHalf1 = nullptr;
+    engine::ProgressBar* plasterHalf2 = nullptr;
+
+    // --- tool panel, first tools, x-ray window, progress bar -------------------------------------
+
+    engine::Sprite* toolPanel = nullptr;
+    engine::Sprite* hammerThumb = nullptr;
+    engine::Sprite* hammerInUse = nullptr;
+    engine::Sprite* tipProbe = nullptr;
+    engine::Sprite* skeleton = nullptr;
+    engine::Sprite* skeletonBack = nullptr;
+    engine::Sprite* xrayTarget = nullptr;
+    XrayWindow xray;
+    engine::Sprite* xrayThumb = nullptr;
+    engine::Sprite* xrayInUse = nullptr;
+    engine::Sprite* progressFrame = nullptr;
+    engine::ProgressBar* progressBar = nullptr;
+    engine::Sprite* joystick = nullptr;
+    engine::Sprite* joystickButton = nullptr;
+    engine::Sprite* joystickPicture = nullptr;
+    engine::Sprite* injectionThumb = nullptr;
+    engine::Sprite* injectionInUse = nullptr;
+    engine::Sprite* gelBottle = nullptr;
+    engine::Sprite* gelCap = nullptr;
+    engine::Sprite* gelApplicator = nullptr;
+    engine::Sprite* gelApplicatorLoaded = nullptr;
+
+    // --- the healing clock ---------------------------------------------------------------------------
+
+    engine::Layer* clockPopup = nullptr;
+    HealingClock clock;
+
+    engine::Sprite* markerThumb = nullptr;
+    engine::Sprite* markerInUse = nullptr;
+    engine::Sprite* cutterThumb = nullptr;
+    engine::Sprite* cutterInUse = nullptr;
+    engine::Sprite* openerThumb = nullptr;
+
+    // --- the bone pop-up (positions in its own space, the layer's once it is open) ---------------
+
+    engine::Layer* bonePopup = nullptr;
+    engine::Sprite* popupDimmer = nullptr;
+    engine::Sprite* popupFrame = nullptr;
+    engine::Sprite* popupBone = nullptr;
+    engine::Sprite* popupCrack = nullptr;
+    engine::Sprite* boneCutMark = nullptr;
+    engine::Sprite* popupPanel = nullptr;
+    engine::Sprite* boneCutterThumb = nullptr;
+    engine::Sprite* boneCutterInUse = nullptr;
+    engine::Sprite* cutterBlade = nullptr;
+    engine::Sprite* blueBoneThumb = nullptr;
+    engine::Sprite* blueBone = nullptr;
+    engine::Sprite* boneMakingPopup = nullptr;
+    engine::Sprite* boneDisc = nullptr;
+    engine::Sprite* boneMakingLid = nullptr;
+    engine::Sprite* boneShapeMark = nullptr;
+    engine::Sprite* boneShape = nullptr;
+    Sprites2 plateMarks{};
+    Sprites2 plateThumbs{};
+    Sprites4 holeMarks{};
+    Sprites4 screws{};
+    engine::Sprite* spareScrew = nullptr;
+    engine::Sprite* driverThumb = nullptr;
+    Sprites4 driverAtHole{};
+    engine::Sprite* driverInUse = nullptr;
+
+    // --- later tools, stickers ----------------------------------------------------------------------
+
+    engine::Sprite* cottonThumb = nullptr;
+    engine::Sprite* cottonInUse = nullptr;
+    engine::Sprite* stitchingThumb = nullptr;
+    engine::Sprite* stitchingInUse = nullptr;
+    engine::Sprite* creamBottle = nullptr;
+    engine::Sprite* creamCap = nullptr;
+    engine::Sprite* creamApplicator = nullptr;
+    engine::Sprite* creamApplicatorLoaded = nullptr;
+    engine::Sprite* plasterThumb = nullptr;
+    engine::Sprite* plasterInUse = nullptr;
+    Sprites5 stickerThumbs{};
+    Sprites13 stickerSpots{};
+    engine::Sprite* stickerDoneButton = nullptr;
+    engine::Layer* stickerLayer = nullptr;
+    engine::Sprite* stickerInHand = nullptr;
+
+    // --- calendar, scissors, hints, finale, corner buttons ------------------------------------------
+
+    CalendarPopup calendar;
+    engine::Sprite* scissorsPanel = nullptr;
+    engine::Sprite* scissorsInUse = nullptr;
+    engine::ParticleSystem* cottonParticles = nullptr;
+    engine::Sprite* targetRing = nullptr;
+    engine::Sprite* hintHand = nullptr;
+    HintHand hint;
+    Sprites2 plasterCutHalves{};
+    LevelButtons buttons;
+    engine::ParticleSystem* stepBurst = nullptr;
+
+    // --- the last stretch: closing, cotton, stitching, cream, plaster, stickers, scissors -------
+
+    /// A closing tap at 56 (closing.cpp); the third also picks opener 1 when the finger is on it.
+    bool tapToClose(engine::Vec2 p);
+    /// Pick-up at 57 of the opener that is due.
+    bool pickOpenerOut(engine::Vec2 p);
+    /// Drag at 58: the opener follows the finger down to the panel.
+    void takeOpenerOut(engine::Vec2 p);
+    /// Step end at 59: the next opener, or the wound ready for the cotton.
+    void openerOutDone();
+
+    /// Pick-ups at 61, 65 and 69 (cotton_stitch_cream.cpp).
+    bool pickCotton(engine::Vec2 p);
+    bool pickStitching(engine::Vec2 p);
+    bool pickCream(engine::Vec2 p);
+    /// Drags at 62, 66 and 70.
+    void wipeBlood(engine::Vec2 p);
+    void stitch(engine::Vec2 p);
+    void spreadCream(engine::Vec2 p);
+    /// Step ends at 63, 67 and 71.
+    void cottonDone();
+    void stitchingDone();
+    void creamDone();
+
+    /// Pick-up at 73 and the tap on the roll at 75 (plaster_and_stickers.cpp).
+    bool pickPlaster(engine::Vec2 p);
+    bool tapPlasterRoll(engine::Vec2 p);
+    /// Drag at 74: the first half is laid when the roll meets its drop zone.
+    void layPlaster(engine::Vec2 p);
+    /// Step end at 75, once the second half is laid.
+    void plasterDone();
+    /// At any step while a sticker may be taken: a new sticker from the thumbnail touched.
+    bool pickSticker(engine::Vec2 p);
+    /// At any step: the done button ends the decorating and opens the calendar.
+    bool stickersDone(engine::Vec2 p);
+    /// At any step while a sticker is held: it follows the finger.
+    void dragSticker(engine::Vec2 p);
+    /// The release of a held sticker: on a spot it stays, elsewhere it flies back. True when a
+    /// sticker was held.
+    bool dropSticker();
+
+    /// Pick-up at 79, from anywhere; drag at 80; the finale at 81 (scissors_and_finale.cpp).
+    bool pickScissors(engine::Vec2 p);
+    void cutPlaster(engine::Vec2 p);
+    void levelFinale();
+
+private:
+    // One stretch of the set-up each, in the order the creation runs them (stage.cpp).
+    void buildBody();
+    void buildPanelAndXray();
+    void buildClockAndIncisionTools();
+    void buildBonePopup();
+    void buildLaterTools();
+    void buildCalendar();
+    void buildFinaleAndButtons();
+    void listen();
+
+    // The corner buttons, tested first on every touch; the touch goes on to the step after them.
+    void cornerButtons(engine::Vec2 p);
+    // The due step's pick-up or tap; the drag of the held tool; the release of an early tool.
+    void beginStep(engine::Vec2 p);
+    void dragStep(engine::Vec2 p);
+    void releaseTool();
+
+    // The nodes the arrival in progress moves, and where each one lands.
+    struct Landing {
+        engine::Node* node;
+        engine::ActionHandle rise;
+        engine::Vec2 target;
+    };
+    std::vector<Landing> arrival_;
+};
+
+}  // namespace game
