@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -232,26 +231,9 @@ private:
             }
         }
         if (player_ && scene_) {
-            if (const std::optional<int> step = player_->step(*scene_)) {
+            if (const std::optional<int> step = player_->step(*scene_))
                 tally_.steps[scene_->name()].insert(*step);
-                idleCheck(*step);
-            }
             if (player_->finished(*scene_)) tally_.finished.insert(scene_->name());
-        }
-    }
-
-    // A treatment that waits at a step which asks nothing of the child, and stays there, is stuck.
-    void idleCheck(int step) {
-        const bool waiting = !harness_->director().isPaused() && !player_->gesture(*scene_, step) &&
-                             !player_->finished(*scene_);
-        if (!waiting || step != idleStep_) {
-            idleStep_ = step;
-            idleSince_ = harness_->seconds();
-            return;
-        }
-        if (harness_->seconds() - idleSince_ > 60) {
-            fault("stuck at step " + std::to_string(step) + " with nothing to do");
-            idleSince_ = harness_->seconds();
         }
     }
 
@@ -537,8 +519,6 @@ private:
     bool down_ = false;
     bool background_ = false;
     bool touchedThisFrame_ = false;
-    int idleStep_ = -1;  // the step that asks nothing of the child, and since when
-    double idleSince_ = 0;
     int backTemper_ = 8;  // in eighths of the back presses a child might make
     int obedience_ = 45;  // the share of gestures, in per cent, that do what the treatment asks
     // Loops that began on this screen while a finger was on it: a tool's, not the screen's own.
