@@ -44,8 +44,10 @@ constexpr auto longestFairStep = std::chrono::seconds(20);
 // A step that has not come back after this long will not: the watchdog ends the run with its story.
 constexpr auto hungStep = std::chrono::seconds(60);
 // Game time after the storm for things to settle, and the stretch that must then pass unchanged.
-constexpr double settleSeconds = 30;
-constexpr double stillSeconds = 3;
+// A tool's sound may rightly run on for a few seconds after the finger has gone (the
+// thermometer beeps out its reading), so the stretch is long enough for those to end.
+constexpr double settleSeconds = 40;
+constexpr double stillSeconds = 10;
 
 long numberFrom(const char* variable, long fallback) {
     const char* text = std::getenv(variable);
