@@ -1,6 +1,6 @@
 // The shoulder surgery's last stretch, from the closing taps to the level-end screen: played by
 // the test player through touches alone, cleanly and under mischief, and the mends that a clean
-// play does not show.
+// play does not show; and the whole level under mischief, from the hammer on.
 
 #include <gtest/gtest.h>
 
@@ -124,6 +124,12 @@ TEST(ShoulderLastStretch, FinishesUnderMischiefWithSeveralSeeds) {
     expectCleanUnderMischief<ShoulderAtClosing>([] { return testkit::shoulderTable(); }, 8, 4);
 }
 
+// The whole level under mischief, no stand-in: each stretch hands the next the scene it really
+// leaves. (The road's own test plays it cleanly.)
+TEST(ShoulderLevel, FinishesUnderMischiefFromTheHammerToTheNextButton) {
+    expectCleanUnderMischief<testkit::Shoulder>([] { return testkit::shoulderTable(); }, 4, 4);
+}
+
 TEST(ShoulderLastStretch, FastClosingTapsLeaveTheOpenersOnTheLastTapsPlacesAndPraiseEachTap) {
     ShoulderAtClosing g;
     g.h.wait(1.2);
@@ -169,6 +175,16 @@ TEST(ShoulderLastStretch, ASpotGoesAtItsSixteenthWipeAndTheCreamIsDoneAtItsHundr
     EXPECT_TRUE(g.h.soundingLoops().empty());
 
     ASSERT_EQ(playFromClosing(g, Step::CreamWaiting).end, testkit::Outcome::End::Finished);
+    // The bottle caught while the cream set still rises: let go, applicator and cap go to their
+    // places on the panel, not to where the touch found them.
+    g.h.wait(0.75);
+    ASSERT_NE(s.creamBottle->position(), g.at({354.0f, 123.5f}));
+    g.h.tap(testkit::centreOf(*s.creamBottle));
+    ASSERT_TRUE(g.waitFor(Step::CreamWaiting, 1));
+    g.h.wait(0.1);
+    EXPECT_EQ(s.creamApplicator->position(), g.at({476.4f, 57.7f}));
+    EXPECT_EQ(s.creamCap->position(), g.at({369.6f, 220.8f}));
+    EXPECT_EQ(s.creamBottle->position(), g.at({354.0f, 123.5f}));
     g.h.wait(1.5);
     // The cream's blob is 80 right of and 70 above the finger.
     const Vec2 onWound = s.toWorldSpace(s.stitchCreamLayer->position() - Vec2{80, 70});
@@ -248,8 +264,17 @@ TEST(ShoulderLastStretch, TheDoneButtonPressedByASecondFingerTakesTheHeldSticker
     ASSERT_TRUE(playFromClosing(g, Step::Stickers).clean());
     game::Shoulder_surgery& s = g.m();
     g.h.wait(1.5);
-    g.h.drag({testkit::centreOf(*s.stickerThumbs[2]), s.toWorldSpace(s.stickerSpots[0]->position())});
+    // The finger leaves the sticker a little past where its last move took it: it lands there.
+    const Vec2 spot = s.toWorldSpace(s.stickerSpots[0]->position());
+    g.h.down(testkit::centreOf(*s.stickerThumbs[2]));
+    g.h.move(spot);
+    engine::Sprite* placed = s.stickerInHand;
+    const Vec2 lift = spot + Vec2{6, -4};
+    s.touchEnded({.location = lift, .previous = spot, .start = spot});
+    g.h.up();
     ASSERT_TRUE(s.stickerDoneButton->isVisible());
+    EXPECT_EQ(placed->opacity(), 254);
+    EXPECT_EQ(s.stickerLayer->toWorldSpace(placed->position()), lift);
     g.h.wait(0.5);
     g.h.down(testkit::centreOf(*s.stickerThumbs[3]));
     engine::Sprite* held = s.stickerInHand;

@@ -166,7 +166,9 @@ TEST(ShoulderRoutines, TheScrewChainDrivesScrewsTwoToFourAndEndsTheDriver) {
     m.ScrewManage(0);
     EXPECT_TRUE(g.h.saw("loop", "K619_screw_rotate.mp3"));
     g.h.wait(3 * 1.2 + 0.1);
-    EXPECT_EQ(m.holeIndex, 5);
+    // The chain leaves hole index 5 and calls the driver step's end, which writes 6.
+    EXPECT_EQ(m.holeIndex, 6);
+    EXPECT_EQ(m.stepCode, code(Step::ClosingTaps));
     EXPECT_FLOAT_EQ(before[0] - m.screws[0]->position().y, 0) << "screw 1 is the driver step's own";
     EXPECT_FLOAT_EQ(before[1] - m.screws[1]->position().y, 9);
     EXPECT_FLOAT_EQ(before[2] - m.screws[2]->position().y, 13);

@@ -53,4 +53,13 @@ void HealingClock::run(engine::Node& owner, std::function<void()> tick, std::fun
     owner.scheduleOnce("Oven_Done_Sound", std::move(done), clockWait + clockShown);
 }
 
+void HealingClock::turn(engine::Seconds wait, engine::Seconds turning, std::function<void()> shown,
+                        std::function<void()> done) {
+    clockFace->run(engine::sequence(engine::delay(wait), engine::show(), engine::call(std::move(shown))));
+    clockHand1->run(
+        engine::sequence(engine::delay(wait), engine::show(), engine::rotateBy(turning, shortHandTurn)));
+    clockHand2->run(engine::sequence(engine::delay(wait), engine::show(),
+                                     engine::rotateBy(turning, longHandTurn), engine::call(std::move(done))));
+}
+
 }  // namespace game

@@ -34,6 +34,11 @@ public:
     /// After 3.5 s shows the clock for 8 s while its hands turn; `tick` runs every second from
     /// 3.5 s (eight times) and `done` at 11.5 s, both as timers of `owner`.
     void run(engine::Node& owner, std::function<void()> tick, std::function<void()> done);
+    /// A clock that opens as a pop-up of its own: after `wait` the face and hands show and the
+    /// hands turn for `turning`; `shown` runs as the face shows (a level starts its tick there)
+    /// and `done` once the long hand has gone round. The backdrop is left to the level.
+    void turn(engine::Seconds wait, engine::Seconds turning, std::function<void()> shown,
+              std::function<void()> done);
 
     engine::Sprite* clockBackdrop = nullptr;
     engine::Sprite* clockFace = nullptr;

@@ -2,6 +2,7 @@
 // hand pop-up closes and the blood under the lens shows eight germs. Each is caught with the
 // magnifier: laid over it, the finger lifted, and a fresh touch catches what lies under its zone.
 
+#include "scenes/common/panel_stage.h"
 #include "scenes/flu/flue_care_view.h"
 
 namespace game {
@@ -41,8 +42,7 @@ void FlueCareVIew::dragBloodTestSyringe() {
                                                             "injection_use_02.png", "injection_use_01.png"},
                                                            0.3s)));
     microscopeSlide->run(engine::scaleTo(2.5s, 1));
-    bloodTestSyringe->run(
-        engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1))));
+    bloodTestSyringe->run(panel::pulse());
     run(engine::sequence(engine::delay(1.5s), engine::call([this] { bloodTestSyringe->stopAllActions(); })));
     play("injection_levels11.mp3");
     run(engine::sequence(engine::delay(2.5s), engine::call([this] {

@@ -35,7 +35,7 @@ constexpr int stickStep = 2;
 constexpr float stickPercent = 0.27f;
 constexpr int eyeDustTotal = 3;
 constexpr engine::Vec2 stickRest{384, 147.8f};
-constexpr engine::Vec2 finalBurst{382.8f, 608.5f};
+constexpr engine::Vec2 eyesCleanBurst{382.8f, 608.5f};
 
 constexpr engine::Vec2 finaleBurstAt{370, 525.5f};
 constexpr float finaleSeconds = 3;
@@ -146,7 +146,7 @@ void FlueCareVIew::rubEyeCleanStick() {
     eyeCleanStick->run(engine::sequence(
         engine::moveTo(0.3s, at(stickRest)), engine::call([this] {
             play("tool_fly_back.mp3");
-            burst("FinalParticle.plist", finalBurst, 0.7f);
+            burst("FinalParticle.plist", eyesCleanBurst, 0.7f);
         }),
         engine::delay(1.0s), engine::call([this] {
             progressBarComesOut(2);

@@ -3,6 +3,7 @@
 // spot with the syringe (stage 9), after which the hand fades and the microscope comes.
 
 #include "engine/director.h"
+#include "scenes/common/panel_stage.h"
 #include "scenes/flu/flue_care_view.h"
 
 namespace game {
@@ -12,8 +13,10 @@ using namespace std::chrono_literals;
 
 constexpr engine::Vec2 blanketLowered{380.4f, 323.6f};
 constexpr engine::Vec2 blanketSparkle{382.8f, 608.5f};
-constexpr engine::Vec2 handTapHint{468.0f, 400.2f - 50};
-constexpr engine::Vec2 handSpot{370.8f, 609.4f};  // the hand ring's place in the hand pop-up
+// The tap hint stands 50 points under the hand's spot on the bed.
+constexpr engine::Vec2 handTapHint{468.0f, 400.2f};
+constexpr engine::Vec2 handTapHintDrop{0, -50};
+constexpr engine::Vec2 handSpot{370.8f, 609.4f};  // the hand ring's place, over the hand in its pop-up
 constexpr engine::Vec2 cottonProbe{-50, 20};
 constexpr float cottonProbeScale = 2;
 constexpr int cottonStep = 1;
@@ -34,11 +37,11 @@ bool FlueCareVIew::tapBlanket() {
     blanket->setOpacity(flu::InHand);
     run(engine::sequence(engine::delay(0.7s), engine::call([this] {
                              sparkle(blanketSparkle, true);
-                             // The smile is chosen now; the face shows it through the skeleton.
+                             // The lips art stays hidden: the smile the child sees is the skeleton's.
                              lipsArt->setPicture("flue_happy_lips.png");
                          }),
                          engine::delay(0.3s), engine::call([this] {
-                             tapHintHand->setPosition(at(handTapHint));
+                             tapHintHand->setPosition(at(handTapHint) + handTapHintDrop);
                              tapHintHand->setVisible(true);
                              handZone->setOpacity(flu::Available);
                          })));
@@ -119,7 +122,7 @@ void FlueCareVIew::dragSyringe() {
                                   engine::animate({"injection_use_01.png", "injection_use_02.png",
                                                    "injection_use_03.png", "injection_use_04.png"},
                                                   0.3s)));
-    syringe->run(engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1))));
+    syringe->run(panel::pulse());
     run(engine::sequence(engine::delay(1.5s), engine::call([this] { syringe->stopAllActions(); })));
     play("injection_levels11.mp3");
     run(engine::sequence(engine::delay(2.5s), engine::call([this] {

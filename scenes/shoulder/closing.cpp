@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/director.h"
-#include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
 

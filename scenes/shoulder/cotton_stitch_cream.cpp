@@ -42,22 +42,14 @@ constexpr engine::Seconds frameOut = 0.7s;
 // A loaded applicator goes out of sight here, in points, as it does at a release.
 constexpr Vec2 loadedAway{2000, 2000};
 
-engine::Action stopEffects() {
-    return engine::call([] { engine::Director::get().audio().stopAll(); });
-}
-
-engine::Action sink(float by, engine::Seconds d = departure) {
-    return engine::moveBy(d, {0, -by}).eased(engine::Ease::BackIn);
-}
-
 engine::Action slideLeft(float by, engine::Seconds d = departure) {
     return engine::moveBy(d, {-by, 0}).eased(engine::Ease::BackIn);
 }
 
-// The loop sound starts with the first hit only: the marker's running loop says it plays.
-void startLoop(engine::Node& marker, engine::Action loop, const char* sound) {
-    if (marker.runningActions() != 0) return;
-    marker.run(std::move(loop));
+// The loop sound starts with the first hit only: a loop running on the busy node says it plays.
+void startLoop(engine::Node& busy, const engine::Action& loop, const char* sound) {
+    if (busy.runningActions() != 0) return;
+    busy.run(loop);
     engine::Director::get().audio().play(sound, true);
 }
 
@@ -108,7 +100,7 @@ void Shoulder_surgery::cottonDone() {
     stepCode = code(S::ToStitching);
     stepDoneChime(shoulder::at(*this, woundSpot));
     departureSound();
-    cottonInUse->run(engine::sequence(sink(1000), engine::call([this] { tool_come(0); })));
+    cottonInUse->run(engine::sequence(shoulder::sinkAway(1000), engine::call([this] { tool_come(0); })));
     progressFrame->run(slideLeft(500));
 }
 
@@ -149,7 +141,7 @@ void Shoulder_surgery::stitchingDone() {
     stepCode = code(S::ToCream);
     stepDoneChime(shoulder::at(*this, woundSpot));
     departureSound();
-    stitchingInUse->run(engine::sequence(sink(500), engine::call([this] { tool_come(0); })));
+    stitchingInUse->run(engine::sequence(shoulder::sinkAway(500), engine::call([this] { tool_come(0); })));
     progressFrame->run(slideLeft(500));
 }
 
@@ -186,7 +178,7 @@ void Shoulder_surgery::spreadCream(engine::Vec2 p) {
     creamApplicatorLoaded->setPosition(loadedAway);
     shoulder::after(*this, 0.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
     creamApplicator->stopAllActions();
-    creamApplicator->run(engine::sequence(stopEffects(), engine::moveTo(homeFlight, savedPosition),
+    creamApplicator->run(engine::sequence(shoulder::stopSounds(), engine::moveTo(homeFlight, savedPosition),
                                           engine::call([this] { toolCompleted(0); })));
 }
 
@@ -197,7 +189,7 @@ void Shoulder_surgery::creamDone() {
     creamApplicatorLoaded->setPosition(loadedAway);
     departureSound();
     for (engine::Sprite* part : {creamBottle, creamCap, creamApplicator}) {
-        part->run(engine::sequence(engine::delay(0.3s), sink(300)));
+        part->run(engine::sequence(engine::delay(0.3s), shoulder::sinkAway(300)));
     }
     progressFrame->run(engine::sequence(slideLeft(300, frameOut), engine::call([this] { tool_come(0); })));
 }

@@ -38,7 +38,6 @@ constexpr engine::Seconds stickerRest = 0.3s;
 constexpr int untouchedSticker = 255;
 constexpr int placedSticker = 254;
 constexpr float leaves = 500;
-constexpr engine::Seconds departure = 0.8s;
 constexpr engine::Seconds calendarOpens = 0.7s;
 
 // Sticker states: waiting for a pick, one held, one just placed, the decorating done.
@@ -95,8 +94,7 @@ bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
                                        stopEffectsAndPraise(*this)));
     shoulder::after(*this, 2.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
     plasterInUse->run(engine::sequence(engine::delay(2.0s), engine::moveTo(0.5s, savedPosition),
-                                       engine::hide(),
-                                       engine::call([] { engine::Director::get().audio().stopAll(); })));
+                                       engine::hide(), shoulder::stopSounds()));
     plasterThumb->run(
         engine::sequence(engine::delay(2.5s), engine::show(), engine::call([this] { toolCompleted(0); })));
     return true;
@@ -109,8 +107,7 @@ void Shoulder_surgery::plasterDone() {
     engine::Director::get().audio().stopAll();
     stepDoneChime(crackPicture->position());
     departureSound();
-    plasterThumb->run(engine::sequence(engine::moveBy(departure, {0, -leaves}).eased(engine::Ease::BackIn),
-                                       engine::call([this] { tool_come(0); })));
+    plasterThumb->run(engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
 }
 
 // --- the stickers ------------------------------------------------------------------------------------
@@ -140,7 +137,7 @@ void Shoulder_surgery::dragSticker(engine::Vec2 p) {
     stickerInHand->setPosition(stickerLayer->toNodeSpace(toWorldSpace(p)));
 }
 
-bool Shoulder_surgery::dropSticker() {
+bool Shoulder_surgery::dropSticker(engine::Vec2 p) {
     if (stickerState != stickerHeld || !stickerInHand) return false;
     engine::Sprite& sticker = *stickerInHand;
     // The sticker's box as the spots see it, in the scene's own space.
@@ -154,6 +151,8 @@ bool Shoulder_surgery::dropSticker() {
         stickerState = stickerPlaced;
         sticker.stopAllActions();
         sticker.setOpacity(placedSticker);
+        // It lands where the finger leaves it, which the last move may not have reached.
+        sticker.setPosition(stickerLayer->toNodeSpace(toWorldSpace(p)));
         shoulder::play("add.mp3");
         shoulder::after(*this, stickerRest, [this] {
             if (stickerState == stickerPlaced) stickerState = stickerReady;

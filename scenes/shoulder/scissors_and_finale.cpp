@@ -3,7 +3,6 @@
 // the next button, which leads to the level-end screen.
 
 #include "engine/director.h"
-#include "scenes/common/bursts.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
@@ -32,10 +31,6 @@ constexpr float halfTurn = 50;
 constexpr engine::Seconds turning = 0.5s;
 constexpr float fallDepth = 1200;
 constexpr engine::Seconds departure = 0.8s;
-
-engine::Action sink(float by, engine::Seconds d = departure) {
-    return engine::moveBy(d, {0, -by}).eased(engine::Ease::BackIn);
-}
 
 }  // namespace
 
@@ -76,10 +71,7 @@ void Shoulder_surgery::levelFinale() {
     shoulder::play("magic_wand.mp3");
     setRandom_Soun();
 
-    stepBurst = addChild(engine::make<engine::ParticleSystem>("successSparkle_fullScreen.plist"), burstOrder);
-    stepBurst->setPosition(shoulder::at(*this, screenMiddle));
-    stepBurst->setScale(units.scale());
-    stepBurst->setVisible(true);
+    stepDoneBurst(shoulder::at(*this, screenMiddle), "successSparkle_fullScreen.plist");
     stepBurst->setDuration(-1);
 
     stitchCreamLayer->setOpacity(0);
@@ -91,7 +83,7 @@ void Shoulder_surgery::levelFinale() {
     plasterCutHalves[1]->run(
         engine::together(engine::rotateTo(turning, halfTurn), engine::moveBy(1.0s, {0, -fallDepth})));
     for (engine::ProgressBar* half : {plasterHalf1, plasterHalf2}) {
-        half->run(engine::sequence(engine::hide(), sink(1000)));
+        half->run(engine::sequence(engine::hide(), shoulder::sinkAway(1000)));
     }
     stickerLayer->run(engine::moveBy(departure, {0, -5000}));
     scissorsPanel->setVisible(true);

@@ -74,7 +74,7 @@ bool Shoulder_surgery::touchBegan(const engine::Touch& touch) {
 
 void Shoulder_surgery::touchMoved(const engine::Touch& touch) { dragStep(toNodeSpace(touch.location)); }
 
-void Shoulder_surgery::touchEnded(const engine::Touch&) { releaseTool(); }
+void Shoulder_surgery::touchEnded(const engine::Touch& touch) { releaseTool(toNodeSpace(touch.location)); }
 
 void Shoulder_surgery::keyReleased(engine::KeyCode) {}
 

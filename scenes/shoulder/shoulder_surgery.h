@@ -164,9 +164,9 @@ public:
 
     /// Ends the step the step code names: praise, burst, departure, next arrival.
     void toolCompleted(float);
-    /// The step-done burst: running stars at `at`, a point of the layer, above everything; it
-    /// is kept in `stepBurst`.
-    void stepDoneBurst(engine::Vec2 at);
+    /// The step-done burst: running stars (or the particles of `file`) at `at`, a point of the
+    /// layer, above everything; it is kept in `stepBurst`.
+    void stepDoneBurst(engine::Vec2 at, const char* file = "complete_star_running_particle.plist");
     /// Plays "magic_wand.mp3" and a praise, and bursts at `at`: the chime of a finished step.
     void stepDoneChime(engine::Vec2 at);
     /// The departure sound, 0.5 s from now.
@@ -201,6 +201,59 @@ public:
     void hammerTestDone();
     void fractureDone();
     void injectionDone();
+
+    // --- the middle stretch: gel and clock, incision, bone pop-up, plates and screws ------------
+
+    /// Pick-up at 14 from the bottle or the applicator (gel_and_clock.cpp).
+    bool pickGel(engine::Vec2 p);
+    /// Drag at 15: the loaded tip rubs gel onto the shoulder and fills the bar.
+    void rubGel(engine::Vec2 p);
+    /// Step ends at 17, 18 and 19: the gel things leave, the clock turns, the clock closes.
+    void gelDone();
+    void clockStarts();
+    void clockDone();
+
+    /// Pick-ups at 21, 25 and 29, and a tap on the cut at 32 (marker_and_openers.cpp).
+    bool pickMarker(engine::Vec2 p);
+    bool pickCutter(engine::Vec2 p);
+    bool pickOpener(engine::Vec2 p);
+    bool tapWound(engine::Vec2 p);
+    /// Drags at 22, 26 and 30: the line is drawn, then cut, and an opener is set in the cut.
+    void drawMarkerLine(engine::Vec2 p);
+    void cutAlongLine(engine::Vec2 p);
+    void setOpener(engine::Vec2 p);
+    /// Step ends at 23, 27 and 31.
+    void markerDone();
+    void cutDone();
+    void openerDone();
+
+    /// The bone pop-up opens at 33 (bone_popup.cpp).
+    void openBonePopup();
+    /// Pick-ups at 34, 38 and 41.
+    bool pickBoneCutter(engine::Vec2 p);
+    bool pickBlueBone(engine::Vec2 p);
+    bool pickShapingCutter(engine::Vec2 p);
+    /// Drags at 35, 39 and 42: the cracked piece is cut out, the blue piece laid in and shaped.
+    void cutBone(engine::Vec2 p);
+    void layBlueBone(engine::Vec2 p);
+    void shapeBone(engine::Vec2 p);
+    /// Step ends at 36 and 43.
+    void boneCutDone();
+    void boneShaped();
+
+    /// Pick-ups at 45 and 53 (plates_and_screws.cpp).
+    bool pickPlate(engine::Vec2 p);
+    bool pickDriver(engine::Vec2 p);
+    /// Drags at 46 and 54: a plate onto its mark, the driver onto the first screw.
+    void layPlate(engine::Vec2 p);
+    void driveScrew(engine::Vec2 p);
+    /// Step ends at 47 and 55.
+    void plateDone();
+    void screwsDone();
+
+    /// The openers' moves of the latest wound tap: the next tap ends them where they are, so
+    /// that quick taps do not add up and throw the openers past their places.
+    std::array<engine::ActionHandle, 2> woundTapMoves{};
 
     using Sprites2 = std::array<engine::Sprite*, 2>;
     using Sprites3 = std::array<engine::Sprite*, 3>;
@@ -378,9 +431,9 @@ public:
     bool stickersDone(engine::Vec2 p);
     /// At any step while a sticker is held: it follows the finger.
     void dragSticker(engine::Vec2 p);
-    /// The release of a held sticker: on a spot it stays, elsewhere it flies back. True when a
-    /// sticker was held.
-    bool dropSticker();
+    /// The release at `p` of a held sticker: on a spot it stays, at `p`; elsewhere it flies
+    /// back. True when a sticker was held.
+    bool dropSticker(engine::Vec2 p);
 
     /// Pick-up at 79, from anywhere; drag at 80; the finale at 81 (scissors_and_finale.cpp).
     bool pickScissors(engine::Vec2 p);
@@ -403,7 +456,7 @@ private:
     // The due step's pick-up or tap; the drag of the held tool; the release of an early tool.
     void beginStep(engine::Vec2 p);
     void dragStep(engine::Vec2 p);
-    void releaseTool();
+    void releaseTool(engine::Vec2 p);
 
     // The nodes the arrival in progress moves, and where each one lands.
     struct Landing {

@@ -14,6 +14,14 @@ engine::Action pulse(float k, engine::Seconds half, const DesignUnits& u) {
         engine::sequence(engine::scaleTo(half, k * u.scale()), engine::scaleTo(half, u.scale())));
 }
 
+engine::Action stopSounds() {
+    return engine::call([] { engine::Director::get().audio().stopAll(); });
+}
+
+engine::Action sinkAway(float by) {
+    return engine::moveBy(engine::Seconds{0.8}, {0, -by}).eased(engine::Ease::BackIn);
+}
+
 void after(Shoulder_surgery& s, engine::Seconds wait, std::function<void()> then) {
     s.run(engine::sequence(engine::delay(wait), engine::call(std::move(then))));
 }

@@ -27,6 +27,10 @@ void play(const char* file);
 engine::Vec2 at(const Shoulder_surgery& s, engine::Vec2 design);
 /// For ever: to `k` times the design scale and back, `half` each way.
 engine::Action pulse(float k, engine::Seconds half, const DesignUnits& u);
+/// A call that stops every sound effect: how a tool's loop ends here.
+engine::Action stopSounds();
+/// Down by `by` in 0.8 s, speeding away: a used thumbnail leaving the panel.
+engine::Action sinkAway(float by);
 /// After `wait`, a call on the layer: a sound or a step's next move that runs apart from the tools.
 void after(Shoulder_surgery& s, engine::Seconds wait, std::function<void()> then);
 

@@ -32,6 +32,17 @@ constexpr std::array pickRows{
     PickRow{S::HammerWaiting, &Shoulder_surgery::pickHammer},
     PickRow{S::XrayWaiting, &Shoulder_surgery::pickXray},
     PickRow{S::InjectionWaiting, &Shoulder_surgery::pickInjection},
+    // The middle stretch: gel, marker, cutter, openers and wound taps, bone pop-up, plates, driver.
+    PickRow{S::GelWaiting, &Shoulder_surgery::pickGel},
+    PickRow{S::MarkerWaiting, &Shoulder_surgery::pickMarker},
+    PickRow{S::CutterWaiting, &Shoulder_surgery::pickCutter},
+    PickRow{S::OpenerWaiting, &Shoulder_surgery::pickOpener},
+    PickRow{S::WoundTaps, &Shoulder_surgery::tapWound},
+    PickRow{S::BoneCutterWaiting, &Shoulder_surgery::pickBoneCutter},
+    PickRow{S::BlueBoneWaiting, &Shoulder_surgery::pickBlueBone},
+    PickRow{S::ShapingCutterWaiting, &Shoulder_surgery::pickShapingCutter},
+    PickRow{S::PlateWaiting, &Shoulder_surgery::pickPlate},
+    PickRow{S::DriverWaiting, &Shoulder_surgery::pickDriver},
     // Closing, cotton, stitching, cream, plaster, stickers and scissors.
     PickRow{S::ClosingTaps, &Shoulder_surgery::tapToClose},
     PickRow{S::OpenerOutWaiting, &Shoulder_surgery::pickOpenerOut},
@@ -56,6 +67,16 @@ constexpr std::array dragRows{
     DragRow{S::HammerInHand, &Shoulder_surgery::tapWithHammer},
     DragRow{S::XrayInHand, &Shoulder_surgery::lookThroughXray},
     DragRow{S::InjectionInHand, &Shoulder_surgery::inject},
+    // The middle stretch.
+    DragRow{S::GelInHand, &Shoulder_surgery::rubGel},
+    DragRow{S::MarkerInHand, &Shoulder_surgery::drawMarkerLine},
+    DragRow{S::CutterInHand, &Shoulder_surgery::cutAlongLine},
+    DragRow{S::OpenerInHand, &Shoulder_surgery::setOpener},
+    DragRow{S::BoneCutterInHand, &Shoulder_surgery::cutBone},
+    DragRow{S::BlueBoneInHand, &Shoulder_surgery::layBlueBone},
+    DragRow{S::ShapingCutterInHand, &Shoulder_surgery::shapeBone},
+    DragRow{S::PlateInHand, &Shoulder_surgery::layPlate},
+    DragRow{S::DriverInHand, &Shoulder_surgery::driveScrew},
     // Closing, cotton, stitching, cream, plaster, stickers and scissors.
     DragRow{S::OpenerOutInHand, &Shoulder_surgery::takeOpenerOut},
     DragRow{S::CottonInHand, &Shoulder_surgery::wipeBlood},
@@ -76,6 +97,18 @@ constexpr std::array endRows{
     EndRow{S::HammerSwing, &Shoulder_surgery::hammerTestDone},
     EndRow{S::FractureFound, &Shoulder_surgery::fractureDone},
     EndRow{S::Injecting, &Shoulder_surgery::injectionDone},
+    // The middle stretch.
+    EndRow{S::GelSpread, &Shoulder_surgery::gelDone},
+    EndRow{S::GelLeaving, &Shoulder_surgery::clockStarts},
+    EndRow{S::ClockRunning, &Shoulder_surgery::clockDone},
+    EndRow{S::MarkerDrawing, &Shoulder_surgery::markerDone},
+    EndRow{S::Cutting, &Shoulder_surgery::cutDone},
+    EndRow{S::OpenerSet, &Shoulder_surgery::openerDone},
+    EndRow{S::LastWoundTap, &Shoulder_surgery::openBonePopup},
+    EndRow{S::BoneCutting, &Shoulder_surgery::boneCutDone},
+    EndRow{S::ShapingCut, &Shoulder_surgery::boneShaped},
+    EndRow{S::PlateLaid, &Shoulder_surgery::plateDone},
+    EndRow{S::ScrewsTurning, &Shoulder_surgery::screwsDone},
     // Closing, cotton, stitching, cream, plaster and the finale.
     EndRow{S::OpenerDropped, &Shoulder_surgery::openerOutDone},
     EndRow{S::SpotsWiped, &Shoulder_surgery::cottonDone},
@@ -245,10 +278,9 @@ void Shoulder_surgery::dragStep(engine::Vec2 p) {
     }
 }
 
-void Shoulder_surgery::releaseTool() {
-    // The x-ray comes first, then a sticker in the hand, then every other tool: at most one of
-    // them is in the hand.
-    if (dropSticker()) return;
+void Shoulder_surgery::releaseTool(engine::Vec2 p) {
+    // A held sticker, or else the tool of the in-hand value: at most one of them is in the hand.
+    if (dropSticker(p)) return;
     for (const FlyBack& row : flyBacks(*this)) {
         if (stepCode != code(row.inHand) || !row.tool) continue;
         stepCode = code(S::FlyBack);
@@ -299,9 +331,8 @@ void Shoulder_surgery::pickUp(const Pick& pick, engine::Vec2 finger, ShoulderSte
     stepCode = code(inHand);
 }
 
-void Shoulder_surgery::stepDoneBurst(engine::Vec2 at) {
-    stepBurst =
-        addChild(engine::make<engine::ParticleSystem>("complete_star_running_particle.plist"), burstOrder);
+void Shoulder_surgery::stepDoneBurst(engine::Vec2 at, const char* file) {
+    stepBurst = addChild(engine::make<engine::ParticleSystem>(file), burstOrder);
     stepBurst->setPosition(at);
     stepBurst->setScale(units.scale());
     stepBurst->setVisible(true);

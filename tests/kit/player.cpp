@@ -93,8 +93,13 @@ bool insideScreen(Vec2 p) {
     return p.x >= 0 && p.y >= 0 && p.x <= engine::designSize.width && p.y <= engine::designSize.height;
 }
 
-// Something a child can see: shown with all its ancestors, and not faded out entirely.
-bool seen(const engine::Node* node) { return node && node->isVisibleOnScreen() && node->opacity() > 0; }
+// Something a child can see: shown with all its ancestors, not faded out entirely, and at least
+// partly on the screen (a thumbnail still waiting below the panel is not there yet).
+bool seen(const engine::Node* node) {
+    if (!node || !node->isVisibleOnScreen() || node->opacity() == 0) return false;
+    const engine::Rect screen{{0, 0}, engine::designSize};
+    return screenBox(*node).intersects(screen);
+}
 
 // The moves of a drag, one a frame at the drag's speed.
 std::vector<Vec2> framesOf(const Gesture& g) {
@@ -298,7 +303,10 @@ Autoplay::Readiness Autoplay::waitUntilReady(int step, bool hurry) {
             still = hasLast && last == at ? still + 1 : 0;
             last = at;
             hasLast = true;
-            if (hurry || still >= stillFrames || shown >= restlessFrames) return Readiness::Ready;
+            // A hurried child grabs a thing on its way in, but only once the spot is on the screen.
+            const bool reachable = !g->path.empty() && insideScreen(g->path.front());
+            if ((hurry && reachable) || still >= stillFrames || shown >= restlessFrames)
+                return Readiness::Ready;
         } else {
             shown = 0;
             still = 0;
@@ -425,7 +433,12 @@ void Autoplay::strayDrag() {
 
 void Autoplay::exitAndNo() {
     const engine::Scene* running = harness_.scene();
-    harness_.key();
+    // A screen deaf to the back key opens the pop-up from a button of its own.
+    if (const std::optional<Vec2> opener = player_.exitTap(*running)) {
+        harness_.tap(*opener);
+    } else {
+        harness_.key();
+    }
     // The pop-up may grow in; a child waits until No holds still, taps it, and waits for it to go.
     std::optional<Vec2> last;
     int still = 0;

@@ -101,6 +101,12 @@ public:
     [[nodiscard]] virtual std::optional<Vec2> exitNo(const engine::Scene& running) const = 0;
     /// Places where a stray finger must not land (the corner buttons that leave the scene).
     [[nodiscard]] virtual std::vector<engine::Rect> keepOut() const = 0;
+    /// Where a tap opens the exit pop-up on a screen that ignores the back key, or nothing where
+    /// the back key opens it.
+    [[nodiscard]] virtual std::optional<Vec2> exitTap(const engine::Scene& running) const {
+        (void)running;
+        return std::nullopt;
+    }
 };
 
 /// A row of a table: at `step`, the gesture that `make` aims from the scene.
@@ -123,6 +129,8 @@ struct Table {
     std::vector<Row<S>> rows;                               ///< step code to gesture
     std::function<std::optional<Vec2>(const S&)> exitNo;    ///< the exit pop-up's No, if any
     std::vector<engine::Rect> keepOut;                      ///< where stray fingers must not land
+    /// Where a tap opens the exit pop-up on a screen deaf to the back key; none: the key does.
+    std::function<std::optional<Vec2>(const S&)> exitTap = {};
 };
 
 /// Plays a table.
@@ -157,6 +165,10 @@ public:
         return s && table_.exitNo ? table_.exitNo(*s) : std::nullopt;
     }
     [[nodiscard]] std::vector<engine::Rect> keepOut() const override { return table_.keepOut; }
+    [[nodiscard]] std::optional<Vec2> exitTap(const engine::Scene& running) const override {
+        const S* s = mine(running);
+        return s && table_.exitTap ? table_.exitTap(*s) : std::nullopt;
+    }
 
 private:
     const S* mine(const engine::Scene& running) const {

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "app/globals.h"
 #include "scenes/shoulder/step_kit.h"
+#include "shell/exit_popup.h"
 
 namespace testkit {
 namespace {
@@ -54,6 +56,61 @@ Gesture xrayLook(const Shoulder_surgery& s) {
 Gesture injection(const Shoulder_surgery& s) {
     if (!onScreen(*s.injectionThumb)) return idle(lookAgain);
     return drag(*s.injectionThumb, {fingerFor(s, *s.targetRing, needle)});
+}
+
+// --- the middle stretch: gel, incision, bone pop-up, plates and screws ---------------------------
+
+// Where the finger must be for a tool whose working end is `tip` away from it to reach `target`,
+// a node of the layer or of the bone pop-up.
+Vec2 fingerOn(const engine::Node& target, Vec2 tip = {}) {
+    return target.parent()->toWorldSpace(target.position() - tip);
+}
+
+// The loaded applicator's tip is 80 right of and 70 above the finger; the child rubs there until
+// the gel is thick, more strokes than it needs.
+constexpr Vec2 gelTip{80, 70};
+constexpr float rubReach = 30;
+constexpr int rubStrokes = 40;
+Gesture rubGel(const Shoulder_surgery& s) {
+    if (!onScreen(*s.gelApplicator)) return idle(lookAgain);
+    return rub(*s.gelApplicator, fingerOn(*s.gelLayer, gelTip), rubReach, rubStrokes);
+}
+
+// Marker and cutter draw with their tip 70 left of and 30 below the finger.
+constexpr Vec2 penTip{-70, -30};
+Gesture drawLine(const engine::Node& thumb, const engine::Node& line) {
+    if (!onScreen(thumb)) return idle(lookAgain);
+    return drag(thumb, {fingerOn(line, penTip)});
+}
+
+// The opener goes into the cut, where the hint ends.
+Gesture setOpener(const Shoulder_surgery& s) {
+    if (!onScreen(*s.openerThumb)) return idle(lookAgain);
+    return drag(*s.openerThumb, {fingerOn(*s.redPoints[0])});
+}
+
+// The cut is tapped where it was drawn; once the open wound hides it, the hint shows the spot.
+Gesture tapWound(const Shoulder_surgery& s) { return tap(*s.cutLine).hintedBy(*s.hintHand); }
+
+// The bone cutter and the blue piece go where the hint points, onto the bone.
+Gesture onTheBone(const Shoulder_surgery& s, const engine::Node& thumb) {
+    if (!onScreen(thumb)) return idle(lookAgain);
+    return drag(thumb, {fingerOn(*s.redPoints[0])});
+}
+
+// The due plate onto its mark, which shows once the plate is in the hand.
+Gesture layPlate(const Shoulder_surgery& s) {
+    if (s.plateIndex < 1 || s.plateIndex > 2) return idle(lookAgain);
+    const engine::Node& plate = *s.plateThumbs[s.plateIndex - 1];
+    if (!onScreen(plate)) return idle(lookAgain);
+    return drag(plate, {fingerOn(*s.plateMarks[s.plateIndex - 1])});
+}
+
+// The driver's tip, 20 left of and 70 below the finger, onto the first screw's mark.
+constexpr Vec2 driverTip{-20, -70};
+Gesture driveScrew(const Shoulder_surgery& s) {
+    if (!onScreen(*s.driverThumb)) return idle(lookAgain);
+    return drag(*s.driverThumb, {fingerOn(*s.holeMarks[0], driverTip)});
 }
 
 // --- closing the wound, to the finale --------------------------------------------------------------
@@ -174,7 +231,7 @@ Table<engine::Scene> shoulderTable() {
                 const Shoulder_surgery& s = *shoulderOf(running);
                 using game::shoulder::panelSpot;
                 // Tools in use are out of sight once their job is done; used thumbnails wait below.
-                return std::vector<ToolCheck>{
+                std::vector<ToolCheck> tools{
                     {"hammer", s.hammerInUse, std::nullopt},
                     {"hammer thumbnail", s.hammerThumb, belowPanel(s, panelSpot)},
                     {"x-ray", s.xrayInUse, std::nullopt},
@@ -183,6 +240,30 @@ Table<engine::Scene> shoulderTable() {
                     {"syringe thumbnail", s.injectionThumb, belowPanel(s, panelSpot)},
                     {"scissors", s.scissorsInUse, std::nullopt},
                 };
+                if (s.stepCode != game::code(Step::Finished)) return tools;
+                // Once the level is over, the last stretch's tools have gone as well: the
+                // openers fell from the panel, the cream set sank 300 from its places, and the
+                // loops that stood for the cotton's and stitcher's sounds keep their thumbnails
+                // hidden.
+                const auto sunk = [&s](Vec2 place, float by) {
+                    return game::shoulder::at(s, place) - Vec2{0, by};
+                };
+                const Vec2 openerGone = sunk({390.0f, 78.4f}, 500);
+                tools.insert(tools.end(),
+                             {
+                                 {"opener 1", s.openerInUse[0], openerGone},
+                                 {"opener 2", s.openerInUse[1], openerGone},
+                                 {"cotton thumbnail", s.cottonThumb, std::nullopt},
+                                 {"stitching machine", s.stitchingInUse, std::nullopt},
+                                 {"stitching thumbnail", s.stitchingThumb, std::nullopt},
+                                 {"cream bottle", s.creamBottle, sunk({354.0f, 123.5f}, 300)},
+                                 {"cream cap", s.creamCap, sunk({232.8f, 61.3f}, 300)},
+                                 {"cream applicator", s.creamApplicator, sunk({476.4f, 57.7f}, 300)},
+                                 {"loaded cream applicator", s.creamApplicatorLoaded, std::nullopt},
+                                 {"plaster roll", s.plasterInUse, std::nullopt},
+                                 {"plaster thumbnail", s.plasterThumb, belowPanel(s, panelSpot)},
+                             });
+                return tools;
             },
         .rows =
             {
@@ -190,6 +271,23 @@ Table<engine::Scene> shoulderTable() {
                 {Step::HammerWaiting, onShoulder(hammerTap)},
                 {Step::XrayWaiting, onShoulder(xrayLook)},
                 {Step::InjectionWaiting, onShoulder(injection)},
+                // The middle stretch.
+                {Step::GelWaiting, onShoulder(rubGel)},
+                {Step::MarkerWaiting, onShoulder([](const Shoulder_surgery& s) {
+                     return drawLine(*s.markerThumb, *s.markerLine);
+                 })},
+                {Step::CutterWaiting,
+                 onShoulder([](const Shoulder_surgery& s) { return drawLine(*s.cutterThumb, *s.cutLine); })},
+                {Step::OpenerWaiting, onShoulder(setOpener)},
+                {Step::WoundTaps, onShoulder(tapWound)},
+                {Step::BoneCutterWaiting,
+                 onShoulder([](const Shoulder_surgery& s) { return onTheBone(s, *s.boneCutterThumb); })},
+                {Step::BlueBoneWaiting,
+                 onShoulder([](const Shoulder_surgery& s) { return onTheBone(s, *s.blueBoneThumb); })},
+                {Step::ShapingCutterWaiting,
+                 onShoulder([](const Shoulder_surgery& s) { return onTheBone(s, *s.boneCutterThumb); })},
+                {Step::PlateWaiting, onShoulder(layPlate)},
+                {Step::DriverWaiting, onShoulder(driveScrew)},
                 // Closing the wound, to the finale.
                 {Step::ClosingTaps, onShoulder(closingTap)},
                 {Step::OpenerOutWaiting, onShoulder(openerOut)},
@@ -201,8 +299,23 @@ Table<engine::Scene> shoulderTable() {
                 {Step::Stickers, onShoulder(stickers)},
                 {Step::ScissorsWaiting, onShoulder(scissors)},
             },
-        .exitNo = {},
+        .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
+            const Shoulder_surgery* s = shoulderOf(running);
+            if (!s || game::open_check == 0) return std::nullopt;
+            for (const auto& child : s->children()) {
+                const auto* popup = dynamic_cast<const game::Exit_PopUp_Ad_View*>(child.get());
+                if (!popup || !popup->noButton()) continue;
+                const Vec2 no = centreOf(*popup->noButton());
+                if (no.x >= 0 && no.x <= 768 && no.y >= 0 && no.y <= 1024) return no;
+            }
+            return std::nullopt;
+        },
         .keepOut = {levelButton},
+        // Keys do nothing here: the level button opens the exit pop-up.
+        .exitTap = [](const engine::Scene& running) -> std::optional<Vec2> {
+            const Shoulder_surgery* s = shoulderOf(running);
+            return s ? std::optional<Vec2>(centreOf(*s->buttons.level)) : std::nullopt;
+        },
     };
 }
 

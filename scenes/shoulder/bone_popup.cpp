@@ -1,0 +1,211 @@
+// The bone pop-up: the wound is open, and a close-up of the cracked bone grows over it. The
+// bone cutter cuts the cracked piece out, the blue piece is laid into the gap, and the cutter
+// shapes it inside a second pop-up over the bone.
+//
+// The pop-up's nodes live in its own space, which is the layer's once it is open: the layer's red
+// point 1, moved from target to target, is the drop zone of every step here.
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/director.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/shoulder/shoulder_surgery.h"
+#include "scenes/shoulder/step_kit.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using S = ShoulderStep;
+using shoulder::panelSpot;
+
+constexpr engine::Seconds popupOpens = 0.5s;
+constexpr engine::Seconds riseTime = 0.8s;
+constexpr float leaves = 500;
+
+// Drop zones: at the cracked piece for both cuts, and in the gap for the blue piece.
+constexpr Vec2 atTheCrack{559.2f, 514.7f};
+constexpr Vec2 inTheGap{376.8f, 535.4f};
+constexpr Vec2 gapBurst{368.4f, 537.2f};
+
+// The first cut: the cutter starts right of the bone and saws across it and away.
+constexpr Vec2 firstCutStart{559.2f, 631.0f};
+constexpr std::array firstCutPath{Vec2{340.8f, 638.2f}, Vec2{196.8f, 408.3f}};
+constexpr std::array firstCutTurns{-90.0f, -120.0f};
+constexpr Vec2 cutBoneAt{456.0f, 407.4f};
+constexpr Vec2 cutMarkAt{456.0f, 421.9f};
+constexpr engine::Seconds firstCutHome = 3.5s;
+constexpr engine::Seconds firstCutThumb = 4.0s;
+
+// The blue piece drops into the gap and the shaping pop-up opens over it.
+constexpr Vec2 pieceInGap{445.2f, 503.0f};
+constexpr engine::Seconds pieceShows = 2s;
+
+// The shaping cut runs round the disc in six legs of a second while the cutter turns.
+constexpr int shapingOrder = 5;
+constexpr Vec2 shapingStart{705.6f, 506.6f};
+constexpr std::array shapingPath{Vec2{627.6f, 683.3f}, Vec2{370.8f, 790.5f}, Vec2{116.4f, 649.9f},
+                                 Vec2{79.2f, 490.4f},  Vec2{350.4f, 709.4f}, Vec2{687.6f, 528.2f}};
+constexpr engine::Seconds shapingHome = 6.0s;
+constexpr engine::Seconds shapingThumb = 6.5s;
+constexpr engine::Seconds shapingPopupCloses = 1s;
+
+constexpr engine::Seconds leg = 1s;
+constexpr engine::Seconds homeFlight = 0.5s;
+
+// Moves through the points, a second a leg.
+engine::Action travel(const Shoulder_surgery& s, std::span<const Vec2> points) {
+    std::vector<engine::Action> legs;
+    for (const Vec2 p : points) legs.push_back(engine::moveTo(leg, shoulder::at(s, p)));
+    return engine::sequence(std::move(legs));
+}
+
+// The pop-up's later tools, hidden while it opens and shown with its first hint.
+std::vector<engine::Sprite*> laterPopupTools(Shoulder_surgery& s) {
+    std::vector<engine::Sprite*> tools(s.screws.begin(), s.screws.end());
+    tools.insert(tools.end(), s.plateThumbs.begin(), s.plateThumbs.end());
+    tools.insert(tools.end(), {s.blueBoneThumb, s.driverInUse, s.driverThumb, s.spareScrew});
+    return tools;
+}
+
+}  // namespace
+
+void Shoulder_surgery::openBonePopup() {
+    stepCode = code(S::BoneCutterWaiting);
+    for (engine::Sprite* tool : laterPopupTools(*this)) tool->setVisible(false);
+    // The first bone cutter rises unseen; the hint at its end shows it.
+    boneCutterThumb->setVisible(false);
+    bonePopup->run(engine::together(engine::scaleTo(popupOpens, units.scale()),
+                                    engine::call([] { shoulder::play("pop_up_open.mp3"); })));
+    redPoints[0]->setPosition(shoulder::at(*this, atTheCrack));
+    shoulder::after(*this, 0.9s, [] { shoulder::play("tool_aayu.mp3"); });
+    const Vec2 spot = shoulder::at(*this, panelSpot);
+    noteArrival(*boneCutterThumb,
+                boneCutterThumb->run(engine::sequence(
+                    engine::delay(0.5s), engine::moveTo(riseTime, spot).eased(engine::Ease::BackOut),
+                    engine::call([this] { HandIndicator(0); }))),
+                spot);
+}
+
+// --- the first cut ------------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickBoneCutter(engine::Vec2 p) {
+    if (!boneCutterThumb->boundingBox().contains(p)) return false;
+    pickUp({.thumb = boneCutterThumb, .tool = boneCutterInUse}, p, S::BoneCutterInHand);
+    // Caught while it rises, the cutter never reaches the hint that shows the pop-up's other
+    // tools: the pick-up shows them, or they would arrive unseen.
+    for (engine::Sprite* tool : laterPopupTools(*this)) tool->setVisible(true);
+    return true;
+}
+
+void Shoulder_surgery::cutBone(engine::Vec2 p) {
+    boneCutterInUse->setPosition(p);
+    if (!touches(*boneCutterInUse, *redPoints[0])) return;
+    stepCode = code(S::BoneCutting);
+    engine::Director::get().audio().play("cutter_1.mp3", true);
+    redPoints[0]->setPosition(shoulder::at(*this, shoulder::parked));
+    boneCutterInUse->setPosition(shoulder::at(*this, firstCutStart));
+    boneCutterInUse->run(
+        engine::sequence(engine::rotateTo(leg, firstCutTurns[0]), engine::rotateTo(leg, firstCutTurns[1])));
+    boneCutterInUse->run(engine::sequence(travel(*this, firstCutPath), engine::call([this] {
+                                              // The cracked piece is out.
+                                              popupBone->setPicture("popup_cut_bone.png");
+                                              popupBone->setPosition(shoulder::at(*this, cutBoneAt));
+                                              popupCrack->setPosition(shoulder::at(*this, shoulder::parked));
+                                              boneCutMark->setPosition(shoulder::at(*this, cutMarkAt));
+                                          })));
+    shoulder::after(*this, 3.8s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    boneCutterInUse->run(engine::sequence(engine::delay(firstCutHome),
+                                          engine::moveTo(homeFlight, savedPosition), engine::hide(),
+                                          shoulder::stopSounds()));
+    boneCutterThumb->run(engine::sequence(engine::delay(firstCutThumb), engine::show(),
+                                          engine::call([this] { toolCompleted(0); })));
+}
+
+void Shoulder_surgery::boneCutDone() {
+    stepCode = code(S::ToBlueBone);
+    engine::Director::get().audio().stopAll();
+    redPoints[0]->setPosition(shoulder::at(*this, inTheGap));
+    stepDoneChime(shoulder::at(*this, gapBurst));
+    departureSound();
+    boneCutterThumb->run(
+        engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
+}
+
+// --- the blue piece -------------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickBlueBone(engine::Vec2 p) {
+    if (!blueBoneThumb->boundingBox().contains(p)) return false;
+    // The piece is its own tool.
+    pickUp({.thumb = blueBoneThumb, .tool = blueBoneThumb}, p, S::BlueBoneInHand);
+    return true;
+}
+
+void Shoulder_surgery::layBlueBone(engine::Vec2 p) {
+    blueBoneThumb->setPosition(p);
+    if (!touches(*blueBoneThumb, *redPoints[0])) return;
+    stepCode = code(S::BlueBoneLaid);
+    boneCutMark->setVisible(false);
+    blueBoneThumb->run(engine::sequence(engine::delay(pieceShows), engine::hide()));
+    shoulder::play("maker_knife_cut.mp3");
+    blueBoneThumb->setPosition(shoulder::at(*this, pieceInGap));
+    redPoints[0]->setPosition(shoulder::at(*this, atTheCrack));
+    shoulder::after(*this, 0.7s, [] { shoulder::play("pop_up_open.mp3"); });
+    shoulder::after(*this, 0.5s, [this] {
+        boneMakingPopup->run(engine::scaleTo(leg, units.scale()).eased(engine::Ease::BackOut));
+        tool_come(0);
+    });
+}
+
+// --- the shaping cut ----------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickShapingCutter(engine::Vec2 p) {
+    if (!boneCutterThumb->boundingBox().contains(p)) return false;
+    pickUp({.thumb = boneCutterThumb, .tool = boneCutterInUse}, p, S::ShapingCutterInHand);
+    return true;
+}
+
+void Shoulder_surgery::shapeBone(engine::Vec2 p) {
+    // Upright now, and over the shaping pop-up.
+    boneCutterInUse->setRotation(0);
+    boneCutterInUse->setLocalZOrder(shapingOrder);
+    boneCutterInUse->setPosition(p);
+    if (!touches(*boneCutterInUse, *redPoints[0])) return;
+    stepCode = code(S::ShapingCut);
+    engine::Director::get().audio().play("cutter_1.mp3", true);
+    redPoints[0]->setPosition(shoulder::at(*this, shoulder::parked));
+    boneCutterInUse->setPosition(shoulder::at(*this, shapingStart));
+    boneCutterInUse->run(engine::sequence(
+        engine::rotateTo(leg, 0), engine::rotateTo(leg, -90), engine::rotateTo(leg, -120), engine::delay(1s),
+        engine::rotateTo(0.05s, -80), engine::delay(0.95s), engine::rotateTo(leg, -20)));
+    boneCutterInUse->run(engine::sequence(travel(*this, shapingPath), engine::call([this] {
+                                              boneDisc->setVisible(false);
+                                              boneShapeMark->setVisible(false);
+                                              boneShape->setVisible(true);
+                                          })));
+    shoulder::after(*this, 6.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    boneCutterInUse->run(engine::sequence(engine::delay(shapingHome),
+                                          engine::moveTo(homeFlight, savedPosition), engine::hide(),
+                                          shoulder::stopSounds()));
+    boneCutterThumb->run(engine::sequence(engine::delay(shapingThumb), engine::show(),
+                                          engine::call([this] { toolCompleted(0); })));
+}
+
+void Shoulder_surgery::boneShaped() {
+    stepCode = code(S::ToPlates);
+    engine::Director::get().audio().stopAll();
+    blueBone->setVisible(true);
+    redPoints[0]->setPosition(shoulder::at(*this, inTheGap));
+    stepDoneChime(shoulder::at(*this, gapBurst));
+    departureSound();
+    boneCutterThumb->run(shoulder::sinkAway(leaves));
+    shoulder::after(*this, 0.5s, [this] {
+        boneMakingPopup->run(engine::scaleTo(shapingPopupCloses, 0).eased(engine::Ease::BackIn));
+        tool_come(0);
+    });
+}
+
+}  // namespace game

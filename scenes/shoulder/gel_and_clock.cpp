@@ -1,0 +1,135 @@
+// The gel and the healing clock: the child opens the gel bottle, rubs gel onto the sore shoulder
+// with the applicator while the bar fills, and then watches the clock turn for 8 s while the gel
+// soaks in.
+
+#include "engine/director.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/shoulder/shoulder_surgery.h"
+#include "scenes/shoulder/step_kit.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using S = ShoulderStep;
+
+// The applicator hangs 50 above the finger; its loaded tip, the probe, 80 right and 20 above it.
+constexpr Vec2 applicatorGrip{0, 50};
+constexpr Vec2 loadedTip{80, 20};
+// The cap is set down beside the bottle while the gel is in use.
+constexpr Vec2 capAside{546.0f, 47.8f};
+constexpr engine::Seconds capMove = 0.2s;
+// Out of sight, in points: no design factor.
+constexpr Vec2 loadedAway{2000, 2000};
+
+// Each touching rub adds this much to the bar and thickens the gel by two, up to 200; the next
+// rub lays the thick gel, the one after that finishes.
+constexpr float rubShare = 0.9f;
+constexpr int thickenBy = 2;
+constexpr int thinGel = 200;
+constexpr int fullGel = 255;
+constexpr engine::Seconds gelFrame = 0.3s;
+// A wait the applicator runs for ever while the rubbing sound is on.
+constexpr engine::Seconds rubbingMarker = 0.1s;
+
+constexpr engine::Seconds homeFlight = 0.5s;
+constexpr float toolsSink = 300;
+constexpr float frameLeaves = 300;
+constexpr engine::Seconds frameTime = 0.7s;
+
+constexpr engine::Seconds clockOpens = 0.5s;
+constexpr engine::Seconds clockTurns = 8s;
+constexpr engine::Seconds clockStays = 1s;
+constexpr engine::Seconds clockCloses = 0.5s;
+constexpr float clockBurstFor = 1;
+
+}  // namespace
+
+bool Shoulder_surgery::pickGel(engine::Vec2 p) {
+    if (!gelBottle->boundingBox().contains(p) && !gelApplicator->boundingBox().contains(p)) return false;
+    // The bottle stays on the panel; the applicator itself is the tool and its place is home.
+    pickUp({.tool = gelApplicator, .home = gelApplicator}, p, S::GelInHand);
+    gelBottle->stopAllActions();
+    gelCap->stopAllActions();
+    secondSavedPosition = gelCap->position();
+    gelCap->run(engine::moveTo(capMove, shoulder::at(*this, capAside)));
+    return true;
+}
+
+void Shoulder_surgery::rubGel(engine::Vec2 p) {
+    gelApplicator->setPosition(p + applicatorGrip);
+    gelApplicatorLoaded->setVisible(true);
+    gelApplicatorLoaded->setPosition(gelApplicator->position() + loadedTip);
+    if (!touches(*gelApplicatorLoaded, *gelLayer)) return;
+    progressBar->setPercentage(progressBar->percentage() + rubShare);
+    if (gelApplicator->runningActions() == 0) {
+        // The first rub of each pick-up only starts the sound.
+        gelApplicator->run(engine::forever(engine::delay(rubbingMarker)));
+        engine::Director::get().audio().play("rubbing_cream.mp3", true);
+        return;
+    }
+    const int gel = gelLayer->opacity();
+    if (gel <= thinGel) {
+        gelLayer->setOpacity(gel + thickenBy);
+        return;
+    }
+    if (gel != fullGel) {
+        gelLayer->setOpacity(fullGel);
+        gelLayer->run(engine::animate({"gel_cream_body_2.png", "gel_cream_body_3.png"}, gelFrame));
+        return;
+    }
+    stepCode = code(S::GelSpread);
+    progressBar->setPercentage(100);
+    gelApplicatorLoaded->setVisible(false);
+    gelApplicatorLoaded->setPosition(loadedAway);
+    shoulder::after(*this, 0.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    gelApplicator->run(engine::sequence(engine::delay(0s), shoulder::stopSounds(),
+                                        engine::moveTo(homeFlight, savedPosition),
+                                        engine::call([this] { toolCompleted(0); })));
+}
+
+void Shoulder_surgery::gelDone() {
+    stepCode = code(S::GelLeaving);
+    engine::Director::get().audio().stopAll();
+    stepDoneChime(redPoints[2]->position());
+    gelApplicatorLoaded->setPosition(loadedAway);
+    departureSound();
+    for (engine::Sprite* thing : {gelBottle, gelCap, gelApplicator}) {
+        thing->run(engine::sequence(engine::delay(0.3s), shoulder::sinkAway(toolsSink)));
+    }
+    progressFrame->run(
+        engine::sequence(engine::moveBy(frameTime, {-frameLeaves, 0}).eased(engine::Ease::BackIn),
+                         engine::call([this] { toolCompleted(0); })));
+}
+
+void Shoulder_surgery::clockStarts() {
+    stepCode = code(S::ClockRunning);
+    clockPopup->run(engine::together(engine::scaleTo(clockOpens, units.scale()),
+                                     engine::call([] { shoulder::play("pop_up_open.mp3"); })));
+    clock.turn(
+        clockOpens, clockTurns,
+        [] { engine::Director::get().audio().play("timer_clock_tick_loop12.mp3", true); },
+        [this] { toolCompleted(0); });
+}
+
+void Shoulder_surgery::clockDone() {
+    stepCode = code(S::ToMarker);
+    // This ends the tick.
+    engine::Director::get().audio().stopAll();
+    shoulder::play("magic_wand.mp3");
+    setRandom_Soun();
+    // The gel has soaked in.
+    gelLayer->run(engine::sequence(engine::delay(clockStays), engine::fadeTo(clockCloses, 0)));
+    clockPopup->run(engine::sequence(engine::delay(clockStays),
+                                     engine::together(engine::scaleTo(clockCloses, 0), engine::call([] {
+                                                          shoulder::play("popup_close.mp3");
+                                                      })),
+                                     engine::call([this] {
+                                         stepDoneBurst(gelLayer->position());
+                                         stepBurst->setDuration(clockBurstFor);
+                                         tool_come(0);
+                                     })));
+}
+
+}  // namespace game

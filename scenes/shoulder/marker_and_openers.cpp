@@ -1,0 +1,219 @@
+// Opening the shoulder: the marker draws the incision line, the cutter cuts along it, the two
+// openers are set into the cut one after the other, and three taps on the wound spread it while
+// the cracked bone comes into view.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/shoulder/shoulder_surgery.h"
+#include "scenes/shoulder/step_kit.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using S = ShoulderStep;
+
+// Marker and cutter hang 50 above the finger; their tip, the probe, 70 left of and 30 below it.
+constexpr Vec2 penGrip{0, 50};
+constexpr Vec2 penTip{-70, -30};
+
+// Once the tip meets the line, the tool draws it by itself from its lower end to its upper end;
+// the offsets keep the picture's tip on the line and are added in points.
+constexpr Vec2 markerFrom{447.6f, 921.2f};
+constexpr Vec2 markerFromNudge{30, 50};
+constexpr Vec2 markerTo{632.4f, 671.5f};
+constexpr Vec2 markerToNudge{30, 0};
+constexpr Vec2 cutterFrom{445.2f, 921.2f};
+constexpr Vec2 cutterTo{633.6f, 670.6f};
+constexpr Vec2 cutterNudge{10, 0};
+constexpr engine::Seconds drawing = 1s;
+constexpr engine::Seconds homeFlight = 0.5s;
+constexpr engine::Seconds thumbBack = 1.5s;
+constexpr engine::Seconds markerGone = 0.1s;
+
+constexpr float leaves = 500;
+
+// Red point 1 becomes the openers' drop zone in the cut.
+constexpr Vec2 openerDropZone{465.6f, 748.2f};
+constexpr int openerOrder = 5;
+constexpr int openerFree = 255;
+constexpr int openerSet = 254;
+constexpr std::array openerSeats{Vec2{392.4f, 695.0f}, Vec2{552.0f, 806.8f}};
+constexpr float settleHop = 10;
+constexpr engine::Seconds settle = 0.5s;
+constexpr engine::Seconds thumbAgain = 0.1s;
+constexpr int bothSet = 3;
+
+// Each tap on the wound opens it a little more: the crack's frames, and where both openers go.
+struct WoundTap {
+    std::vector<std::string> frames;
+    Vec2 opener1;
+    Vec2 opener2;
+};
+const std::array<WoundTap, 3>& woundTapStages() {
+    static const std::array<WoundTap, 3> stages{
+        WoundTap{{"crack_bone_frame_1.png"}, {358.8f, 683.3f}, {560.4f, 808.6f}},
+        WoundTap{{"crack_bone_frame_2.png", "crack_bone_frame_3.png"}, {327.6f, 656.2f}, {592.8f, 830.2f}},
+        WoundTap{{"crack_bone_frame_4.png", "crack_bone_frame_5.png"}, {291.6f, 649.9f}, {606.0f, 860.8f}},
+    };
+    return stages;
+}
+constexpr engine::Seconds crackFrame = 0.3s;
+constexpr engine::Seconds spread = 0.5s;
+
+}  // namespace
+
+// --- the marker and the cutter ------------------------------------------------------------------
+
+bool Shoulder_surgery::pickMarker(engine::Vec2 p) {
+    if (!markerThumb->boundingBox().contains(p)) return false;
+    pickUp({.thumb = markerThumb, .tool = markerInUse}, p, S::MarkerInHand);
+    return true;
+}
+
+void Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
+    markerInUse->setPosition(p + penGrip);
+    tipProbe->setPosition(p + penTip);
+    if (!touches(*tipProbe, *markerLine)) return;
+    stepCode = code(S::MarkerDrawing);
+    engine::Director::get().audio().play("water-glass-fill-1.mp3", true);
+    markerLine->run(engine::progressTo(drawing, 100));
+    markerInUse->stopAllActions();
+    markerInUse->setPosition(shoulder::at(*this, markerFrom) + markerFromNudge);
+    shoulder::after(*this, 1.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    markerInUse->run(engine::sequence(engine::moveTo(drawing, shoulder::at(*this, markerTo) + markerToNudge),
+                                      engine::moveTo(homeFlight, savedPosition), engine::hide(),
+                                      shoulder::stopSounds()));
+    markerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
+                                      engine::call([this] { toolCompleted(0); })));
+}
+
+void Shoulder_surgery::markerDone() {
+    stepCode = code(S::ToCutter);
+    engine::Director::get().audio().stopAll();
+    stepDoneChime(redPoints[2]->position());
+    departureSound();
+    markerThumb->run(engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
+}
+
+bool Shoulder_surgery::pickCutter(engine::Vec2 p) {
+    if (!cutterThumb->boundingBox().contains(p)) return false;
+    pickUp({.thumb = cutterThumb, .tool = cutterInUse}, p, S::CutterInHand);
+    return true;
+}
+
+void Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
+    cutterInUse->setPosition(p + penGrip);
+    tipProbe->setPosition(p + penTip);
+    if (!touches(*tipProbe, *cutLine)) return;
+    stepCode = code(S::Cutting);
+    engine::Director::get().audio().play("maker_knife_cut.mp3", true);
+    cutterInUse->setPosition(shoulder::at(*this, cutterFrom) + cutterNudge);
+    cutLine->run(engine::progressTo(drawing, 100));
+    // The cut takes the drawn line's place.
+    markerLine->run(engine::scaleTo(markerGone, 0));
+    shoulder::after(*this, 1.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    cutterInUse->run(engine::sequence(engine::moveTo(drawing, shoulder::at(*this, cutterTo) + cutterNudge),
+                                      engine::moveTo(homeFlight, savedPosition), engine::hide(),
+                                      shoulder::stopSounds()));
+    cutterThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
+                                      engine::call([this] { toolCompleted(0); })));
+}
+
+void Shoulder_surgery::cutDone() {
+    redPoints[0]->setPosition(shoulder::at(*this, openerDropZone));
+    stepCode = code(S::ToOpeners);
+    engine::Director::get().audio().stopAll();
+    stepDoneChime(redPoints[2]->position());
+    departureSound();
+    cutterThumb->run(engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
+}
+
+// --- the openers ------------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickOpener(engine::Vec2 p) {
+    if (openerSide < 1 || openerSide > 2 || !openerThumb->boundingBox().contains(p)) return false;
+    engine::Sprite* opener = openerInUse[openerSide - 1];
+    pickUp({.thumb = openerThumb, .tool = opener}, p, S::OpenerInHand);
+    opener->setLocalZOrder(openerOrder);
+    return true;
+}
+
+void Shoulder_surgery::setOpener(engine::Vec2 p) {
+    if (openerSide < 1 || openerSide > 2) return;
+    engine::Sprite& opener = *openerInUse[openerSide - 1];
+    opener.setPosition(p);
+    if (!touches(opener, *redPoints[0]) || opener.opacity() != openerFree) return;
+    stepCode = code(S::OpenerSet);
+    opener.stopAllActions();
+    opener.setOpacity(openerSet);
+    engine::Director::get().audio().play("maker_knife_cut.mp3", true);
+    opener.setPosition(shoulder::at(*this, openerSeats[openerSide - 1]));
+    if (openerSide == 2) openerSide = bothSet;
+    opener.run(engine::sequence(engine::jumpBy(settle, {0, 0}, settleHop, 1),
+                                engine::call([this] { toolCompleted(0); })));
+}
+
+void Shoulder_surgery::openerDone() {
+    engine::Director::get().audio().stopAll();
+    stepDoneChime(redPoints[0]->position());
+    if (openerSide == 1) {
+        openerSide = 2;
+        stepCode = code(S::OpenerWaiting);
+        redPoints[0]->setPosition(shoulder::at(*this, openerDropZone));
+        openerThumb->run(engine::sequence(engine::delay(thumbAgain), engine::show()));
+        HandIndicator(0);
+        return;
+    }
+    // The thumbnail stays hidden: both openers are in.
+    openerSide = bothSet;
+    stepCode = code(S::WoundTaps);
+    HandIndicator(0);
+}
+
+// --- the wound taps ---------------------------------------------------------------------------------
+
+bool Shoulder_surgery::tapWound(engine::Vec2 p) {
+    // The cut's box still counts once the cut is hidden under the open wound.
+    const auto& stages = woundTapStages();
+    if (woundTaps < 0 || woundTaps >= static_cast<int>(stages.size()) ||
+        !cutLine->boundingBox().contains(p)) {
+        return false;
+    }
+    shoulder::play("pop_up_open.mp3");
+    cutLine->setVisible(false);
+    hint.stop();
+    const WoundTap& stage = stages[woundTaps];
+    const bool first = woundTaps == 0;
+    const bool last = woundTaps + 1 == static_cast<int>(stages.size());
+    ++woundTaps;
+    if (first) {
+        crackPicture->stopAllActions();
+        for (engine::Sprite* opener : openerInUse) opener->stopAllActions();
+        crackPicture->setVisible(true);
+    }
+    if (last) stepCode = code(S::LastWoundTap);
+    crackPicture->run(engine::animate(stage.frames, crackFrame));
+    // The latest tap's moves replace the earlier ones from where the openers are, so that they
+    // end on this tap's places however fast the taps come.
+    for (std::size_t i = 0; i < openerInUse.size(); ++i) openerInUse[i]->stop(woundTapMoves[i]);
+    woundTapMoves[0] = openerInUse[0]->run(engine::moveTo(spread, shoulder::at(*this, stage.opener1)));
+    woundTapMoves[1] = openerInUse[1]->run(engine::moveTo(spread, shoulder::at(*this, stage.opener2)));
+    // Every tap's praise and call still follow its spread.
+    openerInUse[1]->run(engine::sequence(engine::delay(spread), engine::call([this, last] {
+                                             setRandom_Soun();
+                                             if (last) {
+                                                 toolCompleted(0);
+                                             } else {
+                                                 HandIndicator(0);
+                                             }
+                                         })));
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,135 @@
+// Plates and screws, still in the bone pop-up: the child lays two joint plates over the mended
+// bone, the four screws fall into their holes, and the driver set on the first screw turns it;
+// the driver then goes from screw to screw by itself (`ScrewManage`).
+
+#include "engine/director.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/shoulder/shoulder_surgery.h"
+#include "scenes/shoulder/step_kit.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using S = ShoulderStep;
+
+constexpr int platesLaid = 3;
+constexpr engine::Seconds praiseAfterPlate = 0.1s;
+
+// The driver's tip, the probe, 20 left of and 70 below the finger.
+constexpr Vec2 driverTip{-20, -70};
+constexpr Vec2 driverAway{469.2f, -500};
+constexpr int holeMarkOrder = 3;
+constexpr engine::Seconds screwFrame = 0.3s;
+constexpr engine::Seconds screwSinks = 0.2s;
+constexpr float firstScrewSink = 13;
+constexpr engine::Seconds press = 0.6s;
+constexpr float pressDepth = 20;
+constexpr Vec2 secondScrewSpot{357.6f, 587.7f};
+constexpr int drivingDone = 6;
+
+constexpr Vec2 screwsBurst{410.4f, 521.0f};
+constexpr engine::Seconds popupClosesAfter = 1s;
+
+}  // namespace
+
+// --- the plates ----------------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickPlate(engine::Vec2 p) {
+    if (plateIndex < 1 || plateIndex > 2) return false;
+    engine::Sprite* plate = plateThumbs[plateIndex - 1];
+    if (!plate->boundingBox().contains(p)) return false;
+    // The plate is its own tool; its mark shows where it goes.
+    pickUp({.thumb = plate, .tool = plate}, p, S::PlateInHand);
+    plateMarks[plateIndex - 1]->setVisible(true);
+    return true;
+}
+
+void Shoulder_surgery::layPlate(engine::Vec2 p) {
+    if (plateIndex < 1 || plateIndex > 2) return;
+    engine::Sprite& plate = *plateThumbs[plateIndex - 1];
+    engine::Sprite& mark = *plateMarks[plateIndex - 1];
+    plate.setPosition(p);
+    if (!touches(plate, mark)) return;
+    stepCode = code(S::PlateLaid);
+    shoulder::play("maker_knife_cut.mp3");
+    plate.setPosition(mark.position());
+    mark.setPosition(shoulder::at(*this, shoulder::parked));
+    stepDoneBurst(plate.position());
+    shoulder::after(*this, praiseAfterPlate, [this] {
+        setRandom_Soun();
+        toolCompleted(0);
+    });
+}
+
+void Shoulder_surgery::plateDone() {
+    ++plateIndex;
+    if (plateIndex == 2) {
+        stepCode = code(S::PlateWaiting);
+        HandIndicator(0);
+        return;
+    }
+    stepCode = code(S::ToScrews);
+    plateIndex = platesLaid;
+    tool_come(0);
+}
+
+// --- the driver ----------------------------------------------------------------------------------------
+
+bool Shoulder_surgery::pickDriver(engine::Vec2 p) {
+    if (!driverThumb->boundingBox().contains(p)) return false;
+    pickUp({.thumb = driverThumb, .tool = driverInUse}, p, S::DriverInHand);
+    // Caught while it rises, the driver never reaches the hint that shows the first screw's
+    // mark, and the driver works only on a mark that shows.
+    if (holeIndex >= 1 && holeIndex <= static_cast<int>(holeMarks.size())) {
+        engine::Sprite& mark = *holeMarks[holeIndex - 1];
+        if (!mark.isVisible()) {
+            mark.setLocalZOrder(holeMarkOrder);
+            mark.setVisible(true);
+            mark.run(shoulder::pulse(0.7f, 0.5s, units));
+        }
+    }
+    return true;
+}
+
+void Shoulder_surgery::driveScrew(engine::Vec2 p) {
+    driverInUse->setPosition(p);
+    tipProbe->setPosition(p + driverTip);
+    if (holeIndex < 1 || holeIndex > static_cast<int>(holeMarks.size())) return;
+    engine::Sprite& mark = *holeMarks[holeIndex - 1];
+    if (!mark.isVisible() || !touches(*tipProbe, mark)) return;
+    stepCode = code(S::ScrewsTurning);
+    holeIndex = 2;
+    engine::Director::get().audio().play("K619_screw_rotate.mp3", true);
+    engine::Sprite& firstMark = *holeMarks[0];
+    firstMark.stopAllActions();
+    firstMark.setVisible(false);
+    firstMark.setPosition(shoulder::at(*this, shoulder::parked));
+    driverInUse->setPosition(shoulder::at(*this, driverAway));
+    engine::Sprite& driver = *driverAtHole[0];
+    driver.setVisible(true);
+    screws[0]->run(engine::together(engine::animate({"scru_2.png", "scru_3.png"}, screwFrame),
+                                    engine::moveBy(screwSinks, {0, -firstScrewSink})));
+    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), shoulder::stopSounds(),
+                                engine::moveTo(press, shoulder::at(*this, secondScrewSpot)),
+                                engine::call([this] { ScrewManage(0); })));
+}
+
+void Shoulder_surgery::screwsDone() {
+    holeIndex = drivingDone;
+    // The plates and screws stay in the bone; every tool of the pop-up goes.
+    for (engine::Sprite* tool :
+         {blueBoneThumb, boneCutterThumb, boneCutterInUse, boneShape, spareScrew, driverThumb, driverInUse}) {
+        tool->setVisible(false);
+    }
+    for (engine::Sprite* mark : plateMarks) mark->setVisible(false);
+    for (engine::Sprite* mark : holeMarks) mark->setVisible(false);
+    for (engine::Sprite* driver : driverAtHole) driver->setVisible(false);
+    engine::Director::get().audio().stopAll();
+    stepDoneChime(shoulder::at(*this, screwsBurst));
+    stepCode = code(S::ClosingTaps);
+    shoulder::after(*this, popupClosesAfter, [this] { tool_come(0); });
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+// The game as a child meets it: from the splash, through story 1's intro, the hand surgery, the
+// flu care's two rooms and the shoulder surgery, each ended by its next button and followed by
+// the level-end screen, played by touches alone.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "bridge/reward_callbacks.h"
+#include "scenes/flu/flue_care_view.h"
+#include "scenes/flu/flue_vew.h"
+#include "scenes/hand/hand_surgery.h"
+#include "scenes/shoulder/shoulder_surgery.h"
+#include "shell/story_intro.h"
+#include "shell/story_select.h"
+#include "tests/kit/flu_care_player.h"
+#include "tests/kit/flu_room_player.h"
+#include "tests/kit/hand_player.h"
+#include "tests/kit/harness.h"
+#include "tests/kit/player.h"
+#include "tests/kit/shoulder_player.h"
+
+namespace {
+
+// Each screen of the road that ends on a next button, and where that button is once it shows.
+struct Leg {
+    std::string scene;
+    std::function<const engine::Node*(const engine::Scene&)> next;
+};
+
+const std::vector<Leg>& legs() {
+    static const std::vector<Leg> road{
+        {"Hand_Surgery", [](const engine::Scene& s) { return testkit::handOf(s)->nextButton; }},
+        {"FlueVew", [](const engine::Scene& s) { return testkit::roomOf(s)->nextButton; }},
+        {"FlueCareVIew", [](const engine::Scene& s) { return testkit::fluCareOf(s)->nextButton; }},
+        {"Shoulder_surgery", [](const engine::Scene& s) { return testkit::shoulderOf(s)->buttons.next; }},
+    };
+    return road;
+}
+
+class WholeRoad : public ::testing::Test {
+protected:
+    WholeRoad() : h({.resources = BRACKENWOLD_RESOURCES, .seed = 7}) {
+        game::LEVELNO = 0;
+        game::StoryManage = 1;
+        game::open_check = 0;
+        bridge::setGameThread();
+    }
+
+    [[nodiscard]] std::string sceneName() const { return h.scene() ? h.scene()->name() : ""; }
+
+    // Runs until `name` is on stage; false after `limit` seconds of game time.
+    bool waitFor(const std::string& name, double limit) {
+        const double start = h.seconds();
+        while (sceneName() != name) {
+            if (h.seconds() - start > limit) return false;
+            h.step();
+        }
+        return true;
+    }
+
+    template <class L>
+    L& layer() {
+        return *dynamic_cast<L*>(h.scene()->children().front().get());
+    }
+
+    testkit::Harness h;
+};
+
+TEST_F(WholeRoad, FromTheSplashThroughTheFirstThreeLevelsByTouchesAlone) {
+    ASSERT_TRUE(h.open("Loding_Screen_Vantoro"));
+    ASSERT_TRUE(waitFor("MainStory", 30));
+    h.wait(6);  // the story cards roll back to the first
+    h.tap(testkit::centreOf(layer<game::MainStory>().playButton(1)));
+    ASSERT_TRUE(waitFor("StoryPart", 5));
+    h.wait(1);
+    h.tap(testkit::centreOf(layer<game::StoryPart>().skipButton()));
+
+    for (const Leg& leg : legs()) {
+        SCOPED_TRACE(leg.scene);
+        ASSERT_TRUE(waitFor(leg.scene, 30)) << "on " << sceneName();
+        const auto player = testkit::findPlayer(leg.scene);
+        ASSERT_NE(player, nullptr);
+        const testkit::Outcome o = testkit::Autoplay(h, *player).toEnd();
+        ASSERT_TRUE(o.clean()) << o.summary();
+        const int level = game::LEVELNO;
+        const engine::Node* next = leg.next(*h.scene());
+        ASSERT_NE(next, nullptr);
+        h.tap(testkit::centreOf(*next));
+        h.wait(2);
+        EXPECT_NE(sceneName(), leg.scene) << "the next button led nowhere";
+        if (sceneName() == "loading_screen") {
+            EXPECT_EQ(game::LEVELNO, level + 1);
+        }
+    }
+    // Level 4 is not in the game: the level-end screen leads back to the story select.
+    EXPECT_TRUE(waitFor("MainStory", 30)) << "on " << sceneName();
+    EXPECT_EQ(game::LEVELNO, 4);
+    EXPECT_TRUE(h.missingFiles().empty());
+}
+
+}  // namespace
