@@ -3,6 +3,7 @@
 // drawing, sound and stored settings. The desktop program plugs in SDL, OpenGL ES and the
 // mixer; tests plug in quiet, windowless versions that still know every picture's true size.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -77,6 +78,11 @@ public:
         (void)y;
         return 255;
     }
+    /// The texture that holds this picture's pixels: itself, unless the renderer packed it onto
+    /// a page it shares with other pictures, so that they draw in one call.
+    [[nodiscard]] virtual const Texture* page() const { return this; }
+    /// Where on its page the picture lies: u and v of its left, top, right and bottom edges.
+    [[nodiscard]] virtual std::array<float, 4> pageBox() const { return {0, 0, 1, 1}; }
 
 private:
     std::string name_;
@@ -141,6 +147,9 @@ public:
     [[nodiscard]] virtual std::optional<Image> readPixels() { return std::nullopt; }
     /// Draw calls issued for the last frame.
     [[nodiscard]] virtual int drawCalls() const { return 0; }
+    /// Bytes of texture memory the renderer holds at the moment (pages counted whole), or 0
+    /// when it keeps no pixels on a GPU.
+    [[nodiscard]] virtual std::size_t textureBytes() const { return 0; }
 };
 
 /// Shares textures by file name: nothing is decoded twice, and a texture goes when no sprite

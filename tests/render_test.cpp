@@ -311,3 +311,47 @@ TEST(Pictures, BadFilesGiveOneReportEachAndNoTexture) {
 }
 
 }  // namespace
+
+TEST_F(RenderTest, SmallPicturesShareAPageAndItsEdgesReadAsTheirOwn) {
+    // Four texels, each corner its own colour; a black picture packed right beside it.
+    const auto corners = renderer_->makeTexture(
+        "corners.png", Image{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}});
+    const auto black = renderer_->makeTexture("black.png", Image{4, 4, filled(4, 4, 0, 0, 0, 255)});
+    ASSERT_TRUE(corners && black);
+    EXPECT_EQ(corners->page(), black->page());
+    EXPECT_NE(corners->page(), corners.get());
+    EXPECT_EQ(corners->alphaAt(1, 1), 255);
+    DrawList list;
+    box(list, corners.get(), 0, 0, 400, 400, white);
+    box(list, black.get(), 500, 0, 100, 100, white);
+    box(list, black.get(), -300, 0, 100, 100, white);  // wholly off the screen: not drawn at all
+    draw(list);
+    EXPECT_EQ(renderer_->drawCalls(), 1);
+    // Stretched 200 times, the outer texels show clean at the very edges: nothing of the
+    // neighbours on the page bleeds in.
+    expectPixel(at(1, 1), {0, 0, 255}, "lower left texel");
+    expectPixel(at(398, 1), {255, 255, 255}, "lower right texel");
+    expectPixel(at(1, 398), {255, 0, 0}, "upper left texel");
+    expectPixel(at(398, 398), {0, 255, 0}, "upper right texel");
+    expectPixel(at(200, 200), {128, 128, 128}, "the middle blends all four");
+    expectPixel(at(550, 50), {0, 0, 0}, "the neighbour on the page");
+}
+
+TEST_F(RenderTest, AFreedPlaceOnAPageTakesTheNextPictureThatFits) {
+    // A picture that stays keeps the page alive while the first one goes.
+    const auto stays = renderer_->makeTexture("stays.png", Image{8, 8, filled(8, 8, 0, 255, 0, 255)});
+    std::array<float, 4> place{};
+    {
+        const auto first = renderer_->makeTexture("first.png", Image{8, 8, filled(8, 8, 255, 0, 0, 255)});
+        ASSERT_EQ(first->page(), stays->page());
+        place = first->pageBox();
+    }
+    const auto second = renderer_->makeTexture("second.png", Image{8, 8, filled(8, 8, 0, 0, 255, 255)});
+    EXPECT_EQ(second->page(), stays->page());
+    EXPECT_EQ(second->pageBox(), place);
+    DrawList list;
+    box(list, second.get(), 0, 0, 768, 1024, white);
+    draw(list);
+    expectPixel(at(384, 512), {0, 0, 255}, "the new picture, not the old one");
+    expectPixel(at(1, 1), {0, 0, 255}, "to its edge");
+}

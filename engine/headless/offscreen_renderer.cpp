@@ -161,6 +161,8 @@ std::optional<Image> OffscreenRenderer::readPixels() {
 
 int OffscreenRenderer::drawCalls() const { return handles_->gl->drawCalls(); }
 
+std::size_t OffscreenRenderer::textureBytes() const { return handles_->gl->textureBytes(); }
+
 bool OffscreenRenderer::savePng(const std::string& path, std::string* why) {
     const auto image = readPixels();
     if (!image) {

@@ -30,6 +30,7 @@ public:
     void render(const DrawList& frame) override;
     [[nodiscard]] std::optional<Image> readPixels() override;
     [[nodiscard]] int drawCalls() const override;
+    [[nodiscard]] std::size_t textureBytes() const override;
     /// Writes the last frame to a PNG file; false (with `why`) when it cannot.
     bool savePng(const std::string& path, std::string* why = nullptr);
 

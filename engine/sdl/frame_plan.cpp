@@ -133,12 +133,33 @@ private:
         return level == 0 ? StencilState{} : StencilState{true, level, StencilState::Write::Keep, true, 1};
     }
 
+    // True when drawing the vertices would change no pixel: all of them lie on one side of the
+    // design area, or every colour is zero (with premultiplied blending that adds nothing). Only
+    // for pictures that are drawn: a stencil mark counts even where its colour is clear.
+    bool invisible(const std::vector<float>& v, const StencilState& state) const {
+        if (!state.colour) return false;
+        constexpr std::size_t stride = FramePlan::floatsPerVertex;
+        float left = v[0], right = v[0], bottom = v[1], top = v[1];
+        bool clear = true;
+        for (std::size_t i = 0; i + stride <= v.size(); i += stride) {
+            left = std::min(left, v[i]);
+            right = std::max(right, v[i]);
+            bottom = std::min(bottom, v[i + 1]);
+            top = std::max(top, v[i + 1]);
+            clear = clear && v[i + 4] == 0 && v[i + 5] == 0 && v[i + 6] == 0 && v[i + 7] == 0;
+        }
+        return clear || right <= 0 || left >= area_.width || top <= 0 || bottom >= area_.height;
+    }
+
     void add(const DrawCommand& command, const StencilState& state) {
         const std::vector<float>& v = command.vertices;
         constexpr std::size_t stride = FramePlan::floatsPerVertex;
+        if (v.empty() || invisible(v, state)) return;
+        const Texture* page = command.texture ? command.texture->page() : nullptr;
+        const std::size_t from = plan_.vertices.size();
         if (command.kind == Kind::Quad) {
             if (v.size() != 4 * stride) return;
-            DrawRun& run = runFor(command.texture, state);
+            DrawRun& run = runFor(page, state);
             for (std::size_t corner : {0, 1, 2, 0, 2, 3}) {
                 plan_.vertices.insert(plan_.vertices.end(),
                                       v.begin() + static_cast<std::ptrdiff_t>(corner * stride),
@@ -147,9 +168,20 @@ private:
             run.count += 6;
         } else {
             if (v.empty() || v.size() % (3 * stride) != 0) return;
-            DrawRun& run = runFor(command.texture, state);
+            DrawRun& run = runFor(page, state);
             plan_.vertices.insert(plan_.vertices.end(), v.begin(), v.end());
             run.count += static_cast<int>(v.size() / stride);
+        }
+        if (page != command.texture) toPage(command.texture->pageBox(), from);
+    }
+
+    // Moves the texture corners of the vertices from `from` on into the picture's box on its page.
+    void toPage(const std::array<float, 4>& box, std::size_t from) {
+        const float width = box[2] - box[0];
+        const float height = box[3] - box[1];
+        for (std::size_t i = from; i < plan_.vertices.size(); i += FramePlan::floatsPerVertex) {
+            plan_.vertices[i + 2] = box[0] + plan_.vertices[i + 2] * width;
+            plan_.vertices[i + 3] = box[1] + plan_.vertices[i + 3] * height;
         }
     }
 

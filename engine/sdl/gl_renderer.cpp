@@ -2,19 +2,30 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <future>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "engine/sdl/picture.h"
 
 namespace engine {
 namespace {
 
-constexpr GLuint positionSlot = 0;
-constexpr GLuint uvSlot = 1;
-constexpr GLuint colourSlot = 2;
+constexpr GLuint positionGlSlot = 0;
+constexpr GLuint uvGlSlot = 1;
+constexpr GLuint colourGlSlot = 2;
 
 constexpr const char* vertexShader = R"(
 attribute vec2 a_position;
@@ -54,13 +65,121 @@ void main() {
 }
 )";
 
-// A picture in GL, with its alpha kept for hit tests and alpha-tested stencils.
-class GlTexture final : public Texture {
+// The alpha of a picture's pixels, kept for hit tests and alpha-tested stencils.
+std::vector<std::uint8_t> alphaOf(const Image& image) {
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(image.width) *
+                                    static_cast<std::size_t>(image.height));
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = image.rgba[i * 4 + 3];
+    return alpha;
+}
+
+std::uint8_t alphaIn(const std::vector<std::uint8_t>& alpha, int width, int height, int x, int y) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+}
+
+}  // namespace
+
+// What the renderer's textures share: the bytes they hold on the GPU, and the pages pictures
+// are packed onto. Textures may outlive the renderer; they free their GL names only while it lives.
+class GlPage;
+
+// A picture whose pixels may still be on their way from a decoding thread.
+class GlPending {
 public:
-    GlTexture(std::string_view name, const Image& image, std::weak_ptr<bool> alive)
-        : Texture(std::string(name), image.width, image.height), alive_(std::move(alive)) {
-        alpha_.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-        for (std::size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = image.rgba[i * 4 + 3];
+    virtual ~GlPending() = default;
+    /// Waits for the pixels and puts them in place; once.
+    virtual void settle() const = 0;
+};
+
+struct GlTextureStore {
+    std::size_t bytes = 0;
+    std::vector<std::weak_ptr<GlPage>> pages;
+    std::vector<std::weak_ptr<const GlPending>> pending;  // pictures whose pixels are not in place yet
+};
+
+// A picture's pixels and their alpha, decoded on a worker; no image when the bytes were bad.
+struct GlDecoded {
+    std::optional<Image> image;
+    std::vector<std::uint8_t> alpha;
+};
+
+// Threads that decode picture files while the game thread goes on building the screen.
+class GlDecoders {
+public:
+    explicit GlDecoders(unsigned count) {
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~GlDecoders() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+    GlDecoders(const GlDecoders&) = delete;
+    GlDecoders& operator=(const GlDecoders&) = delete;
+
+    std::future<GlDecoded> decode(std::vector<std::uint8_t> bytes) {
+        std::packaged_task<GlDecoded()> job([bytes = std::move(bytes)] {
+            GlDecoded decoded;
+            decoded.image = decodePicture(bytes);
+            if (decoded.image) decoded.alpha = alphaOf(*decoded.image);
+            return decoded;
+        });
+        auto result = job.get_future();
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+private:
+    // Every job queued is done before the threads end, so no picture waits forever.
+    void work() {
+        for (;;) {
+            std::packaged_task<GlDecoded()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+                if (jobs_.empty()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<GlDecoded()>> jobs_;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+// The pixels of a decoding that ended; a clear picture of the promised size (after one error
+// line) when the file turned out damaged on the way.
+GlDecoded settled(std::future<GlDecoded>& decoding, const std::string& name, int width, int height) {
+    GlDecoded decoded = decoding.get();
+    if (!decoded.image || decoded.image->width != width || decoded.image->height != height) {
+        reportBadFile(name, "damaged picture");
+        const auto texels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        decoded.image = Image{width, height, std::vector<std::uint8_t>(texels * 4, 0)};
+        decoded.alpha.assign(texels, 0);
+    }
+    return decoded;
+}
+
+// A texture of its own in GL: a picture too large to share a page, or a page itself.
+class GlTexture : public Texture {
+public:
+    // `pixels` may be null: the texture's contents come later, by parts.
+    GlTexture(std::string_view name, int width, int height, const std::uint8_t* pixels,
+              std::weak_ptr<GlTextureStore> store)
+        : Texture(std::string(name), width, height), store_(std::move(store)) {
         glGenTextures(1, &id_);
         glBindTexture(GL_TEXTURE_2D, id_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -69,27 +188,200 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (const auto shared = store_.lock()) shared->bytes += bytes();
     }
     ~GlTexture() override {
-        if (!alive_.expired()) glDeleteTextures(1, &id_);
+        if (const auto shared = store_.lock()) {
+            glDeleteTextures(1, &id_);
+            shared->bytes -= bytes();
+        }
     }
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
-
-    [[nodiscard]] std::uint8_t alphaAt(int x, int y) const override {
-        if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
-        return alpha_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
-                      static_cast<std::size_t>(x)];
-    }
     [[nodiscard]] GLuint id() const { return id_; }
+    /// False once the renderer is gone, with its GL names.
+    [[nodiscard]] bool alive() const { return !store_.expired(); }
 
 private:
+    [[nodiscard]] std::size_t bytes() const {
+        return static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 4;
+    }
     GLuint id_ = 0;
-    std::vector<std::uint8_t> alpha_;
-    std::weak_ptr<bool> alive_;
+    std::weak_ptr<GlTextureStore> store_;
 };
+
+// A picture with a texture of its own.
+class GlLoneTexture final : public GlTexture, public GlPending {
+public:
+    GlLoneTexture(std::string_view name, const Image& image, std::weak_ptr<GlTextureStore> store)
+        : GlTexture(name, image.width, image.height, image.rgba.data(), std::move(store)),
+          alpha_(alphaOf(image)) {}
+    // The pixels follow from `decoding`; the texture's storage is made now.
+    GlLoneTexture(std::string_view name, int width, int height, std::future<GlDecoded> decoding,
+                  std::weak_ptr<GlTextureStore> store)
+        : GlTexture(name, width, height, nullptr, store),
+          decoding_(std::move(decoding)),
+          store_(std::move(store)) {}
+    [[nodiscard]] std::uint8_t alphaAt(int x, int y) const override {
+        settle();
+        return alphaIn(alpha_, width(), height(), x, y);
+    }
+    void settle() const override {
+        if (!decoding_.valid()) return;
+        GlDecoded decoded = settled(decoding_, name(), width(), height());
+        alpha_ = std::move(decoded.alpha);
+        if (store_.expired()) return;
+        glBindTexture(GL_TEXTURE_2D, id());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        decoded.image->rgba.data());
+    }
+
+private:
+    mutable std::future<GlDecoded> decoding_;
+    mutable std::vector<std::uint8_t> alpha_;
+    std::weak_ptr<GlTextureStore> store_;
+};
+
+// A place on a page, in texels, with its one-texel border.
+struct GlSlot {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// One texture that many pictures share, so that sprites of different pictures draw in one call.
+// Pictures go on shelves, each with a border of copies of its edge texels, so that filtering at
+// a picture's edge reads what the clamped picture alone would. A freed place is taken again by
+// a picture that fits in it.
+class GlPage final : public GlTexture {
+public:
+    static constexpr int side = 2048;
+
+    GlPage(int number, std::weak_ptr<GlTextureStore> store)
+        : GlTexture("page " + std::to_string(number), side, side, nullptr, std::move(store)) {}
+
+    // A place for `width` x `height` texels and their border, if the page has one.
+    std::optional<GlSlot> take(int width, int height) {
+        const int w = width + 2;
+        const int h = height + 2;
+        auto best = freed_.end();
+        for (auto it = freed_.begin(); it != freed_.end(); ++it) {
+            if (it->width >= w && it->height >= h &&
+                (best == freed_.end() || it->width * it->height < best->width * best->height))
+                best = it;
+        }
+        if (best != freed_.end()) {
+            const GlSlot slot = *best;
+            freed_.erase(best);
+            return slot;
+        }
+        // The lowest shelf it fits on wastes least; a new one opens when none will do.
+        Shelf* chosen = nullptr;
+        for (Shelf& shelf : shelves_) {
+            if (shelf.height >= h && shelf.used + w <= side && shelf.height * 3 <= h * 4 &&
+                (!chosen || shelf.height < chosen->height))
+                chosen = &shelf;
+        }
+        if (!chosen) {
+            if (top_ + h > side || w > side) return std::nullopt;
+            chosen = &shelves_.emplace_back(Shelf{top_, h, 0});
+            top_ += h;
+        }
+        const GlSlot slot{chosen->used, chosen->y, w, h};
+        chosen->used += w;
+        return slot;
+    }
+
+    // Hands a place back for the next picture that fits in it.
+    void give(const GlSlot& slot) { freed_.push_back(slot); }
+
+    // Copies the picture into its place, and its edge texels once more around it.
+    void fill(const GlSlot& slot, const Image& image) const {
+        if (!alive()) return;
+        glBindTexture(GL_TEXTURE_2D, id());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const int w = image.width;
+        const int h = image.height;
+        const std::uint8_t* rows = image.rgba.data();
+        const std::size_t row = static_cast<std::size_t>(w) * 4;
+        const auto put = [](int x, int y, int width, int height, const std::uint8_t* pixels) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        };
+        put(slot.x + 1, slot.y + 1, w, h, rows);
+        put(slot.x + 1, slot.y, w, 1, rows);
+        put(slot.x + 1, slot.y + h + 1, w, 1, rows + row * static_cast<std::size_t>(h - 1));
+        // The side columns, corners included.
+        std::vector<std::uint8_t> column(static_cast<std::size_t>(h + 2) * 4);
+        for (int side : {0, 1}) {
+            const std::size_t across = side == 0 ? 0 : row - 4;
+            for (int y = 0; y < h + 2; ++y) {
+                const int from = std::clamp(y - 1, 0, h - 1);
+                std::memcpy(column.data() + static_cast<std::size_t>(y) * 4,
+                            rows + row * static_cast<std::size_t>(from) + across, 4);
+            }
+            put(side == 0 ? slot.x : slot.x + w + 1, slot.y, 1, h + 2, column.data());
+        }
+    }
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+    std::vector<Shelf> shelves_;
+    std::vector<GlSlot> freed_;
+    int top_ = 0;
+};
+
+// A picture packed on a page; its place goes back to the page when the last sprite lets go.
+class GlPackedTexture final : public Texture, public GlPending {
+public:
+    GlPackedTexture(std::string_view name, int width, int height, std::shared_ptr<GlPage> page, GlSlot slot,
+                    std::future<GlDecoded> decoding)
+        : Texture(std::string(name), width, height),
+          page_(std::move(page)),
+          slot_(slot),
+          decoding_(std::move(decoding)) {
+        const auto side = static_cast<float>(GlPage::side);
+        box_ = {static_cast<float>(slot.x + 1) / side, static_cast<float>(slot.y + 1) / side,
+                static_cast<float>(slot.x + 1 + width) / side,
+                static_cast<float>(slot.y + 1 + height) / side};
+    }
+    ~GlPackedTexture() override {
+        if (decoding_.valid()) decoding_.wait();  // its place is free only once nothing writes there
+        page_->give(slot_);
+    }
+    GlPackedTexture(const GlPackedTexture&) = delete;
+    GlPackedTexture& operator=(const GlPackedTexture&) = delete;
+
+    // Pixels already decoded go in at once.
+    void place(const Image& image) const {
+        page_->fill(slot_, image);
+        alpha_ = alphaOf(image);
+    }
+    void settle() const override {
+        if (!decoding_.valid()) return;
+        GlDecoded decoded = settled(decoding_, name(), width(), height());
+        page_->fill(slot_, *decoded.image);
+        alpha_ = std::move(decoded.alpha);
+    }
+    [[nodiscard]] std::uint8_t alphaAt(int x, int y) const override {
+        settle();
+        return alphaIn(alpha_, width(), height(), x, y);
+    }
+    [[nodiscard]] const Texture* page() const override { return page_.get(); }
+    [[nodiscard]] std::array<float, 4> pageBox() const override { return box_; }
+
+private:
+    std::shared_ptr<GlPage> page_;
+    GlSlot slot_;
+    std::array<float, 4> box_{};
+    mutable std::future<GlDecoded> decoding_;
+    mutable std::vector<std::uint8_t> alpha_;
+};
+
+namespace {
 
 GLuint compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -114,9 +406,9 @@ GLuint link(const char* fragmentSource) {
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
-    glBindAttribLocation(program, positionSlot, "a_position");
-    glBindAttribLocation(program, uvSlot, "a_uv");
-    glBindAttribLocation(program, colourSlot, "a_colour");
+    glBindAttribLocation(program, positionGlSlot, "a_position");
+    glBindAttribLocation(program, uvGlSlot, "a_uv");
+    glBindAttribLocation(program, colourGlSlot, "a_colour");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -131,6 +423,50 @@ GLuint link(const char* fragmentSource) {
 }
 
 GLuint textureId(const Texture* texture) { return static_cast<const GlTexture*>(texture)->id(); }
+
+// Pictures up to a quarter of a page's side share pages: they pack tightly on shelves. Larger
+// ones (backgrounds, pop-up boards, skeleton pages) keep a texture of their own, which wastes
+// nothing, and are few in any frame.
+bool packs(int width, int height) { return width <= GlPage::side / 4 && height <= GlPage::side / 4; }
+
+// The width and height of a PNG file that holds its end marker, from its header; nothing for any
+// other file, which is decoded at once.
+std::optional<std::pair<int, int>> wholePngSize(const std::vector<std::uint8_t>& bytes) {
+    constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 33 || !std::equal(std::begin(signature), std::end(signature), bytes.begin()) ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    const std::size_t tail = std::min<std::size_t>(bytes.size(), 64);
+    const char end[4] = {'I', 'E', 'N', 'D'};
+    if (std::search(bytes.end() - static_cast<std::ptrdiff_t>(tail), bytes.end(), std::begin(end),
+                    std::end(end)) == bytes.end())
+        return std::nullopt;
+    const auto number = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+               static_cast<std::uint32_t>(bytes[at + 2]) << 8 | static_cast<std::uint32_t>(bytes[at + 3]);
+    };
+    const std::uint32_t width = number(16);
+    const std::uint32_t height = number(20);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384) return std::nullopt;
+    return std::pair<int, int>(static_cast<int>(width), static_cast<int>(height));
+}
+
+// Decoded pictures and sounds are large and short-lived. Left to itself the C library raises the
+// size at which it maps such blocks of their own each time one is freed, and then keeps their
+// pages after use: a process that opens screen after screen grew by half each round. A fixed
+// threshold gives every such block back when it is freed.
+void returnLargeBlocks() {
+#if defined(__GLIBC__)
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+    (void)once;
+#endif
+}
+
+// Decoding threads: a few, leaving the game thread its core.
+unsigned decoderCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+}
 
 }  // namespace
 
@@ -149,17 +485,25 @@ void requestGraphicsContext(const ContextBits& bits) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
-GlRenderer::GlRenderer(Size target) : target_(target) {
+GlRenderer::GlRenderer(Size target)
+    : target_(target),
+      store_(std::make_shared<GlTextureStore>()),
+      decoders_(std::make_unique<GlDecoders>(decoderCount())) {
+    returnLargeBlocks();
+    // Each decoder the picture library needs is loaded here, once, before threads share it.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     ready_ = buildPrograms();
     if (!ready_) return;
     glGenBuffers(1, &buffer_);
-    Image white{1, 1, {255, 255, 255, 255}};
-    white_ = makeTexture("flat colour", std::move(white));
+    const Image white{1, 1, {255, 255, 255, 255}};
+    white_ = std::make_shared<GlLoneTexture>("flat colour", white, store_);
 }
 
 GlRenderer::~GlRenderer() {
+    settleAll();
+    decoders_.reset();
     white_.reset();
-    alive_.reset();
+    store_.reset();
     if (buffer_ != 0) glDeleteBuffers(1, &buffer_);
     if (plain_.id != 0) glDeleteProgram(plain_.id);
     if (alphaTest_.id != 0) glDeleteProgram(alphaTest_.id);
@@ -180,6 +524,26 @@ bool GlRenderer::buildPrograms() {
 
 std::shared_ptr<Texture> GlRenderer::makeTexture(std::string_view name,
                                                  const std::vector<std::uint8_t>& bytes) {
+    // A whole PNG tells its size in its first bytes: the sprite can be laid out now, while the
+    // pixels are decoded on another thread, until the first frame that draws them or a look at
+    // their alpha.
+    if (const auto size = wholePngSize(bytes)) {
+        auto decoding = decoders_->decode(bytes);
+        std::shared_ptr<Texture> texture;
+        if (packs(size->first, size->second) && maxTextureSide() >= GlPage::side) {
+            const auto [page, slot] = placeOnPage(size->first, size->second);
+            auto packed = std::make_shared<GlPackedTexture>(name, size->first, size->second, page, slot,
+                                                            std::move(decoding));
+            store_->pending.push_back(packed);
+            texture = std::move(packed);
+        } else {
+            auto lone =
+                std::make_shared<GlLoneTexture>(name, size->first, size->second, std::move(decoding), store_);
+            store_->pending.push_back(lone);
+            texture = std::move(lone);
+        }
+        return texture;
+    }
     auto image = decodePicture(bytes);
     if (!image) return nullptr;  // the texture cache names the file
     return makeTexture(name, std::move(*image));
@@ -191,8 +555,47 @@ std::shared_ptr<Texture> GlRenderer::makeTexture(std::string_view name, Image im
             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         return nullptr;
     }
-    return std::make_shared<GlTexture>(name, image, alive_);
+    if (!packs(image.width, image.height) || maxTextureSide() < GlPage::side)
+        return std::make_shared<GlLoneTexture>(name, image, store_);
+    const auto [page, slot] = placeOnPage(image.width, image.height);
+    auto packed = std::make_shared<GlPackedTexture>(name, image.width, image.height, page, slot,
+                                                    std::future<GlDecoded>{});
+    packed->place(image);
+    return packed;
 }
+
+std::pair<std::shared_ptr<GlPage>, GlSlot> GlRenderer::placeOnPage(int width, int height) {
+    for (const auto& weak : store_->pages) {
+        if (auto page = weak.lock()) {
+            if (const auto slot = page->take(width, height)) return {page, *slot};
+        }
+    }
+    std::erase_if(store_->pages, [](const auto& weak) { return weak.expired(); });
+    auto page = std::make_shared<GlPage>(++pagesMade_, store_);
+    store_->pages.push_back(page);
+    const auto slot = page->take(width, height);
+    return {page, *slot};
+}
+
+void GlRenderer::settleAll() {
+    // Moved out first: settling may report a bad file, and a watcher may make textures.
+    auto pending = std::move(store_->pending);
+    store_->pending.clear();
+    for (const auto& weak : pending) {
+        if (const auto texture = weak.lock()) texture->settle();
+    }
+}
+
+int GlRenderer::maxTextureSide() {
+    if (maxTextureSide_ == 0) {
+        GLint side = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+        maxTextureSide_ = side > 0 ? side : 1;
+    }
+    return maxTextureSide_;
+}
+
+std::size_t GlRenderer::textureBytes() const { return store_ ? store_->bytes : 0; }
 
 void GlRenderer::applyStencil(const StencilState& state) {
     if (!state.test) {
@@ -226,6 +629,7 @@ void GlRenderer::render(const DrawList& frame) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // every picture is premultiplied
 
+    settleAll();
     planFrame(frame, area, plan_);
     if (plan_.runs.empty()) return;
 
@@ -233,15 +637,15 @@ void GlRenderer::render(const DrawList& frame) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan_.vertices.size() * sizeof(float)),
                  plan_.vertices.data(), GL_STREAM_DRAW);
     constexpr GLsizei stride = FramePlan::floatsPerVertex * sizeof(float);
-    glEnableVertexAttribArray(positionSlot);
-    glEnableVertexAttribArray(uvSlot);
-    glEnableVertexAttribArray(colourSlot);
-    glVertexAttribPointer(positionSlot, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(positionGlSlot);
+    glEnableVertexAttribArray(uvGlSlot);
+    glEnableVertexAttribArray(colourGlSlot);
+    glVertexAttribPointer(positionGlSlot, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(
-        uvSlot, 2, GL_FLOAT, GL_FALSE, stride,
+        uvGlSlot, 2, GL_FLOAT, GL_FALSE, stride,
         reinterpret_cast<const void*>(2 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
     glVertexAttribPointer(
-        colourSlot, 4, GL_FLOAT, GL_FALSE, stride,
+        colourGlSlot, 4, GL_FLOAT, GL_FALSE, stride,
         reinterpret_cast<const void*>(4 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
     glActiveTexture(GL_TEXTURE0);
 

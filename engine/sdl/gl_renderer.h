@@ -6,12 +6,18 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/frame_plan.h"
 #include "engine/services.h"
 
 namespace engine {
+
+struct GlTextureStore;
+class GlPage;
+struct GlSlot;
+class GlDecoders;
 
 /// The bits of a graphics context: by default RGBA 8/8/8/8, depth 24, stencil 8, no multisampling.
 struct ContextBits {
@@ -42,6 +48,7 @@ public:
     void render(const DrawList& frame) override;
     [[nodiscard]] std::optional<Image> readPixels() override;
     [[nodiscard]] int drawCalls() const override { return drawCalls_; }
+    [[nodiscard]] std::size_t textureBytes() const override;
 
 private:
     struct Program {
@@ -51,6 +58,11 @@ private:
     };
     bool buildPrograms();
     void applyStencil(const StencilState& state);
+    /// A place for a picture on a page with room, or on a new one.
+    std::pair<std::shared_ptr<GlPage>, GlSlot> placeOnPage(int width, int height);
+    /// Waits for every picture still being decoded and puts its pixels in place.
+    void settleAll();
+    int maxTextureSide();
 
     Size target_;
     Size area_ = designSize;
@@ -60,7 +72,10 @@ private:
     unsigned buffer_ = 0;
     std::shared_ptr<Texture> white_;
     // Textures may outlive the renderer; they free their GL names only while it lives.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<GlTextureStore> store_;
+    std::unique_ptr<GlDecoders> decoders_;
+    int pagesMade_ = 0;
+    int maxTextureSide_ = 0;
     FramePlan plan_;
     int drawCalls_ = 0;
 };

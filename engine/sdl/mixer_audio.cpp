@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <utility>
 
@@ -54,8 +55,9 @@ MixerAudio::~MixerAudio() {
     Mix_HaltMusic();
     Mix_UnregisterEffect(MIX_CHANNEL_POST, &MixerAudio::level);
     if (track_.music != nullptr) Mix_FreeMusic(track_.music);
-    for (auto& [name, chunk] : chunks_) {
-        if (chunk != nullptr) Mix_FreeChunk(chunk);
+    for (auto& [name, effect] : chunks_) {
+        if (!effect.settled) effect.chunk = effect.decoding.get().first;
+        if (effect.chunk != nullptr) Mix_FreeChunk(effect.chunk);
     }
     Mix_CloseAudio();
     Mix_Quit();
@@ -64,29 +66,73 @@ MixerAudio::~MixerAudio() {
 
 // --- effects -------------------------------------------------------------------------------------
 
+namespace {
+
+// Decodes a whole effect into the mixer's format; the chunk, or why there is none.
+std::pair<Mix_Chunk*, std::string> decodeEffect(const std::vector<std::uint8_t>& bytes) {
+    // The stream is closed here: the mixer forgets to on some of its failures.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
+    return {chunk, chunk ? "" : Mix_GetError()};
+}
+
+// A compressed sound by its first bytes (an MP3 with or without its tag, Ogg or FLAC): these take
+// milliseconds to decode. Plain WAV files are only copied, and what is neither fails at once.
+bool compressed(const std::vector<std::uint8_t>& bytes) {
+    const auto starts = [&](const char* magic, std::size_t length) {
+        return bytes.size() >= length && std::memcmp(bytes.data(), magic, length) == 0;
+    };
+    const bool mpegSync = bytes.size() >= 4 && bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0;
+    return starts("ID3", 3) || mpegSync || starts("OggS", 4) || starts("fLaC", 4);
+}
+
+}  // namespace
+
 bool MixerAudio::loadEffect(std::string_view file) {
-    if (auto it = chunks_.find(file); it != chunks_.end()) return it->second != nullptr;
-    Mix_Chunk* chunk = nullptr;
+    if (auto it = chunks_.find(file); it != chunks_.end()) return !it->second.settled || it->second.chunk;
+    Effect effect;
+    effect.settled = true;
     if (auto bytes = files().read(file)) {
-        // The stream is closed here: the mixer forgets to on some of its failures.
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        chunk = Mix_LoadWAV_RW(rw, 0);
-        SDL_RWclose(rw);
-        if (chunk == nullptr) reportOnce(file, Mix_GetError());
+        if (compressed(*bytes)) {
+            // Decoded on a thread of its own from the preload or the play on, so that the game
+            // goes on meanwhile; the effect starts, at the commit, once it is whole.
+            effect.settled = false;
+            effect.decoding =
+                std::async(std::launch::async, [bytes = std::move(*bytes)] { return decodeEffect(bytes); });
+        } else {
+            auto [chunk, why] = decodeEffect(*bytes);
+            effect.chunk = chunk;
+            if (chunk == nullptr) reportOnce(file, why);
+        }
     } else {
         reportOnce(file, "not found");
     }
-    chunks_.emplace(std::string(file), chunk);
-    return chunk != nullptr;
+    const bool usable = !effect.settled || effect.chunk != nullptr;
+    chunks_.emplace(std::string(file), std::move(effect));
+    return usable;
+}
+
+MixerAudio::Effect* MixerAudio::settle(std::string_view file) {
+    auto it = chunks_.find(file);
+    if (it == chunks_.end()) return nullptr;
+    Effect& effect = it->second;
+    if (!effect.settled) {
+        auto [chunk, why] = effect.decoding.get();
+        effect.chunk = chunk;
+        effect.settled = true;
+        if (chunk == nullptr) reportOnce(file, why);
+    }
+    return &effect;
 }
 
 bool MixerAudio::startVoice(std::uint32_t id, Voice& voice) {
-    auto it = chunks_.find(voice.file);
-    if (it == chunks_.end() || it->second == nullptr) return false;
+    const Effect* effect = settle(voice.file);
+    if (effect == nullptr || effect->chunk == nullptr) return false;
     const int channel = freeChannel();
     if (channel < 0) return false;
     Mix_Volume(channel, mixerVolume(effectsVolume()));
-    if (Mix_PlayChannel(channel, it->second, voice.loop ? -1 : 0) < 0) return false;
+    if (Mix_PlayChannel(channel, effect->chunk, voice.loop ? -1 : 0) < 0) return false;
     owners_[channel] = id;
     startedAt_[channel] = ++startCount_;
     voice.channel = channel;

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,8 +59,17 @@ private:
         Mix_Music* music = nullptr;
     };
 
-    std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // null for a bad file
-    std::vector<std::uint32_t> owners_;                      // the id on each channel, 0 for none
+    /// An effect's samples: being decoded on a thread of its own, then ready (null for a bad file).
+    struct Effect {
+        std::future<std::pair<Mix_Chunk*, std::string>> decoding;  // the chunk, or why there is none
+        Mix_Chunk* chunk = nullptr;
+        bool settled = false;
+    };
+    /// The effect's chunk, waiting for its decoding to end (and reporting a bad file then).
+    Effect* settle(std::string_view file);
+
+    std::map<std::string, Effect, std::less<>> chunks_;
+    std::vector<std::uint32_t> owners_;  // the id on each channel, 0 for none
     std::uint64_t startCount_ = 0;
     std::vector<std::uint64_t> startedAt_;  // when each channel's voice began, to find the oldest
     std::string trackName_;

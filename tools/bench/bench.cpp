@@ -1,6 +1,6 @@
 // bench: how fast each treatment opens and runs, and what it holds.
 //
-//     build/release/bench [--every N] [SCENE]
+//     build/release/bench [--every N] [--rounds N] [SCENE]
 //
 // Plays each screen that has a test player (or only SCENE) from a cold start to its end, through
 // the real renderer (offscreen) and the real mixer (SDL's dummy device when there is no other),
@@ -15,17 +15,24 @@
 // Only every Nth frame (default 4) is drawn, as drawing offscreen costs far more than on a device.
 // Lines on the error stream compare the first and last tenth of each play and name the slowest
 // frame, so that a level that slows down as it goes, or a first use that costs a frame, shows.
+// With --rounds N each screen is played N times over in the one process, a row for each round,
+// and the process's resident memory after each round goes to the error stream, so that memory
+// that grows from round to round shows.
 //
 // Exit status: 0 when every play reached its end; 1 when one did not; 2 for bad usage.
 
 #include <SDL.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +53,23 @@ double percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
     const auto at = static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     return values[std::min(at, values.size() - 1)];
+}
+
+// The process's resident memory in megabytes, or 0 where the system does not tell.
+double residentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A whole number from 1, for an option; nothing when `value` is not one.
+std::optional<int> countFrom(const std::string& value) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < 1) return std::nullopt;
+    return number;
 }
 
 struct Row {
@@ -85,7 +109,11 @@ Row measure(const std::string& scene, int every) {
     row.decodeMs = decodeMillis(director.files(), director.textures().liveNames());
 
     std::vector<double> frames;
-    std::size_t textureBytes = director.textures().liveBytes();
+    // The renderer's own count takes in whole pages and text; the cache's is the floor without it.
+    const auto heldBytes = [&] {
+        return std::max(director.renderer().textureBytes(), director.textures().liveBytes());
+    };
+    std::size_t textureBytes = heldBytes();
     harness.onStep([&](std::chrono::nanoseconds stepTime) {
         const auto built = Clock::now();
         const engine::DrawList& list = director.buildFrame();
@@ -94,7 +122,7 @@ Row measure(const std::string& scene, int every) {
             director.renderer().render(list);
             row.drawsMax = std::max(row.drawsMax, director.renderer().drawCalls());
         }
-        textureBytes = std::max(textureBytes, director.textures().liveBytes());
+        textureBytes = std::max(textureBytes, heldBytes());
     });
     const auto player = testkit::findPlayer(scene);
     const testkit::Outcome outcome = testkit::Autoplay(harness, *player).toEnd();
@@ -124,20 +152,21 @@ Row measure(const std::string& scene, int every) {
 
 int main(int argc, char** argv) {
     int every = 4;
+    int rounds = 1;
     std::vector<std::string> scenes;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << "usage: bench [--every N] [SCENE]\n";
+            std::cout << "usage: bench [--every N] [--rounds N] [SCENE]\n";
             return 0;
         }
-        if (arg == "--every" && i + 1 < argc) {
-            const std::string value = argv[++i];
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), every);
-            if (error != std::errc() || end != value.data() + value.size() || every < 1) {
-                std::cout << "error: --every needs a whole number from 1\n";
+        if ((arg == "--every" || arg == "--rounds") && i + 1 < argc) {
+            const auto number = countFrom(argv[++i]);
+            if (!number) {
+                std::cout << "error: " << arg << " needs a whole number from 1\n";
                 return 2;
             }
+            (arg == "--every" ? every : rounds) = *number;
             continue;
         }
         if (!testkit::findPlayer(arg)) {
@@ -154,11 +183,21 @@ int main(int argc, char** argv) {
     bool allFinished = true;
     std::cout << "scene\topen_ms\tdecode_ms\tframe_p50_ms\tframe_p99_ms\tdraws_max\ttexture_mb\n";
     for (const std::string& scene : scenes) {
-        const Row r = measure(scene, every);
-        allFinished = allFinished && r.finished;
-        std::printf("%s\t%.1f\t%.1f\t%.3f\t%.3f\t%d\t%.1f\n", r.scene.c_str(), r.openMs, r.decodeMs,
-                    r.frameP50, r.frameP99, r.drawsMax, r.textureMb);
-        std::fflush(stdout);
+        double firstResident = 0;
+        for (int round = 1; round <= rounds; ++round) {
+            const Row r = measure(scene, every);
+            allFinished = allFinished && r.finished;
+            std::printf("%s\t%.1f\t%.1f\t%.3f\t%.3f\t%d\t%.1f\n", r.scene.c_str(), r.openMs, r.decodeMs,
+                        r.frameP50, r.frameP99, r.drawsMax, r.textureMb);
+            std::fflush(stdout);
+            if (rounds > 1) {
+                const double resident = residentMb();
+                if (round == 1) firstResident = resident;
+                std::fprintf(stderr, "bench: %s: round %d: resident %.1f MB (%+.1f %% of the first round)\n",
+                             scene.c_str(), round, resident,
+                             firstResident > 0 ? (resident / firstResident - 1) * 100 : 0.0);
+            }
+        }
     }
     return allFinished ? 0 : 1;
 }
