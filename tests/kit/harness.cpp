@@ -206,6 +206,14 @@ std::vector<std::string> Harness::soundingLoops() const {
     return files;
 }
 
+std::map<std::uint32_t, std::string> Harness::soundingLoopsById() const {
+    std::map<std::uint32_t, std::string> loops;
+    for (const std::uint32_t id : backends_->audio->sounding(true)) {
+        if (auto file = backends_->audio->fileOf(id)) loops.emplace(id, std::move(*file));
+    }
+    return loops;
+}
+
 bool Harness::sounding(std::uint32_t id) const { return backends_->audio->isPlaying(id); }
 
 engine::Rect screenBox(const engine::Node& node) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -122,6 +123,9 @@ public:
     [[nodiscard]] std::vector<std::string> missingFiles() const;
     /// Files of looped effects that are still sounding.
     [[nodiscard]] std::vector<std::string> soundingLoops() const;
+    /// Looped effects still sounding, by id: a loop that lives on into the next scene
+    /// keeps its id, where a new one started there would not.
+    [[nodiscard]] std::map<std::uint32_t, std::string> soundingLoopsById() const;
     /// True while the effect `id` sounds.
     [[nodiscard]] bool sounding(std::uint32_t id) const;
 
