@@ -38,7 +38,7 @@ struct Shoulder {
         return testkit::Autoplay(h, *player).toEnd();
     }
     /// A design point on this window.
-    Vec2 at(Vec2 design) const { return game::shoulder::at(s(), design); }
+    Vec2 at(Vec2 design) const { return game::at(s(), design); }
     /// The scene itself, for tests that start a routine the way a later step would.
     game::Shoulder_surgery& m() const {
         for (const auto& child : h.scene()->children()) {

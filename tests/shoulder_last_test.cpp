@@ -255,7 +255,7 @@ TEST(ShoulderLastStretch, AMissedStickerFliesBackOnceAndEachTouchMakesOneSticker
     g.h.wait(0.35);
     EXPECT_FALSE(missed->isVisible());
     g.h.wait(0.2);
-    EXPECT_EQ(s.stickerLayer->toWorldSpace(missed->position()), g.at(game::shoulder::parked));
+    EXPECT_EQ(s.stickerLayer->toWorldSpace(missed->position()), g.at(game::parked));
     EXPECT_FALSE(s.stickerDoneButton->isVisible());
 }
 

@@ -25,7 +25,7 @@ constexpr Step stretchEnd = Step::ClosingTaps;
 
 // The tools this stretch leaves behind: away, hidden, or laid where they belong.
 void middleTools(const Shoulder_surgery& s, std::vector<ToolCheck>& tools) {
-    const auto at = [&s](Vec2 p) { return game::shoulder::at(s, p); };
+    const auto at = [&s](Vec2 p) { return game::at(s, p); };
     const Vec2 below{0, 300};
     const Vec2 belowPanel = at(game::shoulder::panelSpot) - Vec2{0, 500};
     tools.insert(tools.end(), {

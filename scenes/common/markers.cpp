@@ -1,5 +1,7 @@
 #include "scenes/common/markers.h"
 
+#include "scenes/common/scene_kit.h"
+
 namespace game {
 namespace {
 
@@ -18,9 +20,7 @@ engine::Action pointerBob(const DesignUnits& u) {
     return engine::forever(engine::sequence(engine::moveBy(0.5s, step), engine::moveBy(0.5s, step * -1)));
 }
 
-engine::Action cornerPulse() {
-    return engine::forever(engine::sequence(engine::scaleTo(0.5s, 0.9f), engine::scaleTo(0.5s, 1.0f)));
-}
+engine::Action cornerPulse() { return pulse(0.9f, 1, 0.5s); }
 
 engine::Sprite* addTargetRing(engine::Node& parent, engine::Vec2 at, float sx, float sy) {
     auto* ring = parent.addChild(engine::make<engine::Sprite>("Roundkvx.png"));

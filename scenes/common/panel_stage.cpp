@@ -60,8 +60,6 @@ engine::Vec2 touchPoint(const engine::Node& layer, const engine::Touch& touch) {
 
 Exit_PopUp_Ad_View* openPanelExit(engine::Node& layer) { return openLevelExit(layer, exitPopUpOrder, 0); }
 
-void play(const char* file) { engine::Director::get().audio().play(file); }
-
 void randomSound() {
     auto& director = engine::Director::get();
     director.audio().play(praiseVoices[director.random().next32() % praiseVoices.size()]);
@@ -106,10 +104,6 @@ void progressBarComesOut(engine::Node& frame, engine::ProgressBar& fill, int mod
     frame.run(engine::moveTo(barSlideTime, u.at(goal.x, goal.y)));
 }
 
-engine::Action pulse() {
-    return engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1.0f)));
-}
-
 HintHands addHintHands(engine::Layer& layer, const DesignUnits& u) {
     HintHands hands;
     hands.hand = layer.addChild(engine::make<engine::Sprite>("Hand_Indicator.png"), hintHandOrder);
@@ -120,7 +114,7 @@ HintHands addHintHands(engine::Layer& layer, const DesignUnits& u) {
     hands.tapHand->setPosition(u.at(tapHandWait.x, tapHandWait.y));
     hands.tapHand->setScale(u.scale());
     hands.tapHand->setVisible(false);
-    hands.tapHand->run(pulse());
+    hands.tapHand->run(pulse(0.95f, 1));
     return hands;
 }
 

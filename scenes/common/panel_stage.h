@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_drag.h"
 #include "shell/design_units.h"
 #include "shell/exit_popup.h"
@@ -69,9 +70,6 @@ void listenPanelStage(S& scene) {
 /// `randomSound`: one of nine praise voices, by a random number modulo 9.
 void randomSound();
 
-/// Plays a sound effect once.
-void play(const char* file);
-
 /// A particle burst of `file` at `at` (design units), at the design scale, emitting for
 /// `seconds`, added to `layer` at draw order `z`. Bursts stay in the layer once spent.
 engine::ParticleSystem* burst(engine::Node& layer, const char* file, engine::Vec2 at, float seconds,
@@ -111,9 +109,6 @@ void progressBarComesOut(engine::Node& frame, engine::ProgressBar& fill, int mod
                          const BarPlaces& places = {});
 
 // --- hint hands ------------------------------------------------------------------------------------
-
-/// The scale pulse of things waiting to be touched: to 0.95 and back, 0.3 s each, for ever.
-engine::Action pulse();
 
 /// The scene's two hint hands, both hidden over the scene: the drag hint's at half the design
 /// scale, and the tap hint's at the design scale, pulsing for ever.

@@ -42,7 +42,7 @@ void FlueCareVIew::dragBloodTestSyringe() {
                                                             "injection_use_02.png", "injection_use_01.png"},
                                                            0.3s)));
     microscopeSlide->run(engine::scaleTo(2.5s, 1));
-    bloodTestSyringe->run(panel::pulse());
+    bloodTestSyringe->run(pulse(0.95f, 1));
     run(engine::sequence(engine::delay(1.5s), engine::call([this] { bloodTestSyringe->stopAllActions(); })));
     play("injection_levels11.mp3");
     run(engine::sequence(engine::delay(2.5s), engine::call([this] {

@@ -4,39 +4,6 @@ namespace game::flu {
 
 using namespace std::chrono_literals;
 
-void applyScale(engine::Node& node, Scale s, const DesignUnits& u) {
-    switch (s.fit) {
-        case Fit::Design:
-            node.setScaleX(s.kx * u.scale());
-            node.setScaleY(s.ky * u.scale());
-            break;
-        case Fit::PerAxis:
-            node.setScaleX(s.kx * u.fx);
-            node.setScaleY(s.ky * u.fy);
-            break;
-        case Fit::Plain:
-            node.setScaleX(s.kx);
-            node.setScaleY(s.ky);
-            break;
-    }
-}
-
-void place(engine::Node& node, Place p, const DesignUnits& u) {
-    node.setPosition(u.at(p.design.x, p.design.y) + p.off);
-}
-
-engine::Sprite* addSprite(engine::Node& parent, std::string_view picture, Place p, Scale s,
-                          const DesignUnits& u, int z) {
-    auto* sprite = parent.addChild(engine::make<engine::Sprite>(picture), z);
-    place(*sprite, p, u);
-    applyScale(*sprite, s, u);
-    return sprite;
-}
-
-engine::Action pulse(float a, float b) {
-    return engine::forever(engine::sequence(engine::scaleTo(0.3s, a), engine::scaleTo(0.3s, b)));
-}
-
 engine::Action blink() {
     return engine::forever(engine::sequence(engine::fadeTo(0.3s, 255), engine::fadeTo(0.3s, 0)));
 }

@@ -15,9 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using flu::below1000;
 using flu::below500;
-using flu::ds;
-using flu::perAxis;
-using flu::plain;
 using flu::right1000;
 
 constexpr engine::Vec2 popupRest{1200, 0};
@@ -30,8 +27,8 @@ std::string numbered(const char* format, int k) {
 
 engine::ParticleSystem* addDust(engine::Node& parent, const DesignUnits& u) {
     auto* dust = parent.addChild(engine::make<engine::ParticleSystem>("greenDust.plist"));
-    flu::place(*dust, {{650.4f, 320.9f}}, u);
-    flu::applyScale(*dust, ds(), u);
+    place(*dust, {{650.4f, 320.9f}}, u);
+    applyScale(*dust, design(), u);
     dust->setDuration(-1);
     dust->setVisible(false);
     return dust;
@@ -47,10 +44,10 @@ engine::Layer* addPopup(engine::Node& parent) {
 // A ring that waits hidden, pulsing, for its stage.
 engine::Sprite* addRing(engine::Node& parent, engine::Vec2 at, float k, int opacity, bool shown,
                         const DesignUnits& u, float a = 0.5f, float b = 0.6f) {
-    auto* ring = flu::addSprite(parent, "Round.png", {at}, ds(k), u);
+    auto* ring = addSprite(parent, "Round.png", {at}, design(k), u);
     ring->setOpacity(opacity);
     ring->setVisible(shown);
-    ring->run(flu::pulse(a, b));
+    ring->run(pulse(a, b));
     return ring;
 }
 
@@ -58,46 +55,46 @@ engine::Sprite* addRing(engine::Node& parent, engine::Vec2 at, float k, int opac
 
 void FlueCareVIew::buildPatient() {
     const DesignUnits& u = units;
-    pillow = flu::addSprite(*this, "flue_pilow.png", {{369.6f, 531.8f}}, ds(), u);
+    pillow = addSprite(*this, "flue_pilow.png", {{369.6f, 531.8f}}, design(), u);
     patient = addChild(engine::make<engine::Skeleton>("Boy.json", "Boy.atlas", u.scale()));
     patient->setPosition(at({357.6f, 208.2f}));
     patient->setTimeScale(0.2f);
     patient->setOpacity(flu::Done);
     patientMood("Sad");
-    bodyArt = flu::addSprite(*this, "flue_kid_body.png", {{374.4f, 430.0f}}, ds(), u);
+    bodyArt = addSprite(*this, "flue_kid_body.png", {{374.4f, 430.0f}}, design(), u);
     bodyArt->setVisible(false);
-    eyeTapTarget = flu::addSprite(*this, "flue_lens.png", {{339.6f, 751.8f}}, ds(), u);
+    eyeTapTarget = addSprite(*this, "flue_lens.png", {{339.6f, 751.8f}}, design(), u);
     eyeTapTarget->setVisible(false);
     eyeTapTarget->setOpacity(flu::NotYet);
-    noseTapTarget = flu::addSprite(*this, "flue_red_nose.png", {{339.6f, 728.3f}}, ds(), u);
+    noseTapTarget = addSprite(*this, "flue_red_nose.png", {{339.6f, 728.3f}}, design(), u);
     noseTapTarget->setVisible(false);
     noseTapTarget->setOpacity(flu::NotYet);
-    eyebrowArt = flu::addSprite(*this, "flue_kid_eyebrow.png", {{373.2f, 417.4f}}, ds(), u);
+    eyebrowArt = addSprite(*this, "flue_kid_eyebrow.png", {{373.2f, 417.4f}}, design(), u);
     eyebrowArt->setVisible(false);
-    dripBottle = flu::addSprite(*this, "flue_glucose_bottle_bg.png", {{678.0f, 749.1f}}, ds(), u);
+    dripBottle = addSprite(*this, "flue_glucose_bottle_bg.png", {{678.0f, 749.1f}}, design(), u);
     dripBottle->setVisible(false);
-    lipsArt = flu::addSprite(*this, "flue_sad_lips.png", {{378.0f, 422.8f}}, ds(), u);
+    lipsArt = addSprite(*this, "flue_sad_lips.png", {{378.0f, 422.8f}}, design(), u);
     lipsArt->setVisible(false);
-    hairArt = flu::addSprite(*this, "flue_kids_Hair.png", {{340.8f, 853.6f}}, ds(), u);
+    hairArt = addSprite(*this, "flue_kids_Hair.png", {{340.8f, 853.6f}}, design(), u);
     hairArt->setVisible(false);
-    blanket = flu::addSprite(*this, "flue_chadar.png", {{386.4f, 512.9f}}, perAxis(), u);
+    blanket = addSprite(*this, "flue_chadar.png", {{386.4f, 512.9f}}, perAxis(), u);
     blanket->setOpacity(flu::NotYet);
 }
 
 void FlueCareVIew::buildEarlyTools() {
     const DesignUnits& u = units;
-    toolPanel = flu::addSprite(*this, "flue_panel.png", {{378.0f, 167.7f}, below1000}, ds(), u);
-    maskThumb = flu::addSprite(*this, "flue_panel_mask.png", {{376.8f, 82.0f}, below1000}, ds(), u);
-    wornMask = flu::addSprite(*this, "flue_use_mask.png", {{344.4f, 697.7f}}, ds(), u);
+    toolPanel = addSprite(*this, "flue_panel.png", {{378.0f, 167.7f}, below1000}, design(), u);
+    maskThumb = addSprite(*this, "flue_panel_mask.png", {{376.8f, 82.0f}, below1000}, design(), u);
+    wornMask = addSprite(*this, "flue_use_mask.png", {{344.4f, 697.7f}}, design(), u);
     wornMask->setVisible(false);
     thermometerThumb =
-        flu::addSprite(*this, "flue_thermomiter_panel.png", {{376.8f, 82.0f}, below1000}, ds(), u);
+        addSprite(*this, "flue_thermomiter_panel.png", {{376.8f, 82.0f}, below1000}, design(), u);
     thermometerInUse =
-        flu::addSprite(*this, "flue_thermomiter_use.png", {{376.8f, 82.0f}, below1000}, ds(), u);
+        addSprite(*this, "flue_thermomiter_use.png", {{376.8f, 82.0f}, below1000}, design(), u);
     thermometerInUse->setVisible(false);
-    thermometerReading = flu::addSprite(*thermometerInUse, "flue_miter.png", {{87.6f, 147.8f}}, ds(), u);
+    thermometerReading = addSprite(*thermometerInUse, "flue_miter.png", {{87.6f, 147.8f}}, design(), u);
     thermometerReading->setOpacity(0);
-    thermometerGlow = flu::addSprite(*this, "flue_thermomiter_light.png", {{339.6f, 813.1f}}, ds(), u);
+    thermometerGlow = addSprite(*this, "flue_thermomiter_light.png", {{339.6f, 813.1f}}, design(), u);
     thermometerGlow->setOpacity(0);
 }
 
@@ -105,16 +102,16 @@ void FlueCareVIew::buildMixingPopup() {
     const DesignUnits& u = units;
     mixingPopup = addPopup(*this);
     engine::Layer& v = *mixingPopup;
-    mixingBackdrop = flu::addSprite(v, "black_bg.png", {{384, 512}}, ds(), u);
+    mixingBackdrop = addSprite(v, "black_bg.png", {{384, 512}}, design(), u);
     mixingBackdrop->setOpacity(flu::NotYet);
-    upperShelf = flu::addSprite(v, "flue_panelWood.png", {{386.4f, 704.0f}, {0, -100}}, ds(), u);
+    upperShelf = addSprite(v, "flue_panelWood.png", {{386.4f, 704.0f}, {0, -100}}, design(), u);
     upperShelf->setOpacity(flu::NotYet);
-    lowerShelf = flu::addSprite(v, "flue_panelWood.png", {{390.0f, 496.7f}, {0, -80}}, ds(), u);
+    lowerShelf = addSprite(v, "flue_panelWood.png", {{390.0f, 496.7f}, {0, -80}}, design(), u);
     lowerShelf->setOpacity(flu::NotYet);
-    mixingStrip = flu::addSprite(v, "flue_down_panel.png", {{388.8f, 38.8f}}, ds(), u);
+    mixingStrip = addSprite(v, "flue_down_panel.png", {{388.8f, 38.8f}}, design(), u);
     constexpr std::array<engine::Vec2, 3> plusSigns{{{208.8f, 906.8f}, {392.4f, 906.8f}, {566.4f, 907.7f}}};
     for (std::size_t k = 0; k < plusSigns.size(); ++k) {
-        recipePlusSigns[k] = flu::addSprite(v, "flue_plus.png", {plusSigns[k], {0, -50}}, ds(), u);
+        recipePlusSigns[k] = addSprite(v, "flue_plus.png", {plusSigns[k], {0, -50}}, design(), u);
         recipePlusSigns[k]->setOpacity(flu::NotYet);
     }
     constexpr std::array<engine::Vec2, 4> recipes{
@@ -122,16 +119,16 @@ void FlueCareVIew::buildMixingPopup() {
     for (int n = 1; n <= 4; ++n) {
         const auto k = static_cast<std::size_t>(n - 1);
         const std::string picture = numbered("flue_panel_liquid_0%d.png", n);
-        recipeLiquids[k] = flu::addSprite(v, picture, {recipes[k], {0, -50}}, ds(), u);
+        recipeLiquids[k] = addSprite(v, picture, {recipes[k], {0, -50}}, design(), u);
         recipeLiquids[k]->setOpacity(flu::NotYet);
     }
-    bowlBack = flu::addSprite(v, "flue_bowl_back.png", {{367.2f, 128.9f}}, ds(), u);
+    bowlBack = addSprite(v, "flue_bowl_back.png", {{367.2f, 128.9f}}, design(), u);
     constexpr std::array<const char*, 4> pours{"LiquiedYelloq_1.plist", "LiquiedSky.plist",
                                                "LiquiedPink.plist", "LiquiedPurple.plist"};
     for (std::size_t k = 0; k < pours.size(); ++k) {
         liquidPours[k] = v.addChild(engine::make<engine::ParticleSystem>(pours[k]));
-        flu::place(*liquidPours[k], {{385.2f, 228.1f}}, u);
-        flu::applyScale(*liquidPours[k], ds(), u);
+        place(*liquidPours[k], {{385.2f, 228.1f}}, u);
+        applyScale(*liquidPours[k], design(), u);
         liquidPours[k]->setDuration(-1);
         liquidPours[k]->setVisible(false);
     }
@@ -141,16 +138,16 @@ void FlueCareVIew::buildMixingPopup() {
         const auto k = static_cast<std::size_t>(n - 1);
         const std::string picture = numbered("liquid_bowl_0%d.png", n);
         bowlFills[k] = v.addChild(engine::make<engine::ProgressBar>(picture));
-        flu::place(*bowlFills[k], {fills[k]}, u);
+        place(*bowlFills[k], {fills[k]}, u);
         // A vertical bar that fills from its bottom edge.
         bowlFills[k]->setBarChangeRate({0, 1});
         bowlFills[k]->setMidpoint({1, 0});
         bowlFills[k]->setAnchor({0.1f, 0});
         bowlFills[k]->setPercentage(0);
     }
-    dropperLiquid = flu::addSprite(v, "tube_liquid.png", {{368.4f, 108.2f}}, perAxis(1, 0), u);
+    dropperLiquid = addSprite(v, "tube_liquid.png", {{368.4f, 108.2f}}, perAxis(1, 0), u);
     dropperLiquid->setAnchor({0.5f, 0});
-    mixingDropper = flu::addSprite(v, "tube_01.png", {{649.2f, 82.0f}}, ds(), u);
+    mixingDropper = addSprite(v, "tube_01.png", {{649.2f, 82.0f}}, design(), u);
     mixingDropper->setOpacity(flu::MixingWaits);
     mixingDropper->setRotation(90);
     for (int n = 1; n <= 10; ++n) {
@@ -159,25 +156,25 @@ void FlueCareVIew::buildMixingPopup() {
         constexpr std::array<float, 5> upperX{110.4f, 250.8f, 385.2f, 514.8f, 637.2f};
         constexpr std::array<float, 5> lowerX{116.4f, 248.4f, 376.8f, 513.6f, 638.4f};
         const engine::Vec2 spot{upper ? upperX[k] : lowerX[k - 5], upper ? 684.2f : 492.2f};
-        bottles[k] = flu::addSprite(v, numbered("liquid_bottle_%d.png", n), {spot}, ds(), u);
+        bottles[k] = addSprite(v, numbered("liquid_bottle_%d.png", n), {spot}, design(), u);
         bottles[k]->setOpacity(flu::NotYet);
     }
-    bowlFront = flu::addSprite(v, "flue_bowl_top.png", {{367.2f, 128.9f}}, ds(), u);
+    bowlFront = addSprite(v, "flue_bowl_top.png", {{367.2f, 128.9f}}, design(), u);
 }
 
 void FlueCareVIew::buildMouthPopup() {
     const DesignUnits& u = units;
-    noseLiquidArt = flu::addSprite(*this, "tube_liquid.png", {{345.6f, 716.6f}}, perAxis(), u);
+    noseLiquidArt = addSprite(*this, "tube_liquid.png", {{345.6f, 716.6f}}, perAxis(), u);
     noseLiquidArt->setOpacity(0);
     noseLiquidArt->setAnchor({0.5f, 0});
-    noseDrop = flu::addSprite(*this, "flue_drop.png", {{344.4f, 744.6f}}, ds(0.4f), u);
+    noseDrop = addSprite(*this, "flue_drop.png", {{344.4f, 744.6f}}, design(0.4f), u);
     noseDrop->setVisible(false);
-    dropper = flu::addSprite(*this, "tube_01.png", {{369.6f, 109.1f}, below1000}, ds(), u);
+    dropper = addSprite(*this, "tube_01.png", {{369.6f, 109.1f}, below1000}, design(), u);
     dropper->setRotation(90);
 
     mouthPopup = addPopup(*this);
     engine::Layer& v = *mouthPopup;
-    mouthBackdrop = flu::addSprite(v, "flue_mouth_inside_bg.png", {{384, 512}}, ds(), u);
+    mouthBackdrop = addSprite(v, "flue_mouth_inside_bg.png", {{384, 512}}, design(), u);
     mouthBackdrop->setOpacity(flu::NotYet);
     germs = v.addChild(engine::make<engine::Skeleton>("germs.json", "germs.atlas", u.scale()));
     germs->setPosition(at({386.4f, 34.3f}));
@@ -193,7 +190,7 @@ void FlueCareVIew::buildMouthPopup() {
     for (int n = 1; n <= 6; ++n) {
         const auto k = static_cast<std::size_t>(n - 1);
         const std::string picture = numbered("flue_mouth_inside_mass_0%d.png", n);
-        mouthMasses[k] = flu::addSprite(v, picture, {masses[k]}, ds(), u);
+        mouthMasses[k] = addSprite(v, picture, {masses[k]}, design(), u);
         mouthMasses[k]->setOpacity(flu::NotYet);
         mouthMassRings[k] = addRing(v, masses[k], 0.5f, flu::NotYet, false, u);
     }
@@ -201,25 +198,24 @@ void FlueCareVIew::buildMouthPopup() {
     constexpr std::array<engine::Vec2, 4> marks{
         {{85.2f, 800.0f}, {88.8f, 596.7f}, {100.8f, 285.7f}, {374.4f - 30, 775.2f}}};
     for (std::size_t k = 0; k < marks.size(); ++k) {
-        laserMarks[k] = flu::addSprite(v, "flue_leasar_mark.png", {marks[k]}, ds(), u);
+        laserMarks[k] = addSprite(v, "flue_leasar_mark.png", {marks[k]}, design(), u);
         laserMarks[k]->setOpacity(flu::NotYet);
         laserMarkRings[k] = addRing(v, marks[k], 0.5f, flu::NotYet, false, u);
     }
-    tongue = flu::addSprite(v, "flue_mouth_inside_tong.png", {{376.8f, 941.1f}}, ds(), u);
+    tongue = addSprite(v, "flue_mouth_inside_tong.png", {{376.8f, 941.1f}}, design(), u);
     tongue->setOpacity(flu::NotYet);
-    germKiller = flu::addSprite(v, "flue_germs_killer.png", {{366.0f, 915.8f}}, ds(), u);
+    germKiller = addSprite(v, "flue_germs_killer.png", {{366.0f, 915.8f}}, design(), u);
     germKiller->setOpacity(flu::NotYet);
-    germKiller->run(
-        engine::forever(engine::sequence(engine::scaleTo(0.4s, 0.97f), engine::scaleTo(0.4s, 1))));
-    germKillerEye = flu::addSprite(*germKiller, "flue_germs_killer_eye.png", {{94.8f, 93.7f}}, ds(), u);
+    germKiller->run(pulse(0.97f, 1, 0.4s));
+    germKillerEye = addSprite(*germKiller, "flue_germs_killer_eye.png", {{94.8f, 93.7f}}, design(), u);
     germKillerEye->setOpacity(flu::NotYet);
-    germKillerMouth = flu::addSprite(*germKiller, "flue_germs_killer_mouth.png", {{82.8f, 63.1f}}, ds(), u);
+    germKillerMouth = addSprite(*germKiller, "flue_germs_killer_mouth.png", {{82.8f, 63.1f}}, design(), u);
     germKillerMouth->setOpacity(flu::NotYet);
 
-    laser = flu::addSprite(*this, "Leser.png", {{712.8f, 70.3f}, below500}, ds(0.9f), u);
+    laser = addSprite(*this, "Leser.png", {{712.8f, 70.3f}, below500}, design(0.9f), u);
     laser->setAnchor({0.3f * u.fx, 0.8f * u.fy});
-    laserBeam = flu::addSprite(*laser, "lesar_.png", {{-85, 940}}, ds(), u);
-    laserBeamGlow = flu::addSprite(*laser, "lesar_01.png", {{-180, 965}}, ds(), u);
+    laserBeam = addSprite(*laser, "lesar_.png", {{-85, 940}}, design(), u);
+    laserBeamGlow = addSprite(*laser, "lesar_01.png", {{-180, 965}}, design(), u);
     for (engine::Sprite* beam : {laserBeam, laserBeamGlow}) {
         beam->setOpacity(0);
         beam->setVisible(false);
@@ -227,39 +223,39 @@ void FlueCareVIew::buildMouthPopup() {
     }
     mouthDust = addDust(*this, u);
     mouthCleaningTool =
-        flu::addSprite(*this, "flue_nose_clean_tool.png", {{657.6f, 147.8f}, below500}, ds(0.9f), u);
+        addSprite(*this, "flue_nose_clean_tool.png", {{657.6f, 147.8f}, below500}, design(0.9f), u);
     mouthCleaningTool->setRotation(-30);
 }
 
 void FlueCareVIew::buildMiddleTools() {
     const DesignUnits& u = units;
     glucosePopup = addPopup(*this);
-    glucoseBackdrop = flu::addSprite(*glucosePopup, "black_bg.png", {{384, 512}}, ds(), u);
+    glucoseBackdrop = addSprite(*glucosePopup, "black_bg.png", {{384, 512}}, design(), u);
     glucoseBackdrop->setOpacity(flu::NotYet);
-    glucoseBottle = flu::addSprite(*glucosePopup, "flue_glucose_bottle.png", {{384, 512}}, ds(), u);
+    glucoseBottle = addSprite(*glucosePopup, "flue_glucose_bottle.png", {{384, 512}}, design(), u);
     glucoseBottle->setOpacity(flu::NotYet);
-    dripNeedle = flu::addSprite(*this, "injection_use_04.png", {{580.8f, 220.8f}, right1000}, ds(), u);
+    dripNeedle = addSprite(*this, "injection_use_04.png", {{580.8f, 220.8f}, right1000}, design(), u);
 
     nosePopup = addPopup(*this);
     engine::Layer& v = *nosePopup;
-    noseBackdrop = flu::addSprite(v, "black_bg.png", {{384, 512}}, ds(), u);
+    noseBackdrop = addSprite(v, "black_bg.png", {{384, 512}}, design(), u);
     noseBackdrop->setOpacity(flu::NotYet);
-    noseArt = flu::addSprite(v, "flue_nose_popup.png", {{384, 512}}, ds(), u);
+    noseArt = addSprite(v, "flue_nose_popup.png", {{384, 512}}, design(), u);
     noseArt->setOpacity(flu::NotYet);
     constexpr std::array<engine::Vec2, 3> masses{{{338.4f, 516.5f}, {457.2f, 619.3f}, {466.8f, 520.1f}}};
     for (int n = 1; n <= 3; ++n) {
         const auto k = static_cast<std::size_t>(n - 1);
         const std::string picture = numbered("flue_nose_mass_0%d.png", n);
-        noseMasses[k] = flu::addSprite(v, picture, {masses[k]}, ds(), u);
+        noseMasses[k] = addSprite(v, picture, {masses[k]}, design(), u);
         noseMasses[k]->setOpacity(flu::NotYet);
         noseMassRings[k] = addRing(v, masses[k], 0.5f, flu::NotYet, true, u);
     }
-    nosePanel = flu::addSprite(*this, "flue_panel.png", {{378.0f, 167.7f}, below1000}, ds(), u);
+    nosePanel = addSprite(*this, "flue_panel.png", {{378.0f, 167.7f}, below1000}, design(), u);
     noseCleaningThumb =
-        flu::addSprite(*this, "flue_nose_clean_tool_panel.png", {{381.6f, 82.9f}, below1000}, ds(), u);
+        addSprite(*this, "flue_nose_clean_tool_panel.png", {{381.6f, 82.9f}, below1000}, design(), u);
     noseDust = addDust(*this, u);
     noseCleaningTool =
-        flu::addSprite(*this, "flue_nose_clean_tool.png", {{381.6f, 82.9f}, below1000}, ds(), u);
+        addSprite(*this, "flue_nose_clean_tool.png", {{381.6f, 82.9f}, below1000}, design(), u);
     noseCleaningTool->setRotation(-30);
     noseCleaningTool->setVisible(false);
 }
@@ -268,11 +264,11 @@ void FlueCareVIew::buildHandPopup() {
     const DesignUnits& u = units;
     handPopup = addPopup(*this);
     engine::Layer& v = *handPopup;
-    handBackdrop = flu::addSprite(v, "black_bg.png", {{384, 512}}, ds(), u);
+    handBackdrop = addSprite(v, "black_bg.png", {{384, 512}}, design(), u);
     handBackdrop->setOpacity(flu::NotYet);
-    handPopupFrame = flu::addSprite(v, "flue_hadn_popup.png", {{384, 512}}, ds(), u);
+    handPopupFrame = addSprite(v, "flue_hadn_popup.png", {{384, 512}}, design(), u);
     handPopupFrame->setOpacity(flu::NotYet);
-    handArt = flu::addSprite(v, "flue_Hand.png", {{384, 512}}, ds(), u);
+    handArt = addSprite(v, "flue_Hand.png", {{384, 512}}, design(), u);
     handArt->setOpacity(flu::NotYet);
     // The ring is the scene's own, drawn over the whole hand pop-up, its microscope too.
     handRing = addRing(*this, {370.8f, 609.4f}, 1, flu::Available, false, u, 1.1f, 1);
@@ -281,25 +277,23 @@ void FlueCareVIew::buildHandPopup() {
 void FlueCareVIew::buildLateTools() {
     const DesignUnits& u = units;
     scissorCottonThumb =
-        flu::addSprite(*this, "flue_scissor_cotton_panel.png", {{381.6f, 82.9f}, below1000}, ds(), u);
+        addSprite(*this, "flue_scissor_cotton_panel.png", {{381.6f, 82.9f}, below1000}, design(), u);
     scissorCottonTool =
-        flu::addSprite(*this, "flue_scissor_cotton_use.png", {{381.6f, 82.9f}, below1000}, ds(), u);
+        addSprite(*this, "flue_scissor_cotton_use.png", {{381.6f, 82.9f}, below1000}, design(), u);
     scissorCottonTool->setVisible(false);
-    syringe = flu::addSprite(*this, "injection_use_01.png", {{393.6f, 115.4f}, below1000}, ds(), u);
+    syringe = addSprite(*this, "injection_use_01.png", {{393.6f, 115.4f}, below1000}, design(), u);
     // The microscope is built now but belongs to the hand pop-up, where the blood sample goes.
     engine::Layer& hand = *handPopup;
-    microscopeStrip =
-        flu::addSprite(hand, "flue_down_panel-copy.png", {{388.8f, 48.7f}, below1000}, plain(0), u);
-    microscopePanel =
-        flu::addSprite(hand, "flue_microscop_pnale.png", {{391.2f, 287.5f}, below1000}, plain(0), u);
-    microscopeSlide = flu::addSprite(hand, "flue_microscop_blood.png", {{345.6f, 222.6f}}, plain(0), u);
-    bloodTestSyringe = flu::addSprite(*this, "injection_use_04.png", {{648.0f, 672.5f}, right1000}, ds(), u);
+    microscopeStrip = addSprite(hand, "flue_down_panel-copy.png", {{388.8f, 48.7f}, below1000}, plain(0), u);
+    microscopePanel = addSprite(hand, "flue_microscop_pnale.png", {{391.2f, 287.5f}, below1000}, plain(0), u);
+    microscopeSlide = addSprite(hand, "flue_microscop_blood.png", {{345.6f, 222.6f}}, plain(0), u);
+    bloodTestSyringe = addSprite(*this, "injection_use_04.png", {{648.0f, 672.5f}, right1000}, design(), u);
 }
 
 void FlueCareVIew::buildBloodAndEyePopups() {
     const DesignUnits& u = units;
     bloodTestPopup = addPopup(*this);
-    bloodTestBackdrop = flu::addSprite(*bloodTestPopup, "flue_blood_test_bg.png", {{384, 512}}, ds(), u);
+    bloodTestBackdrop = addSprite(*bloodTestPopup, "flue_blood_test_bg.png", {{384, 512}}, design(), u);
     bloodTestBackdrop->setOpacity(flu::NotYet);
     constexpr std::array<engine::Vec2, 8> bloodSpots{{{104.4f, 155.9f},
                                                       {361.2f, 279.4f},
@@ -312,61 +306,61 @@ void FlueCareVIew::buildBloodAndEyePopups() {
     for (int n = 1; n <= 8; ++n) {
         const auto k = static_cast<std::size_t>(n - 1);
         const std::string picture = numbered("flue_blood_test_germs_0%d.png", n);
-        bloodGerms[k] = flu::addSprite(*bloodTestPopup, picture, {bloodSpots[k]}, ds(), u);
+        bloodGerms[k] = addSprite(*bloodTestPopup, picture, {bloodSpots[k]}, design(), u);
         bloodGerms[k]->setOpacity(flu::NotYet);
-        bloodGerms[k]->run(flu::pulse(1.1f, 1));
+        bloodGerms[k]->run(pulse(1.1f, 1));
     }
-    magnifier = flu::addSprite(*bloodTestPopup, "flue_blood_black_Screen.png", {{428.4f, 714.8f}}, ds(), u);
+    magnifier = addSprite(*bloodTestPopup, "flue_blood_black_Screen.png", {{428.4f, 714.8f}}, design(), u);
     magnifier->setOpacity(flu::MagnifierWaits);
 
     eyePopup = addPopup(*this);
     engine::Layer& v = *eyePopup;
-    eyeBackdrop = flu::addSprite(v, "black_bg.png", {{384, 512}}, ds(), u);
+    eyeBackdrop = addSprite(v, "black_bg.png", {{384, 512}}, design(), u);
     eyeBackdrop->setOpacity(flu::NotYet);
-    eyeArt = flu::addSprite(v, "flue_eyepopup.png", {{384, 512}}, ds(), u);
+    eyeArt = addSprite(v, "flue_eyepopup.png", {{384, 512}}, design(), u);
     eyeArt->setOpacity(flu::NotYet);
     constexpr std::array<engine::Vec2, 3> dust{{{123.6f, 392.1f}, {246.0f, 402.9f}, {505.2f, 521.0f}}};
     for (int n = 1; n <= 3; ++n) {
         const auto k = static_cast<std::size_t>(n - 1);
         const std::string picture = numbered("flue_eyedust_0%d.png", n);
-        eyeDust[k] = flu::addSprite(v, picture, {dust[k]}, ds(), u);
+        eyeDust[k] = addSprite(v, picture, {dust[k]}, design(), u);
         eyeDust[k]->setVisible(false);
         eyeDustRings[k] = addRing(v, dust[k], 0.5f, flu::NotYet, false, u);
     }
 
-    eyePanel = flu::addSprite(*this, "flue_panel.png", {{378.0f, 111.7f}, below1000}, ds(), u);
+    eyePanel = addSprite(*this, "flue_panel.png", {{378.0f, 111.7f}, below1000}, design(), u);
     constexpr std::array<engine::Vec2, 2> eyes{{{181.2f, 472.3f}, {573.6f, 467.8f}}};
     for (std::size_t k = 0; k < eyes.size(); ++k) {
         eyeRings[k] = addRing(*this, eyes[k], 1, flu::NotYet, false, u);
-        eyeDrops[k] = flu::addSprite(*this, "flue_drop.png", {eyes[k]}, ds(), u);
+        eyeDrops[k] = addSprite(*this, "flue_drop.png", {eyes[k]}, design(), u);
         eyeDrops[k]->setOpacity(flu::NotYet);
         eyeDrops[k]->setVisible(false);
     }
-    eyeDropBottle = flu::addSprite(*this, "flue_eyedrop.png", {{392.4f, 144.2f}, below1000}, ds(), u);
+    eyeDropBottle = addSprite(*this, "flue_eyedrop.png", {{392.4f, 144.2f}, below1000}, design(), u);
     eyeDustParticle = addDust(*this, u);
     eyeCleanStick =
-        flu::addSprite(*this, "flue_eyeclean_stick_panel.png", {{378.0f, 79.3f}, below1000}, ds(0.9f), u);
+        addSprite(*this, "flue_eyeclean_stick_panel.png", {{378.0f, 79.3f}, below1000}, design(0.9f), u);
     eyeCleanStick->setRotation(-30);
 }
 
 void FlueCareVIew::buildZonesAndButtons() {
     const DesignUnits& u = units;
-    tipProbe = flu::addSprite(*this, "CloseSelected.png", {{600.0f, 184.8f}}, ds(), u);
+    tipProbe = addSprite(*this, "CloseSelected.png", {{600.0f, 184.8f}}, design(), u);
     tipProbe->setVisible(false);
     // The drop zone starts on the face, then waits parked until a stage moves it.
-    dropZone = flu::addSprite(*this, "CloseSelected.png", {{344.4f, 697.7f}}, ds(2), u);
-    flu::place(*dropZone, {{-1200, 439.1f}}, u);
+    dropZone = addSprite(*this, "CloseSelected.png", {{344.4f, 697.7f}}, design(2), u);
+    place(*dropZone, {{-1200, 439.1f}}, u);
     dropZone->setVisible(false);
-    handZone = flu::addSprite(*this, "CloseSelected.png", {{459.6f, 394.8f}}, ds(2), u);
+    handZone = addSprite(*this, "CloseSelected.png", {{459.6f, 394.8f}}, design(2), u);
     handZone->setVisible(false);
     handZone->setOpacity(flu::NotYet);
-    magnifierZone = flu::addSprite(*this, "CloseSelected.png", {{428.4f, 714.8f}}, ds(), u);
+    magnifierZone = addSprite(*this, "CloseSelected.png", {{428.4f, 714.8f}}, design(), u);
     magnifierZone->setVisible(false);
     const panel::HintHands hands = panel::addHintHands(*this, u);
     hintHand = hands.hand;
     tapHintHand = hands.tapHand;
 
-    progressFrame = flu::addSprite(*this, "back.png", {{698.4f, 511.1f}, right1000}, ds(), u);
+    progressFrame = addSprite(*this, "back.png", {{698.4f, 511.1f}, right1000}, design(), u);
     progressFill = progressFrame->addChild(engine::make<engine::ProgressBar>("top.png"), 2);
     progressFill->setPosition(at({37.2f, 30.6f}));
     progressFill->setBarChangeRate({0, 1});
@@ -374,9 +368,9 @@ void FlueCareVIew::buildZonesAndButtons() {
     progressFill->setAnchor({0.1f, 0});
     progressFill->setPercentage(100);
 
-    levelButton = flu::addSprite(*this, "flue_level_button.png", {{62.4f, 964.5f}}, ds(), u);
-    moreGamesButton = flu::addSprite(*this, "flue_Moregames.png", {{200000, 200000}}, ds(), u);
-    nextButton = flu::addSprite(*this, "flue_next_button.png", {{1500, 477.7f}}, ds(), u);
+    levelButton = addSprite(*this, "flue_level_button.png", {{62.4f, 964.5f}}, design(), u);
+    moreGamesButton = addSprite(*this, "flue_Moregames.png", {{200000, 200000}}, design(), u);
+    nextButton = addSprite(*this, "flue_next_button.png", {{1500, 477.7f}}, design(), u);
     nextButton->run(engine::forever(
         engine::sequence(engine::scaleTo(0.5s, 1.1f * u.scale()), engine::scaleTo(0.5s, u.scale()))));
 }

@@ -60,14 +60,14 @@ void dropOnEye(FlueCareVIew& s, std::size_t k) {
     const engine::Action squeeze =
         engine::sequence(engine::scaleTo(0.3s, 0.9f), engine::call([&drop] {
                              drop.setVisible(true);
-                             FlueCareVIew::play("drop.mp3");
+                             play("drop.mp3");
                          }),
                          engine::scaleTo(0.3s, 1), engine::call([&drop] { drop.setVisible(false); }));
     bottle.run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, s.at(eye.dropFrom), hopHeight, 1),
                                 engine::repeat(squeezes, squeeze),
                                 engine::call([&bottle] { bottle.setRotation(0); }),
                                 engine::moveTo(0.3s, s.at(bottleHome)), engine::call([&bottle, second] {
-                                    FlueCareVIew::play("tool_fly_back.mp3");
+                                    play("tool_fly_back.mp3");
                                     if (!second) bottle.setOpacity(flu::Available);
                                 })));
     s.run(engine::sequence(engine::delay(2.2s), engine::call([&s, k] {
@@ -119,9 +119,7 @@ void FlueCareVIew::dropOnEye2() { dropOnEye(*this, 1); }
 bool FlueCareVIew::pickEyeCleanStick() {
     if (state(*eyeCleanStick) != flu::Available || !touched(*eyeCleanStick)) return false;
     takeTool(*eyeCleanStick);
-    auto& audio = engine::Director::get().audio();
-    toolLoopId = audio.play("rubbing_soap.mp3", true);
-    audio.pause(toolLoopId);
+    toolLoopId = pausedLoop("rubbing_soap.mp3");
     play("Button_Click.mp3");
     eyeCleanStick->setOpacity(flu::InHand);
     return true;

@@ -183,13 +183,6 @@ bool FlueCareVIew::overlaps(const engine::Node& dragged, const engine::Node& zon
     return dragged.boundingBox().intersects(zone.boundingBox());
 }
 
-std::uint32_t FlueCareVIew::pausedLoop(const char* file) {
-    auto& audio = engine::Director::get().audio();
-    const std::uint32_t id = audio.play(file, true);
-    audio.pause(id);
-    return id;
-}
-
 void FlueCareVIew::patientMood(const char* animation) { patient->setAnimation(0, animation, true); }
 
 }  // namespace game

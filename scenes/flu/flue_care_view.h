@@ -109,11 +109,6 @@ public:
 
     /// A design point on this window.
     [[nodiscard]] engine::Vec2 at(engine::Vec2 design) const { return units.at(design.x, design.y); }
-    /// Plays an effect once.
-    static void play(const char* file) { panel::play(file); }
-    /// A tool's noise at its pick-up: `file` started looped and paused at once, so that it sounds
-    /// only while the tool works. Returns its play id.
-    static std::uint32_t pausedLoop(const char* file);
     /// Stops the hint hand and hides it.
     void stopHint() { panel::stopHint(*hintHand); }
     /// The pick-up's common part: the tool's flight home and its callback are dropped, so a tool

@@ -103,14 +103,14 @@ bool FlueVew::init() {
 
 void FlueVew::buildRoom() {
     const DesignUnits& u = units;
-    dirtyCover = flu::addSprite(*this, "flue_bad_dust.png", {dirtyCoverPlace}, flu::ds(), u);
+    dirtyCover = addSprite(*this, "flue_bad_dust.png", {dirtyCoverPlace}, design(), u);
     dirtyCover->setOpacity(LyingShown);
-    pillow = flu::addSprite(*this, "flue_pilow.png", {pillowPlace}, flu::ds(), u);
-    floorCloth = flu::addSprite(*this, "flue_item_pati.png", {floorClothPlace}, flu::ds(), u);
+    pillow = addSprite(*this, "flue_pilow.png", {pillowPlace}, design(), u);
+    floorCloth = addSprite(*this, "flue_item_pati.png", {floorClothPlace}, design(), u);
     floorCloth->setOpacity(LyingShown);
-    binBack = flu::addSprite(*this, "flue_dustbin_02.png", {binBackPlace, {0, -binBelow}}, flu::ds(), u);
-    carriedCover = flu::addSprite(*this, "flue_dustbin_chadar.png", {carriedCoverPlace}, flu::ds(), u);
-    carriedCloth = flu::addSprite(*this, "flue_pati_use.png", {carriedClothPlace}, flu::ds(), u);
+    binBack = addSprite(*this, "flue_dustbin_02.png", {binBackPlace, {0, -binBelow}}, design(), u);
+    carriedCover = addSprite(*this, "flue_dustbin_chadar.png", {carriedCoverPlace}, design(), u);
+    carriedCloth = addSprite(*this, "flue_pati_use.png", {carriedClothPlace}, design(), u);
     for (engine::Sprite* carried : {carriedCover, carriedCloth}) {
         carried->setVisible(false);
         carried->setOpacity(CarriedNotYet);
@@ -121,43 +121,42 @@ void FlueVew::buildLitter() {
     // Each item keeps an unseen twin where it lies, the home a released item flies back to.
     for (std::size_t k = 0; k < litterCount; ++k) {
         const std::string picture = "flue_item_" + std::to_string(k + 1) + ".png";
-        litter[k] = flu::addSprite(*this, picture, {litterPlaces[k]}, flu::ds(), units);
+        litter[k] = addSprite(*this, picture, {litterPlaces[k]}, design(), units);
         litter[k]->setOpacity(LitterWaiting);
-        litter[k]->run(panel::pulse());
-        litterHomes[k] = flu::addSprite(*this, picture, {litterPlaces[k]}, flu::ds(), units);
+        litter[k]->run(pulse(0.95f, 1));
+        litterHomes[k] = addSprite(*this, picture, {litterPlaces[k]}, design(), units);
         litterHomes[k]->setOpacity(0);
     }
     // The litter lies between the bin's back and its front.
-    binFront =
-        flu::addSprite(*this, "flue_dustbin_01.png", {binFrontPlace, {0, -binBelow}}, flu::ds(), units);
+    binFront = addSprite(*this, "flue_dustbin_01.png", {binFrontPlace, {0, -binBelow}}, design(), units);
 }
 
 void FlueVew::buildPanelAndZones() {
     const DesignUnits& u = units;
-    toolPanel = flu::addSprite(*this, "flue_panel.png", {panelPlace, {0, -panelBelow}}, flu::ds(), u);
+    toolPanel = addSprite(*this, "flue_panel.png", {panelPlace, {0, -panelBelow}}, design(), u);
     panelSheet =
-        flu::addSprite(*this, "flue_panel_badsheet.png", {panelSheetPlace, {0, -panelBelow}}, flu::ds(), u);
+        addSprite(*this, "flue_panel_badsheet.png", {panelSheetPlace, {0, -panelBelow}}, design(), u);
     panelSheet->setOpacity(SheetAvailable);
     // Flat until the sheet is laid, and so out of reach of a tap.
-    bedSheet = flu::addSprite(*this, "flue_bedsheet_01.png", {bedSheetPlace}, flu::ds(), u);
+    bedSheet = addSprite(*this, "flue_bedsheet_01.png", {bedSheetPlace}, design(), u);
     bedSheet->setScaleX(0);
     bedSheet->setScaleY(u.fy);
     bedSheet->setOpacity(BedSheetFlat);
     nextButton =
-        flu::addSprite(*this, "flue_next_button.png", {nextButtonPlace, {nextButtonAside, 0}}, flu::ds(), u);
+        addSprite(*this, "flue_next_button.png", {nextButtonPlace, {nextButtonAside, 0}}, design(), u);
     nextButton->setScaleX(u.fx);
     nextButton->setScaleY(u.fy);
     nextButton->setOpacity(NextAvailable);
-    nextButton->run(panel::pulse());
-    binZone = flu::addSprite(*this, "CloseSelected.png", {binZonePlace}, flu::ds(), u);
+    nextButton->run(pulse(0.95f, 1));
+    binZone = addSprite(*this, "CloseSelected.png", {binZonePlace}, design(), u);
     binZone->setVisible(false);
-    bedZone = flu::addSprite(*this, "CloseSelected.png", {bedZoneParked}, flu::ds(), u);
+    bedZone = addSprite(*this, "CloseSelected.png", {bedZoneParked}, design(), u);
     bedZone->setVisible(false);
     bedZone->setScale(bedZoneScale * u.scale());
     const panel::HintHands hands = panel::addHintHands(*this, u);
     hintHand = hands.hand;
     tapHintHand = hands.tapHand;
-    levelButton = flu::addSprite(*this, "flue_level_button.png", {levelButtonPlace}, flu::ds(), u);
+    levelButton = addSprite(*this, "flue_level_button.png", {levelButtonPlace}, design(), u);
 }
 
 // --- stages, hints and the shared routines ---------------------------------------------------------
@@ -217,11 +216,11 @@ void FlueVew::keyReleased(engine::KeyCode) { panel::openPanelExit(*this); }
 
 void FlueVew::cornerButtons(Vec2 p) {
     if (levelButton->boundingBox().contains(p)) {
-        panel::play("Button_Click.mp3");
+        play("Button_Click.mp3");
         panel::openPanelExit(*this);
     }
     if (nextButton->boundingBox().contains(p) && nextButton->opacity() == NextAvailable) {
-        panel::play("Button_Click.mp3");
+        play("Button_Click.mp3");
         panel::stopHint(*hintHand);
         nextButton->setOpacity(NextUsed);
         // The level number stays: only the treatment's own next button ends the level.
@@ -243,7 +242,7 @@ void FlueVew::dropIntoBin(engine::Sprite& thing, Vec2 at, bool spins, std::funct
     const Vec2 drop = units.at(at.x, at.y);
     thing.setRotation(binnedTurn);
     thing.setPosition(drop);
-    panel::play("item_dust.mp3");
+    play("item_dust.mp3");
     const engine::Action hop =
         engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, drop, hopHeight, 1), engine::hide());
     thing.run(spins ? engine::together(engine::rotateTo(0.3s, spin), hop) : hop);

@@ -23,7 +23,7 @@ constexpr engine::Seconds panelAfterBin = 0.7s;
 
 bool FlueVew::pickCloth(Vec2 p) {
     if (!floorCloth->boundingBox().contains(p) || carriedCloth->opacity() != CarriedAvailable) return false;
-    panel::play("Button_Click.mp3");
+    play("Button_Click.mp3");
     panel::stopHint(*hintHand);
     // Caught on its way back: its landing must not hide it in the hand and lay the floor cloth out.
     flyBacks.cancel(*carriedCloth);
@@ -57,7 +57,7 @@ void FlueVew::releaseCloth() {
 
 bool FlueVew::pickCover(Vec2 p) {
     if (!dirtyCover->boundingBox().contains(p) || carriedCover->opacity() != CarriedAvailable) return false;
-    panel::play("Button_Click.mp3");
+    play("Button_Click.mp3");
     panel::stopHint(*hintHand);
     carriedCover->setOpacity(CarriedInHand);
     carriedCover->setVisible(true);

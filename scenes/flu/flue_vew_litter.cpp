@@ -29,7 +29,7 @@ bool FlueVew::pickLitter(Vec2 p) {
     }
     if (hit == 0) return false;
     touchLock = 1;
-    panel::play("Button_Click.mp3");
+    play("Button_Click.mp3");
     chosenItem = hit;
     engine::Sprite& item = chosen();
     item.setOpacity(LitterInHand);
@@ -60,7 +60,7 @@ void FlueVew::releaseLitter() {
     item.stopAllActions();
     engine::Sprite* it = &item;
     flyBacks.fly(item, litterHomes[static_cast<std::size_t>(chosenItem - 1)]->position(),
-                 [it] { it->run(panel::pulse()); });
+                 [it] { it->run(pulse(0.95f, 1)); });
     flyBacks.after(item, availableAfterRelease, [it] { it->setOpacity(LitterAvailable); });
     unlockAfter(lockAfterRelease);
 }

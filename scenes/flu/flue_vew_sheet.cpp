@@ -37,7 +37,7 @@ constexpr std::array<const char*, FlueVew::spreadingTaps> sheetPictures{
 
 bool FlueVew::pickSheet(Vec2 p) {
     if (!panelSheet->boundingBox().contains(p) || panelSheet->opacity() != SheetAvailable) return false;
-    panel::play("Button_Click.mp3");
+    play("Button_Click.mp3");
     panel::stopHint(*hintHand);
     // Caught on its way back: its landing must not make it available again in the hand.
     flyBacks.cancel(*panelSheet);
@@ -55,7 +55,7 @@ void FlueVew::dragSheet(Vec2 p) {
     const Vec2 drop = units.at(sheetDrop.x, sheetDrop.y);
     panelSheet->setOpacity(SheetLaid);
     panelSheet->run(engine::rotateTo(0.3s, spin));
-    panel::play("item_dust.mp3");
+    play("item_dust.mp3");
     panelSheet->setRotation(laidTurn);
     panelSheet->setPosition(drop);
     toolPanel->setPosition(toolPanel->position() - Vec2{0, panelAway});
@@ -83,7 +83,7 @@ void FlueVew::releaseSheet() {
 
 bool FlueVew::tapBedSheet(Vec2 p) {
     if (!bedSheet->boundingBox().contains(p) || bedSheet->opacity() != BedSheetWaiting) return false;
-    panel::play("Button_Click.mp3");
+    play("Button_Click.mp3");
     tapHintHand->setVisible(false);
     bedSheet->setOpacity(BedSheetTapped);
     ++sheetTaps;

@@ -48,7 +48,7 @@ void FlueCareVIew::dragDripNeedle() {
                                      engine::animate({"injection_use_04.png", "injection_use_03.png",
                                                       "injection_use_02.png", "injection_use_01.png"},
                                                      needleFrame)));
-    dripNeedle->run(panel::pulse());
+    dripNeedle->run(pulse(0.95f, 1));
     run(engine::sequence(engine::delay(1.5s), engine::call([this] { dripNeedle->stopAllActions(); })));
     play("injection_levels11.mp3");
     run(engine::sequence(engine::delay(2.5s), engine::call([this] {

@@ -67,9 +67,7 @@ bool FlueCareVIew::tapHandZone() {
 bool FlueCareVIew::pickScissorCotton() {
     if (!touched(*scissorCottonThumb) || state(*scissorCottonTool) != flu::Available) return false;
     takeTool(*scissorCottonTool);
-    auto& audio = engine::Director::get().audio();
-    toolLoopId = audio.play("rubbing_soap.mp3", true);
-    audio.pause(toolLoopId);
+    toolLoopId = pausedLoop("rubbing_soap.mp3");
     play("Button_Click.mp3");
     scissorCottonTool->setOpacity(flu::InHand);
     scissorCottonTool->setVisible(true);
@@ -122,7 +120,7 @@ void FlueCareVIew::dragSyringe() {
                                   engine::animate({"injection_use_01.png", "injection_use_02.png",
                                                    "injection_use_03.png", "injection_use_04.png"},
                                                   0.3s)));
-    syringe->run(panel::pulse());
+    syringe->run(pulse(0.95f, 1));
     run(engine::sequence(engine::delay(1.5s), engine::call([this] { syringe->stopAllActions(); })));
     play("injection_levels11.mp3");
     run(engine::sequence(engine::delay(2.5s), engine::call([this] {

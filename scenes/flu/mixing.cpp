@@ -41,7 +41,7 @@ constexpr float hopHeight = 30;
 
 }  // namespace
 
-engine::Action FlueCareVIew::recipePulse() { return flu::pulse(1.1f, 1); }
+engine::Action FlueCareVIew::recipePulse() { return pulse(1.1f, 1); }
 
 void FlueCareVIew::openMixing() {
     openPopup(*mixingPopup, [this] { bottleDue(0); });
@@ -56,7 +56,7 @@ void FlueCareVIew::bottleDue(std::size_t k) {
     const Pour& pour = pours[k];
     recipeLiquids[pour.recipe]->run(recipePulse());
     engine::Sprite& bottle = *bottles[pour.bottle];
-    bottle.run(flu::pulse(0.9f, 1));
+    bottle.run(pulse(0.9f, 1));
     bottle.setOpacity(flu::Available);
     handAction(pour.hint);
 }
@@ -67,7 +67,7 @@ bool pickBottle(FlueCareVIew& s, std::size_t k) {
     const Pour& pour = pours[k];
     engine::Sprite& bottle = *s.bottles[pour.bottle];
     if (!s.touched(bottle) || FlueCareVIew::state(bottle) != flu::Available) return false;
-    FlueCareVIew::play("button_touch.mp3");
+    play("button_touch.mp3");
     s.takeTool(bottle);
     // The pulses end with the pick-up.
     bottle.stopAllActions();
@@ -91,19 +91,19 @@ void dragBottle(FlueCareVIew& s, std::size_t k) {
     bottle.setOpacity(flu::Done);
     bottle.run(engine::repeat(
         4, engine::sequence(engine::moveTo(0.3s, s.at(bottleUp)), engine::moveTo(0.3s, s.at(bottleDown)))));
-    FlueCareVIew::play("Effect_water.mp3");
+    play("Effect_water.mp3");
     s.bowlFills[k]->run(engine::progressFromTo(pour.fill, 0, 100));
     // The pour ends, the bottle stands up and leaves, and the next one comes due.
     s.run(engine::sequence(engine::delay(3.5s), engine::call([&s, &stream, &bottle] {
                                stream.setVisible(false);
                                s.stageBursts[0] = s.burst("toolsParticle_2.plist", pourBurst, 0.7f);
-                               FlueCareVIew::play("Change_Sound.mp3");
+                               play("Change_Sound.mp3");
                                s.randomSound();
                                bottle.setRotation(0);
                            }),
                            engine::delay(0.5s), engine::call([&bottle] {
                                bottle.run(engine::moveBy(0.5s, {1000, 0}));
-                               FlueCareVIew::play("tools_comes.mp3");
+                               play("tools_comes.mp3");
                            }),
                            engine::delay(0.7s), engine::call([&s, k] { s.bottleDue(k + 1); })));
 }

@@ -134,7 +134,7 @@ void FlueCareVIew::Random_obj(float) {
     hand->setPosition(at({x + germHintBeside, germY}));
     hand->setScale(0.5f * units.scale());
     hand->setRotation(germHintTurn);
-    hand->run(engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.6f), engine::scaleTo(0.3s, 0.5f))));
+    hand->run(pulse(0.6f, 0.5f));
     hand->run(engine::moveTo(germRise, at(kind.driftTo + engine::Vec2{germHintDrift, 0})));
     germTapHint = hand;
 }

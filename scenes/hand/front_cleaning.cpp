@@ -224,7 +224,7 @@ bool hand::pluckFirst(Hand_Surgery& s, Vec2 p, const TweezersJob& job) {
     done[*hit] = ItemTaken;
     s.stepCode = job.busy;
     play("open_the_popup.mp3");
-    park(*rings[*hit], doneParking);
+    park(*rings[*hit], parked);
     rings[*hit]->setVisible(false);
     pluck(s, job, (*job.items)[*hit], *(s.*job.things)[*hit]);
     if (allTaken(done)) {

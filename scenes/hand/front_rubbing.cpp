@@ -291,7 +291,7 @@ bool hand::creamFirst(Hand_Surgery& s, Vec2 p, const CreamJob& job) {
     job.done[*hit] = ItemTaken;
     s.stepCode = code(job.waiting) + 2;
     play("open_the_popup.mp3");
-    park(*job.rings[*hit], doneParking);
+    park(*job.rings[*hit], parked);
     job.rings[*hit]->setVisible(false);
     putCream(s, job, *hit);
     // The job closes on the move that creams the last wound, so a finger lifted there and then

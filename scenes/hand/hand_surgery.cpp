@@ -68,9 +68,8 @@ bool Hand_Surgery::init() {
 // The hand is drawn everywhere but under the x-ray machine's outline, where the x-ray picture
 // beneath it shows through; nothing of the window reaches past the hand.
 void Hand_Surgery::buildXrayWindow() {
-    using hand::design;
-    bgSprite = hand::addSprite(*this, "BGkvxkvx.png", {384, 512}, design(), units);
-    xrayImage = hand::addSprite(*this, "X_Raykvxkvx.png", xrayPicturePlace, design(), units);
+    bgSprite = addSprite(*this, "BGkvxkvx.png", {384, 512}, design(), units);
+    xrayImage = addSprite(*this, "X_Raykvxkvx.png", xrayPicturePlace, design(), units);
 
     auto outer = engine::make<engine::ClippingNode>();
     auto inner = engine::make<engine::ClippingNode>();
@@ -78,7 +77,7 @@ void Hand_Surgery::buildXrayWindow() {
     inner->setAlphaThreshold(xrayInnerThreshold);
     handSprite = inner->addChild(engine::make<engine::Sprite>("handkvxkvx.png"));
     handSprite->setPosition(units.at(handPlace.x, handPlace.y));
-    hand::applyScale(*handSprite, design(), units);
+    applyScale(*handSprite, design(), units);
     const engine::Size handSize = handSprite->contentSize();
     outer->setContentSize({handSize.width * handSprite->scaleX(), handSize.height * handSprite->scaleY()});
     outer->setSharedStencil(handSprite);

@@ -6,16 +6,17 @@
 #include "engine/director.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/progress_bar.h"
+#include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/step_kit.h"
 
 namespace game {
 namespace {
 
 using namespace std::chrono_literals;
 using engine::Vec2;
-using hand::design;
 
 // The frame waits 500 left of the bars; a rubbing job slides it in over its own bar.
 constexpr Vec2 barFramePlace{-444.801f, 575.099f};
@@ -28,30 +29,26 @@ constexpr int hintHandOrder = 100;
 constexpr Vec2 firstHintStart{437.999f, 69.409f};
 constexpr Vec2 firstHintEnd{477.599f, 563.380f};
 
-enum HintMode : int { DragHint = 1, TapHint = 2, StopHint = 100 };
-
-void play(const char* file) { engine::Director::get().audio().play(file); }
-
 }  // namespace
 
 void Hand_Surgery::buildBars() {
     const DesignUnits& u = units;
-    progressFrame = hand::addSprite(*this, "progressbar_backkvx.png", barFramePlace, design(), u);
+    progressFrame = addSprite(*this, "progressbar_backkvx.png", barFramePlace, design(), u);
     // All six share one place; only the running job's bar is ever above 0 %.
     for (engine::ProgressBar** bar :
          {&dustPatchBar, &cottonBar, &backTissueBar, &tissueBar, &backCottonBar, &creamRubBar}) {
         *bar = addChild(makeRubbingBar("progressbar_topkvx.png"));
         (*bar)->setPosition(u.at(barPlace.x, barPlace.y));
-        hand::applyScale(**bar, design(), u);
+        applyScale(**bar, design(), u);
     }
     flyingCube = addChild(engine::make<engine::Sprite>(), flyingCubeOrder);
     flyingCube->setPosition(u.at(flyingCubePlace.x, flyingCubePlace.y));
-    hand::applyScale(*flyingCube, design(), u);
+    applyScale(*flyingCube, design(), u);
     flyingCube->setVisible(false);
 }
 
 void Hand_Surgery::buildHintHand() {
-    hintHand = hand::addSprite(*this, "Hand_Indicatorkvx.png", hintHandWait, design(), units, hintHandOrder);
+    hintHand = addSprite(*this, "Hand_Indicatorkvx.png", hintHandWait, design(), units, hintHandOrder);
     hintHand->setVisible(false);
     hint = HintHand(hintHand);
 }
@@ -63,18 +60,18 @@ void Hand_Surgery::startFirstTool() {
     hintStart = units.at(firstHintStart.x, firstHintStart.y);
     hintEnd = units.at(firstHintEnd.x, firstHintEnd.y);
     // It starts while the thumbnail is still easing in; picking the scissors first cancels it.
-    hintAfter(1s, DragHint);
+    hintAfter(1s, hand::dragHint);
 }
 
 void Hand_Surgery::GenRightPointer_Method(int mode) {
     switch (mode) {
-        case StopHint:
+        case hand::stopHint:
             hint.stop();
             break;
-        case TapHint:
+        case hand::tapHint:
             hint.tap(hintTap);
             break;
-        case DragHint:
+        case hand::dragHint:
             hint.drag(hintStart, hintEnd);
             break;
         default:

@@ -11,8 +11,6 @@ namespace game {
 namespace {
 
 using engine::Vec2;
-using hand::design;
-using hand::perAxis;
 
 template <std::size_t N>
 using Points = std::array<Vec2, N>;
@@ -111,9 +109,9 @@ engine::Layer* addClosedLayer(engine::Node& parent, int z) {
 
 void Hand_Surgery::buildFingerPopup() {
     const DesignUnits& u = units;
-    popupBackdrop = hand::addSprite(*this, "back_screenkvx.png", screenMiddle, design(), u);
+    popupBackdrop = addSprite(*this, "back_screenkvx.png", screenMiddle, design(), u);
     popupBackdrop->setVisible(false);
-    fingerPopup = hand::addSprite(*this, "Finger_Surgery_Popupkvxkvx.png", screenMiddle, design(), u);
+    fingerPopup = addSprite(*this, "Finger_Surgery_Popupkvxkvx.png", screenMiddle, design(), u);
     fingerPopup->setScale(0);
 
     // The cut is uncovered from its top downwards as the cutter runs along it.
@@ -123,12 +121,12 @@ void Hand_Surgery::buildFingerPopup() {
         reveal->setBarChangeRate({0, 1});
         reveal->setPercentage(0);
         reveal->setPosition(u.at(cutRevealPlace.x, cutRevealPlace.y));
-        hand::applyScale(*reveal, design(), u);
+        applyScale(*reveal, design(), u);
         fingerCutReveal = addChild(std::move(reveal));
     }
 
     auto openCut = [&](const char* picture) {
-        engine::Sprite* cut = hand::addSprite(*this, picture, openCutPlace, perAxis(), u);
+        engine::Sprite* cut = addSprite(*this, picture, openCutPlace, perAxis(), u);
         cut->setScaleX(u.fx * closedCutWidth);
         cut->setVisible(false);
         return cut;
@@ -136,7 +134,7 @@ void Hand_Surgery::buildFingerPopup() {
     openCutBelow = openCut("Cut_02kvxkvx.png");
     for (int k = 1; k <= 3; ++k)
         fingerBones[k - 1] =
-            hand::addSprite(*this, hand::numbered("F_Bone_0%dkvxkvx.png", k), bones[k - 1].at, perAxis(), u);
+            addSprite(*this, hand::numbered("F_Bone_0%dkvxkvx.png", k), bones[k - 1].at, perAxis(), u);
     for (std::size_t i = 0; i < bones.size(); ++i) {
         fingerBones[i]->setScaleX(u.fx * bones[i].scaleX);
         fingerBones[i]->setScaleY(u.fy * bones[i].scaleY);
@@ -147,60 +145,59 @@ void Hand_Surgery::buildFingerPopup() {
     openCutAbove = openCut("Cut_03kvxkvx.png");
 
     for (std::size_t i = 0; i < stitches.size(); ++i) {
-        stitches[i] = hand::addSprite(*this, "Stichkvxkvx.png", {stitchX, stitchYs[i]}, perAxis(), u);
+        stitches[i] = addSprite(*this, "Stichkvxkvx.png", {stitchX, stitchYs[i]}, perAxis(), u);
         stitches[i]->setVisible(false);
         stitches[i]->setOpacity(stitchOpacity);
         stitches[i]->setRotation(stitchTurn);
     }
     for (int k = 1; k <= 5; ++k)
-        fingerTapes[k - 1] = hand::addSprite(*this, hand::numbered("F_Patto_0%dkvxkvx.png", k),
-                                             k == 1 ? tapeOnFinger : tapeWaits, perAxis(), u);
+        fingerTapes[k - 1] = addSprite(*this, hand::numbered("F_Patto_0%dkvxkvx.png", k),
+                                       k == 1 ? tapeOnFinger : tapeWaits, perAxis(), u);
     for (engine::Sprite* tape : fingerTapes) tape->setVisible(false);
 }
 
 void Hand_Surgery::buildNailPopup() {
     const DesignUnits& u = units;
     nailPopup = addClosedLayer(*this, 0);
-    nailPopupBg = hand::addSprite(*nailPopup, "Nail_P_Bgkvxkvx.png", screenMiddle, design(), u);
+    nailPopupBg = addSprite(*nailPopup, "Nail_P_Bgkvxkvx.png", screenMiddle, design(), u);
     for (int k = 1; k <= 2; ++k)
-        bigNails[k - 1] = hand::addSprite(*nailPopup, hand::numbered("Naaaail_%dkvxkvx.png", k),
-                                          k == 1 ? trimmedNailPlace : longNailPlace, perAxis(), u);
+        bigNails[k - 1] = addSprite(*nailPopup, hand::numbered("Naaaail_%dkvxkvx.png", k),
+                                    k == 1 ? trimmedNailPlace : longNailPlace, perAxis(), u);
     bigNails[0]->setScaleY(u.fy * trimmedNailHeight);
     bigNails[0]->setOpacity(0);
-    nailDust = hand::addSprite(*nailPopup, "F_Dustkvxkvx.png", nailDustPlace, design(), u);
+    nailDust = addSprite(*nailPopup, "F_Dustkvxkvx.png", nailDustPlace, design(), u);
     for (int k = 1; k <= 2; ++k)
-        extraParts[k - 1] = hand::addSprite(*nailPopup, hand::numbered("Extra_Parts_0%dkvxkvx.png", k),
-                                            extraPartPlaces[k - 1], perAxis(), u);
+        extraParts[k - 1] = addSprite(*nailPopup, hand::numbered("Extra_Parts_0%dkvxkvx.png", k),
+                                      extraPartPlaces[k - 1], perAxis(), u);
 }
 
 void Hand_Surgery::buildLaserCloseup() {
     const DesignUnits& u = units;
-    laserBackdrop = hand::addSprite(*this, "BGkvxkvx.png", screenMiddle, design(), u, closeupOrder);
+    laserBackdrop = addSprite(*this, "BGkvxkvx.png", screenMiddle, design(), u, closeupOrder);
     laserBackdrop->setScale(0);
     for (int k = 1; k <= 3; ++k)
-        zoomViews[k - 1] = hand::addSprite(*this, hand::numbered("Zoom_%dkvxkvx.png", k), screenMiddle,
-                                           perAxis(), u, closeupOrder);
+        zoomViews[k - 1] = addSprite(*this, hand::numbered("Zoom_%dkvxkvx.png", k), screenMiddle, perAxis(),
+                                     u, closeupOrder);
     for (engine::Sprite* view : zoomViews) view->setOpacity(0);
     // The germs start below the views; the lenses raise them when the close-up opens.
     for (int k = 1; k <= 5; ++k)
-        closeupGerms[k - 1] = hand::addSprite(*this, hand::numbered("Games_0%dkvxkvx.png", k),
-                                              closeupGermPlaces[k - 1], design(), u);
+        closeupGerms[k - 1] =
+            addSprite(*this, hand::numbered("Games_0%dkvxkvx.png", k), closeupGermPlaces[k - 1], design(), u);
     for (engine::Sprite* germ : closeupGerms) germ->setScale(0);
-    magnifierInUse = hand::addSprite(*this, "magnifying_Usekvxkvx.png", screenMiddle, design(), u);
+    magnifierInUse = addSprite(*this, "magnifying_Usekvxkvx.png", screenMiddle, design(), u);
     magnifierInUse->setScale(0);
 }
 
 void Hand_Surgery::buildIcePopup() {
     const DesignUnits& u = units;
     iceBagLayer = addClosedLayer(*this, icePopupOrder);
-    iceBackdrop = hand::addSprite(*iceBagLayer, "KVTJ_iTrans_Bgkvx.png", screenMiddle, design(), u);
-    iceTable = hand::addSprite(*iceBagLayer, "KVTJ_iTable_Icekvx.png", iceTablePlace, design(), u);
-    iceTray = hand::addSprite(*iceBagLayer, "KVTJ_iTray1kvx.png", iceTrayPlace, design(), u);
-    iceBag = hand::addSprite(*iceBagLayer, "KVTJ_ibag01kvx.png", iceBagPlace, design(), u);
+    iceBackdrop = addSprite(*iceBagLayer, "KVTJ_iTrans_Bgkvx.png", screenMiddle, design(), u);
+    iceTable = addSprite(*iceBagLayer, "KVTJ_iTable_Icekvx.png", iceTablePlace, design(), u);
+    iceTray = addSprite(*iceBagLayer, "KVTJ_iTray1kvx.png", iceTrayPlace, design(), u);
+    iceBag = addSprite(*iceBagLayer, "KVTJ_ibag01kvx.png", iceBagPlace, design(), u);
     iceBag->setAnchor(bagStandsOnItsBottom);
     for (std::size_t i = 0; i < iceCubes.size(); ++i) {
-        iceCubes[i] =
-            hand::addSprite(*iceBagLayer, "KVTJ_iice_usekvx.png", iceCubeWait, design(), u, iceCubeOrder);
+        iceCubes[i] = addSprite(*iceBagLayer, "KVTJ_iice_usekvx.png", iceCubeWait, design(), u, iceCubeOrder);
         iceCubes[i]->setVisible(false);
     }
     for (std::size_t i = 0; i < iceSpots.size(); ++i) {
@@ -209,20 +206,20 @@ void Hand_Surgery::buildIcePopup() {
     }
     for (std::size_t i = 0; i < traySpots.size(); ++i)
         traySpots[i] = u.at(cubePlacesOnTray[i].x, cubePlacesOnTray[i].y);
-    ringThumb = hand::addSprite(*iceBagLayer, "KVTJ_iRing_thumbkvx.png", ringThumbPlace, design(), u);
+    ringThumb = addSprite(*iceBagLayer, "KVTJ_iRing_thumbkvx.png", ringThumbPlace, design(), u);
 }
 
 void Hand_Surgery::buildChoosers() {
     const DesignUnits& u = units;
     auto chooser = [&](engine::Sprite** backdrop, engine::Sprite*& panel, Sprites10& designs) {
         if (backdrop) {
-            *backdrop = hand::addSprite(*this, "back_screenkvx.png", screenMiddle, design(), u);
+            *backdrop = addSprite(*this, "back_screenkvx.png", screenMiddle, design(), u);
             (*backdrop)->setVisible(false);
         }
-        panel = hand::addSprite(*this, "Poppokvxkvx.png", screenMiddle, design(), u);
+        panel = addSprite(*this, "Poppokvxkvx.png", screenMiddle, design(), u);
         panel->setScale(0);
         for (int k = 1; k <= 10; ++k)
-            designs[k - 1] = hand::addSprite(*this, hand::numbered("0%dkvxkvx.png", k), {}, design(), u);
+            designs[k - 1] = addSprite(*this, hand::numbered("0%dkvxkvx.png", k), {}, design(), u);
         for (std::size_t i = 0; i < designs.size(); ++i) {
             designs[i]->setScale(0);
             designs[i]->setPosition(u.at(patternXs[i % 5], i < 5 ? upperRowY : lowerRowY));
@@ -237,18 +234,17 @@ void Hand_Surgery::buildChoosers() {
 void Hand_Surgery::buildStoneAndLaserPopups() {
     const DesignUnits& u = units;
     stoneLayer = addClosedLayer(*this, 0);
-    stonePopupBg = hand::addSprite(*stoneLayer, "Stone_Pop_BGkvxkvx.png", screenMiddle, design(), u);
-    stonePopupStone = hand::addSprite(*stoneLayer, "Stone_Pop_Stonekvxkvx.png", popupStonePlace, design(), u);
+    stonePopupBg = addSprite(*stoneLayer, "Stone_Pop_BGkvxkvx.png", screenMiddle, design(), u);
+    stonePopupStone = addSprite(*stoneLayer, "Stone_Pop_Stonekvxkvx.png", popupStonePlace, design(), u);
 
     laserLayer = addClosedLayer(*this, 0);
-    laserPopupBg = hand::addSprite(*laserLayer, "Leser_R_Pop_BGkvxkvx.png", screenMiddle, design(), u);
-    laserPopupBg2 = hand::addSprite(*laserLayer, "Leser_R_Pop_BG_01kvxkvx.png", screenMiddle, design(), u);
+    laserPopupBg = addSprite(*laserLayer, "Leser_R_Pop_BGkvxkvx.png", screenMiddle, design(), u);
+    laserPopupBg2 = addSprite(*laserLayer, "Leser_R_Pop_BG_01kvxkvx.png", screenMiddle, design(), u);
     for (int k = 1; k <= 3; ++k)
-        blueGerms[k - 1] =
-            hand::addSprite(*laserLayer, hand::numbered("Blue_0%dkvxkvx.png", k), {}, design(), u);
+        blueGerms[k - 1] = addSprite(*laserLayer, hand::numbered("Blue_0%dkvxkvx.png", k), {}, design(), u);
     for (int k = 1; k <= 3; ++k)
         blueGermsB[k - 1] =
-            hand::addSprite(*laserLayer, hand::numbered("Blue_000%dkvxkvx.png", k), {}, design(), u);
+            addSprite(*laserLayer, hand::numbered("Blue_000%dkvxkvx.png", k), {}, design(), u);
     for (std::size_t i = 0; i < blueGermPlaces.size(); ++i) {
         for (engine::Sprite* germ : {blueGerms[i], blueGermsB[i]})
             germ->setPosition(u.at(blueGermPlaces[i].x, blueGermPlaces[i].y));
@@ -259,11 +255,11 @@ void Hand_Surgery::buildStoneAndLaserPopups() {
 
 void Hand_Surgery::buildTapeChooserAndClock() {
     const DesignUnits& u = units;
-    tapeChooserPanel = hand::addSprite(*this, "Poppopkvxkvx.png", screenMiddle, design(), u);
+    tapeChooserPanel = addSprite(*this, "Poppopkvxkvx.png", screenMiddle, design(), u);
     tapeChooserPanel->setScale(0);
     tapeChooserPanel->setGlobalZOrder(popupGlobalOrder);
     for (int k = 1; k <= 5; ++k)
-        tapeDesigns[k - 1] = hand::addSprite(*this, hand::numbered("F_T_0%dkvxkvx.png", k), {}, design(), u);
+        tapeDesigns[k - 1] = addSprite(*this, hand::numbered("F_T_0%dkvxkvx.png", k), {}, design(), u);
     for (std::size_t i = 0; i < tapeDesigns.size(); ++i) {
         tapeDesigns[i]->setPosition(u.at(tapeXs[i], tapeRowY));
         tapeDesigns[i]->setScale(0);

@@ -12,9 +12,6 @@ namespace game {
 namespace {
 
 using engine::Vec2;
-using hand::design;
-using hand::perAxis;
-using hand::plain;
 
 // One entry of a series: where it stands and how it is turned.
 struct Item {
@@ -151,18 +148,18 @@ constexpr std::array<Vec2, 6> bandagePlaces{{{404.399f, 398.423f},
 // A series of one picture, each entry at its own place.
 template <std::size_t N>
 std::array<engine::Sprite*, N> series(engine::Node& parent, const char* picture,
-                                      const std::array<Vec2, N>& at, hand::Scale s, const DesignUnits& u) {
+                                      const std::array<Vec2, N>& at, Scale s, const DesignUnits& u) {
     std::array<engine::Sprite*, N> made{};
-    for (std::size_t i = 0; i < N; ++i) made[i] = hand::addSprite(parent, picture, at[i], s, u);
+    for (std::size_t i = 0; i < N; ++i) made[i] = addSprite(parent, picture, at[i], s, u);
     return made;
 }
 
 template <std::size_t N>
 std::array<engine::Sprite*, N> series(engine::Node& parent, const char* picture, const Items<N>& items,
-                                      hand::Scale s, const DesignUnits& u) {
+                                      Scale s, const DesignUnits& u) {
     std::array<engine::Sprite*, N> made{};
     for (std::size_t i = 0; i < N; ++i) {
-        made[i] = hand::addSprite(parent, picture, items[i].at, s, u);
+        made[i] = addSprite(parent, picture, items[i].at, s, u);
         made[i]->setRotation(items[i].rotation);
     }
     return made;
@@ -190,39 +187,37 @@ std::array<Vec2, N> shifted(const std::array<Vec2, N>& at, Vec2 by) {
 void Hand_Surgery::buildStage() {
     const DesignUnits& u = units;
     for (int k = 1; k <= 2; ++k)
-        iceFingers[k - 1] = hand::addSprite(*this, hand::numbered("Finager_00%dkvxkvx.png", k),
-                                            iceFingerPlaces[k - 1], perAxis(), u);
+        iceFingers[k - 1] = addSprite(*this, hand::numbered("Finager_00%dkvxkvx.png", k),
+                                      iceFingerPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 2; ++k)
-        iceFingerReds[k - 1] = hand::addSprite(*this, hand::numbered("Red_0001%dkvxkvx.png", k),
-                                               iceRedPlaces[k - 1], perAxis(), u);
+        iceFingerReds[k - 1] =
+            addSprite(*this, hand::numbered("Red_0001%dkvxkvx.png", k), iceRedPlaces[k - 1], perAxis(), u);
     for (auto [particle, at] :
          {std::pair{&iceParticle1, iceParticle1Place}, {&iceParticle2, iceParticle2Place}}) {
         *particle = addChild(engine::make<engine::ParticleSystem>("IceBagParticle.plist"));
         (*particle)->setPosition(u.at(at.x, at.y));
-        hand::applyScale(**particle, design(), u);
+        applyScale(**particle, design(), u);
         (*particle)->setVisible(false);
     }
 
-    backSideView = hand::addSprite(*this, "Hand_Back_Side_Viewkvxkvx.png", backViewPlace, design(), u);
+    backSideView = addSprite(*this, "Hand_Back_Side_Viewkvxkvx.png", backViewPlace, design(), u);
     backSideView->setVisible(false);
     for (int k = 1; k <= 5; ++k)
-        backNails[k - 1] = hand::addSprite(*this, hand::numbered("Nail_0%dkvxkvx.png", k),
-                                           backNailPlaces[k - 1], perAxis(), u);
+        backNails[k - 1] =
+            addSprite(*this, hand::numbered("Nail_0%dkvxkvx.png", k), backNailPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 5; ++k)
-        cutNails[k - 1] = hand::addSprite(*this, hand::numbered("C_Nail_0%dkvxkvx.png", k),
-                                          cutNailPlaces[k - 1], perAxis(), u);
+        cutNails[k - 1] =
+            addSprite(*this, hand::numbered("C_Nail_0%dkvxkvx.png", k), cutNailPlaces[k - 1], perAxis(), u);
     hideAll(backNails);
     hideAll(cutNails);
 
-    levelButton =
-        hand::addSprite(*this, "level_buttonkvx.png", levelButtonPlace, design(), u, cornerButtonOrder);
+    levelButton = addSprite(*this, "level_buttonkvx.png", levelButtonPlace, design(), u, cornerButtonOrder);
     // More games stays parked for the whole scene; it and next pulse from the start, so that a
     // later move brings them in already pulsing.
-    moreGamesButton = hand::addSprite(*this, "Moregameskvx.png", {}, design(), u, cornerButtonOrder);
+    moreGamesButton = addSprite(*this, "Moregameskvx.png", {}, design(), u, cornerButtonOrder);
     park(*moreGamesButton);
     moreGamesButton->run(cornerPulse());
-    nextButton =
-        hand::addSprite(*this, "next_buttonkvx.png", nextButtonPlace, design(), u, cornerButtonOrder);
+    nextButton = addSprite(*this, "next_buttonkvx.png", nextButtonPlace, design(), u, cornerButtonOrder);
     nextButton->run(cornerPulse());
 
     buildFrontItems();
@@ -230,36 +225,36 @@ void Hand_Surgery::buildStage() {
 
 void Hand_Surgery::buildFrontItems() {
     const DesignUnits& u = units;
-    stoneWound = hand::addSprite(*this, "Red_Cuts_02kvxkvx.png", stoneWoundPlace, design(), u);
+    stoneWound = addSprite(*this, "Red_Cuts_02kvxkvx.png", stoneWoundPlace, design(), u);
     stoneWoundCreams = series(*this, "Cream_USekvxkvx.png", stoneWoundCreamPlaces, perAxis(), u);
     for (engine::Sprite* cream : stoneWoundCreams) {
         cream->setOpacity(0);
         cream->setRotation(stoneWoundCreamTurn);
     }
-    stoneInHand = hand::addSprite(*this, "Stone_Use_Handkvxkvx.png", stoneInHandPlace, design(), u);
+    stoneInHand = addSprite(*this, "Stone_Use_Handkvxkvx.png", stoneInHandPlace, design(), u);
     stoneInHand->setVisible(false);
     stoneWoundPlasters = series(*this, "001kvxkvx.png", stoneWoundPlasterItems, perAxis(), u);
     hideAll(stoneWoundPlasters);
 
     injectionSpots = series(*this, "water_Bobblekvxkvx.png", injectionSpotPlaces, perAxis(), u);
     for (int k = 1; k <= 4; ++k)
-        bandaidWounds[k - 1] = hand::addSprite(*this, hand::numbered("BandaidCut_%dkvxkvx.png", k),
-                                               bandaidWoundPlaces[k - 1], perAxis(), u);
-    hand::applyScale(*bandaidWounds[1], plain(bandaidWound2Scale), u);
+        bandaidWounds[k - 1] = addSprite(*this, hand::numbered("BandaidCut_%dkvxkvx.png", k),
+                                         bandaidWoundPlaces[k - 1], perAxis(), u);
+    applyScale(*bandaidWounds[1], plain(bandaidWound2Scale), u);
     bandaidWounds[1]->setRotation(bandaidWound2Turn);
     for (Sprites10& set : plasterSets) {
-        set = series(*this, "001kvxkvx.png", frontPlasterItems, perAxis(plasterScale), u);
+        set = series(*this, "001kvxkvx.png", frontPlasterItems, perAxis(plasterScale, plasterScale), u);
         hideAll(set);
     }
 
     for (int k = 1; k <= 4; ++k)
-        woundCuts[k - 1] = hand::addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k),
-                                           frontCutPlaces[k - 1], perAxis(), u);
+        woundCuts[k - 1] = addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k),
+                                     frontCutPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 4; ++k)
-        backWoundCuts[k - 1] = hand::addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k),
-                                               backCutPlaces[k - 1], perAxis(), u);
-    hand::applyScale(*woundCuts[2], plain(smallCutScale), u);
-    hand::applyScale(*backWoundCuts[2], plain(smallCutScale), u);
+        backWoundCuts[k - 1] =
+            addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k), backCutPlaces[k - 1], perAxis(), u);
+    applyScale(*woundCuts[2], plain(smallCutScale), u);
+    applyScale(*backWoundCuts[2], plain(smallCutScale), u);
     fadeAll(backWoundCuts, 0);
     creamBlobs = series(*this, "Cream_USekvxkvx.png", shifted(frontCutPlaces, {creamWait, 0}), perAxis(), u);
     backCreamBlobs =
@@ -269,7 +264,7 @@ void Hand_Surgery::buildFrontItems() {
     for (std::size_t set = 0; set < backPlasterSets.size(); ++set) {
         backPlasterSets[set] =
             series(*this, "001kvxkvx.png", set < 2 ? backPlasterItems12 : backPlasterItems34,
-                   perAxis(plasterScale), u);
+                   perAxis(plasterScale, plasterScale), u);
         hideAll(backPlasterSets[set]);
     }
 
@@ -277,30 +272,30 @@ void Hand_Surgery::buildFrontItems() {
     backBloodStains = series(*this, "Red_Cuts_09kvxkvx.png", backBloodPlaces, perAxis(), u);
     hideAll(backBloodStains);
     for (int k = 1; k <= 7; ++k)
-        dustSpots[k - 1] = hand::addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k),
-                                           frontDustPlaces[k - 1], perAxis(), u);
+        dustSpots[k - 1] =
+            addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k), frontDustPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 7; ++k)
-        backDustSpots[k - 1] = hand::addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k),
-                                               backDustPlaces[k - 1], perAxis(), u);
+        backDustSpots[k - 1] =
+            addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k), backDustPlaces[k - 1], perAxis(), u);
     hideAll(backDustSpots);
     for (int k = 1; k <= 4; ++k)
-        stones[k - 1] = hand::addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k),
-                                        frontStonePlaces[k - 1], perAxis(), u);
+        stones[k - 1] =
+            addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k), frontStonePlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 4; ++k)
-        backStones[k - 1] = hand::addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k),
-                                            backStonePlaces[k - 1], perAxis(), u);
+        backStones[k - 1] =
+            addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k), backStonePlaces[k - 1], perAxis(), u);
     hideAll(backStones);
     for (int k = 1; k <= 4; ++k)
-        glassShards[k - 1] = hand::addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k),
-                                             frontGlassPlaces[k - 1], perAxis(), u);
+        glassShards[k - 1] =
+            addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k), frontGlassPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 4; ++k)
-        backGlassShards[k - 1] = hand::addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k),
-                                                 backGlassPlaces[k - 1], perAxis(), u);
+        backGlassShards[k - 1] =
+            addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k), backGlassPlaces[k - 1], perAxis(), u);
     hideAll(backGlassShards);
 
     for (int k = 1; k <= 6; ++k)
-        oldBandage[k - 1] = hand::addSprite(*this, hand::numbered("White_Bandage_0%dkvxkvx.png", k),
-                                            bandagePlaces[k - 1], perAxis(), u);
+        oldBandage[k - 1] = addSprite(*this, hand::numbered("White_Bandage_0%dkvxkvx.png", k),
+                                      bandagePlaces[k - 1], perAxis(), u);
     for (std::size_t piece : {1u, 2u, 4u, 5u}) oldBandage[piece]->setVisible(false);
 }
 

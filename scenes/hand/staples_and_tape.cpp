@@ -180,7 +180,7 @@ bool Hand_Surgery::chooseTape(Vec2 p) {
     DesignChooser{nullptr, tapeChooserPanel, tapeDesigns, units}.close();
     // The staples go under the tape for good, and the cut with them.
     for (engine::Sprite* mark : stitches)
-        mark->run(engine::sequence(engine::fadeOut(0.01s), engine::moveTo(1s, doneParking)));
+        mark->run(engine::sequence(engine::fadeOut(0.01s), engine::moveTo(1s, parked)));
     openCutBelow->setVisible(false);
     openCutAbove->setVisible(false);
     engine::Sprite& tape = *fingerTapes[0];

@@ -6,17 +6,13 @@
 
 namespace game::hand {
 
-void play(const char* file) { engine::Director::get().audio().play(file); }
-
 engine::Action backHome(engine::Vec2 home) {
     using namespace std::chrono_literals;
     return engine::sequence(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::hide());
 }
 
-engine::Vec2 at(const Hand_Surgery& s, engine::Vec2 design) { return s.units.at(design.x, design.y); }
-
 void parkRing(engine::Sprite& ring) {
-    park(ring, doneParking);
+    park(ring, parked);
     ring.setVisible(false);
 }
 

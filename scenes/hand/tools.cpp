@@ -12,7 +12,6 @@ namespace game {
 namespace {
 
 using engine::Vec2;
-using hand::design;
 
 constexpr Vec2 panelPlace{381.599f, 144.958f};
 // Thumbnails and tools in use share one slot on the panel.
@@ -87,21 +86,21 @@ constexpr std::array<Vec2, 3> germSpot2Places{
 
 void Hand_Surgery::buildToolPanel() {
     const DesignUnits& u = units;
-    toolPanel = hand::addSprite(*this, "panelkvx.png", panelPlace, design(), u);
+    toolPanel = addSprite(*this, "panelkvx.png", panelPlace, design(), u);
     for (const Thumb& thumb : thumbs)
-        this->*thumb.member = hand::addSprite(*this, thumb.picture, thumbWait, design(), u, thumb.z);
+        this->*thumb.member = addSprite(*this, thumb.picture, thumbWait, design(), u, thumb.z);
     injectionThumb->setFlippedX(true);
     // A band-aid is its own thumbnail and its own tool in use.
     for (engine::Sprite*& bandAid : frontBandAids)
-        bandAid = hand::addSprite(*this, "01kvxkvx.png", thumbWait, design(), u);
+        bandAid = addSprite(*this, "01kvxkvx.png", thumbWait, design(), u);
     for (engine::Sprite*& bandAid : backBandAids)
-        bandAid = hand::addSprite(*this, "04kvxkvx.png", thumbWait, design(), u, backToolOrder);
+        bandAid = addSprite(*this, "04kvxkvx.png", thumbWait, design(), u, backToolOrder);
 }
 
 void Hand_Surgery::buildToolsInUse() {
     const DesignUnits& u = units;
     auto tool = [&](const std::string& picture, Vec2 at, int z = 0) {
-        engine::Sprite* sprite = hand::addSprite(*this, picture, at, design(), u, z);
+        engine::Sprite* sprite = addSprite(*this, picture, at, design(), u, z);
         sprite->setVisible(false);
         return sprite;
     };
@@ -168,7 +167,7 @@ void Hand_Surgery::buildToolsInUse() {
 void Hand_Surgery::buildProbes() {
     const DesignUnits& u = units;
     auto probe = [&](float k, Vec2 at) {
-        engine::Sprite* sprite = hand::addSprite(*this, "Gen_efaultkvx.png", at, design(k), u);
+        engine::Sprite* sprite = addSprite(*this, "Gen_efaultkvx.png", at, design(k), u);
         sprite->setVisible(false);
         return sprite;
     };

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/director.h"
+#include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/pick_ups.h"
 
@@ -198,12 +198,8 @@ void Hand_Surgery::beginStep(engine::Vec2 p) {
         stepCode = inHand(row.waiting);
         // A hint still waiting to start goes with the running one.
         hint.stop();
-        auto& audio = engine::Director::get().audio();
-        audio.play("button_touch123.mp3");
-        if (row.loop) {
-            this->*row.loop = audio.play(row.loopFile, true);
-            audio.pause(this->*row.loop);
-        }
+        play("button_touch123.mp3");
+        if (row.loop) this->*row.loop = pausedLoop(row.loopFile);
         // A tool caught on its way home stays in the hand, and its thumbnail stays away.
         std::vector<engine::Node*> mine = row.frames;
         mine.insert(mine.end(), row.shown.begin(), row.shown.end());

@@ -89,7 +89,7 @@ constexpr Vec2 gunHintEnd{416.399f, 672.451f};
 // A tap zone that has done its work goes where no finger finds it.
 bool tapped(engine::Node& zone, Vec2 p) {
     if (!zone.boundingBox().contains(p)) return false;
-    park(zone, doneParking);
+    park(zone, parked);
     return true;
 }
 
@@ -102,7 +102,7 @@ bool Hand_Surgery::xrayFinger(Vec2 p) {
     xrayZone[1]->setPosition(p);
     if (!touches(*xrayZone[1], *xrayZone[0])) return false;
     stepCode = code(Step::XRay) + 2;
-    park(*xrayZone[0], doneParking);
+    park(*xrayZone[0], parked);
     play("x-ray.mp3");
     xrayStencil->setPosition(at(*this, xrayDrop));
     xrayMachine->setPosition(at(*this, xrayDrop));

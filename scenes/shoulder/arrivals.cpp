@@ -30,12 +30,12 @@ constexpr int holeMarkOrder = 3;
 constexpr engine::Seconds screwsFallFor = 2.3s;
 
 void arrivalSound(Shoulder_surgery& s, engine::Seconds wait, const char* file = "tool_aayu.mp3") {
-    shoulder::after(s, wait, [file] { shoulder::play(file); });
+    after(s, wait, [file] { play(file); });
 }
 
 // A thumbnail waits, then rises onto its place with a little overshoot; `hint` then shows the hint.
 void rise(Shoulder_surgery& s, engine::Node& node, engine::Seconds wait, Vec2 target, bool hint = false) {
-    const Vec2 to = shoulder::at(s, target);
+    const Vec2 to = at(s, target);
     std::vector<engine::Action> steps{engine::delay(wait),
                                       engine::moveTo(riseTime, to).eased(engine::Ease::BackOut)};
     if (hint) steps.push_back(engine::call([&s] { s.HandIndicator(0); }));
@@ -44,7 +44,7 @@ void rise(Shoulder_surgery& s, engine::Node& node, engine::Seconds wait, Vec2 ta
 
 // The progress frame slides in beside the body.
 void frameComesIn(Shoulder_surgery& s, bool hint) {
-    const Vec2 to = shoulder::at(s, frameIn);
+    const Vec2 to = at(s, frameIn);
     std::vector<engine::Action> steps{engine::moveTo(frameTime, to).eased(engine::Ease::BackOut)};
     if (hint) steps.push_back(engine::call([&s] { s.HandIndicator(0); }));
     s.noteArrival(*s.progressFrame, s.progressFrame->run(engine::sequence(std::move(steps))), to);
@@ -74,10 +74,9 @@ const std::array arrivals{
             [](Shoulder_surgery& s) {
                 s.stepCode = code(S::XrayWaiting);
                 arrivalSound(s, 0.4s);
-                s.xrayTarget->setPosition(shoulder::at(s, fractureSpot));
+                s.xrayTarget->setPosition(at(s, fractureSpot));
                 for (engine::Sprite* stick : {s.joystick, s.joystickButton}) {
-                    stick->run(
-                        engine::moveTo(riseTime, shoulder::at(s, joystickAway)).eased(engine::Ease::BackOut));
+                    stick->run(engine::moveTo(riseTime, at(s, joystickAway)).eased(engine::Ease::BackOut));
                 }
                 rise(s, *s.xrayThumb, 0s, panelSpot, true);
             }},
@@ -139,32 +138,30 @@ const std::array arrivals{
                 arrivalSound(s, 0.9s);
                 rise(s, *s.driverThumb, 0.5s, panelSpot, true);
             }},
-    Arrival{
-        S::ToScrews,
-        [](Shoulder_surgery& s) {
-            s.stepCode = code(S::ToDriver);
-            for (std::size_t k = 0; k < s.screws.size(); ++k) {
-                engine::Sprite& screw = *s.screws[k];
-                screw.stopAllActions();
-                screw.setVisible(true);
-                const engine::Seconds wait = 0.5s * static_cast<double>(k);
-                arrivalSound(s, wait + 0.6s, "woosh.mp3");
-                screw.run(engine::sequence(
-                    engine::delay(wait),
-                    engine::moveTo(riseTime, shoulder::at(s, screwHoles[k])).eased(engine::Ease::BackIn)));
-            }
-            shoulder::after(s, screwsFallFor, [&s] { s.tool_come(0); });
-        }},
+    Arrival{S::ToScrews,
+            [](Shoulder_surgery& s) {
+                s.stepCode = code(S::ToDriver);
+                for (std::size_t k = 0; k < s.screws.size(); ++k) {
+                    engine::Sprite& screw = *s.screws[k];
+                    screw.stopAllActions();
+                    screw.setVisible(true);
+                    const engine::Seconds wait = 0.5s * static_cast<double>(k);
+                    arrivalSound(s, wait + 0.6s, "woosh.mp3");
+                    screw.run(engine::sequence(
+                        engine::delay(wait),
+                        engine::moveTo(riseTime, at(s, screwHoles[k])).eased(engine::Ease::BackIn)));
+                }
+                after(s, screwsFallFor, [&s] { s.tool_come(0); });
+            }},
     Arrival{S::ClosingTaps,
             [](Shoulder_surgery& s) {
                 s.closingTaps = 1;
                 s.HandIndicator(0);
                 s.progressBar->setPercentage(0);
                 s.crackPicture->setPicture("body_bone_plate.png");
-                s.bonePopup->run(engine::sequence(engine::together(engine::scaleTo(1s, 0), engine::call([] {
-                                                                       shoulder::play("pop_up_open.mp3");
-                                                                   })),
-                                                  engine::call([&s] { s.HandIndicator(0); })));
+                s.bonePopup->run(engine::sequence(
+                    engine::together(engine::scaleTo(1s, 0), engine::call([] { play("pop_up_open.mp3"); })),
+                    engine::call([&s] { s.HandIndicator(0); })));
             }},
     Arrival{S::ToCotton,
             [](Shoulder_surgery& s) {
@@ -193,7 +190,7 @@ const std::array arrivals{
             [](Shoulder_surgery& s) {
                 s.stepCode = code(S::PlasterWaiting);
                 s.plasterHalves = 1;
-                s.redPoints[0]->setPosition(shoulder::at(s, plasterDropZone));
+                s.redPoints[0]->setPosition(at(s, plasterDropZone));
                 oneThumb(s, *s.plasterThumb);
             }},
     Arrival{S::ToStickers,
@@ -203,7 +200,7 @@ const std::array arrivals{
                 for (engine::Sprite* sticker : s.stickerThumbs) {
                     sticker->run(engine::together(engine::scaleTo(1s, stickerThumbScale * s.units.scale()),
                                                   engine::call([&s] {
-                                                      shoulder::play("Entry_SFX.mp3");
+                                                      play("Entry_SFX.mp3");
                                                       s.HandIndicator(0);
                                                   })));
                 }
@@ -284,7 +281,7 @@ void markPulse(Shoulder_surgery& s, int number) {
     if (number < 1 || number > static_cast<int>(s.holeMarks.size())) return;
     engine::Sprite& mark = *s.holeMarks[number - 1];
     mark.setVisible(true);
-    mark.run(shoulder::pulse(0.7f, 0.5s, s.units));
+    mark.run(pulse(0.7f * s.units.scale(), s.units.scale(), 0.5s));
 }
 
 }  // namespace
@@ -328,7 +325,7 @@ void Shoulder_surgery::HandIndicator(float) {
     for (const DragHint& row : dragHints()) {
         if (!row.when(*this)) continue;
         std::vector<Vec2> path;
-        for (const Vec2 p : row.path) path.push_back(shoulder::at(*this, p));
+        for (const Vec2 p : row.path) path.push_back(at(*this, p));
         hint.drag(path, hintPace);
     }
 }

@@ -59,7 +59,7 @@ constexpr engine::Seconds homeFlight = 0.5s;
 // Moves through the points, a second a leg.
 engine::Action travel(const Shoulder_surgery& s, std::span<const Vec2> points) {
     std::vector<engine::Action> legs;
-    for (const Vec2 p : points) legs.push_back(engine::moveTo(leg, shoulder::at(s, p)));
+    for (const Vec2 p : points) legs.push_back(engine::moveTo(leg, at(s, p)));
     return engine::sequence(std::move(legs));
 }
 
@@ -79,10 +79,10 @@ void Shoulder_surgery::openBonePopup() {
     // The first bone cutter rises unseen; the hint at its end shows it.
     boneCutterThumb->setVisible(false);
     bonePopup->run(engine::together(engine::scaleTo(popupOpens, units.scale()),
-                                    engine::call([] { shoulder::play("pop_up_open.mp3"); })));
-    redPoints[0]->setPosition(shoulder::at(*this, atTheCrack));
-    shoulder::after(*this, 0.9s, [] { shoulder::play("tool_aayu.mp3"); });
-    const Vec2 spot = shoulder::at(*this, panelSpot);
+                                    engine::call([] { play("pop_up_open.mp3"); })));
+    redPoints[0]->setPosition(at(*this, atTheCrack));
+    after(*this, 0.9s, [] { play("tool_aayu.mp3"); });
+    const Vec2 spot = at(*this, panelSpot);
     noteArrival(*boneCutterThumb,
                 boneCutterThumb->run(engine::sequence(
                     engine::delay(0.5s), engine::moveTo(riseTime, spot).eased(engine::Ease::BackOut),
@@ -106,21 +106,21 @@ void Shoulder_surgery::cutBone(engine::Vec2 p) {
     if (!touches(*boneCutterInUse, *redPoints[0])) return;
     stepCode = code(S::BoneCutting);
     engine::Director::get().audio().play("cutter_1.mp3", true);
-    redPoints[0]->setPosition(shoulder::at(*this, shoulder::parked));
-    boneCutterInUse->setPosition(shoulder::at(*this, firstCutStart));
+    redPoints[0]->setPosition(at(*this, parked));
+    boneCutterInUse->setPosition(at(*this, firstCutStart));
     boneCutterInUse->run(
         engine::sequence(engine::rotateTo(leg, firstCutTurns[0]), engine::rotateTo(leg, firstCutTurns[1])));
     boneCutterInUse->run(engine::sequence(travel(*this, firstCutPath), engine::call([this] {
                                               // The cracked piece is out.
                                               popupBone->setPicture("popup_cut_bone.png");
-                                              popupBone->setPosition(shoulder::at(*this, cutBoneAt));
-                                              popupCrack->setPosition(shoulder::at(*this, shoulder::parked));
-                                              boneCutMark->setPosition(shoulder::at(*this, cutMarkAt));
+                                              popupBone->setPosition(at(*this, cutBoneAt));
+                                              popupCrack->setPosition(at(*this, parked));
+                                              boneCutMark->setPosition(at(*this, cutMarkAt));
                                           })));
-    shoulder::after(*this, 3.8s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    after(*this, 3.8s, [] { play("Pachhu_gayu.mp3"); });
     boneCutterInUse->run(engine::sequence(engine::delay(firstCutHome),
                                           engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                          shoulder::stopSounds()));
+                                          stopSounds()));
     boneCutterThumb->run(engine::sequence(engine::delay(firstCutThumb), engine::show(),
                                           engine::call([this] { toolCompleted(0); })));
 }
@@ -128,8 +128,8 @@ void Shoulder_surgery::cutBone(engine::Vec2 p) {
 void Shoulder_surgery::boneCutDone() {
     stepCode = code(S::ToBlueBone);
     engine::Director::get().audio().stopAll();
-    redPoints[0]->setPosition(shoulder::at(*this, inTheGap));
-    stepDoneChime(shoulder::at(*this, gapBurst));
+    redPoints[0]->setPosition(at(*this, inTheGap));
+    stepDoneChime(at(*this, gapBurst));
     departureSound();
     boneCutterThumb->run(
         engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
@@ -150,11 +150,11 @@ void Shoulder_surgery::layBlueBone(engine::Vec2 p) {
     stepCode = code(S::BlueBoneLaid);
     boneCutMark->setVisible(false);
     blueBoneThumb->run(engine::sequence(engine::delay(pieceShows), engine::hide()));
-    shoulder::play("maker_knife_cut.mp3");
-    blueBoneThumb->setPosition(shoulder::at(*this, pieceInGap));
-    redPoints[0]->setPosition(shoulder::at(*this, atTheCrack));
-    shoulder::after(*this, 0.7s, [] { shoulder::play("pop_up_open.mp3"); });
-    shoulder::after(*this, 0.5s, [this] {
+    play("maker_knife_cut.mp3");
+    blueBoneThumb->setPosition(at(*this, pieceInGap));
+    redPoints[0]->setPosition(at(*this, atTheCrack));
+    after(*this, 0.7s, [] { play("pop_up_open.mp3"); });
+    after(*this, 0.5s, [this] {
         boneMakingPopup->run(engine::scaleTo(leg, units.scale()).eased(engine::Ease::BackOut));
         tool_come(0);
     });
@@ -176,8 +176,8 @@ void Shoulder_surgery::shapeBone(engine::Vec2 p) {
     if (!touches(*boneCutterInUse, *redPoints[0])) return;
     stepCode = code(S::ShapingCut);
     engine::Director::get().audio().play("cutter_1.mp3", true);
-    redPoints[0]->setPosition(shoulder::at(*this, shoulder::parked));
-    boneCutterInUse->setPosition(shoulder::at(*this, shapingStart));
+    redPoints[0]->setPosition(at(*this, parked));
+    boneCutterInUse->setPosition(at(*this, shapingStart));
     boneCutterInUse->run(engine::sequence(
         engine::rotateTo(leg, 0), engine::rotateTo(leg, -90), engine::rotateTo(leg, -120), engine::delay(1s),
         engine::rotateTo(0.05s, -80), engine::delay(0.95s), engine::rotateTo(leg, -20)));
@@ -186,10 +186,9 @@ void Shoulder_surgery::shapeBone(engine::Vec2 p) {
                                               boneShapeMark->setVisible(false);
                                               boneShape->setVisible(true);
                                           })));
-    shoulder::after(*this, 6.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
-    boneCutterInUse->run(engine::sequence(engine::delay(shapingHome),
-                                          engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                          shoulder::stopSounds()));
+    after(*this, 6.3s, [] { play("Pachhu_gayu.mp3"); });
+    boneCutterInUse->run(engine::sequence(
+        engine::delay(shapingHome), engine::moveTo(homeFlight, savedPosition), engine::hide(), stopSounds()));
     boneCutterThumb->run(engine::sequence(engine::delay(shapingThumb), engine::show(),
                                           engine::call([this] { toolCompleted(0); })));
 }
@@ -198,11 +197,11 @@ void Shoulder_surgery::boneShaped() {
     stepCode = code(S::ToPlates);
     engine::Director::get().audio().stopAll();
     blueBone->setVisible(true);
-    redPoints[0]->setPosition(shoulder::at(*this, inTheGap));
-    stepDoneChime(shoulder::at(*this, gapBurst));
+    redPoints[0]->setPosition(at(*this, inTheGap));
+    stepDoneChime(at(*this, gapBurst));
     departureSound();
     boneCutterThumb->run(shoulder::sinkAway(leaves));
-    shoulder::after(*this, 0.5s, [this] {
+    after(*this, 0.5s, [this] {
         boneMakingPopup->run(engine::scaleTo(shapingPopupCloses, 0).eased(engine::Ease::BackIn));
         tool_come(0);
     });

@@ -62,7 +62,7 @@ bool Shoulder_surgery::tapToClose(engine::Vec2 p) {
     if (closingTaps < 1 || closingTaps > 3 || !crackPicture->boundingBox().contains(p)) return false;
     const ClosingStage& stage = closingStages()[closingTaps - 1];
     const bool last = closingTaps == 3;
-    shoulder::play("popup_close.mp3");
+    play("popup_close.mp3");
     hint.stop();
     crackPicture->stopAllActions();
     for (engine::Sprite* opener : openerInUse) opener->stopAllActions();
@@ -80,10 +80,10 @@ bool Shoulder_surgery::tapToClose(engine::Vec2 p) {
     // A tap that comes while the stage before still moves starts from where the openers are;
     // moving to a place, not by a distance, leaves them on this tap's places however fast the
     // taps come.
-    openerInUse[0]->run(engine::moveTo(stage.move, shoulder::at(*this, stage.opener1)));
-    openerInUse[1]->run(engine::moveTo(stage.move, shoulder::at(*this, stage.opener2)));
+    openerInUse[0]->run(engine::moveTo(stage.move, at(*this, stage.opener1)));
+    openerInUse[1]->run(engine::moveTo(stage.move, at(*this, stage.opener2)));
     // The praise and the next hint run on the layer, so that the next tap's stop cannot lose them.
-    shoulder::after(*this, stage.move, [this] {
+    after(*this, stage.move, [this] {
         setRandom_Soun();
         HandIndicator(0);
     });
@@ -105,11 +105,10 @@ void Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
     if (openerSide < 1 || openerSide > 2) return;
     engine::Sprite& opener = *openerInUse[openerSide - 1];
     opener.setPosition(p);
-    if (!meetsCircle(opener.boundingBox(), shoulder::at(*this, dropCentre), dropRadius * units.scale()))
-        return;
+    if (!meetsCircle(opener.boundingBox(), at(*this, dropCentre), dropRadius * units.scale())) return;
     stepCode = code(S::OpenerDropped);
-    shoulder::play("maker_knife_cut.mp3");
-    opener.setPosition(shoulder::at(*this, dropStance));
+    play("maker_knife_cut.mp3");
+    opener.setPosition(at(*this, dropStance));
     ++openerSide;
     opener.run(engine::sequence(engine::moveBy(fall, {0, -fallDepth}).eased(engine::Ease::BackInOut),
                                 engine::call([this] {
@@ -134,7 +133,7 @@ void Shoulder_surgery::openerOutDone() {
     for (engine::Sprite* spot : bloodSpots) spot->setVisible(true);
     cutLine->setVisible(true);
     cutLine->setPercentage(100);
-    shoulder::after(*this, 0s, [this] { tool_come(0); });
+    after(*this, 0s, [this] { tool_come(0); });
 }
 
 }  // namespace game

@@ -82,13 +82,13 @@ void Shoulder_surgery::wipeBlood(engine::Vec2 p) {
         }
         cutLine->setPercentage(full);
         spot->setOpacity(0);
-        spot->setPosition(shoulder::at(*this, shoulder::parked));
+        spot->setPosition(at(*this, parked));
         const bool allWiped = std::all_of(bloodSpots.begin(), bloodSpots.end(),
                                           [](const engine::Sprite* s) { return s->opacity() == 0; });
         if (!allWiped) continue;
         progressBar->setPercentage(full);
         stepCode = code(S::SpotsWiped);
-        shoulder::after(*this, 0.6s, [this] {
+        after(*this, 0.6s, [this] {
             engine::Director::get().audio().stopAll();
             setRandom_Soun();
             toolCompleted(0);
@@ -98,7 +98,7 @@ void Shoulder_surgery::wipeBlood(engine::Vec2 p) {
 
 void Shoulder_surgery::cottonDone() {
     stepCode = code(S::ToStitching);
-    stepDoneChime(shoulder::at(*this, woundSpot));
+    stepDoneChime(at(*this, woundSpot));
     departureSound();
     cottonInUse->run(engine::sequence(shoulder::sinkAway(1000), engine::call([this] { tool_come(0); })));
     progressFrame->run(slideLeft(500));
@@ -129,7 +129,7 @@ void Shoulder_surgery::stitch(engine::Vec2 p) {
         stepCode = code(S::Stitched);
         engine::Director::get().audio().stopAll();
         progressBar->setPercentage(full);
-        shoulder::after(*this, 0.3s, [] { shoulder::play("general_tools_back_to_place.mp3"); });
+        after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
         stitchingThumb->run(engine::sequence(engine::delay(0.5s), engine::show()));
         stitchingInUse->run(
             engine::sequence(engine::moveTo(homeFlight, savedPosition).eased(engine::Ease::BackInOut),
@@ -139,7 +139,7 @@ void Shoulder_surgery::stitch(engine::Vec2 p) {
 
 void Shoulder_surgery::stitchingDone() {
     stepCode = code(S::ToCream);
-    stepDoneChime(shoulder::at(*this, woundSpot));
+    stepDoneChime(at(*this, woundSpot));
     departureSound();
     stitchingInUse->run(engine::sequence(shoulder::sinkAway(500), engine::call([this] { tool_come(0); })));
     progressFrame->run(slideLeft(500));
@@ -154,7 +154,7 @@ bool Shoulder_surgery::pickCream(engine::Vec2 p) {
     creamBottle->stopAllActions();
     creamCap->stopAllActions();
     secondSavedPosition = creamCap->position();
-    creamCap->run(engine::moveTo(capMove, shoulder::at(*this, capAside)));
+    creamCap->run(engine::moveTo(capMove, at(*this, capAside)));
     return true;
 }
 
@@ -176,16 +176,16 @@ void Shoulder_surgery::spreadCream(engine::Vec2 p) {
     progressBar->setPercentage(full);
     creamApplicatorLoaded->setVisible(false);
     creamApplicatorLoaded->setPosition(loadedAway);
-    shoulder::after(*this, 0.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
     creamApplicator->stopAllActions();
-    creamApplicator->run(engine::sequence(shoulder::stopSounds(), engine::moveTo(homeFlight, savedPosition),
+    creamApplicator->run(engine::sequence(stopSounds(), engine::moveTo(homeFlight, savedPosition),
                                           engine::call([this] { toolCompleted(0); })));
 }
 
 void Shoulder_surgery::creamDone() {
     stepCode = code(S::ToPlaster);
     engine::Director::get().audio().stopAll();
-    stepDoneChime(shoulder::at(*this, woundSpot));
+    stepDoneChime(at(*this, woundSpot));
     creamApplicatorLoaded->setPosition(loadedAway);
     departureSound();
     for (engine::Sprite* part : {creamBottle, creamCap, creamApplicator}) {

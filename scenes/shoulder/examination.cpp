@@ -47,10 +47,6 @@ engine::Action swingHammer() {
     return engine::sequence(std::move(beats));
 }
 
-engine::Action stopEffects() {
-    return engine::call([] { engine::Director::get().audio().stopAll(); });
-}
-
 engine::Action sink(float by) { return engine::moveBy(departure, {0, -by}).eased(engine::Ease::BackIn); }
 
 }  // namespace
@@ -83,17 +79,17 @@ void Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
             redScreen->setVisible(true);
             audio.play("ouchh_sound.mp3");
             hammerInUse->stopAllActions();
-            hammerInUse->setPosition(shoulder::at(*this, painStance));
-            point.run(shoulder::pulse(1.1f, 1s, units));
+            hammerInUse->setPosition(at(*this, painStance));
+            point.run(pulse(1.1f * units.scale(), units.scale(), 1s));
             // The thumbnail's call ends the test; the hammer only goes home, so that no late
             // write of the swing's value can undo the hand-over.
-            hammerInUse->run(engine::sequence(swingHammer(), stopEffects(), home));
+            hammerInUse->run(engine::sequence(swingHammer(), stopSounds(), home));
             hammerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
                                               engine::call([this] { toolCompleted(0); })));
         } else {
             redScreen->setVisible(false);
             hammerInUse->setPosition(point.position() + tapStance);
-            hammerInUse->run(engine::sequence(swingHammer(), stopEffects(), home,
+            hammerInUse->run(engine::sequence(swingHammer(), stopSounds(), home,
                                               engine::call([this] { stepCode = code(S::HammerWaiting); })));
             hammerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show()));
         }
@@ -136,8 +132,8 @@ void Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
     engine::Director::get().audio().play("targetDetected.mp3", true);
     stepCode = code(S::FractureFound);
     joystickPicture->setVisible(false);
-    shoulder::after(*this, 0.8s, [] { shoulder::play("Pachhu_gayu.mp3"); });
-    xrayInUse->run(engine::sequence(engine::delay(0.5s), stopEffects(),
+    after(*this, 0.8s, [] { play("Pachhu_gayu.mp3"); });
+    xrayInUse->run(engine::sequence(engine::delay(0.5s), stopSounds(),
                                     engine::moveTo(homeFlight, savedPosition), engine::hide()));
     for (engine::Sprite* bones : {skeleton, skeletonBack, xray.body}) {
         bones->run(engine::sequence(engine::delay(1s), engine::hide()));
@@ -173,12 +169,12 @@ void Shoulder_surgery::inject(engine::Vec2 p) {
     injectionInUse->setPosition(p + syringeGrip);
     if (!touches(*injectionInUse, *targetRing)) return;
     stepCode = code(S::Injecting);
-    shoulder::after(*this, 0.2s, [] { shoulder::play("injection_levels11.mp3"); });
+    after(*this, 0.2s, [] { play("injection_levels11.mp3"); });
     targetRing->setVisible(false);
-    injectionInUse->setPosition(shoulder::at(*this, syringeStance));
+    injectionInUse->setPosition(at(*this, syringeStance));
     injectionInUse->run(syringePush(0.3s));
-    shoulder::after(*this, 1.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
-    injectionInUse->run(engine::sequence(engine::delay(1s), stopEffects(),
+    after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
+    injectionInUse->run(engine::sequence(engine::delay(1s), stopSounds(),
                                          engine::moveTo(homeFlight, savedPosition), engine::hide()));
     injectionThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
                                          engine::call([this] { toolCompleted(0); })));

@@ -53,7 +53,7 @@ bool Shoulder_surgery::pickGel(engine::Vec2 p) {
     gelBottle->stopAllActions();
     gelCap->stopAllActions();
     secondSavedPosition = gelCap->position();
-    gelCap->run(engine::moveTo(capMove, shoulder::at(*this, capAside)));
+    gelCap->run(engine::moveTo(capMove, at(*this, capAside)));
     return true;
 }
 
@@ -83,8 +83,8 @@ void Shoulder_surgery::rubGel(engine::Vec2 p) {
     progressBar->setPercentage(100);
     gelApplicatorLoaded->setVisible(false);
     gelApplicatorLoaded->setPosition(loadedAway);
-    shoulder::after(*this, 0.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
-    gelApplicator->run(engine::sequence(engine::delay(0s), shoulder::stopSounds(),
+    after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
+    gelApplicator->run(engine::sequence(engine::delay(0s), stopSounds(),
                                         engine::moveTo(homeFlight, savedPosition),
                                         engine::call([this] { toolCompleted(0); })));
 }
@@ -106,7 +106,7 @@ void Shoulder_surgery::gelDone() {
 void Shoulder_surgery::clockStarts() {
     stepCode = code(S::ClockRunning);
     clockPopup->run(engine::together(engine::scaleTo(clockOpens, units.scale()),
-                                     engine::call([] { shoulder::play("pop_up_open.mp3"); })));
+                                     engine::call([] { play("pop_up_open.mp3"); })));
     clock.turn(
         clockOpens, clockTurns,
         [] { engine::Director::get().audio().play("timer_clock_tick_loop12.mp3", true); },
@@ -117,19 +117,18 @@ void Shoulder_surgery::clockDone() {
     stepCode = code(S::ToMarker);
     // This ends the tick.
     engine::Director::get().audio().stopAll();
-    shoulder::play("magic_wand.mp3");
+    play("magic_wand.mp3");
     setRandom_Soun();
     // The gel has soaked in.
     gelLayer->run(engine::sequence(engine::delay(clockStays), engine::fadeTo(clockCloses, 0)));
-    clockPopup->run(engine::sequence(engine::delay(clockStays),
-                                     engine::together(engine::scaleTo(clockCloses, 0), engine::call([] {
-                                                          shoulder::play("popup_close.mp3");
-                                                      })),
-                                     engine::call([this] {
-                                         stepDoneBurst(gelLayer->position());
-                                         stepBurst->setDuration(clockBurstFor);
-                                         tool_come(0);
-                                     })));
+    clockPopup->run(engine::sequence(
+        engine::delay(clockStays),
+        engine::together(engine::scaleTo(clockCloses, 0), engine::call([] { play("popup_close.mp3"); })),
+        engine::call([this] {
+            stepDoneBurst(gelLayer->position());
+            stepBurst->setDuration(clockBurstFor);
+            tool_come(0);
+        })));
 }
 
 }  // namespace game

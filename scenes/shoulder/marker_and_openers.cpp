@@ -84,11 +84,11 @@ void Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
     engine::Director::get().audio().play("water-glass-fill-1.mp3", true);
     markerLine->run(engine::progressTo(drawing, 100));
     markerInUse->stopAllActions();
-    markerInUse->setPosition(shoulder::at(*this, markerFrom) + markerFromNudge);
-    shoulder::after(*this, 1.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
-    markerInUse->run(engine::sequence(engine::moveTo(drawing, shoulder::at(*this, markerTo) + markerToNudge),
+    markerInUse->setPosition(at(*this, markerFrom) + markerFromNudge);
+    after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
+    markerInUse->run(engine::sequence(engine::moveTo(drawing, at(*this, markerTo) + markerToNudge),
                                       engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                      shoulder::stopSounds()));
+                                      stopSounds()));
     markerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
                                       engine::call([this] { toolCompleted(0); })));
 }
@@ -113,20 +113,20 @@ void Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
     if (!touches(*tipProbe, *cutLine)) return;
     stepCode = code(S::Cutting);
     engine::Director::get().audio().play("maker_knife_cut.mp3", true);
-    cutterInUse->setPosition(shoulder::at(*this, cutterFrom) + cutterNudge);
+    cutterInUse->setPosition(at(*this, cutterFrom) + cutterNudge);
     cutLine->run(engine::progressTo(drawing, 100));
     // The cut takes the drawn line's place.
     markerLine->run(engine::scaleTo(markerGone, 0));
-    shoulder::after(*this, 1.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
-    cutterInUse->run(engine::sequence(engine::moveTo(drawing, shoulder::at(*this, cutterTo) + cutterNudge),
+    after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
+    cutterInUse->run(engine::sequence(engine::moveTo(drawing, at(*this, cutterTo) + cutterNudge),
                                       engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                      shoulder::stopSounds()));
+                                      stopSounds()));
     cutterThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
                                       engine::call([this] { toolCompleted(0); })));
 }
 
 void Shoulder_surgery::cutDone() {
-    redPoints[0]->setPosition(shoulder::at(*this, openerDropZone));
+    redPoints[0]->setPosition(at(*this, openerDropZone));
     stepCode = code(S::ToOpeners);
     engine::Director::get().audio().stopAll();
     stepDoneChime(redPoints[2]->position());
@@ -153,7 +153,7 @@ void Shoulder_surgery::setOpener(engine::Vec2 p) {
     opener.stopAllActions();
     opener.setOpacity(openerSet);
     engine::Director::get().audio().play("maker_knife_cut.mp3", true);
-    opener.setPosition(shoulder::at(*this, openerSeats[openerSide - 1]));
+    opener.setPosition(at(*this, openerSeats[openerSide - 1]));
     if (openerSide == 2) openerSide = bothSet;
     opener.run(engine::sequence(engine::jumpBy(settle, {0, 0}, settleHop, 1),
                                 engine::call([this] { toolCompleted(0); })));
@@ -165,7 +165,7 @@ void Shoulder_surgery::openerDone() {
     if (openerSide == 1) {
         openerSide = 2;
         stepCode = code(S::OpenerWaiting);
-        redPoints[0]->setPosition(shoulder::at(*this, openerDropZone));
+        redPoints[0]->setPosition(at(*this, openerDropZone));
         openerThumb->run(engine::sequence(engine::delay(thumbAgain), engine::show()));
         HandIndicator(0);
         return;
@@ -185,7 +185,7 @@ bool Shoulder_surgery::tapWound(engine::Vec2 p) {
         !cutLine->boundingBox().contains(p)) {
         return false;
     }
-    shoulder::play("pop_up_open.mp3");
+    play("pop_up_open.mp3");
     cutLine->setVisible(false);
     hint.stop();
     const WoundTap& stage = stages[woundTaps];
@@ -202,8 +202,8 @@ bool Shoulder_surgery::tapWound(engine::Vec2 p) {
     // The latest tap's moves replace the earlier ones from where the openers are, so that they
     // end on this tap's places however fast the taps come.
     for (std::size_t i = 0; i < openerInUse.size(); ++i) openerInUse[i]->stop(woundTapMoves[i]);
-    woundTapMoves[0] = openerInUse[0]->run(engine::moveTo(spread, shoulder::at(*this, stage.opener1)));
-    woundTapMoves[1] = openerInUse[1]->run(engine::moveTo(spread, shoulder::at(*this, stage.opener2)));
+    woundTapMoves[0] = openerInUse[0]->run(engine::moveTo(spread, at(*this, stage.opener1)));
+    woundTapMoves[1] = openerInUse[1]->run(engine::moveTo(spread, at(*this, stage.opener2)));
     // Every tap's praise and call still follow its spread.
     openerInUse[1]->run(engine::sequence(engine::delay(spread), engine::call([this, last] {
                                              setRandom_Soun();

@@ -68,13 +68,13 @@ void Shoulder_surgery::layPlaster(engine::Vec2 p) {
     if (!touches(*plasterInUse, *redPoints[0])) return;
     stepCode = code(S::PlasterRoll);
     engine::Director::get().audio().play("paper-rip.mp3", true);
-    redPoints[0]->setPosition(shoulder::at(*this, shoulder::parked));
+    redPoints[0]->setPosition(at(*this, parked));
     if (plasterHalves != 1) return;
     plasterHalves = 2;
     plasterHalf1->run(engine::progressTo(firstHalf, full));
-    plasterInUse->setPosition(shoulder::at(*this, firstRollFrom));
-    plasterInUse->run(engine::sequence(engine::moveTo(firstRoll, shoulder::at(*this, firstRollTo)),
-                                       engine::flipX(true), stopEffectsAndPraise(*this),
+    plasterInUse->setPosition(at(*this, firstRollFrom));
+    plasterInUse->run(engine::sequence(engine::moveTo(firstRoll, at(*this, firstRollTo)), engine::flipX(true),
+                                       stopEffectsAndPraise(*this),
                                        engine::call([this] { HandIndicator(0); })));
 }
 
@@ -89,12 +89,12 @@ bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
     plasterInUse->setRotation(secondRollTurn);
     engine::Director::get().audio().play("paper-rip.mp3", true);
     plasterHalf2->run(engine::progressTo(secondHalf, full));
-    plasterInUse->setPosition(shoulder::at(*this, secondRollFrom));
-    plasterInUse->run(engine::sequence(engine::moveTo(secondRoll, shoulder::at(*this, secondRollTo)),
-                                       stopEffectsAndPraise(*this)));
-    shoulder::after(*this, 2.3s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    plasterInUse->setPosition(at(*this, secondRollFrom));
+    plasterInUse->run(
+        engine::sequence(engine::moveTo(secondRoll, at(*this, secondRollTo)), stopEffectsAndPraise(*this)));
+    after(*this, 2.3s, [] { play("Pachhu_gayu.mp3"); });
     plasterInUse->run(engine::sequence(engine::delay(2.0s), engine::moveTo(0.5s, savedPosition),
-                                       engine::hide(), shoulder::stopSounds()));
+                                       engine::hide(), stopSounds()));
     plasterThumb->run(
         engine::sequence(engine::delay(2.5s), engine::show(), engine::call([this] { toolCompleted(0); })));
     return true;
@@ -118,7 +118,7 @@ bool Shoulder_surgery::pickSticker(engine::Vec2 p) {
     for (std::size_t i = 0; i < stickerThumbs.size(); ++i) {
         if (!stickerThumbs[i]->boundingBox().contains(p)) continue;
         stickerState = stickerHeld;
-        shoulder::play("tap.mp3");
+        play("tap.mp3");
         hint.stop();
         // A new sticker of the thumbnail's picture, in the sticker layer's space: the layer
         // carries the design scale.
@@ -153,17 +153,17 @@ bool Shoulder_surgery::dropSticker(engine::Vec2 p) {
         sticker.setOpacity(placedSticker);
         // It lands where the finger leaves it, which the last move may not have reached.
         sticker.setPosition(stickerLayer->toNodeSpace(toWorldSpace(p)));
-        shoulder::play("add.mp3");
-        shoulder::after(*this, stickerRest, [this] {
+        play("add.mp3");
+        after(*this, stickerRest, [this] {
             if (stickerState == stickerPlaced) stickerState = stickerReady;
         });
         return true;
     }
     // Every spot missed: one flight back to where it was taken, then out of sight.
     stickerState = stickerReady;
-    sticker.run(engine::sequence(engine::moveTo(stickerBack, savedPosition), engine::hide(),
-                                 engine::moveTo(stickerAway, stickerLayer->toNodeSpace(toWorldSpace(
-                                                                 shoulder::at(*this, shoulder::parked))))));
+    sticker.run(engine::sequence(
+        engine::moveTo(stickerBack, savedPosition), engine::hide(),
+        engine::moveTo(stickerAway, stickerLayer->toNodeSpace(toWorldSpace(at(*this, parked))))));
     return true;
 }
 
@@ -180,7 +180,7 @@ bool Shoulder_surgery::stickersDone(engine::Vec2 p) {
     stickerDoneButton->setVisible(false);
     for (engine::Sprite* thumb : stickerThumbs) {
         thumb->setVisible(false);
-        thumb->setPosition(shoulder::at(*this, shoulder::parked));
+        thumb->setPosition(at(*this, parked));
     }
     setRandom_Soun();
     calendar.layer->setPosition({0, 0});

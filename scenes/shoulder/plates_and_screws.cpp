@@ -53,11 +53,11 @@ void Shoulder_surgery::layPlate(engine::Vec2 p) {
     plate.setPosition(p);
     if (!touches(plate, mark)) return;
     stepCode = code(S::PlateLaid);
-    shoulder::play("maker_knife_cut.mp3");
+    play("maker_knife_cut.mp3");
     plate.setPosition(mark.position());
-    mark.setPosition(shoulder::at(*this, shoulder::parked));
+    mark.setPosition(at(*this, parked));
     stepDoneBurst(plate.position());
-    shoulder::after(*this, praiseAfterPlate, [this] {
+    after(*this, praiseAfterPlate, [this] {
         setRandom_Soun();
         toolCompleted(0);
     });
@@ -87,7 +87,7 @@ bool Shoulder_surgery::pickDriver(engine::Vec2 p) {
         if (!mark.isVisible()) {
             mark.setLocalZOrder(holeMarkOrder);
             mark.setVisible(true);
-            mark.run(shoulder::pulse(0.7f, 0.5s, units));
+            mark.run(pulse(0.7f * units.scale(), units.scale(), 0.5s));
         }
     }
     return true;
@@ -105,14 +105,14 @@ void Shoulder_surgery::driveScrew(engine::Vec2 p) {
     engine::Sprite& firstMark = *holeMarks[0];
     firstMark.stopAllActions();
     firstMark.setVisible(false);
-    firstMark.setPosition(shoulder::at(*this, shoulder::parked));
-    driverInUse->setPosition(shoulder::at(*this, driverAway));
+    firstMark.setPosition(at(*this, parked));
+    driverInUse->setPosition(at(*this, driverAway));
     engine::Sprite& driver = *driverAtHole[0];
     driver.setVisible(true);
     screws[0]->run(engine::together(engine::animate({"scru_2.png", "scru_3.png"}, screwFrame),
                                     engine::moveBy(screwSinks, {0, -firstScrewSink})));
-    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), shoulder::stopSounds(),
-                                engine::moveTo(press, shoulder::at(*this, secondScrewSpot)),
+    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), stopSounds(),
+                                engine::moveTo(press, at(*this, secondScrewSpot)),
                                 engine::call([this] { ScrewManage(0); })));
 }
 
@@ -127,9 +127,9 @@ void Shoulder_surgery::screwsDone() {
     for (engine::Sprite* mark : holeMarks) mark->setVisible(false);
     for (engine::Sprite* driver : driverAtHole) driver->setVisible(false);
     engine::Director::get().audio().stopAll();
-    stepDoneChime(shoulder::at(*this, screwsBurst));
+    stepDoneChime(at(*this, screwsBurst));
     stepCode = code(S::ClosingTaps);
-    shoulder::after(*this, popupClosesAfter, [this] { tool_come(0); });
+    after(*this, popupClosesAfter, [this] { tool_come(0); });
 }
 
 }  // namespace game

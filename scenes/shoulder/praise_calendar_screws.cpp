@@ -39,7 +39,7 @@ constexpr float pressDepth = 20;
 void Shoulder_surgery::setRandom_Soun() {
     const std::uint32_t n = engine::Director::get().random().next32() & 7u;
     lastPraise = static_cast<int>(n) + 1;
-    shoulder::play(praiseVoices[n]);
+    play(praiseVoices[n]);
 }
 
 void Shoulder_surgery::calenderAction(float) {
@@ -53,7 +53,7 @@ void Shoulder_surgery::cl_completed(float) {
     stepBurst->setDuration(2);
     calendar.layer->run(engine::sequence(
         engine::delay(0.2s),
-        engine::together(engine::scaleTo(0.7s, 0), engine::call([] { shoulder::play("pop_up_open.mp3"); })),
+        engine::together(engine::scaleTo(0.7s, 0), engine::call([] { play("pop_up_open.mp3"); })),
         engine::call([this] { tool_come(0); })));
 }
 
@@ -72,9 +72,8 @@ void Shoulder_surgery::ScrewManage(float) {
     engine::Sprite& driver = *driverAtHole[0];
     const engine::Action then =
         last ? engine::call([this] { toolCompleted(0); }) : engine::call([this] { ScrewManage(0); });
-    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}),
-                                engine::call([] { engine::Director::get().audio().stopAll(); }),
-                                engine::moveTo(press, shoulder::at(*this, turn->next)), then));
+    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), stopSounds(),
+                                engine::moveTo(press, at(*this, turn->next)), then));
 }
 
 }  // namespace game

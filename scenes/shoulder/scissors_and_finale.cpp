@@ -47,14 +47,14 @@ void Shoulder_surgery::cutPlaster(engine::Vec2 p) {
     if (!touches(*tipProbe, *plasterHalf1)) return;
     stepCode = code(S::PlasterCut);
     engine::Director::get().audio().play("art_paper_scissors.mp3", true);
-    scissorsInUse->setPosition(shoulder::at(*this, cutFrom));
+    scissorsInUse->setPosition(at(*this, cutFrom));
     cottonParticles->setVisible(true);
     cottonParticles->run(engine::sequence(engine::delay(cottonFlies), engine::hide()));
     scissorsInUse->run(engine::forever(engine::animate({"scissor_01.png", "scissor_02.png"}, snip)));
     // The snipping stops, the panel shows and the finale starts in one call: a stop of the
     // scissors' actions ahead of a separate call would cancel that call, and the level would
     // never end.
-    scissorsInUse->run(engine::sequence(engine::moveTo(cutting, shoulder::at(*this, cutTo)),
+    scissorsInUse->run(engine::sequence(engine::moveTo(cutting, at(*this, cutTo)),
                                         engine::moveTo(homeFlight, savedPosition), engine::hide(),
                                         engine::call([this] {
                                             scissorsInUse->stopAllActions();
@@ -65,17 +65,17 @@ void Shoulder_surgery::cutPlaster(engine::Vec2 p) {
 }
 
 void Shoulder_surgery::levelFinale() {
-    buttons.next->setPosition(shoulder::at(*this, nextButtonPlace));
+    buttons.next->setPosition(at(*this, nextButtonPlace));
     stepCode = code(S::Finished);
     engine::Director::get().audio().stopAll();
-    shoulder::play("magic_wand.mp3");
+    play("magic_wand.mp3");
     setRandom_Soun();
 
-    stepDoneBurst(shoulder::at(*this, screenMiddle), "successSparkle_fullScreen.plist");
+    stepDoneBurst(at(*this, screenMiddle), "successSparkle_fullScreen.plist");
     stepBurst->setDuration(-1);
 
     stitchCreamLayer->setOpacity(0);
-    shoulder::play("last_cheer.mp3");
+    play("last_cheer.mp3");
     plasterCutHalves[0]->setVisible(true);
     plasterCutHalves[0]->run(
         engine::together(engine::rotateTo(turning, -halfTurn), engine::moveBy(0.8s, {0, -fallDepth})));

@@ -43,10 +43,9 @@ bool Shoulder_surgery::init() {
     buildFinaleAndButtons();
     listen();
 
-    shoulder::after(*this, 0.3s, [] { shoulder::play("tool_aayu.mp3"); });
-    toolPanel->run(
-        engine::sequence(engine::moveTo(0.8s, shoulder::at(*this, panelPlace)).eased(engine::Ease::BackOut),
-                         engine::call([this] { tool_come(0); })));
+    after(*this, 0.3s, [] { play("tool_aayu.mp3"); });
+    toolPanel->run(engine::sequence(engine::moveTo(0.8s, at(*this, panelPlace)).eased(engine::Ease::BackOut),
+                                    engine::call([this] { tool_come(0); })));
     return true;
 }
 

@@ -16,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-constexpr Vec2 park = shoulder::parked;
+constexpr Vec2 park = parked;
 // Thumbnails wait below the panel until they rise.
 constexpr Vec2 belowPanel{376.8f, -300};
 constexpr Vec2 belowPopupPanel{370, -919};
@@ -260,7 +260,7 @@ void Shoulder_surgery::buildFinaleAndButtons() {
     // Shown only while the scissors cut.
     cottonParticles->setVisible(false);
     targetRing = hidden(put(*this, "injection_indicator.png", {469.2f, 655.3f}, u, hintOrder));
-    targetRing->run(shoulder::pulse(0.7f, 0.5s, u));
+    targetRing->run(pulse(0.7f * u.scale(), u.scale(), 0.5s));
     hintHand = hidden(put(*this, "Hand_Indicator.png", {384, 512}, u, hintOrder));
     hint = HintHand(hintHand);
     constexpr std::array cutHalfPlaces{Vec2{207.6f, 661.6f}, Vec2{496.8f, 708.5f}};

@@ -285,11 +285,11 @@ void Shoulder_surgery::releaseTool(engine::Vec2 p) {
         if (stepCode != code(row.inHand) || !row.tool) continue;
         stepCode = code(S::FlyBack);
         for (engine::Node* node : row.hideAtOnce) node->setVisible(false);
-        if (row.inHand == S::XrayInHand) joystickButton->setPosition(shoulder::at(*this, joystickButtonAway));
+        if (row.inHand == S::XrayInHand) joystickButton->setPosition(at(*this, joystickButtonAway));
         for (engine::Node* node : row.stopped) node->stopAllActions();
         // This ends every tool loop too.
         engine::Director::get().audio().stopAll();
-        shoulder::after(*this, 0.3s, [] { shoulder::play("general_tools_back_to_place.mp3"); });
+        after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
         if (row.thumb) row.thumb->run(engine::sequence(engine::delay(flight), engine::show()));
         if (row.cap) {
             row.loaded->setPosition(loadedAway);
@@ -318,7 +318,7 @@ void Shoulder_surgery::toolCompleted(float) {
 }
 
 void Shoulder_surgery::pickUp(const Pick& pick, engine::Vec2 finger, ShoulderStep inHand) {
-    shoulder::play("tap.mp3");
+    play("tap.mp3");
     hint.stop();
     settleArrival();
     if (pick.thumb) pick.thumb->stopAllActions();
@@ -339,13 +339,13 @@ void Shoulder_surgery::stepDoneBurst(engine::Vec2 at, const char* file) {
 }
 
 void Shoulder_surgery::stepDoneChime(engine::Vec2 at) {
-    shoulder::play("magic_wand.mp3");
+    play("magic_wand.mp3");
     setRandom_Soun();
     stepDoneBurst(at);
 }
 
 void Shoulder_surgery::departureSound() {
-    shoulder::after(*this, 0.5s, [] { shoulder::play("Pachhu_gayu.mp3"); });
+    after(*this, 0.5s, [] { play("Pachhu_gayu.mp3"); });
 }
 
 }  // namespace game

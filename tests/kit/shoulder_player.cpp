@@ -135,7 +135,7 @@ Gesture closingTap(const Shoulder_surgery& s) {
 // Each opener in turn goes down onto the panel.
 Gesture openerOut(const Shoulder_surgery& s) {
     if (s.openerSide < 1 || s.openerSide > 2) return idle(lookAgain);
-    return drag(*s.openerInUse[s.openerSide - 1], {s.toWorldSpace(game::shoulder::at(s, openerDrop))});
+    return drag(*s.openerInUse[s.openerSide - 1], {s.toWorldSpace(game::at(s, openerDrop))});
 }
 
 // The cotton dabs at each spot still there, a little to and fro, until it has gone.
@@ -203,9 +203,7 @@ std::function<Gesture(const engine::Scene&)> onShoulder(F make) {
 }
 
 // A thumbnail that has done its job waits 500 below its panel place.
-Vec2 belowPanel(const Shoulder_surgery& s, Vec2 panelPlace) {
-    return game::shoulder::at(s, panelPlace) - Vec2{0, 500};
-}
+Vec2 belowPanel(const Shoulder_surgery& s, Vec2 panelPlace) { return game::at(s, panelPlace) - Vec2{0, 500}; }
 
 bool nextButtonShows(const Shoulder_surgery& s) {
     const engine::Rect screen{{0, 0}, {768, 1024}};
@@ -245,9 +243,7 @@ Table<engine::Scene> shoulderTable() {
                 // openers fell from the panel, the cream set sank 300 from its places, and the
                 // loops that stood for the cotton's and stitcher's sounds keep their thumbnails
                 // hidden.
-                const auto sunk = [&s](Vec2 place, float by) {
-                    return game::shoulder::at(s, place) - Vec2{0, by};
-                };
+                const auto sunk = [&s](Vec2 place, float by) { return game::at(s, place) - Vec2{0, by}; };
                 const Vec2 openerGone = sunk({390.0f, 78.4f}, 500);
                 tools.insert(tools.end(),
                              {

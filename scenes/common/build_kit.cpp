@@ -1,0 +1,34 @@
+#include "scenes/common/build_kit.h"
+
+namespace game {
+
+void applyScale(engine::Node& node, Scale s, const DesignUnits& u) {
+    switch (s.fit) {
+        case Fit::Design:
+            node.setScaleX(s.kx * u.scale());
+            node.setScaleY(s.ky * u.scale());
+            break;
+        case Fit::PerAxis:
+            node.setScaleX(s.kx * u.fx);
+            node.setScaleY(s.ky * u.fy);
+            break;
+        case Fit::Plain:
+            node.setScaleX(s.kx);
+            node.setScaleY(s.ky);
+            break;
+    }
+}
+
+void place(engine::Node& node, Place p, const DesignUnits& u) {
+    node.setPosition(u.at(p.design.x, p.design.y) + p.off);
+}
+
+engine::Sprite* addSprite(engine::Node& parent, std::string_view picture, Place p, Scale s,
+                          const DesignUnits& u, int z) {
+    auto* sprite = parent.addChild(engine::make<engine::Sprite>(picture), z);
+    place(*sprite, p, u);
+    applyScale(*sprite, s, u);
+    return sprite;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// The words every treatment's steps are written in: a sound, a tool's loop, a design point on the
+// scene's window, the parking place out of sight, a call after a wait, and a scale pulse.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+#include "engine/action.h"
+#include "engine/node.h"
+#include "engine/types.h"
+
+namespace game {
+
+/// Where finished and waiting things stand out of sight, in design units.
+inline constexpr engine::Vec2 parked{2000, 2000};
+
+/// Plays a sound effect once.
+void play(const char* file);
+/// A tool's noise at its pick-up: `file` started looped and paused at once, so that it sounds
+/// only while the tool works. Returns its play id.
+std::uint32_t pausedLoop(const char* file);
+/// A call that stops every sound effect: how a tool's loop ends in a sequence.
+engine::Action stopSounds();
+
+/// A design point on the scene's window.
+template <class Scene>
+engine::Vec2 at(const Scene& scene, engine::Vec2 design) {
+    return scene.units.at(design.x, design.y);
+}
+
+/// After `wait`, a call on `owner`: a sound or a step's next move that runs apart from the tools.
+void after(engine::Node& owner, engine::Seconds wait, std::function<void()> then);
+
+/// For ever: a scale to `to` and back to `back`, `half` each way.
+engine::Action pulse(float to, float back, engine::Seconds half = std::chrono::duration<double>{0.3});
+
+}  // namespace game
