@@ -57,7 +57,7 @@ void FlueCareVIew::buildPatient() {
     const DesignUnits& u = units;
     pillow = addSprite(*this, "flue_pilow.png", {{369.6f, 531.8f}}, design(), u);
     patient = addChild(engine::make<engine::Skeleton>("Boy.json", "Boy.atlas", u.scale()));
-    patient->setPosition(at({357.6f, 208.2f}));
+    patient->setPosition(at(*this, {357.6f, 208.2f}));
     patient->setTimeScale(0.2f);
     patient->setOpacity(flu::Done);
     patientMood("Sad");
@@ -177,7 +177,7 @@ void FlueCareVIew::buildMouthPopup() {
     mouthBackdrop = addSprite(v, "flue_mouth_inside_bg.png", {{384, 512}}, design(), u);
     mouthBackdrop->setOpacity(flu::NotYet);
     germs = v.addChild(engine::make<engine::Skeleton>("germs.json", "germs.atlas", u.scale()));
-    germs->setPosition(at({386.4f, 34.3f}));
+    germs->setPosition(at(*this, {386.4f, 34.3f}));
     germs->setTimeScale(0.3f);
     germs->setOpacity(flu::Placed);
     germs->setAnimation(0, "animation", true);
@@ -362,7 +362,7 @@ void FlueCareVIew::buildZonesAndButtons() {
 
     progressFrame = addSprite(*this, "back.png", {{698.4f, 511.1f}, right1000}, design(), u);
     progressFill = progressFrame->addChild(engine::make<engine::ProgressBar>("top.png"), 2);
-    progressFill->setPosition(at({37.2f, 30.6f}));
+    progressFill->setPosition(at(*this, {37.2f, 30.6f}));
     progressFill->setBarChangeRate({0, 1});
     progressFill->setMidpoint({1, 0});
     progressFill->setAnchor({0.1f, 0});

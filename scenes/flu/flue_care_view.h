@@ -107,8 +107,6 @@ public:
     /// The eye-drop bottle is available again as it leaves.
     void eyeDropBottleAvailable();
 
-    /// A design point on this window.
-    [[nodiscard]] engine::Vec2 at(engine::Vec2 design) const { return units.at(design.x, design.y); }
     /// Stops the hint hand and hides it.
     void stopHint() { panel::stopHint(*hintHand); }
     /// The pick-up's common part: the tool's flight home and its callback are dropped, so a tool
