@@ -32,15 +32,14 @@ constexpr float perStitch = 10;
 constexpr float perSmear = 0.9f;
 constexpr int creamFull = 240;
 constexpr int creamStep = 2;
-constexpr float full = 100;
+using shoulder::full;
 
 constexpr Vec2 capAside{232.8f, 61.3f};
 constexpr engine::Seconds capMove = 0.2s;
 constexpr engine::Seconds homeFlight = 0.5s;
 constexpr engine::Seconds departure = 0.8s;
 constexpr engine::Seconds frameOut = 0.7s;
-// A loaded applicator goes out of sight here, in points, as it does at a release.
-constexpr Vec2 loadedAway{2000, 2000};
+using shoulder::loadedAway;
 
 engine::Action slideLeft(float by, engine::Seconds d = departure) {
     return engine::moveBy(d, {-by, 0}).eased(engine::Ease::BackIn);

@@ -20,8 +20,7 @@ constexpr Vec2 loadedTip{80, 20};
 // The cap is set down beside the bottle while the gel is in use.
 constexpr Vec2 capAside{546.0f, 47.8f};
 constexpr engine::Seconds capMove = 0.2s;
-// Out of sight, in points: no design factor.
-constexpr Vec2 loadedAway{2000, 2000};
+using shoulder::loadedAway;
 
 // Each touching rub adds this much to the bar and thickens the gel by two, up to 200; the next
 // rub lays the thick gel, the one after that finishes.

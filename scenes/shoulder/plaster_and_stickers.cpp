@@ -30,7 +30,7 @@ constexpr Vec2 secondRollTo{736.8f, 729.2f};
 constexpr float secondRollTurn = -30;
 constexpr engine::Seconds secondHalf = 1.0s;
 constexpr engine::Seconds secondRoll = 1.3s;
-constexpr float full = 100;
+using shoulder::full;
 
 constexpr engine::Seconds stickerBack = 0.3s;
 constexpr engine::Seconds stickerAway = 0.1s;

@@ -122,8 +122,7 @@ constexpr std::array endRows{
 
 constexpr engine::Seconds flight = 0.5s;
 constexpr engine::Vec2 joystickButtonAway{4000, 1020};
-// A loaded applicator goes out of sight here, in points: no design factor.
-constexpr engine::Vec2 loadedAway{2000, 2000};
+using shoulder::loadedAway;
 
 struct FlyBack {
     S inHand;
