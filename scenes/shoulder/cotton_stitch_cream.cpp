@@ -88,7 +88,7 @@ void Shoulder_surgery::wipeBlood(engine::Vec2 p) {
         progressBar->setPercentage(full);
         stepCode = code(S::SpotsWiped);
         after(*this, 0.6s, [this] {
-            engine::Director::get().audio().stopAll();
+            stopSoundsNow();
             setRandom_Soun();
             toolCompleted(0);
         });
@@ -126,7 +126,7 @@ void Shoulder_surgery::stitch(engine::Vec2 p) {
             continue;
         }
         stepCode = code(S::Stitched);
-        engine::Director::get().audio().stopAll();
+        stopSoundsNow();
         progressBar->setPercentage(full);
         after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
         stitchingThumb->run(engine::sequence(engine::delay(0.5s), engine::show()));
@@ -183,7 +183,7 @@ void Shoulder_surgery::spreadCream(engine::Vec2 p) {
 
 void Shoulder_surgery::creamDone() {
     stepCode = code(S::ToPlaster);
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     stepDoneChime(at(*this, woundSpot));
     creamApplicatorLoaded->setPosition(loadedAway);
     departureSound();

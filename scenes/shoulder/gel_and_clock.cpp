@@ -90,7 +90,7 @@ void Shoulder_surgery::rubGel(engine::Vec2 p) {
 
 void Shoulder_surgery::gelDone() {
     stepCode = code(S::GelLeaving);
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     stepDoneChime(redPoints[2]->position());
     gelApplicatorLoaded->setPosition(loadedAway);
     departureSound();
@@ -115,7 +115,7 @@ void Shoulder_surgery::clockStarts() {
 void Shoulder_surgery::clockDone() {
     stepCode = code(S::ToMarker);
     // This ends the tick.
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     play("magic_wand.mp3");
     setRandom_Soun();
     // The gel has soaked in.

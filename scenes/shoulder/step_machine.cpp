@@ -287,7 +287,7 @@ void Shoulder_surgery::releaseTool(engine::Vec2 p) {
         if (row.inHand == S::XrayInHand) joystickButton->setPosition(at(*this, joystickButtonAway));
         for (engine::Node* node : row.stopped) node->stopAllActions();
         // This ends every tool loop too.
-        engine::Director::get().audio().stopAll();
+        stopSoundsNow();
         after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
         if (row.thumb) row.thumb->run(engine::sequence(engine::delay(flight), engine::show()));
         if (row.cap) {
