@@ -99,9 +99,16 @@ void FlueCareVIew::buildEarlyTools() {
 }
 
 void FlueCareVIew::buildMixingPopup() {
-    const DesignUnits& u = units;
     mixingPopup = addPopup(*this);
     engine::Layer& v = *mixingPopup;
+    buildMixingShelves(v);
+    buildMixingBowl(v);
+    buildMixingBottles(v);
+}
+
+// The dimmed room, the two shelves, the strip below and the recipe along the top.
+void FlueCareVIew::buildMixingShelves(engine::Layer& v) {
+    const DesignUnits& u = units;
     mixingBackdrop = addSprite(v, "black_bg.png", {{384, 512}}, design(), u);
     mixingBackdrop->setOpacity(flu::NotYet);
     upperShelf = addSprite(v, "flue_panelWood.png", {{386.4f, 704.0f}, {0, -100}}, design(), u);
@@ -122,6 +129,11 @@ void FlueCareVIew::buildMixingPopup() {
         recipeLiquids[k] = addSprite(v, picture, {recipes[k], {0, -50}}, design(), u);
         recipeLiquids[k]->setOpacity(flu::NotYet);
     }
+}
+
+// The bowl's back, the four pours above it and the four fills inside it.
+void FlueCareVIew::buildMixingBowl(engine::Layer& v) {
+    const DesignUnits& u = units;
     bowlBack = addSprite(v, "flue_bowl_back.png", {{367.2f, 128.9f}}, design(), u);
     constexpr std::array<const char*, 4> pours{"LiquiedYelloq_1.plist", "LiquiedSky.plist",
                                                "LiquiedPink.plist", "LiquiedPurple.plist"};
@@ -145,6 +157,11 @@ void FlueCareVIew::buildMixingPopup() {
         bowlFills[k]->setAnchor({0.1f, 0});
         bowlFills[k]->setPercentage(0);
     }
+}
+
+// The dropper, the ten bottles on the shelves, and the bowl's rim in front of all.
+void FlueCareVIew::buildMixingBottles(engine::Layer& v) {
+    const DesignUnits& u = units;
     dropperLiquid = addSprite(v, "tube_liquid.png", {{368.4f, 108.2f}}, perAxis(1, 0), u);
     dropperLiquid->setAnchor({0.5f, 0});
     mixingDropper = addSprite(v, "tube_01.png", {{649.2f, 82.0f}}, design(), u);

@@ -414,6 +414,9 @@ private:
     void buildPatient();
     void buildEarlyTools();
     void buildMixingPopup();
+    void buildMixingShelves(engine::Layer& v);
+    void buildMixingBowl(engine::Layer& v);
+    void buildMixingBottles(engine::Layer& v);
     void buildMouthPopup();
     void buildMiddleTools();
     void buildHandPopup();
