@@ -64,6 +64,10 @@ public:
     [[nodiscard]] Scene* scene() const;
     /// True while the node is part of the running scene (or of a covered one).
     [[nodiscard]] bool isOnStage() const { return onStage_; }
+    /// True when this node is one the director steps each frame.
+    [[nodiscard]] bool isSteppedEffect() const { return steppedEffect_; }
+    /// The number of nodes in this branch, this one included, that the director steps.
+    [[nodiscard]] std::int64_t steppedEffectsInBranch() const { return steppedEffects_; }
 
     // --- geometry -------------------------------------------------------------------------------
 
@@ -174,6 +178,9 @@ public:
 protected:
     /// A layer places itself by its lower left corner while scaling about its anchor.
     void setPlacesByCorner(bool yes) { placesByCorner_ = yes; }
+    /// Marks the node as one the director steps each frame (a live particle system, a skeleton),
+    /// so that its step walk can pass by whole branches that hold none.
+    void setSteppedEffect(bool yes);
 
 private:
     friend class Scene;
@@ -182,12 +189,15 @@ private:
     void enterStage(Scene* scene);
     void exitStage();
     void sortChildren() const;
+    void addSteppedEffects(std::int64_t delta);
 
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     mutable std::vector<Node*> drawOrder_;  // sorted lazily when first needed after a change
     mutable bool drawOrderDirty_ = false;
+    bool steppedEffect_ = false;
+    std::int64_t steppedEffects_ = 0;  // stepped effects in this branch, this node included
     std::uint64_t arrival_ = 0;  // order of adding among siblings, renewed by setLocalZOrder
     Vec2 position_;
     Vec2 anchor_;
