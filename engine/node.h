@@ -196,8 +196,6 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     mutable std::vector<Node*> drawOrder_;  // sorted lazily when first needed after a change
     mutable bool drawOrderDirty_ = false;
-    bool steppedEffect_ = false;
-    std::int64_t steppedEffects_ = 0;  // stepped effects in this branch, this node included
     std::uint64_t arrival_ = 0;  // order of adding among siblings, renewed by setLocalZOrder
     Vec2 position_;
     Vec2 anchor_;
@@ -214,6 +212,8 @@ private:
     int tag_ = -1;
     int localZ_ = 0;
     float globalZ_ = 0;
+    bool steppedEffect_ = false;
+    std::int64_t steppedEffects_ = 0;  // stepped effects in this branch, this node included
 };
 
 /// Creates a node of type T; hand it to `addChild`.
