@@ -83,8 +83,8 @@ TEST_F(Particles, DurationEndsEmissionAndAFinishedSystemDrawsNothing) {
 TEST_F(Particles, SpentBurstsLeftInTheTreeAreSkippedUntilStartedAgain) {
     // Levels leave every old burst where it was made; those must not weigh on later frames.
     Node* holder = scene->addChild(make<Node>());
-    std::vector<ParticleSystem*> old;
-    for (int i = 0; i < 3; ++i) old.push_back(holder->addChild(make<ParticleSystem>("sparkle.plist")));
+    ParticleSystem* old[3];
+    for (auto*& p : old) p = holder->addChild(make<ParticleSystem>("sparkle.plist"));
     EXPECT_EQ(holder->steppedEffectsInBranch(), 3);
     wait(2);
     EXPECT_EQ(holder->steppedEffectsInBranch(), 0);
