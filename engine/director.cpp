@@ -268,17 +268,23 @@ void Director::step() {
 
 void Director::advanceEffects() {
     Scene* scene = runningScene();
-    if (scene == nullptr) return;
-    // Collected first, so that a system's step may add nodes without upsetting the walk.
+    if (scene == nullptr || scene->steppedEffectsInBranch() == 0) return;
+    // Collected first, so that a system's step may add nodes without upsetting the walk. Branches
+    // that hold nothing to step are passed by whole, so spent bursts left in the tree cost nothing;
+    // the rest keep the order of the full walk.
     std::vector<ParticleSystem*> particles;
     std::vector<Skeleton*> skeletons;
     std::vector<Node*> todo{scene};
     while (!todo.empty()) {
         Node* node = todo.back();
         todo.pop_back();
-        if (auto* p = dynamic_cast<ParticleSystem*>(node)) particles.push_back(p);
-        if (auto* s = dynamic_cast<Skeleton*>(node)) skeletons.push_back(s);
-        for (const auto& child : node->children()) todo.push_back(child.get());
+        if (node->isSteppedEffect()) {
+            if (auto* p = dynamic_cast<ParticleSystem*>(node)) particles.push_back(p);
+            if (auto* s = dynamic_cast<Skeleton*>(node)) skeletons.push_back(s);
+        }
+        for (const auto& child : node->children()) {
+            if (child->steppedEffectsInBranch() > 0) todo.push_back(child.get());
+        }
     }
     const auto dt = static_cast<float>(toSeconds(frameTicks));
     for (ParticleSystem* p : particles) p->advance(dt);

@@ -45,11 +45,15 @@ public:
     void onEnter() override;
     void onExit() override;
     void draw(DrawList& list, const Affine& world, float parentOpacity) override;
+    /// Skips the whole visit while there is nothing to draw.
+    void visit(DrawList& list, const Affine& parentWorld) override;
 
     struct Config;
     struct Particle;
 
 private:
+    void noteWhetherStepped();
+
     std::string file_;
     std::shared_ptr<const Config> config_;
     std::shared_ptr<Texture> texture_;

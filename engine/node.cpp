@@ -109,7 +109,19 @@ void Node::adopt(std::unique_ptr<Node> child, int z) {
     raw->arrival_ = nextArrival++;
     children_.push_back(std::move(child));
     drawOrderDirty_ = true;
+    addSteppedEffects(raw->steppedEffects_);
     if (onStage_) raw->enterStage(scene());
+}
+
+void Node::setSteppedEffect(bool yes) {
+    if (steppedEffect_ == yes) return;
+    steppedEffect_ = yes;
+    addSteppedEffects(yes ? 1 : -1);
+}
+
+void Node::addSteppedEffects(std::int64_t delta) {
+    if (delta == 0) return;
+    for (Node* node = this; node != nullptr; node = node->parent_) node->steppedEffects_ += delta;
 }
 
 Node* Node::childByTag(int tag) const {

@@ -64,6 +64,10 @@ public:
     [[nodiscard]] Scene* scene() const;
     /// True while the node is part of the running scene (or of a covered one).
     [[nodiscard]] bool isOnStage() const { return onStage_; }
+    /// True when this node is one the director steps each frame.
+    [[nodiscard]] bool isSteppedEffect() const { return steppedEffect_; }
+    /// The number of nodes in this branch, this one included, that the director steps.
+    [[nodiscard]] std::int64_t steppedEffectsInBranch() const { return steppedEffects_; }
 
     // --- geometry -------------------------------------------------------------------------------
 
@@ -174,6 +178,9 @@ public:
 protected:
     /// A layer places itself by its lower left corner while scaling about its anchor.
     void setPlacesByCorner(bool yes) { placesByCorner_ = yes; }
+    /// Marks the node as one the director steps each frame (a live particle system, a skeleton),
+    /// so that its step walk can pass by whole branches that hold none.
+    void setSteppedEffect(bool yes);
 
 private:
     friend class Scene;
@@ -182,6 +189,7 @@ private:
     void enterStage(Scene* scene);
     void exitStage();
     void sortChildren() const;
+    void addSteppedEffects(std::int64_t delta);
 
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
@@ -204,6 +212,8 @@ private:
     int tag_ = -1;
     int localZ_ = 0;
     float globalZ_ = 0;
+    bool steppedEffect_ = false;
+    std::int64_t steppedEffects_ = 0;  // stepped effects in this branch, this node included
 };
 
 /// Creates a node of type T; hand it to `addChild`.

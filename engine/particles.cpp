@@ -211,6 +211,7 @@ ParticleSystem::ParticleSystem(std::string_view file) : file_(file), config_(loa
         if (!config_->texture.empty()) texture_ = Director::get().textures().get(config_->texture);
         if (!texture_) texture_ = softDot();
     }
+    noteWhetherStepped();
 }
 
 ParticleSystem::~ParticleSystem() = default;
@@ -228,14 +229,21 @@ void ParticleSystem::setStartColor(Color4F c) { startColor_ = c; }
 
 void ParticleSystem::setEndColor(Color4F c) { endColor_ = c; }
 
-void ParticleSystem::stopSystem() { emitting_ = false; }
+void ParticleSystem::stopSystem() {
+    emitting_ = false;
+    noteWhetherStepped();
+}
 
 void ParticleSystem::resetSystem() {
     emitting_ = true;
     elapsed_ = 0;
     emitted_ = 0;
     particles_.clear();
+    noteWhetherStepped();
 }
+
+// A spent system's step would do nothing, so the director need not reach it until it is reset.
+void ParticleSystem::noteWhetherStepped() { setSteppedEffect(isActive()); }
 
 bool ParticleSystem::isActive() const { return config_ && (emitting_ || !particles_.empty()); }
 
@@ -298,9 +306,16 @@ void ParticleSystem::advance(float dt) {
         }
         if (limit >= 0 && elapsed_ >= limit - 1e-6) emitting_ = false;
     }
+    noteWhetherStepped();
 }
 
 void ParticleSystem::onEnter() { Node::onEnter(); }
+
+void ParticleSystem::visit(DrawList& list, const Affine& parentWorld) {
+    // With no particle and no child there is nothing to place, so the transform is not worked out.
+    if (particles_.empty() && children().empty()) return;
+    Node::visit(list, parentWorld);
+}
 
 void ParticleSystem::onExit() { Node::onExit(); }
 

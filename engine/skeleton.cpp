@@ -357,6 +357,7 @@ Skeleton::Skeleton(std::string_view json, std::string_view atlas, float scale)
       pose_(std::make_unique<Pose>()),
       atlas_(atlas),
       scale_(scale) {
+    setSteppedEffect(true);
     if (!data_) return;
     pose_->bones.resize(data_->bones.size());
     for (const SlotSetup& slot : data_->slots) pose_->slots.push_back({slot.name, slot.alpha});

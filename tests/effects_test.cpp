@@ -80,6 +80,31 @@ TEST_F(Particles, DurationEndsEmissionAndAFinishedSystemDrawsNothing) {
     EXPECT_FALSE(p->isActive());
 }
 
+TEST_F(Particles, SpentBurstsLeftInTheTreeAreSkippedUntilStartedAgain) {
+    // Levels leave every old burst where it was made; those must not weigh on later frames.
+    Node* holder = scene->addChild(make<Node>());
+    ParticleSystem* old[3];
+    for (auto*& p : old) p = holder->addChild(make<ParticleSystem>("sparkle.plist"));
+    EXPECT_EQ(holder->steppedEffectsInBranch(), 3);
+    wait(2);
+    EXPECT_EQ(holder->steppedEffectsInBranch(), 0);
+    EXPECT_TRUE(frame().empty());
+
+    // A new burst beside them, and one of them started again, both step and draw.
+    ParticleSystem* fresh = holder->addChild(make<ParticleSystem>("sparkle.plist"));
+    old[1]->resetSystem();
+    EXPECT_EQ(scene->steppedEffectsInBranch(), 2);
+    step(3);
+    EXPECT_EQ(fresh->particleCount(), 3u);
+    EXPECT_EQ(old[1]->particleCount(), 3u);
+    EXPECT_EQ(old[0]->particleCount(), 0u);
+    EXPECT_EQ(frame().size(), 6u);
+
+    // A spent burst still shows what hangs under it.
+    old[2]->addChild(make<Sprite>("spark.png"));
+    EXPECT_EQ(frame().size(), 7u);
+}
+
 TEST_F(Particles, OverridesReplaceTheFilesValues) {
     ParticleSystem* p = burst();
     EXPECT_EQ(p->duration(), 0.5f);

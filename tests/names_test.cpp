@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -205,7 +207,7 @@ TEST(Names, ScanFindsPlainNamesAndExpandsEvidentSeries) {
             auto unknown = std::format("Leaf{}.png", count);
         }
     )";
-    const fs::path dir = fs::temp_directory_path() / "names_scan_test";
+    const fs::path dir = fs::temp_directory_path() / ("names_scan_test-" + std::to_string(::getpid()));
     fs::create_directories(dir / "app");
     std::ofstream(dir / "app" / "x.cpp") << source;
     const Scan scan = scanGame(dir);

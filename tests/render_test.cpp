@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/director.h"
 #include "engine/headless/headless_renderer.h"
 #include "engine/headless/offscreen_renderer.h"
@@ -43,17 +45,25 @@ void box(DrawList& list, const Texture* texture, float x, float y, float w, floa
     list.addQuad(texture, corners, uv, colour, z);
 }
 
+// A scratch path of this test process: ctest runs tests as separate processes side by side, so a
+// shared name would let one test read another's half-written file.
+std::filesystem::path scratch(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+}
+
 // A PNG file's bytes, from straight-alpha RGBA pixels.
 std::vector<std::uint8_t> pngBytes(int w, int h, const std::vector<std::uint8_t>& straight) {
     std::vector<std::uint8_t> pixels = straight;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_RWops* out =
-        SDL_RWFromFile((std::filesystem::temp_directory_path() / "render_test.png").c_str(), "wb");
+    const std::filesystem::path file = scratch("render_test.png");
+    SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
     IMG_SavePNG_RW(surface, out, 1);
     SDL_FreeSurface(surface);
-    std::ifstream in(std::filesystem::temp_directory_path() / "render_test.png", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(file);
+    return bytes;
 }
 
 // An image of one straight-alpha colour.
@@ -200,7 +210,7 @@ TEST_F(RenderTest, ScreenshotIsWrittenAsPng) {
     DrawList list;
     box(list, nullptr, 0, 0, 768, 1024, blue);
     renderer_->render(list);
-    const auto path = std::filesystem::temp_directory_path() / "render_test_shot.png";
+    const auto path = scratch("render_test_shot.png");
     std::string why;
     ASSERT_TRUE(renderer_->savePng(path.string(), &why)) << why;
     SDL_Surface* shot = IMG_Load(path.c_str());
@@ -226,7 +236,7 @@ std::vector<std::uint8_t> twoTone(int w, int h, int split, bool sideways, std::a
 
 // The crop shows the matching part of the picture, not the whole picture squeezed into it.
 TEST_F(RenderTest, ProgressBarShowsTheMatchingPartOfItsPicture) {
-    const auto folder = std::filesystem::temp_directory_path() / "render_test_bar";
+    const auto folder = scratch("render_test_bar");
     std::filesystem::create_directories(folder);
     const auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(folder / name, std::ios::binary);
@@ -279,7 +289,7 @@ TEST(Pictures, WindowlessRendererKnowsTrueSizesAndAlpha) {
 }
 
 TEST(Pictures, BadFilesGiveOneReportEachAndNoTexture) {
-    const auto folder = std::filesystem::temp_directory_path() / "render_test_files";
+    const auto folder = scratch("render_test_files");
     std::filesystem::create_directories(folder);
     const auto good = pngBytes(16, 16, filled(16, 16, 200, 100, 50, 255));
     const auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
