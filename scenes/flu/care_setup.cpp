@@ -180,6 +180,14 @@ void FlueCareVIew::buildMixingBottles(engine::Layer& v) {
 }
 
 void FlueCareVIew::buildMouthPopup() {
+    buildNoseDropper();
+    mouthPopup = addPopup(*this);
+    buildMouthInside(*mouthPopup);
+    buildLaserAndMouthTool();
+}
+
+// The nose drops: the liquid in the tube, the drop and the dropper, in the room below the pop-up.
+void FlueCareVIew::buildNoseDropper() {
     const DesignUnits& u = units;
     noseLiquidArt = addSprite(*this, "tube_liquid.png", {{345.6f, 716.6f}}, perAxis(), u);
     noseLiquidArt->setOpacity(0);
@@ -188,9 +196,11 @@ void FlueCareVIew::buildMouthPopup() {
     noseDrop->setVisible(false);
     dropper = addSprite(*this, "tube_01.png", {{369.6f, 109.1f}, below1000}, design(), u);
     dropper->setRotation(90);
+}
 
-    mouthPopup = addPopup(*this);
-    engine::Layer& v = *mouthPopup;
+// Inside the mouth: the germs, the masses and laser marks with their rings, the tongue and the germ killer.
+void FlueCareVIew::buildMouthInside(engine::Layer& v) {
+    const DesignUnits& u = units;
     mouthBackdrop = addSprite(v, "flue_mouth_inside_bg.png", {{384, 512}}, design(), u);
     mouthBackdrop->setOpacity(flu::NotYet);
     germs = v.addChild(engine::make<engine::Skeleton>("germs.json", "germs.atlas", u.scale()));
@@ -228,7 +238,11 @@ void FlueCareVIew::buildMouthPopup() {
     germKillerEye->setOpacity(flu::NotYet);
     germKillerMouth = addSprite(*germKiller, "flue_germs_killer_mouth.png", {{82.8f, 63.1f}}, design(), u);
     germKillerMouth->setOpacity(flu::NotYet);
+}
 
+// The laser with its beam, the mouth's dust and the mouth cleaning tool, above the pop-up.
+void FlueCareVIew::buildLaserAndMouthTool() {
+    const DesignUnits& u = units;
     laser = addSprite(*this, "Leser.png", {{712.8f, 70.3f}, below500}, design(0.9f), u);
     laser->setAnchor({0.3f * u.fx, 0.8f * u.fy});
     laserBeam = addSprite(*laser, "lesar_.png", {{-85, 940}}, design(), u);

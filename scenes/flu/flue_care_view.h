@@ -418,6 +418,9 @@ private:
     void buildMixingBowl(engine::Layer& v);
     void buildMixingBottles(engine::Layer& v);
     void buildMouthPopup();
+    void buildNoseDropper();
+    void buildMouthInside(engine::Layer& v);
+    void buildLaserAndMouthTool();
     void buildMiddleTools();
     void buildHandPopup();
     void buildLateTools();
