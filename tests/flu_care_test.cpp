@@ -29,7 +29,7 @@ struct Game {
         const testkit::Outcome o = testkit::Autoplay(h, *player).toEnd();
         ASSERT_EQ(o.end, testkit::Outcome::End::Finished) << o.summary();
     }
-    Vec2 screen(Vec2 design) const { return care->toWorldSpace(care->at(design)); }
+    Vec2 screen(Vec2 design) const { return care->toWorldSpace(at(*care, design)); }
     testkit::Harness h;
     FlueCareVIew* care = nullptr;
 };
@@ -108,7 +108,7 @@ TEST(FluCare, TheBedRoomsNextButtonOpensTheTreatmentOnTheSameLevel) {
     ASSERT_EQ(h.scene()->name(), "FlueCareVIew");
     EXPECT_EQ(game::LEVELNO, 2);
     const FlueCareVIew& s = *testkit::fluCareOf(*h.scene());
-    EXPECT_EQ(s.maskThumb->position(), s.at({376.8f, 82.0f}));
+    EXPECT_EQ(s.maskThumb->position(), at(s, {376.8f, 82.0f}));
 }
 
 TEST(FluCare, FinishesTheMaskAndMixingUnderMischiefWithEverySeed) {
@@ -157,7 +157,7 @@ TEST(FluCare, ToolsLetGoEarlyFlyHomeAndTheirHintReturns) {
         g.h.up();
         EXPECT_EQ(c.carrier(s)->opacity(), flu::Available) << "available from the release on";
         g.h.wait(0.4);
-        EXPECT_EQ(moved.position(), s.at(c.home));
+        EXPECT_EQ(moved.position(), at(s, c.home));
         EXPECT_TRUE(s.hintHand->isVisible());
         EXPECT_TRUE(g.h.saw("play", "tool_fly_back.mp3"));
         if (c.due == FluDue::Thermometer) {

@@ -31,18 +31,18 @@ void standAtTheBlanket(FlueCareVIew& s) {
     s.stopHint();
     s.patientMood("Sad");
     s.toolPanel->stopAllActions();
-    s.toolPanel->setPosition(s.at({378.0f, 167.7f}) + below);
+    s.toolPanel->setPosition(at(s, {378.0f, 167.7f}) + below);
     s.maskThumb->stopAllActions();
     s.maskThumb->setVisible(false);
     s.maskThumb->setRotation(flu::Cleared);
-    s.maskThumb->setPosition(s.at({344.4f, 697.7f}));
+    s.maskThumb->setPosition(at(s, {344.4f, 697.7f}));
     s.wornMask->setPicture("flue_use_mask_02.png");
     s.wornMask->setVisible(true);
     s.wornMask->setOpacity(flu::Tapped);
     s.thermometerThumb->stopAllActions();
-    s.thermometerThumb->setPosition(s.at({376.8f, 82.0f}) + below);
+    s.thermometerThumb->setPosition(at(s, {376.8f, 82.0f}) + below);
     s.thermometerInUse->stopAllActions();
-    s.thermometerInUse->setPosition(s.at({376.8f, 82.0f}) + below);
+    s.thermometerInUse->setPosition(at(s, {376.8f, 82.0f}) + below);
     s.thermometerInUse->setVisible(false);
     s.thermometerInUse->setOpacity(flu::Done);
     for (const std::size_t k : {9, 3, 5, 6}) {
@@ -51,46 +51,46 @@ void standAtTheBlanket(FlueCareVIew& s) {
     }
     s.mixingDropper->setOpacity(flu::NotYet);
     s.mixingDropper->setRotation(0);
-    s.mixingDropper->setPosition(s.at({374.4f, 217.2f}) + Vec2{0, 110});
+    s.mixingDropper->setPosition(at(s, {374.4f, 217.2f}) + Vec2{0, 110});
     s.dropperTapped = 1;
     s.dropper->setOpacity(flu::Placed);
     s.dropper->setRotation(40);
-    s.dropper->setPosition(s.at({369.6f, 109.1f}) + below);
+    s.dropper->setPosition(at(s, {369.6f, 109.1f}) + below);
     s.germsTapped = 8;
     s.germSpawningStopped = 1;
     s.germHintOff = 1;
     s.germKiller->setOpacity(flu::Done);
     s.germKiller->setRotation(flu::Cleared);
-    s.germKiller->setPosition(s.at({387.6f, 107.3f}));
+    s.germKiller->setPosition(at(s, {387.6f, 107.3f}));
     s.germKiller->setVisible(false);
     s.germs->setVisible(false);
     s.laser->setOpacity(flu::Done);
-    s.laser->setPosition(s.at({712.8f, 70.3f}) + below);
+    s.laser->setPosition(at(s, {712.8f, 70.3f}) + below);
     s.laserMarksCleared = 4;
     s.mouthCleaningTool->setOpacity(flu::Done);
-    s.mouthCleaningTool->setPosition(s.at({712.8f, 70.3f}) + Vec2{0, -700});
+    s.mouthCleaningTool->setPosition(at(s, {712.8f, 70.3f}) + Vec2{0, -700});
     s.mouthMassesCleared = 6;
     s.dripNeedle->setOpacity(flu::Done);
     s.dripNeedle->setPicture("injection_use_01.png");
-    s.dripNeedle->setPosition(s.at({580.8f, 220.8f}) + right);
+    s.dripNeedle->setPosition(at(s, {580.8f, 220.8f}) + right);
     s.dripBottle->setVisible(true);
-    s.dropZone->setPosition(s.at({390.0f, 627.4f}));
+    s.dropZone->setPosition(at(s, {390.0f, 627.4f}));
     s.noseTapTarget->setOpacity(flu::Tapped);
     s.noseTapTarget->setPicture("flue_nose_normal.png");
     s.noseCleaningTool->setOpacity(flu::Done);
     s.noseCleaningTool->setVisible(false);
-    s.noseCleaningTool->setPosition(s.at({381.6f, 82.9f}) + below);
-    s.noseCleaningThumb->setPosition(s.at({381.6f, 82.9f}) + below);
-    s.nosePanel->setPosition(s.at({378.0f, 167.7f}) + below);
+    s.noseCleaningTool->setPosition(at(s, {381.6f, 82.9f}) + below);
+    s.noseCleaningThumb->setPosition(at(s, {381.6f, 82.9f}) + below);
+    s.nosePanel->setPosition(at(s, {378.0f, 167.7f}) + below);
     s.noseMassesCleared = 3;
-    s.progressFrame->setPosition(s.at({1698.4f, 511.1f}));
+    s.progressFrame->setPosition(at(s, {1698.4f, 511.1f}));
     s.progressFill->setPercentage(100);
     for (engine::Layer* view : {s.mixingPopup, s.mouthPopup, s.glucosePopup, s.nosePopup}) {
         view->setPosition({0, 0});
         view->setScale(0);
     }
     s.blanket->setOpacity(flu::Available);
-    s.tapHintHand->setPosition(s.at({370.8f, 503.9f}));
+    s.tapHintHand->setPosition(at(s, {370.8f, 503.9f}));
     s.tapHintHand->setVisible(true);
 }
 
@@ -176,11 +176,11 @@ TEST(FluLast, PlaysFromTheBlanketToTheLevelEndScreen) {
     const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
     ASSERT_TRUE(o.clean()) << o.summary();
     const FlueCareVIew& s = *g.care;
-    EXPECT_EQ(s.blanket->position(), s.at({380.4f, 323.6f}));
+    EXPECT_EQ(s.blanket->position(), at(s, {380.4f, 323.6f}));
     EXPECT_EQ(s.blanket->opacity(), flu::InHand);
     EXPECT_EQ(s.lipsArt->pictureName(), "flue_happy_lips.png");
     EXPECT_EQ(s.handZone->opacity(), 4) << "the rubbing counted the zone down to 4";
-    EXPECT_EQ(s.handZone->position(), s.at({370.8f, 609.4f}));
+    EXPECT_EQ(s.handZone->position(), at(s, {370.8f, 609.4f}));
     EXPECT_EQ(s.handPopupFrame->opacity(), 0);
     EXPECT_EQ(s.handBackdrop->opacity(), flu::NotYet);
     EXPECT_FLOAT_EQ(s.microscopeSlide->scaleX(), 1);
@@ -194,7 +194,7 @@ TEST(FluLast, PlaysFromTheBlanketToTheLevelEndScreen) {
     for (const engine::Layer* view : {s.handPopup, s.bloodTestPopup, s.eyePopup}) {
         EXPECT_FLOAT_EQ(view->scaleX(), 0);
     }
-    EXPECT_EQ(s.nextButton->position(), s.at({705.6f, 964.5f}));
+    EXPECT_EQ(s.nextButton->position(), at(s, {705.6f, 964.5f}));
     EXPECT_EQ(s.patient->animation(0), "Happy");
     EXPECT_TRUE(g.h.saw("play", "cheer.mp3"));
     EXPECT_TRUE(g.h.saw("play", "injection_levels11.mp3"));
@@ -218,12 +218,12 @@ TEST(FluLast, TheBlanketMovesOnceAndTheHandWaitsForIt) {
     LastStretch g;
     const FlueCareVIew& s = *g.care;
     g.h.tap(testkit::centreOf(*s.blanket));
-    EXPECT_EQ(s.blanket->position(), s.at({380.4f, 323.6f}));
+    EXPECT_EQ(s.blanket->position(), at(s, {380.4f, 323.6f}));
     g.h.tap(testkit::centreOf(*s.handZone));
     EXPECT_EQ(s.handZone->opacity(), flu::NotYet);
     g.h.tap(testkit::centreOf(*s.blanket));
     EXPECT_EQ(s.blanketTaps, 1);
-    EXPECT_EQ(s.blanket->position(), s.at({380.4f, 323.6f}));
+    EXPECT_EQ(s.blanket->position(), at(s, {380.4f, 323.6f}));
     g.h.wait(1.1);
     EXPECT_EQ(s.handZone->opacity(), flu::Available);
     EXPECT_TRUE(s.tapHintHand->isVisible());
@@ -288,9 +288,9 @@ TEST(FluLast, TheSecondEyeServedQuicklyEndsTheEyeStageOnce) {
     ASSERT_EQ(s.eyeDropsGiven, 2);
     EXPECT_FLOAT_EQ(s.eyeDropBottle->rotation(), 60);
     g.h.wait(5);
-    EXPECT_LT((s.eyeCleanStick->position() - s.at({378.0f, 79.3f})).length(), 0.01f);
-    EXPECT_LT((s.eyeDropBottle->position() - (s.at({392.4f, 144.2f}) + Vec2{0, -1000})).length(), 0.01f);
-    EXPECT_LT((s.eyePanel->position() - s.at({378.0f, 111.7f})).length(), 0.01f);
+    EXPECT_LT((s.eyeCleanStick->position() - at(s, {378.0f, 79.3f})).length(), 0.01f);
+    EXPECT_LT((s.eyeDropBottle->position() - (at(s, {392.4f, 144.2f}) + Vec2{0, -1000})).length(), 0.01f);
+    EXPECT_LT((s.eyePanel->position() - at(s, {378.0f, 111.7f})).length(), 0.01f);
     EXPECT_EQ(testkit::fluCareDue(s), FluDue::EyeDust);
     const auto player = testkit::makePlayer(testkit::fluCareTable());
     const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();

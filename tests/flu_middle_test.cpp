@@ -36,7 +36,7 @@ struct Game {
         }
         return false;
     }
-    Vec2 screen(Vec2 design) const { return care->toWorldSpace(care->at(design)); }
+    Vec2 screen(Vec2 design) const { return care->toWorldSpace(at(*care, design)); }
     testkit::Harness h;
     FlueCareVIew* care = nullptr;
 };
@@ -106,7 +106,7 @@ TEST(FluMiddle, PlaysFromTheNoseDropsThroughTheMouthAndTheDripToTheCleanNose) {
     EXPECT_FALSE(s.noseTapTarget->isVisible());
     EXPECT_EQ(s.patient->animation(0), "Sad");
     EXPECT_TRUE(s.tapHintHand->isVisible());
-    EXPECT_EQ(s.tapHintHand->position(), s.at({370.8f, 503.9f}));
+    EXPECT_EQ(s.tapHintHand->position(), at(s, {370.8f, 503.9f}));
     EXPECT_EQ(s.progressFill->percentage(), 100);
     for (const char* sound : {"drop.mp3", "Germ_kill_4.mp3", "monsterKill.mp3", "injection_levels11.mp3",
                               "close_popup.mp3", "pop_up_open.mp3"}) {
@@ -162,7 +162,7 @@ TEST(FluMiddle, EachTouchKillsOneGermAndTheEighthBringsTheGermKiller) {
 
     g.playUntil(FluDue::GermKiller);
     EXPECT_EQ(s.germsTapped, 8);
-    EXPECT_EQ(s.dropZone->position(), s.at({382.8f, 99.2f}));
+    EXPECT_EQ(s.dropZone->position(), at(s, {382.8f, 99.2f}));
     EXPECT_TRUE(s.hintHand->isVisible());
     const int counter = s.germTagCounter;
     g.h.wait(5);
@@ -226,7 +226,7 @@ TEST(FluMiddle, ARubLetGoHalfWayGoesOnWhereItStopped) {
         EXPECT_EQ(tool.opacity(), flu::Available);
         EXPECT_TRUE(g.h.saw("stop", c.due == FluDue::Laser ? "electric.mp3" : "rubbing_soap.mp3"));
         g.h.wait(0.4);
-        EXPECT_EQ(tool.position(), s.at(c.home));
+        EXPECT_EQ(tool.position(), at(s, c.home));
         EXPECT_TRUE(g.h.soundingLoops().empty()) << g.h.soundingLoops().front();
         EXPECT_EQ(item.opacity(), worn);
         EXPECT_FLOAT_EQ(item.rotation(), flu::Pending);
@@ -312,7 +312,7 @@ TEST(FluMiddle, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
         g.h.up();
         EXPECT_EQ(s.dropper->opacity(), flu::Placed);
         g.h.wait(0.5);
-        EXPECT_EQ(s.dropper->position(), s.at({420.0f, 831.1f}));
+        EXPECT_EQ(s.dropper->position(), at(s, {420.0f, 831.1f}));
         EXPECT_FLOAT_EQ(s.dropper->rotation(), 40);
         EXPECT_FALSE(s.hintHand->isVisible());
     }
@@ -364,7 +364,7 @@ TEST(FluMiddle, TheDripNeedleWorksOnlyOnTheStopperAndTheNoseWaitsForTheDrip) {
     EXPECT_EQ(s.dripNeedle->position(), g.care->toNodeSpace(needle + Vec2{-40, 40}));
     g.h.move(s.toWorldSpace(s.dropZone->position()));
     EXPECT_EQ(s.dripNeedle->opacity(), flu::Done);
-    EXPECT_EQ(s.dripNeedle->position(), s.at({508.8f, 689.6f}));
+    EXPECT_EQ(s.dripNeedle->position(), at(s, {508.8f, 689.6f}));
     g.h.up();
     g.h.wait(1.0);
     EXPECT_EQ(s.dripNeedle->pictureName(), "injection_use_02.png");
@@ -374,7 +374,7 @@ TEST(FluMiddle, TheDripNeedleWorksOnlyOnTheStopperAndTheNoseWaitsForTheDrip) {
     EXPECT_EQ(s.noseTapTarget->opacity(), flu::NotYet);
     ASSERT_TRUE(g.waitFor(FluDue::NoseTap));
     EXPECT_TRUE(s.dripBottle->isVisible());
-    EXPECT_EQ(s.tapHintHand->position(), s.at({363.6f, 666.6f}));
+    EXPECT_EQ(s.tapHintHand->position(), at(s, {363.6f, 666.6f}));
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST(HandLevel, EveryKindOfToolLetGoEarlyFliesHomeAsItsKindDoes) {
         }
         if (r.waiting == Step::LaserMark) {
             EXPECT_FALSE(s.laserBeam->isVisible());
-            EXPECT_EQ(s.laserBeam->position(), s.units.at(188.4f, 107.3f));
+            EXPECT_EQ(s.laserBeam->position(), s.units.at(188.399f, 107.268f));
         }
         EXPECT_TRUE(h.soundingLoops().empty()) << name;
         EXPECT_TRUE(s.hintHand->isVisible()) << name;  // the drag hint again

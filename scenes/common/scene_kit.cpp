@@ -13,8 +13,10 @@ std::uint32_t pausedLoop(const char* file) {
     return id;
 }
 
+void stopSoundsNow() { engine::Director::get().audio().stopAll(); }
+
 engine::Action stopSounds() {
-    return engine::call([] { engine::Director::get().audio().stopAll(); });
+    return engine::call([] { stopSoundsNow(); });
 }
 
 void after(engine::Node& owner, engine::Seconds wait, std::function<void()> then) {

@@ -36,7 +36,7 @@ void FlueCareVIew::dragBloodTestSyringe() {
     // The slide is still at scale 0: its box is the one point of the microscope's stage.
     if (!dragOnto(*bloodTestSyringe, *microscopeSlide)) return;
     bloodTestSyringe->setOpacity(flu::Done);
-    bloodTestSyringe->setPosition(at(syringeOnSlide));
+    bloodTestSyringe->setPosition(at(*this, syringeOnSlide));
     bloodTestSyringe->run(engine::sequence(engine::delay(0.3s),
                                            engine::animate({"injection_use_04.png", "injection_use_03.png",
                                                             "injection_use_02.png", "injection_use_01.png"},
@@ -46,22 +46,22 @@ void FlueCareVIew::dragBloodTestSyringe() {
     run(engine::sequence(engine::delay(1.5s), engine::call([this] { bloodTestSyringe->stopAllActions(); })));
     play("injection_levels11.mp3");
     run(engine::sequence(engine::delay(2.5s), engine::call([this] {
-                             bloodTestSyringe->setPosition(at(syringeHome));
+                             bloodTestSyringe->setPosition(at(*this, syringeHome));
                              randomSound();
                              burst("Cavity.plist", slideSpot, 0.7f);
                          }),
                          engine::delay(1.0s), engine::call([this] { toolsGoes(10); }), engine::delay(1.2s),
                          engine::call([this] {
                              closePopup(*handPopup, [this] {
-                                 run(engine::sequence(engine::delay(0.9s),
-                                                      engine::call([this] { stepDone(handClosedBurst); }),
-                                                      engine::delay(0.4s), engine::call([this] {
-                                                          openPopup(*bloodTestPopup, [this] {
-                                                              tapHintHand->setPosition(at(magnifierTapHint));
-                                                              tapHintHand->setVisible(true);
-                                                              magnifier->setOpacity(flu::Available);
-                                                          });
-                                                      })));
+                                 run(engine::sequence(
+                                     engine::delay(0.9s), engine::call([this] { stepDone(handClosedBurst); }),
+                                     engine::delay(0.4s), engine::call([this] {
+                                         openPopup(*bloodTestPopup, [this] {
+                                             tapHintHand->setPosition(at(*this, magnifierTapHint));
+                                             tapHintHand->setVisible(true);
+                                             magnifier->setOpacity(flu::Available);
+                                         });
+                                     })));
                              });
                          })));
 }
@@ -115,7 +115,7 @@ bool FlueCareVIew::catchBloodGerms() {
                                          closePopup(*bloodTestPopup, [this] {
                                              run(engine::sequence(
                                                  engine::delay(0.9s), engine::call([this] {
-                                                     tapHintHand->setPosition(at(eyeTapHint));
+                                                     tapHintHand->setPosition(at(*this, eyeTapHint));
                                                      tapHintHand->setVisible(true);
                                                      eyeTapTarget->setOpacity(flu::Available);
                                                  })));

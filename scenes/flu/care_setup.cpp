@@ -57,7 +57,7 @@ void FlueCareVIew::buildPatient() {
     const DesignUnits& u = units;
     pillow = addSprite(*this, "flue_pilow.png", {{369.6f, 531.8f}}, design(), u);
     patient = addChild(engine::make<engine::Skeleton>("Boy.json", "Boy.atlas", u.scale()));
-    patient->setPosition(at({357.6f, 208.2f}));
+    patient->setPosition(at(*this, {357.6f, 208.2f}));
     patient->setTimeScale(0.2f);
     patient->setOpacity(flu::Done);
     patientMood("Sad");
@@ -99,9 +99,16 @@ void FlueCareVIew::buildEarlyTools() {
 }
 
 void FlueCareVIew::buildMixingPopup() {
-    const DesignUnits& u = units;
     mixingPopup = addPopup(*this);
     engine::Layer& v = *mixingPopup;
+    buildMixingShelves(v);
+    buildMixingBowl(v);
+    buildMixingBottles(v);
+}
+
+// The dimmed room, the two shelves, the strip below and the recipe along the top.
+void FlueCareVIew::buildMixingShelves(engine::Layer& v) {
+    const DesignUnits& u = units;
     mixingBackdrop = addSprite(v, "black_bg.png", {{384, 512}}, design(), u);
     mixingBackdrop->setOpacity(flu::NotYet);
     upperShelf = addSprite(v, "flue_panelWood.png", {{386.4f, 704.0f}, {0, -100}}, design(), u);
@@ -122,6 +129,11 @@ void FlueCareVIew::buildMixingPopup() {
         recipeLiquids[k] = addSprite(v, picture, {recipes[k], {0, -50}}, design(), u);
         recipeLiquids[k]->setOpacity(flu::NotYet);
     }
+}
+
+// The bowl's back, the four pours above it and the four fills inside it.
+void FlueCareVIew::buildMixingBowl(engine::Layer& v) {
+    const DesignUnits& u = units;
     bowlBack = addSprite(v, "flue_bowl_back.png", {{367.2f, 128.9f}}, design(), u);
     constexpr std::array<const char*, 4> pours{"LiquiedYelloq_1.plist", "LiquiedSky.plist",
                                                "LiquiedPink.plist", "LiquiedPurple.plist"};
@@ -145,6 +157,11 @@ void FlueCareVIew::buildMixingPopup() {
         bowlFills[k]->setAnchor({0.1f, 0});
         bowlFills[k]->setPercentage(0);
     }
+}
+
+// The dropper, the ten bottles on the shelves, and the bowl's rim in front of all.
+void FlueCareVIew::buildMixingBottles(engine::Layer& v) {
+    const DesignUnits& u = units;
     dropperLiquid = addSprite(v, "tube_liquid.png", {{368.4f, 108.2f}}, perAxis(1, 0), u);
     dropperLiquid->setAnchor({0.5f, 0});
     mixingDropper = addSprite(v, "tube_01.png", {{649.2f, 82.0f}}, design(), u);
@@ -163,6 +180,14 @@ void FlueCareVIew::buildMixingPopup() {
 }
 
 void FlueCareVIew::buildMouthPopup() {
+    buildNoseDropper();
+    mouthPopup = addPopup(*this);
+    buildMouthInside(*mouthPopup);
+    buildLaserAndMouthTool();
+}
+
+// The nose drops: the liquid in the tube, the drop and the dropper, in the room below the pop-up.
+void FlueCareVIew::buildNoseDropper() {
     const DesignUnits& u = units;
     noseLiquidArt = addSprite(*this, "tube_liquid.png", {{345.6f, 716.6f}}, perAxis(), u);
     noseLiquidArt->setOpacity(0);
@@ -171,13 +196,15 @@ void FlueCareVIew::buildMouthPopup() {
     noseDrop->setVisible(false);
     dropper = addSprite(*this, "tube_01.png", {{369.6f, 109.1f}, below1000}, design(), u);
     dropper->setRotation(90);
+}
 
-    mouthPopup = addPopup(*this);
-    engine::Layer& v = *mouthPopup;
+// Inside the mouth: the germs, the masses and laser marks with their rings, the tongue and the germ killer.
+void FlueCareVIew::buildMouthInside(engine::Layer& v) {
+    const DesignUnits& u = units;
     mouthBackdrop = addSprite(v, "flue_mouth_inside_bg.png", {{384, 512}}, design(), u);
     mouthBackdrop->setOpacity(flu::NotYet);
     germs = v.addChild(engine::make<engine::Skeleton>("germs.json", "germs.atlas", u.scale()));
-    germs->setPosition(at({386.4f, 34.3f}));
+    germs->setPosition(at(*this, {386.4f, 34.3f}));
     germs->setTimeScale(0.3f);
     germs->setOpacity(flu::Placed);
     germs->setAnimation(0, "animation", true);
@@ -211,7 +238,11 @@ void FlueCareVIew::buildMouthPopup() {
     germKillerEye->setOpacity(flu::NotYet);
     germKillerMouth = addSprite(*germKiller, "flue_germs_killer_mouth.png", {{82.8f, 63.1f}}, design(), u);
     germKillerMouth->setOpacity(flu::NotYet);
+}
 
+// The laser with its beam, the mouth's dust and the mouth cleaning tool, above the pop-up.
+void FlueCareVIew::buildLaserAndMouthTool() {
+    const DesignUnits& u = units;
     laser = addSprite(*this, "Leser.png", {{712.8f, 70.3f}, below500}, design(0.9f), u);
     laser->setAnchor({0.3f * u.fx, 0.8f * u.fy});
     laserBeam = addSprite(*laser, "lesar_.png", {{-85, 940}}, design(), u);
@@ -362,7 +393,7 @@ void FlueCareVIew::buildZonesAndButtons() {
 
     progressFrame = addSprite(*this, "back.png", {{698.4f, 511.1f}, right1000}, design(), u);
     progressFill = progressFrame->addChild(engine::make<engine::ProgressBar>("top.png"), 2);
-    progressFill->setPosition(at({37.2f, 30.6f}));
+    progressFill->setPosition(at(*this, {37.2f, 30.6f}));
     progressFill->setBarChangeRate({0, 1});
     progressFill->setMidpoint({1, 0});
     progressFill->setAnchor({0.1f, 0});

@@ -63,10 +63,10 @@ void dropOnEye(FlueCareVIew& s, std::size_t k) {
                              play("drop.mp3");
                          }),
                          engine::scaleTo(0.3s, 1), engine::call([&drop] { drop.setVisible(false); }));
-    bottle.run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, s.at(eye.dropFrom), hopHeight, 1),
+    bottle.run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, at(s, eye.dropFrom), hopHeight, 1),
                                 engine::repeat(squeezes, squeeze),
                                 engine::call([&bottle] { bottle.setRotation(0); }),
-                                engine::moveTo(0.3s, s.at(bottleHome)), engine::call([&bottle, second] {
+                                engine::moveTo(0.3s, at(s, bottleHome)), engine::call([&bottle, second] {
                                     play("tool_fly_back.mp3");
                                     if (!second) bottle.setOpacity(flu::Available);
                                 })));
@@ -142,7 +142,7 @@ void FlueCareVIew::rubEyeCleanStick() {
     endRub(*eyeCleanStick, eyeDustParticle, toolLoopId);
     // The stick rests beside its panel place, not at its home.
     eyeCleanStick->run(engine::sequence(
-        engine::moveTo(0.3s, at(stickRest)), engine::call([this] {
+        engine::moveTo(0.3s, at(*this, stickRest)), engine::call([this] {
             play("tool_fly_back.mp3");
             burst("FinalParticle.plist", eyesCleanBurst, 0.7f);
         }),
@@ -160,12 +160,12 @@ void FlueCareVIew::rubEyeCleanStick() {
 void FlueCareVIew::levelFinale() {
     // At its own size: the finale's confetti is made for the whole window.
     finaleBurst = addChild(engine::make<engine::ParticleSystem>("FinalParticle_1.plist"), finaleOrder);
-    finaleBurst->setPosition(at(finaleBurstAt));
+    finaleBurst->setPosition(at(*this, finaleBurstAt));
     finaleBurst->setDuration(finaleSeconds);
     play("cheer.mp3");
     play("Change_Sound.mp3");
     // It has pulsed, parked, since the scene was made.
-    nextButton->setPosition(at(nextButtonPlace));
+    nextButton->setPosition(at(*this, nextButtonPlace));
     patientMood("Happy");
 }
 

@@ -105,7 +105,7 @@ void FlueCareVIew::takeTool(engine::Node& moved) {
 }
 
 void FlueCareVIew::flyBack(engine::Node& moved, engine::Vec2 home, std::function<void()> arrived) {
-    flights_.fly(moved, at(home), std::move(arrived));
+    flights_.fly(moved, at(*this, home), std::move(arrived));
 }
 
 void FlueCareVIew::openPopup(engine::Layer& view, std::function<void()> then) {

@@ -107,8 +107,6 @@ public:
     /// The eye-drop bottle is available again as it leaves.
     void eyeDropBottleAvailable();
 
-    /// A design point on this window.
-    [[nodiscard]] engine::Vec2 at(engine::Vec2 design) const { return units.at(design.x, design.y); }
     /// Stops the hint hand and hides it.
     void stopHint() { panel::stopHint(*hintHand); }
     /// The pick-up's common part: the tool's flight home and its callback are dropped, so a tool
@@ -416,7 +414,13 @@ private:
     void buildPatient();
     void buildEarlyTools();
     void buildMixingPopup();
+    void buildMixingShelves(engine::Layer& v);
+    void buildMixingBowl(engine::Layer& v);
+    void buildMixingBottles(engine::Layer& v);
     void buildMouthPopup();
+    void buildNoseDropper();
+    void buildMouthInside(engine::Layer& v);
+    void buildLaserAndMouthTool();
     void buildMiddleTools();
     void buildHandPopup();
     void buildLateTools();

@@ -42,7 +42,7 @@ void FlueCareVIew::dragDripNeedle() {
     stopHint();
     if (!hit) return;
     dripNeedle->setOpacity(flu::Done);
-    dripNeedle->setPosition(at(needleInBottle));
+    dripNeedle->setPosition(at(*this, needleInBottle));
     // The needle draws the glucose, full picture to empty, pulsing as it works.
     dripNeedle->run(engine::sequence(engine::delay(0.3s),
                                      engine::animate({"injection_use_04.png", "injection_use_03.png",
@@ -52,7 +52,7 @@ void FlueCareVIew::dragDripNeedle() {
     run(engine::sequence(engine::delay(1.5s), engine::call([this] { dripNeedle->stopAllActions(); })));
     play("injection_levels11.mp3");
     run(engine::sequence(engine::delay(2.5s), engine::call([this] {
-                             dripNeedle->setPosition(at(needleHome));
+                             dripNeedle->setPosition(at(*this, needleHome));
                              randomSound();
                              auto* cavity = burst("Cavity.plist", {}, 0.7f);
                              cavity->setPosition(dropZone->position());
@@ -66,7 +66,7 @@ void FlueCareVIew::dragDripNeedle() {
                                                           dripBottle->setVisible(true);
                                                       }),
                                                       engine::delay(0.4s), engine::call([this] {
-                                                          tapHintHand->setPosition(at(noseTapHint));
+                                                          tapHintHand->setPosition(at(*this, noseTapHint));
                                                           tapHintHand->setVisible(true);
                                                           noseTapTarget->setOpacity(flu::Available);
                                                       })));
@@ -108,7 +108,8 @@ void FlueCareVIew::rubNose() {
     noseMassesCleared += rubPending(noseMasses, noseMassRings, noseStep, nosePercent, *noseDust, toolLoopId);
     if (noseMassesCleared != static_cast<int>(noseMasses.size())) return;
     endRub(*noseCleaningTool, noseDust, toolLoopId);
-    noseCleaningTool->run(engine::sequence(engine::moveTo(0.3s, at(noseToolHome)), engine::call([this] {
+    noseCleaningTool->run(engine::sequence(engine::moveTo(0.3s, at(*this, noseToolHome)),
+                                           engine::call([this] {
                                                play("tool_fly_back.mp3");
                                                finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
                                                noseCleaningTool->setVisible(false);
@@ -131,7 +132,7 @@ void FlueCareVIew::closeNose() {
                                         }),
                                         engine::delay(0.4s), engine::call([this] {
                                             blanket->setOpacity(flu::Available);
-                                            tapHintHand->setPosition(at(blanketTapHint));
+                                            tapHintHand->setPosition(at(*this, blanketTapHint));
                                             tapHintHand->setVisible(true);
                                         })));
     });

@@ -33,7 +33,7 @@ bool FlueCareVIew::tapBlanket() {
     play("Button_Click.mp3");
     tapHintHand->setVisible(false);
     patientMood("Happy");
-    if (blanketTaps++ == 0) blanket->setPosition(at(blanketLowered));
+    if (blanketTaps++ == 0) blanket->setPosition(at(*this, blanketLowered));
     blanket->setOpacity(flu::InHand);
     run(engine::sequence(engine::delay(0.7s), engine::call([this] {
                              sparkle(blanketSparkle, true);
@@ -41,7 +41,7 @@ bool FlueCareVIew::tapBlanket() {
                              lipsArt->setPicture("flue_happy_lips.png");
                          }),
                          engine::delay(0.3s), engine::call([this] {
-                             tapHintHand->setPosition(at(handTapHint) + handTapHintDrop);
+                             tapHintHand->setPosition(at(*this, handTapHint) + handTapHintDrop);
                              tapHintHand->setVisible(true);
                              handZone->setOpacity(flu::Available);
                          })));
@@ -58,7 +58,7 @@ bool FlueCareVIew::tapHandZone() {
                              toolsComes(8);
                              progressBarComesOut(1);
                              // From here the zone's opacity counts the rubbing down, from 249.
-                             handZone->setPosition(at(handSpot));
+                             handZone->setPosition(at(*this, handSpot));
                              handRing->setVisible(true);
                          })));
     return true;
@@ -89,7 +89,7 @@ void FlueCareVIew::rubScissorCotton() {
     }
     if (handSpotsDone != handSpotsTotal) return;
     endRub(*scissorCottonTool, nullptr, toolLoopId);
-    scissorCottonTool->run(engine::sequence(engine::moveTo(0.3s, at(cottonHome)), engine::call([this] {
+    scissorCottonTool->run(engine::sequence(engine::moveTo(0.3s, at(*this, cottonHome)), engine::call([this] {
                                                 play("tool_fly_back.mp3");
                                                 scissorCottonTool->setVisible(false);
                                                 scissorCottonThumb->setOpacity(flu::Available);
@@ -114,7 +114,7 @@ void FlueCareVIew::dragSyringe() {
     if (!dragOnto(*syringe, *handRing)) return;
     syringe->setOpacity(flu::Done);
     handRing->setVisible(false);
-    syringe->setPosition(at(syringeAtRing));
+    syringe->setPosition(at(*this, syringeAtRing));
     // The barrel fills as the blood is drawn.
     syringe->run(engine::sequence(engine::delay(0.3s),
                                   engine::animate({"injection_use_01.png", "injection_use_02.png",
@@ -124,7 +124,7 @@ void FlueCareVIew::dragSyringe() {
     run(engine::sequence(engine::delay(1.5s), engine::call([this] { syringe->stopAllActions(); })));
     play("injection_levels11.mp3");
     run(engine::sequence(engine::delay(2.5s), engine::call([this] {
-                             syringe->setPosition(at(syringeHome));
+                             syringe->setPosition(at(*this, syringeHome));
                              randomSound();
                              burst("Cavity.plist", handSpot, 0.7f);
                          }),

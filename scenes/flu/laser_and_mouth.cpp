@@ -57,7 +57,7 @@ void FlueCareVIew::rubLaser() {
     endRub(*laser, nullptr, secondLoopId);
     laserBeamGlow->setVisible(false);
     laserBeam->setVisible(false);
-    laser->run(engine::sequence(engine::moveTo(0.3s, at(laserHome)), engine::call([this] {
+    laser->run(engine::sequence(engine::moveTo(0.3s, at(*this, laserHome)), engine::call([this] {
                                     play("tool_fly_back.mp3");
                                     finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
                                     randomSound();
@@ -91,16 +91,16 @@ void FlueCareVIew::rubMouth() {
         rubPending(mouthMasses, mouthMassRings, mouthStep, mouthPercent, *mouthDust, toolLoopId);
     if (mouthMassesCleared != static_cast<int>(mouthMasses.size())) return;
     endRub(*mouthCleaningTool, mouthDust, toolLoopId);
-    mouthCleaningTool->run(engine::sequence(engine::moveTo(0.3s, at(mouthToolHome)), engine::call([this] {
-                                                play("tool_fly_back.mp3");
-                                                finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
-                                            }),
-                                            engine::delay(1s), engine::call([this] {
-                                                progressBarComesOut(2);
-                                                toolsGoes(5);
-                                            }),
-                                            engine::delay(0.7s),
-                                            engine::call([this] { closeMouthOpenGlucose(); })));
+    mouthCleaningTool->run(
+        engine::sequence(engine::moveTo(0.3s, at(*this, mouthToolHome)), engine::call([this] {
+                             play("tool_fly_back.mp3");
+                             finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
+                         }),
+                         engine::delay(1s), engine::call([this] {
+                             progressBarComesOut(2);
+                             toolsGoes(5);
+                         }),
+                         engine::delay(0.7s), engine::call([this] { closeMouthOpenGlucose(); })));
 }
 
 void FlueCareVIew::closeMouthOpenGlucose() {

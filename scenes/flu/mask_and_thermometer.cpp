@@ -25,7 +25,7 @@ bool FlueCareVIew::pickMask() {
     play("Button_Click.mp3");
     takeTool(*maskThumb);
     wornMask->setOpacity(flu::InHand);
-    dropZone->setPosition(at(face));
+    dropZone->setPosition(at(*this, face));
     return true;
 }
 
@@ -35,8 +35,8 @@ void FlueCareVIew::dragMask() {
     wornMask->setOpacity(flu::Done);
     patientMood("Normal");
     maskThumb->setRotation(flu::Cleared);
-    maskThumb->setPosition(at(face));
-    maskThumb->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, at(face), hopHeight, 1),
+    maskThumb->setPosition(at(*this, face));
+    maskThumb->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, at(*this, face), hopHeight, 1),
                                     engine::hide(), engine::call([this] { wornMask->setVisible(true); })));
     run(engine::sequence(engine::delay(0.7s), engine::call([this] {
                              stepDone(face);
@@ -44,7 +44,7 @@ void FlueCareVIew::dragMask() {
                          }),
                          engine::delay(0.7s), engine::call([this] {
                              toolsComes(2);
-                             dropZone->setPosition(at(forehead));
+                             dropZone->setPosition(at(*this, forehead));
                          })));
 }
 
@@ -64,7 +64,7 @@ void FlueCareVIew::dragThermometer() {
     if (!dragOnto(*thermometerInUse, *dropZone)) return;
     engine::Director::get().audio().resume(secondLoopId);
     thermometerInUse->setOpacity(flu::Done);
-    thermometerInUse->setPosition(at(thermometerPlace));
+    thermometerInUse->setPosition(at(*this, thermometerPlace));
     thermometerReading->run(engine::sequence(
         engine::delay(0.5s),
         engine::repeat(4, engine::sequence(engine::fadeTo(0.3s, 70), engine::fadeTo(0.3s, 255)))));
@@ -72,19 +72,19 @@ void FlueCareVIew::dragThermometer() {
         engine::delay(0.5s),
         engine::repeat(4, engine::sequence(engine::fadeTo(0.3s, 255), engine::fadeTo(0.3s, 0)))));
     thermometerInUse->run(engine::sequence(
-        engine::repeat(6, engine::sequence(engine::show(), engine::moveTo(0.3s, at(thermometerUp)),
-                                           engine::moveTo(0.3s, at(thermometerDown)))),
+        engine::repeat(6, engine::sequence(engine::show(), engine::moveTo(0.3s, at(*this, thermometerUp)),
+                                           engine::moveTo(0.3s, at(*this, thermometerDown)))),
         engine::delay(0.8s)));
     // The reading is taken: the beep ends and the thermometer goes back to the panel.
     run(engine::sequence(engine::delay(3.7s), engine::call([this] {
                              thermometerInUse->stopAllActions();
                              engine::Director::get().audio().stop(secondLoopId);
-                             thermometerInUse->run(
-                                 engine::sequence(engine::moveTo(0.3s, at(panelHome)), engine::call([this] {
-                                                      play("toolls_goesOut.mp3");
-                                                      thermometerInUse->setVisible(false);
-                                                      thermometerThumb->setOpacity(flu::Available);
-                                                  })));
+                             thermometerInUse->run(engine::sequence(
+                                 engine::moveTo(0.3s, at(*this, panelHome)), engine::call([this] {
+                                     play("toolls_goesOut.mp3");
+                                     thermometerInUse->setVisible(false);
+                                     thermometerThumb->setOpacity(flu::Available);
+                                 })));
                          })));
     run(engine::sequence(engine::delay(4.5s), engine::call([this] { stepDone(thermometerBurst); }),
                          engine::delay(0.5s), engine::call([this] { toolsGoes(2); }), engine::delay(0.7s),

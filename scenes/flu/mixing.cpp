@@ -73,7 +73,7 @@ bool pickBottle(FlueCareVIew& s, std::size_t k) {
     bottle.stopAllActions();
     s.recipeLiquids[pour.recipe]->stopAllActions();
     bottle.setScale(s.units.scale());
-    s.dropZone->setPosition(s.at(bowl));
+    s.dropZone->setPosition(at(s, bowl));
     bottle.setOpacity(flu::InHand);
     return true;
 }
@@ -84,13 +84,13 @@ void dragBottle(FlueCareVIew& s, std::size_t k) {
     s.stopHint();
     if (!s.dragOnto(bottle, *s.dropZone)) return;
     bottle.setRotation(tipAngle);
-    bottle.setPosition(s.at(tippedBottle));
+    bottle.setPosition(at(s, tippedBottle));
     s.recipeLiquids[pour.recipe]->setOpacity(flu::Poured);
     engine::ParticleSystem& stream = *s.liquidPours[k];
     s.run(engine::sequence(engine::delay(0.2s), engine::call([&stream] { stream.setVisible(true); })));
     bottle.setOpacity(flu::Done);
     bottle.run(engine::repeat(
-        4, engine::sequence(engine::moveTo(0.3s, s.at(bottleUp)), engine::moveTo(0.3s, s.at(bottleDown)))));
+        4, engine::sequence(engine::moveTo(0.3s, at(s, bottleUp)), engine::moveTo(0.3s, at(s, bottleDown)))));
     play("Effect_water.mp3");
     s.bowlFills[k]->run(engine::progressFromTo(pour.fill, 0, 100));
     // The pour ends, the bottle stands up and leaves, and the next one comes due.
@@ -133,13 +133,14 @@ void FlueCareVIew::dragMixingDropper() {
     // The dropper dips into the bowl itself, not into the drop zone.
     if (!dragOnto(*mixingDropper, *bowlBack)) return;
     mixingDropper->setOpacity(flu::Placed);
-    mixingDropper->setPosition(at(dropperInBowl));
-    mixingDropper->run(engine::sequence(
-        engine::delay(0.2s), engine::jumpTo(0.3s, at(dropperInBowl), hopHeight, 1), engine::call([this] {
-            mixingDropper->setOpacity(flu::NotYet);
-            tapHintHand->setPosition(at(dropperTapHint));
-            tapHintHand->setVisible(true);
-        })));
+    mixingDropper->setPosition(at(*this, dropperInBowl));
+    mixingDropper->run(engine::sequence(engine::delay(0.2s),
+                                        engine::jumpTo(0.3s, at(*this, dropperInBowl), hopHeight, 1),
+                                        engine::call([this] {
+                                            mixingDropper->setOpacity(flu::NotYet);
+                                            tapHintHand->setPosition(at(*this, dropperTapHint));
+                                            tapHintHand->setVisible(true);
+                                        })));
 }
 
 bool FlueCareVIew::tapMixingDropper() {
@@ -157,12 +158,13 @@ bool FlueCareVIew::tapMixingDropper() {
                              play("drop.mp3");
                          }),
                          engine::delay(0.3s));
-    mixingDropper->run(engine::sequence(
-        engine::delay(0.2s), engine::jumpTo(0.3s, at(dropperInBowl), hopHeight, 1), engine::call([this] {
-            mixingDropper->setOpacity(flu::NotYet);
-            tapHintHand->setPosition(at(dropperTapHint));
-        }),
-        engine::repeat(4, squeeze)));
+    mixingDropper->run(engine::sequence(engine::delay(0.2s),
+                                        engine::jumpTo(0.3s, at(*this, dropperInBowl), hopHeight, 1),
+                                        engine::call([this] {
+                                            mixingDropper->setOpacity(flu::NotYet);
+                                            tapHintHand->setPosition(at(*this, dropperTapHint));
+                                        }),
+                                        engine::repeat(4, squeeze)));
     dropperLiquid->run(engine::sequence(engine::delay(0.5s), engine::scaleTo(2.5s, 1)));
     run(engine::sequence(engine::delay(3.5s), engine::call([this] {
                              stepDone(dropperDone);
@@ -175,7 +177,7 @@ bool FlueCareVIew::tapMixingDropper() {
                              closePopup(*mixingPopup);
                          }),
                          engine::delay(0.7s), engine::call([this] {
-                             tapHintHand->setPosition(at(wornMaskTapHint));
+                             tapHintHand->setPosition(at(*this, wornMaskTapHint));
                              tapHintHand->setVisible(true);
                              wornMask->setOpacity(flu::NotYet);
                          })));

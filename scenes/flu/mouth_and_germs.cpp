@@ -69,7 +69,7 @@ bool FlueCareVIew::pickDropper() {
     takeTool(*dropper);
     dropper->setOpacity(flu::InHand);
     dropper->setRotation(dropperHeld);
-    dropZone->setPosition(at(nose));
+    dropZone->setPosition(at(*this, nose));
     return true;
 }
 
@@ -77,7 +77,7 @@ void FlueCareVIew::dragDropper() {
     stopHint();
     if (!dragOnto(*dropper, *dropZone)) return;
     dropper->setOpacity(flu::Placed);
-    dropper->setPosition(at(dropperAtNose));
+    dropper->setPosition(at(*this, dropperAtNose));
     const engine::Action squeeze = engine::sequence(engine::call([this] {
                                                         dropper->setPicture("tube_02.png");
                                                         noseDrop->setVisible(true);
@@ -88,12 +88,13 @@ void FlueCareVIew::dragDropper() {
                                                         play("drop.mp3");
                                                     }),
                                                     engine::delay(0.3s));
-    dropper->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, at(dropperAtNose), hopHeight, 1),
+    dropper->run(engine::sequence(engine::delay(0.2s),
+                                  engine::jumpTo(0.3s, at(*this, dropperAtNose), hopHeight, 1),
                                   engine::repeat(4, squeeze)));
     // The drops are in: the dropper goes back up, its panel leaves, and the mouth opens.
     run(engine::sequence(engine::delay(3.5s), engine::call([this] {
                              stepDone(noseDropsBurst);
-                             dropper->run(engine::sequence(engine::moveTo(0.3s, at(dropperHome)),
+                             dropper->run(engine::sequence(engine::moveTo(0.3s, at(*this, dropperHome)),
                                                            engine::call([] { play("tool_fly_back.mp3"); })));
                          }),
                          engine::delay(0.6s), engine::call([this] {
@@ -122,8 +123,8 @@ void FlueCareVIew::Random_obj(float) {
     auto* germ = addChild(engine::make<engine::Sprite>(kind.picture), 0, germTagCounter);
     germ->setScale(units.scale());
     germ->setOpacity(flu::Available);
-    germ->setPosition(at({x, germY}));
-    germ->run(engine::moveTo(germRise, at(kind.driftTo)));
+    germ->setPosition(at(*this, {x, germY}));
+    germ->run(engine::moveTo(germRise, at(*this, kind.driftTo)));
     germ->run(engine::forever(bump(kind.pulse)));
     germSprites[static_cast<std::size_t>(germSlot)] = germ;
     germValues[static_cast<std::size_t>(germSlot)] = x;
@@ -131,11 +132,11 @@ void FlueCareVIew::Random_obj(float) {
     if (germHintOff != 0) return;
     // Until the first tap every germ brings its own hand; only the newest is kept.
     auto* hand = addChild(engine::make<engine::Sprite>("Hand_Indicator.png"), germHintOrder);
-    hand->setPosition(at({x + germHintBeside, germY}));
+    hand->setPosition(at(*this, {x + germHintBeside, germY}));
     hand->setScale(0.5f * units.scale());
     hand->setRotation(germHintTurn);
     hand->run(pulse(0.6f, 0.5f));
-    hand->run(engine::moveTo(germRise, at(kind.driftTo + engine::Vec2{germHintDrift, 0})));
+    hand->run(engine::moveTo(germRise, at(*this, kind.driftTo + engine::Vec2{germHintDrift, 0})));
     germTapHint = hand;
 }
 
@@ -170,7 +171,7 @@ bool FlueCareVIew::tapRisingGerm() {
                              engine::delay(0.3s), engine::call([this] {
                                  handAction(germKillerHint);
                                  germKiller->setOpacity(flu::Available);
-                                 dropZone->setPosition(at(germsInTheMouth));
+                                 dropZone->setPosition(at(*this, germsInTheMouth));
                              })));
     }
     return tapped;
@@ -193,7 +194,7 @@ void FlueCareVIew::dragGermKiller() {
     germKiller->setOpacity(flu::Done);
     play("drop.mp3");
     germKiller->setRotation(flu::Cleared);
-    germKiller->setPosition(at(germKillerPlace));
+    germKiller->setPosition(at(*this, germKillerPlace));
     // The killer gulps twice and bursts; the germs shudder three times and are gone.
     const engine::Action germsGo = engine::call([this] {
         germs->run(engine::sequence(engine::repeat(3, bump(1.1f)), engine::hide(), engine::call([this] {
@@ -206,7 +207,7 @@ void FlueCareVIew::dragGermKiller() {
                                     })));
     });
     germKiller->run(engine::sequence(engine::delay(0.2s),
-                                     engine::jumpTo(0.3s, at(germKillerPlace), hopHeight, 1),
+                                     engine::jumpTo(0.3s, at(*this, germKillerPlace), hopHeight, 1),
                                      engine::repeat(2, bump(1.1f)), engine::call([this] {
                                          burst("CarAccident.plist", germKillerPlace, 0.7f, killerBurstOrder);
                                          play("monsterKill.mp3");

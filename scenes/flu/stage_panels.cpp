@@ -113,7 +113,7 @@ template <std::size_t N>
 void showRings(const FlueCareVIew& s, const std::array<engine::Sprite*, N>& rings,
                const std::array<engine::Vec2, N>& spots) {
     for (std::size_t k = 0; k < N; ++k) {
-        rings[k]->setPosition(s.at(spots[k]));
+        rings[k]->setPosition(at(s, spots[k]));
         rings[k]->setVisible(true);
     }
 }
@@ -134,7 +134,7 @@ void FlueCareVIew::showEyeRings() {
 void FlueCareVIew::showEyeDustRings() {
     for (engine::Sprite* ring : eyeDustRings) ring->setVisible(true);
 }
-void FlueCareVIew::placeDripZone() { dropZone->setPosition(at(dripDropZone)); }
+void FlueCareVIew::placeDripZone() { dropZone->setPosition(at(*this, dripDropZone)); }
 void FlueCareVIew::growMicroscope() {
     microscopePanel->setScale(units.scale());
     microscopeStrip->setScale(units.scale());

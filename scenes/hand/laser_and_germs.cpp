@@ -56,7 +56,7 @@ constexpr int lens1Order = 8;
 constexpr Vec2 beamOffset{-195, 20};
 constexpr Vec2 firstGermTip{-225, 20};
 constexpr Vec2 fourGermsTip{-225, 60};
-constexpr Vec2 beamRest{188.399f, 107.268f};
+using hand::laserBeamRest;
 constexpr Vec2 laserAims{568.799f, 365.972f};
 constexpr Vec2 beamOnGerm{382.799f, 385.803f};
 constexpr float germHop = 100;
@@ -215,7 +215,7 @@ bool Hand_Surgery::laserFirstGerm(Vec2 p) {
     laserBeam->setPosition(at(*this, beamOnGerm));
     laserBeam->run(engine::sequence(engine::delay(0.5s), engine::hide(), engine::delay(0.5s), engine::show(),
                                     engine::delay(0.25s), engine::hide(), engine::delay(2s),
-                                    engine::moveTo(0.01s, at(*this, beamRest))));
+                                    engine::moveTo(0.01s, at(*this, laserBeamRest))));
     laserUse->run(engine::sequence(engine::delay(3.25s), engine::moveTo(0.01s, toolHome), engine::hide()));
     laserThumb->run(showAfter(3.25s));
     // Ring 5 shows too, but where it was parked.
@@ -315,7 +315,7 @@ bool Hand_Surgery::closeLaser(Vec2) {
     closeItems(laserGermDone);
     stepCode = code(Step::LaserGermsDone);
     laserBeam->setVisible(false);
-    laserBeam->run(engine::moveTo(1s, at(*this, beamRest)));
+    laserBeam->run(engine::moveTo(1s, at(*this, laserBeamRest)));
     laserUse->run(engine::sequence(flyHome(toolHome, 1s), engine::hide()));
     laserThumb->run(toolDeparture(1s, true));
     // The close-up shuts and the finger shows again under it.

@@ -11,9 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The laser's beam does not fly with the laser: it vanishes and slides back to its rest.
-constexpr engine::Vec2 laserBeamRest{188.4f, 107.3f};
-
 }  // namespace
 
 void Hand_Surgery::releaseTool() {
@@ -34,7 +31,8 @@ void Hand_Surgery::releaseTool() {
         for (engine::Node* frame : row.frames) toolReturns.flyHome(*frame, toolHome, hides);
         if (row.waiting == Step::LaserMark || row.waiting == Step::LaserGerms) {
             laserBeam->setVisible(false);
-            laserBeam->run(engine::moveTo(0.5s, units.at(laserBeamRest.x, laserBeamRest.y)));
+            // The laser's beam does not fly with the laser: it vanishes and slides back to its rest.
+            laserBeam->run(engine::moveTo(0.5s, at(*this, hand::laserBeamRest)));
         }
         if (row.thumb != nullptr) {
             if (row.thumbBack == hand::ThumbBack::AfterFlight) toolReturns.showThumb(*row.thumb);

@@ -18,6 +18,8 @@ inline constexpr int tapHint = 2;
 inline constexpr int stopHint = 100;
 /// How high a tool hops onto its target.
 inline constexpr float hopHeight = 100;
+/// Where the laser's beam rests beside the laser, at the set-up and after each use (design point).
+inline constexpr engine::Vec2 laserBeamRest{188.399f, 107.268f};
 /// The end of a tool's work: back to `home` in 0.5 s under the back-in easing, then out of sight.
 engine::Action backHome(engine::Vec2 home);
 

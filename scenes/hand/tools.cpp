@@ -7,6 +7,7 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/step_kit.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,7 @@ constexpr Vec2 gunRest{slotX, 93.944f};
 constexpr Vec2 xrayMachineWait{384, -414.366f};
 constexpr std::array<Vec2, 3> lensWaits{
     {{196.799f, -408.056f}, {391.199f, -408.056f}, {581.999f, -408.056f}}};
-constexpr Vec2 laserBeamRest{188.399f, 107.268f};
+using hand::laserBeamRest;
 constexpr Vec2 laserMuzzle{0.1f, 0.9f};
 constexpr Vec2 scissorsCutPoint{0.75f, 0.75f};
 constexpr float quarterTurn = 90;

@@ -127,7 +127,7 @@ void Shoulder_surgery::cutBone(engine::Vec2 p) {
 
 void Shoulder_surgery::boneCutDone() {
     stepCode = code(S::ToBlueBone);
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     redPoints[0]->setPosition(at(*this, inTheGap));
     stepDoneChime(at(*this, gapBurst));
     departureSound();
@@ -195,7 +195,7 @@ void Shoulder_surgery::shapeBone(engine::Vec2 p) {
 
 void Shoulder_surgery::boneShaped() {
     stepCode = code(S::ToPlates);
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     blueBone->setVisible(true);
     redPoints[0]->setPosition(at(*this, inTheGap));
     stepDoneChime(at(*this, gapBurst));

@@ -112,14 +112,14 @@ void Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
     ++openerSide;
     opener.run(engine::sequence(engine::moveBy(fall, {0, -fallDepth}).eased(engine::Ease::BackInOut),
                                 engine::call([this] {
-                                    engine::Director::get().audio().stopAll();
+                                    stopSoundsNow();
                                     setRandom_Soun();
                                 }),
                                 engine::call([this] { toolCompleted(0); })));
 }
 
 void Shoulder_surgery::openerOutDone() {
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     if (openerSide < bothOut) {
         stepCode = code(S::OpenerOutWaiting);
         stepDoneChime(crackPicture->position());

@@ -32,15 +32,14 @@ constexpr float perStitch = 10;
 constexpr float perSmear = 0.9f;
 constexpr int creamFull = 240;
 constexpr int creamStep = 2;
-constexpr float full = 100;
+using shoulder::full;
 
 constexpr Vec2 capAside{232.8f, 61.3f};
 constexpr engine::Seconds capMove = 0.2s;
 constexpr engine::Seconds homeFlight = 0.5s;
 constexpr engine::Seconds departure = 0.8s;
 constexpr engine::Seconds frameOut = 0.7s;
-// A loaded applicator goes out of sight here, in points, as it does at a release.
-constexpr Vec2 loadedAway{2000, 2000};
+using shoulder::loadedAway;
 
 engine::Action slideLeft(float by, engine::Seconds d = departure) {
     return engine::moveBy(d, {-by, 0}).eased(engine::Ease::BackIn);
@@ -89,7 +88,7 @@ void Shoulder_surgery::wipeBlood(engine::Vec2 p) {
         progressBar->setPercentage(full);
         stepCode = code(S::SpotsWiped);
         after(*this, 0.6s, [this] {
-            engine::Director::get().audio().stopAll();
+            stopSoundsNow();
             setRandom_Soun();
             toolCompleted(0);
         });
@@ -127,7 +126,7 @@ void Shoulder_surgery::stitch(engine::Vec2 p) {
             continue;
         }
         stepCode = code(S::Stitched);
-        engine::Director::get().audio().stopAll();
+        stopSoundsNow();
         progressBar->setPercentage(full);
         after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
         stitchingThumb->run(engine::sequence(engine::delay(0.5s), engine::show()));
@@ -184,7 +183,7 @@ void Shoulder_surgery::spreadCream(engine::Vec2 p) {
 
 void Shoulder_surgery::creamDone() {
     stepCode = code(S::ToPlaster);
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     stepDoneChime(at(*this, woundSpot));
     creamApplicatorLoaded->setPosition(loadedAway);
     departureSound();

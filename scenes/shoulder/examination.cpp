@@ -182,7 +182,7 @@ void Shoulder_surgery::inject(engine::Vec2 p) {
 
 void Shoulder_surgery::injectionDone() {
     stepCode = code(S::ToGel);
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     stepDoneChime(redPoints[painfulPoint]->position());
     injectionThumb->setPicture(emptySyringe);
     departureSound();

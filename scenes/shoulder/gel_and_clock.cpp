@@ -20,8 +20,7 @@ constexpr Vec2 loadedTip{80, 20};
 // The cap is set down beside the bottle while the gel is in use.
 constexpr Vec2 capAside{546.0f, 47.8f};
 constexpr engine::Seconds capMove = 0.2s;
-// Out of sight, in points: no design factor.
-constexpr Vec2 loadedAway{2000, 2000};
+using shoulder::loadedAway;
 
 // Each touching rub adds this much to the bar and thickens the gel by two, up to 200; the next
 // rub lays the thick gel, the one after that finishes.
@@ -91,7 +90,7 @@ void Shoulder_surgery::rubGel(engine::Vec2 p) {
 
 void Shoulder_surgery::gelDone() {
     stepCode = code(S::GelLeaving);
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     stepDoneChime(redPoints[2]->position());
     gelApplicatorLoaded->setPosition(loadedAway);
     departureSound();
@@ -116,7 +115,7 @@ void Shoulder_surgery::clockStarts() {
 void Shoulder_surgery::clockDone() {
     stepCode = code(S::ToMarker);
     // This ends the tick.
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     play("magic_wand.mp3");
     setRandom_Soun();
     // The gel has soaked in.

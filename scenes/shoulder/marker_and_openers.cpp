@@ -95,7 +95,7 @@ void Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
 
 void Shoulder_surgery::markerDone() {
     stepCode = code(S::ToCutter);
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     stepDoneChime(redPoints[2]->position());
     departureSound();
     markerThumb->run(engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
@@ -128,7 +128,7 @@ void Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
 void Shoulder_surgery::cutDone() {
     redPoints[0]->setPosition(at(*this, openerDropZone));
     stepCode = code(S::ToOpeners);
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     stepDoneChime(redPoints[2]->position());
     departureSound();
     cutterThumb->run(engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
@@ -160,7 +160,7 @@ void Shoulder_surgery::setOpener(engine::Vec2 p) {
 }
 
 void Shoulder_surgery::openerDone() {
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     stepDoneChime(redPoints[0]->position());
     if (openerSide == 1) {
         openerSide = 2;

@@ -30,7 +30,7 @@ constexpr Vec2 secondRollTo{736.8f, 729.2f};
 constexpr float secondRollTurn = -30;
 constexpr engine::Seconds secondHalf = 1.0s;
 constexpr engine::Seconds secondRoll = 1.3s;
-constexpr float full = 100;
+using shoulder::full;
 
 constexpr engine::Seconds stickerBack = 0.3s;
 constexpr engine::Seconds stickerAway = 0.1s;
@@ -48,7 +48,7 @@ constexpr int stickersOver = 78;
 
 engine::Action stopEffectsAndPraise(Shoulder_surgery& s) {
     return engine::call([&s] {
-        engine::Director::get().audio().stopAll();
+        stopSoundsNow();
         s.setRandom_Soun();
     });
 }
@@ -104,7 +104,7 @@ void Shoulder_surgery::plasterDone() {
     if (plasterHalves != 3) return;
     plasterHalves = 0;
     stepCode = code(S::ToStickers);
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     stepDoneChime(crackPicture->position());
     departureSound();
     plasterThumb->run(engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));

@@ -126,7 +126,7 @@ void Shoulder_surgery::screwsDone() {
     for (engine::Sprite* mark : plateMarks) mark->setVisible(false);
     for (engine::Sprite* mark : holeMarks) mark->setVisible(false);
     for (engine::Sprite* driver : driverAtHole) driver->setVisible(false);
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     stepDoneChime(at(*this, screwsBurst));
     stepCode = code(S::ClosingTaps);
     after(*this, popupClosesAfter, [this] { tool_come(0); });

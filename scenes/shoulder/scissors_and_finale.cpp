@@ -58,7 +58,7 @@ void Shoulder_surgery::cutPlaster(engine::Vec2 p) {
                                         engine::moveTo(homeFlight, savedPosition), engine::hide(),
                                         engine::call([this] {
                                             scissorsInUse->stopAllActions();
-                                            engine::Director::get().audio().stopAll();
+                                            stopSoundsNow();
                                             scissorsPanel->setVisible(true);
                                             toolCompleted(0);
                                         })));
@@ -67,7 +67,7 @@ void Shoulder_surgery::cutPlaster(engine::Vec2 p) {
 void Shoulder_surgery::levelFinale() {
     buttons.next->setPosition(at(*this, nextButtonPlace));
     stepCode = code(S::Finished);
-    engine::Director::get().audio().stopAll();
+    stopSoundsNow();
     play("magic_wand.mp3");
     setRandom_Soun();
 

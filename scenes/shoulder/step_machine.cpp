@@ -122,8 +122,7 @@ constexpr std::array endRows{
 
 constexpr engine::Seconds flight = 0.5s;
 constexpr engine::Vec2 joystickButtonAway{4000, 1020};
-// A loaded applicator goes out of sight here, in points: no design factor.
-constexpr engine::Vec2 loadedAway{2000, 2000};
+using shoulder::loadedAway;
 
 struct FlyBack {
     S inHand;
@@ -288,7 +287,7 @@ void Shoulder_surgery::releaseTool(engine::Vec2 p) {
         if (row.inHand == S::XrayInHand) joystickButton->setPosition(at(*this, joystickButtonAway));
         for (engine::Node* node : row.stopped) node->stopAllActions();
         // This ends every tool loop too.
-        engine::Director::get().audio().stopAll();
+        stopSoundsNow();
         after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
         if (row.thumb) row.thumb->run(engine::sequence(engine::delay(flight), engine::show()));
         if (row.cap) {

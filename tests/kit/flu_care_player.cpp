@@ -154,7 +154,7 @@ constexpr std::array detectors{
 };
 
 // A design point of the scene on the screen.
-Vec2 onScreen(const FlueCareVIew& s, Vec2 design) { return s.toWorldSpace(s.at(design)); }
+Vec2 onScreen(const FlueCareVIew& s, Vec2 design) { return s.toWorldSpace(at(s, design)); }
 
 // The face and the forehead, where the hint hand points the mask and the thermometer.
 constexpr Vec2 face{344.4f, 697.7f};
@@ -193,11 +193,11 @@ Gesture pour(const FlueCareVIew& s, std::size_t bottle) {
 void addMiddleTools(const FlueCareVIew& s, std::vector<ToolCheck>& tools) {
     if (s.noseMassesCleared < 3) return;
     tools.insert(tools.end(), {
-                                  {"dropper", s.dropper, s.at({369.6f, 109.1f}) - Vec2{0, 1000}},
+                                  {"dropper", s.dropper, at(s, {369.6f, 109.1f}) - Vec2{0, 1000}},
                                   {"germ killer", s.germKiller, std::nullopt},
-                                  {"laser", s.laser, s.at({712.8f, 70.3f - 1000})},
-                                  {"mouth cleaning tool", s.mouthCleaningTool, s.at({712.8f, 70.3f - 700})},
-                                  {"drip needle", s.dripNeedle, s.at({580.8f, 220.8f}) + Vec2{1000, 0}},
+                                  {"laser", s.laser, at(s, {712.8f, 70.3f - 1000})},
+                                  {"mouth cleaning tool", s.mouthCleaningTool, at(s, {712.8f, 70.3f - 700})},
+                                  {"drip needle", s.dripNeedle, at(s, {580.8f, 220.8f}) + Vec2{1000, 0}},
                                   {"nose-cleaning tool", s.noseCleaningTool, std::nullopt},
                               });
 }
@@ -243,8 +243,8 @@ Gesture dropInEye(const FlueCareVIew& s) {
 // its place.
 Vec2 restsAt(const FlueCareVIew& s, const engine::Node& tool, Vec2 place, Vec2 away,
              std::optional<Vec2> doneBy = std::nullopt) {
-    if (doneBy && state(&tool) == flu::Done) return s.at(*doneBy) + away;
-    return shows(&tool) ? s.at(place) : s.at(place) + away;
+    if (doneBy && state(&tool) == flu::Done) return at(s, *doneBy) + away;
+    return shows(&tool) ? at(s, place) : at(s, place) + away;
 }
 void addLastTools(const FlueCareVIew& s, std::vector<ToolCheck>& tools) {
     constexpr Vec2 below{0, -1000};
