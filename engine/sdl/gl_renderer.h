@@ -57,6 +57,10 @@ private:
         int threshold = -1;
     };
     bool buildPrograms();
+    /// Draws a speck in each way frames draw, so that the driver's first use is not in a frame.
+    void warmUp();
+    /// Points the shaders' inputs into the vertex buffer.
+    void bindVertexLayout();
     void applyStencil(const StencilState& state);
     /// A place for a picture on a page with room, or on a new one.
     std::pair<std::shared_ptr<GlPage>, GlSlot> placeOnPage(int width, int height);
