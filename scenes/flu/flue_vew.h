@@ -115,6 +115,9 @@ public:
     engine::Sprite* hintHand = nullptr;
     engine::Sprite* tapHintHand = nullptr;
     engine::Sprite* levelButton = nullptr;
+    /// The pictures of the sheet's four pulls, held from the start so that a tap does not wait for
+    /// a whole screen's picture to be decoded.
+    std::array<std::shared_ptr<engine::Texture>, spreadingTaps> sheetPulls{};
 
     // --- plain numbers ------------------------------------------------------------------------------
 
@@ -135,6 +138,7 @@ private:
     void buildRoom();
     void buildLitter();
     void buildPanelAndZones();
+    void holdSheetPulls();
     void cornerButtons(engine::Vec2 p);
     void dropIntoBin(engine::Sprite& thing, engine::Vec2 at, bool spins,
                      std::function<void()> afterBurst = {});
