@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -111,6 +112,12 @@ bool MixerAudio::loadEffect(std::string_view file) {
     const bool usable = !effect.settled || effect.chunk != nullptr;
     chunks_.emplace(std::string(file), std::move(effect));
     return usable;
+}
+
+bool MixerAudio::effectReady(std::string_view file) const {
+    const auto it = chunks_.find(file);
+    if (it == chunks_.end() || it->second.settled) return true;
+    return it->second.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 MixerAudio::Effect* MixerAudio::settle(std::string_view file) {
