@@ -23,8 +23,6 @@ using S = ShoulderStep;
 using shoulder::panelSpot;
 
 constexpr engine::Seconds popupOpens = 0.5s;
-constexpr engine::Seconds riseTime = 0.8s;
-constexpr float leaves = 500;
 
 // Drop zones: at the cracked piece for both cuts, and in the gap for the blue piece.
 constexpr Vec2 atTheCrack{559.2f, 514.7f};
@@ -54,7 +52,7 @@ constexpr engine::Seconds shapingThumb = 6.5s;
 constexpr engine::Seconds shapingPopupCloses = 1s;
 
 constexpr engine::Seconds leg = 1s;
-constexpr engine::Seconds homeFlight = 0.5s;
+using shoulder::homeFlight;
 
 // Moves through the points, a second a leg.
 engine::Action travel(const Shoulder_surgery& s, std::span<const Vec2> points) {
@@ -82,12 +80,7 @@ void Shoulder_surgery::openBonePopup() {
                                     engine::call([] { play("pop_up_open.mp3"); })));
     redPoints[0]->setPosition(at(*this, atTheCrack));
     after(*this, 0.9s, [] { play("tool_aayu.mp3"); });
-    const Vec2 spot = at(*this, panelSpot);
-    noteArrival(*boneCutterThumb,
-                boneCutterThumb->run(engine::sequence(
-                    engine::delay(0.5s), engine::moveTo(riseTime, spot).eased(engine::Ease::BackOut),
-                    engine::call([this] { HandIndicator(0); }))),
-                spot);
+    rise(*boneCutterThumb, 0.5s, panelSpot, true);
 }
 
 // --- the first cut ------------------------------------------------------------------------------------
@@ -131,8 +124,7 @@ void Shoulder_surgery::boneCutDone() {
     redPoints[0]->setPosition(at(*this, inTheGap));
     stepDoneChime(at(*this, gapBurst));
     departureSound();
-    boneCutterThumb->run(
-        engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
+    boneCutterThumb->run(engine::sequence(shoulder::sinkAway(), engine::call([this] { tool_come(0); })));
 }
 
 // --- the blue piece -------------------------------------------------------------------------------------
@@ -200,7 +192,7 @@ void Shoulder_surgery::boneShaped() {
     redPoints[0]->setPosition(at(*this, inTheGap));
     stepDoneChime(at(*this, gapBurst));
     departureSound();
-    boneCutterThumb->run(shoulder::sinkAway(leaves));
+    boneCutterThumb->run(shoulder::sinkAway());
     after(*this, 0.5s, [this] {
         boneMakingPopup->run(engine::scaleTo(shapingPopupCloses, 0).eased(engine::Ease::BackIn));
         tool_come(0);

@@ -29,16 +29,14 @@ constexpr int untapped = 255;
 constexpr int tapped = 250;
 constexpr std::array swing{40.0f, -40.0f, 40.0f, -40.0f, 0.0f};
 constexpr engine::Seconds swingBeat = 0.2s;
-constexpr engine::Seconds homeFlight = 0.5s;
+using shoulder::homeFlight;
 constexpr engine::Seconds thumbBack = 1.5s;
 
 // The syringe's needle reaches the ring from 40 below the finger.
 constexpr Vec2 syringeGrip{0, 40};
 constexpr Vec2 syringeStance{586.8f, 719.3f};
 
-constexpr float leaves = 500;
 constexpr float leavesFar = 1000;
-constexpr engine::Seconds departure = 0.8s;
 
 engine::Action swingHammer() {
     std::vector<engine::Action> beats;
@@ -46,8 +44,6 @@ engine::Action swingHammer() {
     for (const float angle : swing) beats.push_back(engine::rotateTo(swingBeat, angle));
     return engine::sequence(std::move(beats));
 }
-
-engine::Action sink(float by) { return engine::moveBy(departure, {0, -by}).eased(engine::Ease::BackIn); }
 
 }  // namespace
 
@@ -106,8 +102,8 @@ void Shoulder_surgery::hammerTestDone() {
     redPoints[painfulPoint]->setVisible(false);
     stepDoneChime(redPoints[painfulPoint]->position());
     departureSound();
-    toolPanel->run(sink(leaves));
-    hammerThumb->run(engine::sequence(sink(leaves), engine::call([this] { tool_come(0); })));
+    toolPanel->run(shoulder::sinkAway());
+    hammerThumb->run(engine::sequence(shoulder::sinkAway(), engine::call([this] { tool_come(0); })));
 }
 
 // --- the x-ray -------------------------------------------------------------------------------------
@@ -149,11 +145,11 @@ void Shoulder_surgery::fractureDone() {
     stepDoneChime(redPoints[painfulPoint]->position());
     departureSound();
     for (engine::Sprite* node : {skeleton, skeletonBack, xray.body, joystick}) node->setVisible(false);
-    xrayInUse->run(engine::moveBy(departure, {-leavesFar, 0}).eased(engine::Ease::BackIn));
-    joystick->run(sink(leavesFar));
-    joystickButton->run(sink(leavesFar));
+    xrayInUse->run(shoulder::slideAway(leavesFar));
+    joystick->run(shoulder::sinkAway(leavesFar));
+    joystickButton->run(shoulder::sinkAway(leavesFar));
     xrayThumb->setVisible(false);
-    xrayThumb->run(engine::sequence(sink(leavesFar), engine::call([this] { tool_come(0); })));
+    xrayThumb->run(engine::sequence(shoulder::sinkAway(leavesFar), engine::call([this] { tool_come(0); })));
 }
 
 // --- the injection ---------------------------------------------------------------------------------
@@ -186,7 +182,7 @@ void Shoulder_surgery::injectionDone() {
     stepDoneChime(redPoints[painfulPoint]->position());
     injectionThumb->setPicture(emptySyringe);
     departureSound();
-    injectionThumb->run(engine::sequence(sink(leaves), engine::call([this] { tool_come(0); })));
+    injectionThumb->run(engine::sequence(shoulder::sinkAway(), engine::call([this] { tool_come(0); })));
 }
 
 }  // namespace game

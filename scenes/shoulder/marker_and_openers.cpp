@@ -32,11 +32,9 @@ constexpr Vec2 cutterFrom{445.2f, 921.2f};
 constexpr Vec2 cutterTo{633.6f, 670.6f};
 constexpr Vec2 cutterNudge{10, 0};
 constexpr engine::Seconds drawing = 1s;
-constexpr engine::Seconds homeFlight = 0.5s;
+using shoulder::homeFlight;
 constexpr engine::Seconds thumbBack = 1.5s;
 constexpr engine::Seconds markerGone = 0.1s;
-
-constexpr float leaves = 500;
 
 // Red point 1 becomes the openers' drop zone in the cut.
 constexpr Vec2 openerDropZone{465.6f, 748.2f};
@@ -98,7 +96,7 @@ void Shoulder_surgery::markerDone() {
     stopSoundsNow();
     stepDoneChime(redPoints[2]->position());
     departureSound();
-    markerThumb->run(engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
+    markerThumb->run(engine::sequence(shoulder::sinkAway(), engine::call([this] { tool_come(0); })));
 }
 
 bool Shoulder_surgery::pickCutter(engine::Vec2 p) {
@@ -131,7 +129,7 @@ void Shoulder_surgery::cutDone() {
     stopSoundsNow();
     stepDoneChime(redPoints[2]->position());
     departureSound();
-    cutterThumb->run(engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
+    cutterThumb->run(engine::sequence(shoulder::sinkAway(), engine::call([this] { tool_come(0); })));
 }
 
 // --- the openers ------------------------------------------------------------------------------------

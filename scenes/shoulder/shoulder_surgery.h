@@ -184,6 +184,9 @@ public:
     /// Puts the nodes of the last arrival on their targets, once: a tool caught while it rises
     /// gets its panel place as home, not the point where the finger met it.
     void settleArrival();
+    /// A node of the arrival waits `wait`, then rises onto `target` (a design point) in 0.8 s with a
+    /// little overshoot; `hint` then shows the hint.
+    void rise(engine::Node& node, engine::Seconds wait, engine::Vec2 target, bool hint = false);
     /// Notes a node's rise of the current arrival, so that a pick-up can settle it.
     void noteArrival(engine::Node& node, engine::ActionHandle rise, engine::Vec2 target);
 
@@ -203,6 +206,19 @@ public:
     void injectionDone();
 
     // --- the middle stretch: gel and clock, incision, bone pop-up, plates and screws ------------
+
+    /// The gel's and the cream's common part (gel_and_clock.cpp). At the pick-up the bottle and
+    /// its cap stop rising, and the cap, its place kept, is set down at `aside`.
+    void setCapAside(engine::Sprite& bottle, engine::Sprite& cap, engine::Vec2 aside);
+    /// At each move the applicator hangs from the finger with its loaded tip showing; true when
+    /// the tip meets `layer`.
+    bool applicatorMeets(engine::Sprite& applicator, engine::Sprite& loaded, engine::Vec2 p,
+                         const engine::Node& layer);
+    /// At the end a chime at `burstAt`, the loaded tip out of sight, the departure sound; the
+    /// bottle, cap and applicator sink off the panel and the frame slides out, then `then`.
+    void applicatorJobLeaves(engine::Sprite& bottle, engine::Sprite& cap, engine::Sprite& applicator,
+                             engine::Sprite& loaded, engine::Vec2 burstAt,
+                             void (Shoulder_surgery::*then)(float));
 
     /// Pick-up at 14 from the bottle or the applicator (gel_and_clock.cpp).
     bool pickGel(engine::Vec2 p);
