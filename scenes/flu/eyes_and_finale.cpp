@@ -159,9 +159,9 @@ void FlueCareVIew::rubEyeCleanStick() {
 
 void FlueCareVIew::levelFinale() {
     // At its own size: the finale's confetti is made for the whole window.
-    finaleBurst = addChild(engine::make<engine::ParticleSystem>("FinalParticle_1.plist"), finaleOrder);
-    finaleBurst->setPosition(at(*this, finaleBurstAt));
-    finaleBurst->setDuration(finaleSeconds);
+    auto* confetti = addChild(engine::make<engine::ParticleSystem>("FinalParticle_1.plist"), finaleOrder);
+    confetti->setPosition(at(*this, finaleBurstAt));
+    confetti->setDuration(finaleSeconds);
     play("cheer.mp3");
     play("Change_Sound.mp3");
     // It has pulsed, parked, since the scene was made.

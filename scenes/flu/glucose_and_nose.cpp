@@ -111,7 +111,7 @@ void FlueCareVIew::rubNose() {
     noseCleaningTool->run(engine::sequence(engine::moveTo(0.3s, at(*this, noseToolHome)),
                                            engine::call([this] {
                                                play("tool_fly_back.mp3");
-                                               finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
+                                               burst("FinalParticle.plist", finalBurst, 0.7f);
                                                noseCleaningTool->setVisible(false);
                                                noseCleaningThumb->setOpacity(flu::Available);
                                                play("Change_Sound.mp3");

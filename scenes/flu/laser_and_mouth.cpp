@@ -59,7 +59,7 @@ void FlueCareVIew::rubLaser() {
     laserBeam->setVisible(false);
     laser->run(engine::sequence(engine::moveTo(0.3s, at(*this, laserHome)), engine::call([this] {
                                     play("tool_fly_back.mp3");
-                                    finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
+                                    burst("FinalParticle.plist", finalBurst, 0.7f);
                                     randomSound();
                                     play("Change_Sound.mp3");
                                 }),
@@ -94,7 +94,7 @@ void FlueCareVIew::rubMouth() {
     mouthCleaningTool->run(
         engine::sequence(engine::moveTo(0.3s, at(*this, mouthToolHome)), engine::call([this] {
                              play("tool_fly_back.mp3");
-                             finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
+                             burst("FinalParticle.plist", finalBurst, 0.7f);
                          }),
                          engine::delay(1s), engine::call([this] {
                              progressBarComesOut(2);

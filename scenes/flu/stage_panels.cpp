@@ -158,7 +158,7 @@ void FlueCareVIew::ParticleCallTools(int kind) { toolBursts.call(*this, kind); }
 void FlueCareVIew::stepDone(engine::Vec2 where) { toolBursts.stepDone(*this, where, true, units); }
 
 void FlueCareVIew::sparkle(engine::Vec2 where, bool praise) {
-    sparkleBurst = panel::sparkleBurst(*this, where, praise, units);
+    panel::sparkleBurst(*this, where, praise, units);
 }
 
 void FlueCareVIew::progressBarComesOut(int mode) {

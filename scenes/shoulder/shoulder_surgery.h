@@ -84,7 +84,6 @@ enum class ShoulderStep : int {
     PlateInHand = 46,
     PlateLaid = 47,
     ToScrews = 48,
-    ScrewWaiting = 49,  // mark-pulse case only: no step writes it
     ToDriver = 52,
     DriverWaiting = 53,
     DriverInHand = 54,
@@ -276,7 +275,6 @@ public:
     using Sprites4 = std::array<engine::Sprite*, 4>;
     using Sprites5 = std::array<engine::Sprite*, 5>;
     using Sprites10 = std::array<engine::Sprite*, 10>;
-    using Sprites12 = std::array<engine::Sprite*, 12>;
     using Sprites13 = std::array<engine::Sprite*, 13>;
 
     // --- state ----------------------------------------------------------------------------------
@@ -286,15 +284,12 @@ public:
     engine::Vec2 secondSavedPosition;
     int openerSide = 0;
     int plateIndex = 0;
-    int screwIndex = 0;
     int holeIndex = 0;
     int stickerState = 0;
     int plasterHalves = 0;
-    int stitchingFlag = 0;
     int woundTaps = 0;
     int closingTaps = 0;
     int hammerHits = 0;
-    int lastPraise = 0;
     /// The design factors of the window the scene was built for.
     DesignUnits units;
 
