@@ -35,7 +35,6 @@ constexpr int stickStep = 2;
 constexpr float stickPercent = 0.27f;
 constexpr int eyeDustTotal = 3;
 constexpr engine::Vec2 stickRest{384, 147.8f};
-constexpr engine::Vec2 eyesCleanBurst{382.8f, 608.5f};
 
 constexpr engine::Vec2 finaleBurstAt{370, 525.5f};
 constexpr float finaleSeconds = 3;
@@ -141,20 +140,13 @@ void FlueCareVIew::rubEyeCleanStick() {
     if (eyeDustCleared != eyeDustTotal) return;
     endRub(*eyeCleanStick, eyeDustParticle, toolLoopId);
     // The stick rests beside its panel place, not at its home.
-    eyeCleanStick->run(engine::sequence(
-        engine::moveTo(0.3s, at(*this, stickRest)), engine::call([this] {
-            play("tool_fly_back.mp3");
-            burst("FinalParticle.plist", eyesCleanBurst, 0.7f);
-        }),
-        engine::delay(1.0s), engine::call([this] {
-            progressBarComesOut(2);
-            toolsGoes(12);
-        }),
-        engine::delay(0.7s), engine::call([this] {
+    rubToolLeaves(
+        *eyeCleanStick, stickRest, 12, [this] { rubDoneBurst(); },
+        [this] {
             closePopup(*eyePopup, [this] {
                 run(engine::sequence(engine::delay(0.9s), engine::call([this] { levelFinale(); })));
             });
-        })));
+        });
 }
 
 void FlueCareVIew::levelFinale() {

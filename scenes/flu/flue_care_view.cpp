@@ -18,6 +18,8 @@ constexpr int sceneTag = 800;
 // The counter names the newest germ: before the first, it stands just short of its tag.
 constexpr int germTagStart = FlueCareVIew::firstGermTag - 1;
 constexpr engine::Vec2 popupOpen{0, 0};
+constexpr engine::Seconds rubToolFlight = 0.3s;
+constexpr engine::Vec2 rubDoneAt{382.8f, 608.5f};
 
 }  // namespace
 
@@ -178,6 +180,42 @@ void FlueCareVIew::endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_
     engine::Director::get().audio().stop(loop);
     tool.stopAllActions();
 }
+
+void FlueCareVIew::rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, int stage,
+                                 std::function<void()> landed, std::function<void()> next) {
+    tool.run(engine::sequence(engine::moveTo(rubToolFlight, at(*this, home)),
+                              engine::call([landed = std::move(landed)] {
+                                  play("tool_fly_back.mp3");
+                                  landed();
+                              }),
+                              engine::delay(1s), engine::call([this, stage] {
+                                  progressBarComesOut(2);
+                                  toolsGoes(stage);
+                              }),
+                              engine::delay(0.7s), engine::call(std::move(next))));
+}
+
+void FlueCareVIew::syringeWork(engine::Sprite& tool, engine::Vec2 place, std::vector<std::string> pictures,
+                               engine::Vec2 home, std::function<void()> cavity, int stage,
+                               std::vector<engine::Action> tail) {
+    tool.setPosition(at(*this, place));
+    tool.run(engine::sequence(engine::delay(0.3s), engine::animate(std::move(pictures), 0.3s)));
+    tool.run(pulse(0.95f, 1));
+    engine::Sprite* worked = &tool;
+    run(engine::sequence(engine::delay(1.5s), engine::call([worked] { worked->stopAllActions(); })));
+    play("injection_levels11.mp3");
+    std::vector<engine::Action> steps{
+        engine::delay(2.5s), engine::call([this, worked, home, cavity = std::move(cavity)] {
+            worked->setPosition(at(*this, home));
+            randomSound();
+            cavity();
+        }),
+        engine::delay(1.0s), engine::call([this, stage] { toolsGoes(stage); }), engine::delay(1.2s)};
+    for (engine::Action& step : tail) steps.push_back(std::move(step));
+    run(engine::sequence(std::move(steps)));
+}
+
+void FlueCareVIew::rubDoneBurst() { burst("FinalParticle.plist", rubDoneAt, 0.7f); }
 
 bool FlueCareVIew::overlaps(const engine::Node& dragged, const engine::Node& zone) {
     return dragged.boundingBox().intersects(zone.boundingBox());

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -141,6 +142,20 @@ public:
     /// A rubbing job's end: the tool done, its dust hidden, the bar full, its loop stopped and its
     /// actions dropped; the stage then sends it home with its own callbacks.
     void endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop);
+    /// A rubbing job's way out, once it has ended: the tool goes to `home` in 0.3 s and, with the
+    /// fly-back sound, `landed` runs; a second later the bar slides out and stage `stage` leaves,
+    /// and 0.7 s after that `next` runs.
+    void rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, int stage, std::function<void()> landed,
+                       std::function<void()> next);
+    /// The burst of a finished rubbing job, "FinalParticle.plist" over the middle of the bed.
+    void rubDoneBurst();
+    /// A syringe's work where it was dropped, at `place`: 0.3 s on `pictures` run, 0.3 s each, while
+    /// it pulses for 1.5 s to the injection sound; at 2.5 s it is put back at `home` with a praise
+    /// and `cavity` makes its burst; a second later stage `stage` leaves, and 1.2 s after that
+    /// `tail` runs on.
+    void syringeWork(engine::Sprite& tool, engine::Vec2 place, std::vector<std::string> pictures,
+                     engine::Vec2 home, std::function<void()> cavity, int stage,
+                     std::vector<engine::Action> tail);
     /// The drag rule's hit: the dragged sprite's box meets `zone`'s.
     [[nodiscard]] static bool overlaps(const engine::Node& dragged, const engine::Node& zone);
     /// A sprite's state: its opacity.
