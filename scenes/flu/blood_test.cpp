@@ -23,13 +23,7 @@ constexpr int shakeHops = 50;
 
 }  // namespace
 
-bool FlueCareVIew::pickBloodTestSyringe() {
-    if (state(*bloodTestSyringe) != flu::Available || !touched(*bloodTestSyringe)) return false;
-    play("Button_Click.mp3");
-    bloodTestSyringe->setOpacity(flu::InHand);
-    takeTool(*bloodTestSyringe);
-    return true;
-}
+bool FlueCareVIew::pickBloodTestSyringe() { return pickTool(*bloodTestSyringe); }
 
 void FlueCareVIew::dragBloodTestSyringe() {
     stopHint();
@@ -46,8 +40,7 @@ void FlueCareVIew::dragBloodTestSyringe() {
                 run(engine::sequence(engine::delay(0.9s), engine::call([this] { stepDone(handClosedBurst); }),
                                      engine::delay(0.4s), engine::call([this] {
                                          openPopup(*bloodTestPopup, [this] {
-                                             tapHintHand->setPosition(at(*this, magnifierTapHint));
-                                             tapHintHand->setVisible(true);
+                                             showTapHint(magnifierTapHint);
                                              magnifier->setOpacity(flu::Available);
                                          });
                                      })));
@@ -102,12 +95,11 @@ bool FlueCareVIew::catchBloodGerms() {
                                  bloodTestPopup->run(engine::sequence(
                                      engine::delay(1.0s), engine::call([this] {
                                          closePopup(*bloodTestPopup, [this] {
-                                             run(engine::sequence(
-                                                 engine::delay(0.9s), engine::call([this] {
-                                                     tapHintHand->setPosition(at(*this, eyeTapHint));
-                                                     tapHintHand->setVisible(true);
-                                                     eyeTapTarget->setOpacity(flu::Available);
-                                                 })));
+                                             run(engine::sequence(engine::delay(0.9s), engine::call([this] {
+                                                                      showTapHint(eyeTapHint);
+                                                                      eyeTapTarget->setOpacity(
+                                                                          flu::Available);
+                                                                  })));
                                          });
                                      })));
                              })));

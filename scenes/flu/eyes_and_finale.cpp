@@ -99,13 +99,7 @@ bool FlueCareVIew::tapEyes() {
     return true;
 }
 
-bool FlueCareVIew::pickEyeDropBottle() {
-    if (state(*eyeDropBottle) != flu::Available || !touched(*eyeDropBottle)) return false;
-    play("Button_Click.mp3");
-    eyeDropBottle->setOpacity(flu::InHand);
-    takeTool(*eyeDropBottle);
-    return true;
-}
+bool FlueCareVIew::pickEyeDropBottle() { return pickTool(*eyeDropBottle); }
 
 void FlueCareVIew::dropOnEye1() {
     stopHint();
@@ -116,12 +110,7 @@ void FlueCareVIew::dropOnEye1() {
 void FlueCareVIew::dropOnEye2() { dropOnEye(*this, 1); }
 
 bool FlueCareVIew::pickEyeCleanStick() {
-    if (state(*eyeCleanStick) != flu::Available || !touched(*eyeCleanStick)) return false;
-    takeTool(*eyeCleanStick);
-    toolLoopId = pausedLoop("rubbing_soap.mp3");
-    play("Button_Click.mp3");
-    eyeCleanStick->setOpacity(flu::InHand);
-    return true;
+    return pickNoisyTool(*eyeCleanStick, "rubbing_soap.mp3", toolLoopId);
 }
 
 void FlueCareVIew::rubEyeCleanStick() {

@@ -69,20 +69,19 @@ void FlueCareVIew::abandonTouch() {
 }
 
 void FlueCareVIew::cornerButtons() {
-    auto& audio = engine::Director::get().audio();
     if (touched(*moreGamesButton)) {
-        audio.play("button_touch.mp3");
+        play("button_touch.mp3");
         Promolance::showMoreApps();
     }
     if (touched(*nextButton) && state(*nextButton) == flu::Available) {
-        audio.play("Button_Click.mp3");
+        play("Button_Click.mp3");
         stopHint();
         nextButton->setOpacity(flu::InHand);
         LEVELNO += 1;
         engine::Director::get().replaceScene(loading_screen::createScene());
     }
     if (touched(*levelButton)) {
-        audio.play("Button_Click.mp3");
+        play("Button_Click.mp3");
         stopHint();
         panel::openPanelExit(*this);
     }
@@ -104,6 +103,40 @@ void FlueCareVIew::takeTool(engine::Node& moved) {
     // down or show its thumbnail beside it.
     flights_.cancel(moved);
     stopHint();
+}
+
+bool FlueCareVIew::pickTool(engine::Sprite& tool) {
+    if (state(tool) != flu::Available || !touched(tool)) return false;
+    play("Button_Click.mp3");
+    tool.setOpacity(flu::InHand);
+    takeTool(tool);
+    return true;
+}
+
+bool FlueCareVIew::pickNoisyTool(engine::Sprite& tool, const char* loop, std::uint32_t& loopId) {
+    if (!touched(tool) || state(tool) != flu::Available) return false;
+    takeTool(tool);
+    loopId = pausedLoop(loop);
+    play("Button_Click.mp3");
+    tool.setOpacity(flu::InHand);
+    return true;
+}
+
+bool FlueCareVIew::pickFromThumb(engine::Sprite& thumb, engine::Sprite& tool, const char* loop,
+                                 std::uint32_t& loopId) {
+    if (!touched(thumb) || state(tool) != flu::Available) return false;
+    takeTool(tool);
+    loopId = pausedLoop(loop);
+    play("Button_Click.mp3");
+    tool.setOpacity(flu::InHand);
+    tool.setVisible(true);
+    thumb.setOpacity(flu::ThumbAway);
+    return true;
+}
+
+void FlueCareVIew::showTapHint(engine::Vec2 where, engine::Vec2 by) {
+    tapHintHand->setPosition(at(*this, where) + by);
+    tapHintHand->setVisible(true);
 }
 
 void FlueCareVIew::flyBack(engine::Node& moved, engine::Vec2 home, std::function<void()> arrived) {

@@ -110,9 +110,20 @@ public:
 
     /// Stops the hint hand and hides it.
     void stopHint() { panel::stopHint(*hintHand); }
+    /// Shows the tap hint at the design point `where`, moved by `by` points.
+    void showTapHint(engine::Vec2 where, engine::Vec2 by = {});
     /// The pick-up's common part: the tool's flight home and its callback are dropped, so a tool
     /// caught on its way back stays in the hand, and the hint hand goes.
     void takeTool(engine::Node& moved);
+    /// The plain pick-up of a tool that is its own thumbnail: available and touched, it is taken
+    /// with the click and is in hand.
+    bool pickTool(engine::Sprite& tool);
+    /// The pick-up of a tool with a noise: as `pickTool`, with `loop` started paused into `loopId`
+    /// before the click.
+    bool pickNoisyTool(engine::Sprite& tool, const char* loop, std::uint32_t& loopId);
+    /// The pick-up from a thumbnail: the touched thumbnail gives way to its tool in use, which
+    /// shows in hand with its noise started paused.
+    bool pickFromThumb(engine::Sprite& thumb, engine::Sprite& tool, const char* loop, std::uint32_t& loopId);
     /// Sends `moved` home in 0.3 s; `arrived` runs after "tool_fly_back.mp3" at the end.
     void flyBack(engine::Node& moved, engine::Vec2 home, std::function<void()> arrived);
     /// Opens a pop-up view: placed at (0, 0), a 0.2 s wait, a 0.7 s growth with its sound.

@@ -28,13 +28,7 @@ constexpr engine::Vec2 blanketTapHint{370.8f, 503.9f};
 
 // --- stage 7: glucose drip -------------------------------------------------------------------------
 
-bool FlueCareVIew::pickDripNeedle() {
-    if (!touched(*dripNeedle) || state(*dripNeedle) != flu::Available) return false;
-    play("Button_Click.mp3");
-    dripNeedle->setOpacity(flu::InHand);
-    takeTool(*dripNeedle);
-    return true;
-}
+bool FlueCareVIew::pickDripNeedle() { return pickTool(*dripNeedle); }
 
 void FlueCareVIew::dragDripNeedle() {
     const bool hit = dragOnto(*dripNeedle, *dropZone);
@@ -57,8 +51,7 @@ void FlueCareVIew::dragDripNeedle() {
                                                        dripBottle->setVisible(true);
                                                    }),
                                                    engine::delay(0.4s), engine::call([this] {
-                                                       tapHintHand->setPosition(at(*this, noseTapHint));
-                                                       tapHintHand->setVisible(true);
+                                                       showTapHint(noseTapHint);
                                                        noseTapTarget->setOpacity(flu::Available);
                                                    })));
             });
@@ -84,14 +77,7 @@ bool FlueCareVIew::tapNose() {
 // --- stage 6: nose cleaning --------------------------------------------------------------------------
 
 bool FlueCareVIew::pickNoseCleaningTool() {
-    if (!touched(*noseCleaningThumb) || state(*noseCleaningTool) != flu::Available) return false;
-    takeTool(*noseCleaningTool);
-    toolLoopId = pausedLoop("rubbing_soap.mp3");
-    play("Button_Click.mp3");
-    noseCleaningTool->setOpacity(flu::InHand);
-    noseCleaningTool->setVisible(true);
-    noseCleaningThumb->setOpacity(flu::ThumbAway);
-    return true;
+    return pickFromThumb(*noseCleaningThumb, *noseCleaningTool, "rubbing_soap.mp3", toolLoopId);
 }
 
 void FlueCareVIew::rubNose() {
@@ -119,8 +105,7 @@ void FlueCareVIew::closeNose() {
                                         }),
                                         engine::delay(0.4s), engine::call([this] {
                                             blanket->setOpacity(flu::Available);
-                                            tapHintHand->setPosition(at(*this, blanketTapHint));
-                                            tapHintHand->setVisible(true);
+                                            showTapHint(blanketTapHint);
                                         })));
     });
 }

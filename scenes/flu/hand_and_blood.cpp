@@ -41,8 +41,7 @@ bool FlueCareVIew::tapBlanket() {
                              lipsArt->setPicture("flue_happy_lips.png");
                          }),
                          engine::delay(0.3s), engine::call([this] {
-                             tapHintHand->setPosition(at(*this, handTapHint) + handTapHintDrop);
-                             tapHintHand->setVisible(true);
+                             showTapHint(handTapHint, handTapHintDrop);
                              handZone->setOpacity(flu::Available);
                          })));
     return true;
@@ -65,14 +64,7 @@ bool FlueCareVIew::tapHandZone() {
 }
 
 bool FlueCareVIew::pickScissorCotton() {
-    if (!touched(*scissorCottonThumb) || state(*scissorCottonTool) != flu::Available) return false;
-    takeTool(*scissorCottonTool);
-    toolLoopId = pausedLoop("rubbing_soap.mp3");
-    play("Button_Click.mp3");
-    scissorCottonTool->setOpacity(flu::InHand);
-    scissorCottonTool->setVisible(true);
-    scissorCottonThumb->setOpacity(flu::ThumbAway);
-    return true;
+    return pickFromThumb(*scissorCottonThumb, *scissorCottonTool, "rubbing_soap.mp3", toolLoopId);
 }
 
 void FlueCareVIew::rubScissorCotton() {
@@ -98,13 +90,7 @@ void FlueCareVIew::rubScissorCotton() {
         [this] { toolsComes(9); });
 }
 
-bool FlueCareVIew::pickSyringe() {
-    if (state(*syringe) != flu::Available || !touched(*syringe)) return false;
-    play("Button_Click.mp3");
-    syringe->setOpacity(flu::InHand);
-    takeTool(*syringe);
-    return true;
-}
+bool FlueCareVIew::pickSyringe() { return pickTool(*syringe); }
 
 void FlueCareVIew::dragSyringe() {
     stopHint();

@@ -28,12 +28,7 @@ constexpr float mouthPercent = 0.13f;
 // --- stage 4: the laser --------------------------------------------------------------------------
 
 bool FlueCareVIew::pickLaser() {
-    if (!touched(*laser) || state(*laser) != flu::Available) return false;
-    takeTool(*laser);
-    secondLoopId = pausedLoop("electric.mp3");
-    play("Button_Click.mp3");
-    stopHint();
-    laser->setOpacity(flu::InHand);
+    if (!pickNoisyTool(*laser, "electric.mp3", secondLoopId)) return false;
     laserBeamGlow->setVisible(true);
     laserBeam->setVisible(true);
     return true;
@@ -71,13 +66,7 @@ void FlueCareVIew::rubLaser() {
 // --- stage 5: mouth cleaning ---------------------------------------------------------------------
 
 bool FlueCareVIew::pickMouthCleaningTool() {
-    if (!touched(*mouthCleaningTool) || state(*mouthCleaningTool) != flu::Available) return false;
-    takeTool(*mouthCleaningTool);
-    toolLoopId = pausedLoop("rubbing_soap.mp3");
-    play("Button_Click.mp3");
-    stopHint();
-    mouthCleaningTool->setOpacity(flu::InHand);
-    return true;
+    return pickNoisyTool(*mouthCleaningTool, "rubbing_soap.mp3", toolLoopId);
 }
 
 void FlueCareVIew::rubMouth() {

@@ -49,14 +49,7 @@ void FlueCareVIew::dragMask() {
 }
 
 bool FlueCareVIew::pickThermometer() {
-    if (!touched(*thermometerThumb) || state(*thermometerInUse) != flu::Available) return false;
-    takeTool(*thermometerInUse);
-    secondLoopId = pausedLoop("beep.mp3");
-    play("Button_Click.mp3");
-    thermometerInUse->setOpacity(flu::InHand);
-    thermometerInUse->setVisible(true);
-    thermometerThumb->setOpacity(flu::ThumbAway);
-    return true;
+    return pickFromThumb(*thermometerThumb, *thermometerInUse, "beep.mp3", secondLoopId);
 }
 
 void FlueCareVIew::dragThermometer() {

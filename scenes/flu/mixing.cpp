@@ -138,8 +138,7 @@ void FlueCareVIew::dragMixingDropper() {
                                         engine::jumpTo(0.3s, at(*this, dropperInBowl), hopHeight, 1),
                                         engine::call([this] {
                                             mixingDropper->setOpacity(flu::NotYet);
-                                            tapHintHand->setPosition(at(*this, dropperTapHint));
-                                            tapHintHand->setVisible(true);
+                                            showTapHint(dropperTapHint);
                                         })));
 }
 
@@ -177,8 +176,7 @@ bool FlueCareVIew::tapMixingDropper() {
                              closePopup(*mixingPopup);
                          }),
                          engine::delay(0.7s), engine::call([this] {
-                             tapHintHand->setPosition(at(*this, wornMaskTapHint));
-                             tapHintHand->setVisible(true);
+                             showTapHint(wornMaskTapHint);
                              wornMask->setOpacity(flu::NotYet);
                          })));
     return true;

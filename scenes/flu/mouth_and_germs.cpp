@@ -178,12 +178,8 @@ bool FlueCareVIew::tapRisingGerm() {
 // --- the germ killer -------------------------------------------------------------------------------
 
 bool FlueCareVIew::pickGermKiller() {
-    if (!touched(*germKiller) || state(*germKiller) != flu::Available) return false;
-    play("Button_Click.mp3");
     // Only its flight home is dropped: its pulse from the scene's creation goes on.
-    takeTool(*germKiller);
-    germKiller->setOpacity(flu::InHand);
-    return true;
+    return pickTool(*germKiller);
 }
 
 void FlueCareVIew::dragGermKiller() {
