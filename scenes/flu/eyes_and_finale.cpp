@@ -89,14 +89,7 @@ void dropOnEye(FlueCareVIew& s, std::size_t k) {
 }  // namespace
 
 bool FlueCareVIew::tapEyes() {
-    if (state(*eyeTapTarget) != flu::Available || !touched(*eyeTapTarget)) return false;
-    play("Button_Click.mp3");
-    tapHintHand->setVisible(false);
-    eyeTapTarget->setOpacity(flu::Tapped);
-    patientMood("Sad");
-    run(engine::sequence(engine::delay(0.3s), engine::call([this] { openPopup(*eyePopup); }),
-                         engine::delay(0.5s), engine::call([this] { toolsComes(11); })));
-    return true;
+    return tapToOpen(*eyeTapTarget, *eyePopup, "Sad", [this] { toolsComes(11); });
 }
 
 bool FlueCareVIew::pickEyeDropBottle() { return pickTool(*eyeDropBottle); }

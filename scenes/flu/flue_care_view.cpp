@@ -151,6 +151,19 @@ void FlueCareVIew::openPopup(engine::Layer& view, std::function<void()> then) {
                               })));
 }
 
+bool FlueCareVIew::tapToOpen(engine::Sprite& target, engine::Layer& view, const char* mood,
+                             std::function<void()> then) {
+    if (state(target) != flu::Available || !touched(target)) return false;
+    play("Button_Click.mp3");
+    tapHintHand->setVisible(false);
+    target.setOpacity(flu::Tapped);
+    if (mood) patientMood(mood);
+    engine::Layer* opened = &view;
+    run(engine::sequence(engine::delay(0.3s), engine::call([this, opened] { openPopup(*opened); }),
+                         engine::delay(0.5s), engine::call(std::move(then))));
+    return true;
+}
+
 void FlueCareVIew::closePopup(engine::Layer& view, std::function<void()> then) {
     view.run(engine::sequence(engine::delay(0.2s), engine::call([] { play("close_popup.mp3"); }),
                               engine::scaleTo(0.7s, 0), engine::call([then = std::move(then)] {

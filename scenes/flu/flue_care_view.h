@@ -129,6 +129,10 @@ public:
     /// Opens a pop-up view: placed at (0, 0), a 0.2 s wait, a 0.7 s growth with its sound.
     /// `then` runs as the growth ends.
     void openPopup(engine::Layer& view, std::function<void()> then = {});
+    /// A tap that opens a pop-up: the available `target` touched is tapped with the click, the tap
+    /// hint goes and the patient takes `mood` (when there is one); 0.3 s later `view` opens, and
+    /// 0.5 s after that `then` runs.
+    bool tapToOpen(engine::Sprite& target, engine::Layer& view, const char* mood, std::function<void()> then);
     /// Closes a pop-up view: a 0.2 s wait, a 0.7 s shrink with its sound; `then` as it ends.
     void closePopup(engine::Layer& view, std::function<void()> then = {});
     /// The drag rule: `dragged` goes to the finger; true when its box now meets `zone`'s.

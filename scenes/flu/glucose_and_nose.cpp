@@ -61,17 +61,10 @@ void FlueCareVIew::dragDripNeedle() {
 // --- the nose tap ----------------------------------------------------------------------------------
 
 bool FlueCareVIew::tapNose() {
-    if (state(*noseTapTarget) != flu::Available || !touched(*noseTapTarget)) return false;
-    play("Button_Click.mp3");
-    tapHintHand->setVisible(false);
-    noseTapTarget->setOpacity(flu::Tapped);
-    patientMood("Sad");
-    run(engine::sequence(engine::delay(0.3s), engine::call([this] { openPopup(*nosePopup); }),
-                         engine::delay(0.5s), engine::call([this] {
-                             toolsComes(6);
-                             progressBarComesOut(1);
-                         })));
-    return true;
+    return tapToOpen(*noseTapTarget, *nosePopup, "Sad", [this] {
+        toolsComes(6);
+        progressBarComesOut(1);
+    });
 }
 
 // --- stage 6: nose cleaning --------------------------------------------------------------------------

@@ -48,19 +48,13 @@ bool FlueCareVIew::tapBlanket() {
 }
 
 bool FlueCareVIew::tapHandZone() {
-    if (state(*handZone) != flu::Available || !touched(*handZone)) return false;
-    play("Button_Click.mp3");
-    tapHintHand->setVisible(false);
-    handZone->setOpacity(flu::Tapped);
-    run(engine::sequence(engine::delay(0.3s), engine::call([this] { openPopup(*handPopup); }),
-                         engine::delay(0.5s), engine::call([this] {
-                             toolsComes(8);
-                             progressBarComesOut(1);
-                             // From here the zone's opacity counts the rubbing down, from 249.
-                             handZone->setPosition(at(*this, handSpot));
-                             handRing->setVisible(true);
-                         })));
-    return true;
+    return tapToOpen(*handZone, *handPopup, nullptr, [this] {
+        toolsComes(8);
+        progressBarComesOut(1);
+        // From here the zone's opacity counts the rubbing down, from 249.
+        handZone->setPosition(at(*this, handSpot));
+        handRing->setVisible(true);
+    });
 }
 
 bool FlueCareVIew::pickScissorCotton() {

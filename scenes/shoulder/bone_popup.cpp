@@ -124,7 +124,7 @@ void Shoulder_surgery::boneCutDone() {
     redPoints[0]->setPosition(at(*this, inTheGap));
     stepDoneChime(at(*this, gapBurst));
     departureSound();
-    boneCutterThumb->run(engine::sequence(shoulder::sinkAway(), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*boneCutterThumb);
 }
 
 // --- the blue piece -------------------------------------------------------------------------------------

@@ -91,7 +91,7 @@ void Shoulder_surgery::cottonDone() {
     stepCode = code(S::ToStitching);
     stepDoneChime(at(*this, woundSpot));
     departureSound();
-    cottonInUse->run(engine::sequence(shoulder::sinkAway(1000), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*cottonInUse, 1000);
     progressFrame->run(shoulder::slideAway(500));
 }
 
@@ -132,7 +132,7 @@ void Shoulder_surgery::stitchingDone() {
     stepCode = code(S::ToCream);
     stepDoneChime(at(*this, woundSpot));
     departureSound();
-    stitchingInUse->run(engine::sequence(shoulder::sinkAway(), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*stitchingInUse);
     progressFrame->run(shoulder::slideAway(500));
 }
 

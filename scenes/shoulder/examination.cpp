@@ -103,7 +103,7 @@ void Shoulder_surgery::hammerTestDone() {
     stepDoneChime(redPoints[painfulPoint]->position());
     departureSound();
     toolPanel->run(shoulder::sinkAway());
-    hammerThumb->run(engine::sequence(shoulder::sinkAway(), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*hammerThumb);
 }
 
 // --- the x-ray -------------------------------------------------------------------------------------
@@ -149,7 +149,7 @@ void Shoulder_surgery::fractureDone() {
     joystick->run(shoulder::sinkAway(leavesFar));
     joystickButton->run(shoulder::sinkAway(leavesFar));
     xrayThumb->setVisible(false);
-    xrayThumb->run(engine::sequence(shoulder::sinkAway(leavesFar), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*xrayThumb, leavesFar);
 }
 
 // --- the injection ---------------------------------------------------------------------------------
@@ -182,7 +182,7 @@ void Shoulder_surgery::injectionDone() {
     stepDoneChime(redPoints[painfulPoint]->position());
     injectionThumb->setPicture(emptySyringe);
     departureSound();
-    injectionThumb->run(engine::sequence(shoulder::sinkAway(), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*injectionThumb);
 }
 
 }  // namespace game

@@ -96,7 +96,7 @@ void Shoulder_surgery::markerDone() {
     stopSoundsNow();
     stepDoneChime(redPoints[2]->position());
     departureSound();
-    markerThumb->run(engine::sequence(shoulder::sinkAway(), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*markerThumb);
 }
 
 bool Shoulder_surgery::pickCutter(engine::Vec2 p) {
@@ -129,7 +129,7 @@ void Shoulder_surgery::cutDone() {
     stopSoundsNow();
     stepDoneChime(redPoints[2]->position());
     departureSound();
-    cutterThumb->run(engine::sequence(shoulder::sinkAway(), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*cutterThumb);
 }
 
 // --- the openers ------------------------------------------------------------------------------------

@@ -107,7 +107,7 @@ void Shoulder_surgery::plasterDone() {
     stopSoundsNow();
     stepDoneChime(crackPicture->position());
     departureSound();
-    plasterThumb->run(engine::sequence(shoulder::sinkAway(), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*plasterThumb);
 }
 
 // --- the stickers ------------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/level_buttons.h"
 #include "scenes/common/xray_window.h"
+#include "scenes/shoulder/step_kit.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -168,6 +169,8 @@ public:
     void stepDoneBurst(engine::Vec2 at, const char* file = "complete_star_running_particle.plist");
     /// Plays "magic_wand.mp3" and a praise, and bursts at `at`: the chime of a finished step.
     void stepDoneChime(engine::Vec2 at);
+    /// A used thumbnail or tool sinks `by` off the panel, and then the next step's tools come.
+    void thumbLeaves(engine::Node& thumb, float by = shoulder::thumbDrop);
     /// The departure sound, 0.5 s from now.
     void departureSound();
 

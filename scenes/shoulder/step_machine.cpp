@@ -343,6 +343,10 @@ void Shoulder_surgery::stepDoneChime(engine::Vec2 at) {
     stepDoneBurst(at);
 }
 
+void Shoulder_surgery::thumbLeaves(engine::Node& thumb, float by) {
+    thumb.run(engine::sequence(shoulder::sinkAway(by), engine::call([this] { tool_come(0); })));
+}
+
 void Shoulder_surgery::departureSound() {
     after(*this, 0.5s, [] { play("Pachhu_gayu.mp3"); });
 }
