@@ -6,6 +6,7 @@
 // point 1, moved from target to target, is the drop zone of every step here.
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -61,6 +62,32 @@ engine::Action travel(const Shoulder_surgery& s, std::span<const Vec2> points) {
     return engine::sequence(std::move(legs));
 }
 
+// One run of the bone cutter, once it meets its zone: from `start` it turns and travels `path`,
+// a second a leg, to the saw's loop; `cut` then shows what it cut. The departure sound comes at
+// `doneSound`, the cutter flies home and hides at `home`, and the thumbnail shows at `thumb` and
+// ends the step.
+struct Cut {
+    Vec2 start;
+    engine::Action turns;
+    std::span<const Vec2> path;
+    engine::Seconds doneSound;
+    engine::Seconds home;
+    engine::Seconds thumb;
+};
+
+void runCutter(Shoulder_surgery& s, const Cut& c, std::function<void()> cut) {
+    engine::Director::get().audio().play("cutter_1.mp3", true);
+    s.redPoints[0]->setPosition(at(s, parked));
+    s.boneCutterInUse->setPosition(at(s, c.start));
+    s.boneCutterInUse->run(c.turns);
+    s.boneCutterInUse->run(engine::sequence(travel(s, c.path), engine::call(std::move(cut))));
+    after(s, c.doneSound, [] { play("Pachhu_gayu.mp3"); });
+    s.boneCutterInUse->run(engine::sequence(
+        engine::delay(c.home), engine::moveTo(homeFlight, s.savedPosition), engine::hide(), stopSounds()));
+    s.boneCutterThumb->run(
+        engine::sequence(engine::delay(c.thumb), engine::show(), engine::call([&s] { s.toolCompleted(0); })));
+}
+
 // The pop-up's later tools, hidden while it opens and shown with its first hint.
 std::vector<engine::Sprite*> laterPopupTools(Shoulder_surgery& s) {
     std::vector<engine::Sprite*> tools(s.screws.begin(), s.screws.end());
@@ -98,24 +125,20 @@ void Shoulder_surgery::cutBone(engine::Vec2 p) {
     boneCutterInUse->setPosition(p);
     if (!touches(*boneCutterInUse, *redPoints[0])) return;
     stepCode = code(S::BoneCutting);
-    engine::Director::get().audio().play("cutter_1.mp3", true);
-    redPoints[0]->setPosition(at(*this, parked));
-    boneCutterInUse->setPosition(at(*this, firstCutStart));
-    boneCutterInUse->run(
-        engine::sequence(engine::rotateTo(leg, firstCutTurns[0]), engine::rotateTo(leg, firstCutTurns[1])));
-    boneCutterInUse->run(engine::sequence(travel(*this, firstCutPath), engine::call([this] {
-                                              // The cracked piece is out.
-                                              popupBone->setPicture("popup_cut_bone.png");
-                                              popupBone->setPosition(at(*this, cutBoneAt));
-                                              popupCrack->setPosition(at(*this, parked));
-                                              boneCutMark->setPosition(at(*this, cutMarkAt));
-                                          })));
-    after(*this, 3.8s, [] { play("Pachhu_gayu.mp3"); });
-    boneCutterInUse->run(engine::sequence(engine::delay(firstCutHome),
-                                          engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                          stopSounds()));
-    boneCutterThumb->run(engine::sequence(engine::delay(firstCutThumb), engine::show(),
-                                          engine::call([this] { toolCompleted(0); })));
+    const Cut first{.start = firstCutStart,
+                    .turns = engine::sequence(engine::rotateTo(leg, firstCutTurns[0]),
+                                              engine::rotateTo(leg, firstCutTurns[1])),
+                    .path = firstCutPath,
+                    .doneSound = 3.8s,
+                    .home = firstCutHome,
+                    .thumb = firstCutThumb};
+    runCutter(*this, first, [this] {
+        // The cracked piece is out.
+        popupBone->setPicture("popup_cut_bone.png");
+        popupBone->setPosition(at(*this, cutBoneAt));
+        popupCrack->setPosition(at(*this, parked));
+        boneCutMark->setPosition(at(*this, cutMarkAt));
+    });
 }
 
 void Shoulder_surgery::boneCutDone() {
@@ -167,22 +190,20 @@ void Shoulder_surgery::shapeBone(engine::Vec2 p) {
     boneCutterInUse->setPosition(p);
     if (!touches(*boneCutterInUse, *redPoints[0])) return;
     stepCode = code(S::ShapingCut);
-    engine::Director::get().audio().play("cutter_1.mp3", true);
-    redPoints[0]->setPosition(at(*this, parked));
-    boneCutterInUse->setPosition(at(*this, shapingStart));
-    boneCutterInUse->run(engine::sequence(
-        engine::rotateTo(leg, 0), engine::rotateTo(leg, -90), engine::rotateTo(leg, -120), engine::delay(1s),
-        engine::rotateTo(0.05s, -80), engine::delay(0.95s), engine::rotateTo(leg, -20)));
-    boneCutterInUse->run(engine::sequence(travel(*this, shapingPath), engine::call([this] {
-                                              boneDisc->setVisible(false);
-                                              boneShapeMark->setVisible(false);
-                                              boneShape->setVisible(true);
-                                          })));
-    after(*this, 6.3s, [] { play("Pachhu_gayu.mp3"); });
-    boneCutterInUse->run(engine::sequence(
-        engine::delay(shapingHome), engine::moveTo(homeFlight, savedPosition), engine::hide(), stopSounds()));
-    boneCutterThumb->run(engine::sequence(engine::delay(shapingThumb), engine::show(),
-                                          engine::call([this] { toolCompleted(0); })));
+    const Cut shaping{.start = shapingStart,
+                      .turns = engine::sequence(engine::rotateTo(leg, 0), engine::rotateTo(leg, -90),
+                                                engine::rotateTo(leg, -120), engine::delay(1s),
+                                                engine::rotateTo(0.05s, -80), engine::delay(0.95s),
+                                                engine::rotateTo(leg, -20)),
+                      .path = shapingPath,
+                      .doneSound = 6.3s,
+                      .home = shapingHome,
+                      .thumb = shapingThumb};
+    runCutter(*this, shaping, [this] {
+        boneDisc->setVisible(false);
+        boneShapeMark->setVisible(false);
+        boneShape->setVisible(true);
+    });
 }
 
 void Shoulder_surgery::boneShaped() {
