@@ -29,6 +29,9 @@ inline constexpr int available = 255;
 inline constexpr int inHand = 254;
 inline constexpr int done = 253;
 
+/// How high a thing dropped onto its place hops there.
+inline constexpr float hopHeight = 30;
+
 /// The exit pop-up goes on the scene's own layer at this draw order.
 inline constexpr int exitPopUpOrder = 100;
 /// Both hint hands draw over the scene's pieces.

@@ -25,7 +25,7 @@ constexpr std::array eyes{
 constexpr int eyesTotal = 2;
 constexpr int squeezes = 3;
 constexpr engine::Vec2 bottleHome{392.4f, 144.2f};
-constexpr float hopHeight = 30;
+using panel::hopHeight;
 
 constexpr engine::Vec2 stickProbe{45, 70};
 constexpr float stickProbeScale = 2;

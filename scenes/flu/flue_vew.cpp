@@ -233,15 +233,14 @@ void FlueVew::cornerButtons(Vec2 p) {
 // the step-done burst follows at the bin's mouth, with praise.
 void FlueVew::dropIntoBin(engine::Sprite& thing, Vec2 where, bool spins, std::function<void()> afterBurst) {
     constexpr float spin = 720;
-    constexpr float hopHeight = 30;
     static constexpr Vec2 binBurst{603.6f, 185.7f};
     constexpr engine::Seconds burstAfterDrop = 0.7s;
     const Vec2 drop = at(*this, where);
     thing.setRotation(binnedTurn);
     thing.setPosition(drop);
     play("item_dust.mp3");
-    const engine::Action hop =
-        engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, drop, hopHeight, 1), engine::hide());
+    const engine::Action hop = engine::sequence(
+        engine::delay(0.2s), engine::jumpTo(0.3s, drop, panel::hopHeight, 1), engine::hide());
     thing.run(spins ? engine::together(engine::rotateTo(0.3s, spin), hop) : hop);
     const engine::Action bump = engine::sequence(engine::scaleTo(0.3s, 1.1f), engine::scaleTo(0.3s, 1.0f));
     binFront->run(bump);

@@ -15,7 +15,7 @@ using engine::Vec2;
 
 constexpr Vec2 sheetDrop{381.6f, 357.0f};
 constexpr float panelAway = 1000;
-constexpr float hopHeight = 30;
+using panel::hopHeight;
 constexpr float laidTurn = 1;
 constexpr float spin = 720;
 constexpr engine::Seconds spreadTime = 0.4s;

@@ -16,7 +16,7 @@ constexpr engine::Vec2 thermometerUp{495.6f, 749.5f};
 constexpr engine::Vec2 thermometerDown{495.6f, 759.5f};
 constexpr engine::Vec2 panelHome{376.8f, 82.0f};
 constexpr engine::Vec2 thermometerBurst{452.4f, 812.2f};
-constexpr float hopHeight = 30;
+using panel::hopHeight;
 
 }  // namespace
 

@@ -37,7 +37,7 @@ constexpr engine::Vec2 dropperInBowl{374.4f, 217.2f};
 constexpr engine::Vec2 dropperTapHint{384.0f, 240.5f};
 constexpr engine::Vec2 dropperDone{363.6f, 168.6f};
 constexpr engine::Vec2 wornMaskTapHint{344.4f, 667.7f};
-constexpr float hopHeight = 30;
+using panel::hopHeight;
 
 }  // namespace
 

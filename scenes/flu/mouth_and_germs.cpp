@@ -18,7 +18,7 @@ constexpr engine::Vec2 dropperHome{369.6f, 109.1f};
 constexpr float dropperHeld = 40;
 constexpr engine::Vec2 noseDropsBurst{339.6f, 709.4f};
 constexpr engine::Vec2 panelSparkle{362.4f, 146.9f};
-constexpr float hopHeight = 30;
+using panel::hopHeight;
 
 // The germs rise from the bottom of the screen, every one from the same spot; each kind drifts to
 // its own corner off the top and pulses its own way.
