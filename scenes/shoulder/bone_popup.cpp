@@ -84,8 +84,7 @@ void runCutter(Shoulder_surgery& s, const Cut& c, std::function<void()> cut) {
     after(s, c.doneSound, [] { play("Pachhu_gayu.mp3"); });
     s.boneCutterInUse->run(engine::sequence(
         engine::delay(c.home), engine::moveTo(homeFlight, s.savedPosition), engine::hide(), stopSounds()));
-    s.boneCutterThumb->run(
-        engine::sequence(engine::delay(c.thumb), engine::show(), engine::call([&s] { s.toolCompleted(0); })));
+    s.thumbReturns(*s.boneCutterThumb, c.thumb);
 }
 
 // The pop-up's later tools, hidden while it opens and shown with its first hint.

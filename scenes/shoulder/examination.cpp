@@ -30,7 +30,7 @@ constexpr int tapped = 250;
 constexpr std::array swing{40.0f, -40.0f, 40.0f, -40.0f, 0.0f};
 constexpr engine::Seconds swingBeat = 0.2s;
 using shoulder::homeFlight;
-constexpr engine::Seconds thumbBack = 1.5s;
+using shoulder::thumbBack;
 
 // The syringe's needle reaches the ring from 40 below the finger.
 constexpr Vec2 syringeGrip{0, 40};
@@ -80,8 +80,7 @@ void Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
             // The thumbnail's call ends the test; the hammer only goes home, so that no late
             // write of the swing's value can undo the hand-over.
             hammerInUse->run(engine::sequence(swingHammer(), stopSounds(), home));
-            hammerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
-                                              engine::call([this] { toolCompleted(0); })));
+            thumbReturns(*hammerThumb, thumbBack);
         } else {
             redScreen->setVisible(false);
             hammerInUse->setPosition(point.position() + tapStance);
@@ -134,8 +133,7 @@ void Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
     for (engine::Sprite* bones : {skeleton, skeletonBack, xray.body}) {
         bones->run(engine::sequence(engine::delay(1s), engine::hide()));
     }
-    xrayThumb->run(
-        engine::sequence(engine::delay(1s), engine::show(), engine::call([this] { toolCompleted(0); })));
+    thumbReturns(*xrayThumb, 1s);
 }
 
 void Shoulder_surgery::fractureDone() {
@@ -172,8 +170,7 @@ void Shoulder_surgery::inject(engine::Vec2 p) {
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
     injectionInUse->run(engine::sequence(engine::delay(1s), stopSounds(),
                                          engine::moveTo(homeFlight, savedPosition), engine::hide()));
-    injectionThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
-                                         engine::call([this] { toolCompleted(0); })));
+    thumbReturns(*injectionThumb, thumbBack);
 }
 
 void Shoulder_surgery::injectionDone() {

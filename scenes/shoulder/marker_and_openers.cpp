@@ -33,7 +33,7 @@ constexpr Vec2 cutterTo{633.6f, 670.6f};
 constexpr Vec2 cutterNudge{10, 0};
 constexpr engine::Seconds drawing = 1s;
 using shoulder::homeFlight;
-constexpr engine::Seconds thumbBack = 1.5s;
+using shoulder::thumbBack;
 constexpr engine::Seconds markerGone = 0.1s;
 
 // Red point 1 becomes the openers' drop zone in the cut.
@@ -87,8 +87,7 @@ void Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
     markerInUse->run(engine::sequence(engine::moveTo(drawing, at(*this, markerTo) + markerToNudge),
                                       engine::moveTo(homeFlight, savedPosition), engine::hide(),
                                       stopSounds()));
-    markerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
-                                      engine::call([this] { toolCompleted(0); })));
+    thumbReturns(*markerThumb, thumbBack);
 }
 
 void Shoulder_surgery::markerDone() {
@@ -119,8 +118,7 @@ void Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
     cutterInUse->run(engine::sequence(engine::moveTo(drawing, at(*this, cutterTo) + cutterNudge),
                                       engine::moveTo(homeFlight, savedPosition), engine::hide(),
                                       stopSounds()));
-    cutterThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
-                                      engine::call([this] { toolCompleted(0); })));
+    thumbReturns(*cutterThumb, thumbBack);
 }
 
 void Shoulder_surgery::cutDone() {

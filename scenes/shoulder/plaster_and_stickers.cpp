@@ -95,8 +95,7 @@ bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
     after(*this, 2.3s, [] { play("Pachhu_gayu.mp3"); });
     plasterInUse->run(engine::sequence(engine::delay(2.0s), engine::moveTo(homeFlight, savedPosition),
                                        engine::hide(), stopSounds()));
-    plasterThumb->run(
-        engine::sequence(engine::delay(2.5s), engine::show(), engine::call([this] { toolCompleted(0); })));
+    thumbReturns(*plasterThumb, 2.5s);
     return true;
 }
 

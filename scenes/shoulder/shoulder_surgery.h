@@ -169,6 +169,8 @@ public:
     void stepDoneBurst(engine::Vec2 at, const char* file = "complete_star_running_particle.plist");
     /// Plays "magic_wand.mp3" and a praise, and bursts at `at`: the chime of a finished step.
     void stepDoneChime(engine::Vec2 at);
+    /// A used thumbnail shows again on the panel after `wait`, and the step ends.
+    void thumbReturns(engine::Node& thumb, engine::Seconds wait);
     /// A used thumbnail or tool sinks `by` off the panel, and then the next step's tools come.
     void thumbLeaves(engine::Node& thumb, float by = shoulder::thumbDrop);
     /// The departure sound, 0.5 s from now.

@@ -19,6 +19,8 @@ inline constexpr float full = 100;
 
 /// A tool's way back to where it was picked up.
 inline constexpr engine::Seconds homeFlight{0.5};
+/// How long a used thumbnail usually stays hidden while its tool finishes and goes home.
+inline constexpr engine::Seconds thumbBack{1.5};
 /// A used thumbnail's, a panel's or a frame's way out.
 inline constexpr engine::Seconds departure{0.8};
 /// How far a used thumbnail sinks off the panel.
