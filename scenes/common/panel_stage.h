@@ -29,9 +29,6 @@ inline constexpr int available = 255;
 inline constexpr int inHand = 254;
 inline constexpr int done = 253;
 
-/// How high a thing dropped onto its place hops there.
-inline constexpr float hopHeight = 30;
-
 /// The exit pop-up goes on the scene's own layer at this draw order.
 inline constexpr int exitPopUpOrder = 100;
 /// Both hint hands draw over the scene's pieces.
@@ -97,6 +94,11 @@ private:
 /// The sparkle burst: "BAckgrpund_3.plist" at `at` (design units) for 0.7 s, a praise voice when
 /// `praise` is set, then the change sound. The scene keeps the burst it returns.
 engine::ParticleSystem* sparkleBurst(engine::Node& layer, engine::Vec2 at, bool praise, const DesignUnits& u);
+
+// --- drops ---------------------------------------------------------------------------------------
+
+/// A thing let go on its place hops there: after 0.2 s one hop of 30 onto `point`, in 0.3 s.
+engine::Action hopOnto(engine::Vec2 point);
 
 // --- the progress bar ------------------------------------------------------------------------------
 

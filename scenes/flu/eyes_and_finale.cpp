@@ -25,7 +25,6 @@ constexpr std::array eyes{
 constexpr int eyesTotal = 2;
 constexpr int squeezes = 3;
 constexpr engine::Vec2 bottleHome{392.4f, 144.2f};
-using panel::hopHeight;
 
 constexpr engine::Vec2 stickProbe{45, 70};
 constexpr float stickProbeScale = 2;
@@ -62,8 +61,7 @@ void dropOnEye(FlueCareVIew& s, std::size_t k) {
                              play("drop.mp3");
                          }),
                          engine::scaleTo(0.3s, 1), engine::call([&drop] { drop.setVisible(false); }));
-    bottle.run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, at(s, eye.dropFrom), hopHeight, 1),
-                                engine::repeat(squeezes, squeeze),
+    bottle.run(engine::sequence(panel::hopOnto(at(s, eye.dropFrom)), engine::repeat(squeezes, squeeze),
                                 engine::call([&bottle] { bottle.setRotation(0); }),
                                 engine::moveTo(0.3s, at(s, bottleHome)), engine::call([&bottle, second] {
                                     play("tool_fly_back.mp3");

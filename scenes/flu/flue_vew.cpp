@@ -239,8 +239,7 @@ void FlueVew::dropIntoBin(engine::Sprite& thing, Vec2 where, bool spins, std::fu
     thing.setRotation(binnedTurn);
     thing.setPosition(drop);
     play("item_dust.mp3");
-    const engine::Action hop = engine::sequence(
-        engine::delay(0.2s), engine::jumpTo(0.3s, drop, panel::hopHeight, 1), engine::hide());
+    const engine::Action hop = engine::sequence(panel::hopOnto(drop), engine::hide());
     thing.run(spins ? engine::together(engine::rotateTo(0.3s, spin), hop) : hop);
     const engine::Action bump = engine::sequence(engine::scaleTo(0.3s, 1.1f), engine::scaleTo(0.3s, 1.0f));
     binFront->run(bump);

@@ -15,7 +15,6 @@ using engine::Vec2;
 
 constexpr Vec2 sheetDrop{381.6f, 357.0f};
 constexpr float panelAway = 1000;
-using panel::hopHeight;
 constexpr float laidTurn = 1;
 constexpr float spin = 720;
 constexpr engine::Seconds spreadTime = 0.4s;
@@ -57,8 +56,7 @@ void FlueVew::dragSheet(Vec2 p) {
     panelSheet->setPosition(drop);
     toolPanel->setPosition(toolPanel->position() - Vec2{0, panelAway});
     engine::Sprite* bed = bedSheet;
-    panelSheet->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, drop, hopHeight, 1),
-                                     engine::hide(),
+    panelSheet->run(engine::sequence(panel::hopOnto(drop), engine::hide(),
                                      engine::call([bed] { bed->run(engine::scaleTo(spreadTime, 1)); })));
     run(engine::sequence(engine::delay(0.7s),
                          engine::call([this] { toolBursts.stepDone(*this, firstTap, true, units); }),
