@@ -3,7 +3,6 @@
 // series follows its front series and so lies beneath the front items made after it.
 
 #include <array>
-#include <string>
 
 #include "scenes/common/markers.h"
 #include "scenes/hand/build_kit.h"
@@ -126,32 +125,21 @@ constexpr std::array<Vec2, 6> bandagePlaces{{{404.399f, 398.423f},
                                              {542.399f, 473.239f},
                                              {343.199f, 536.338f}}};
 
-// The pictures of a series: one picture for every entry, or a numbered series from 1.
-struct Pictures {
-    const char* name;
-    bool numbered;
-    [[nodiscard]] std::string of(std::size_t i) const {
-        return numbered ? hand::numbered(name, static_cast<int>(i) + 1) : std::string(name);
-    }
-};
-constexpr Pictures each(const char* picture) { return {picture, false}; }
-constexpr Pictures numberedFrom1(const char* format) { return {format, true}; }
-
-// A series, each entry at its own place.
+// A series of one picture, each entry at its own place.
 template <std::size_t N>
-std::array<engine::Sprite*, N> series(engine::Node& parent, Pictures pictures, const std::array<Vec2, N>& at,
-                                      Scale s, const DesignUnits& u) {
+std::array<engine::Sprite*, N> series(engine::Node& parent, const char* picture,
+                                      const std::array<Vec2, N>& at, Scale s, const DesignUnits& u) {
     std::array<engine::Sprite*, N> made{};
-    for (std::size_t i = 0; i < N; ++i) made[i] = addSprite(parent, pictures.of(i), at[i], s, u);
+    for (std::size_t i = 0; i < N; ++i) made[i] = addSprite(parent, picture, at[i], s, u);
     return made;
 }
 
 template <std::size_t N>
-std::array<engine::Sprite*, N> series(engine::Node& parent, Pictures pictures, const Items<N>& items, Scale s,
-                                      const DesignUnits& u) {
+std::array<engine::Sprite*, N> series(engine::Node& parent, const char* picture, const Items<N>& items,
+                                      Scale s, const DesignUnits& u) {
     std::array<engine::Sprite*, N> made{};
     for (std::size_t i = 0; i < N; ++i) {
-        made[i] = addSprite(parent, pictures.of(i), items[i].at, s, u);
+        made[i] = addSprite(parent, picture, items[i].at, s, u);
         made[i]->setRotation(items[i].rotation);
     }
     return made;
@@ -174,22 +162,16 @@ std::array<Vec2, N> shifted(const std::array<Vec2, N>& at, Vec2 by) {
     return moved;
 }
 
-// The dirt of one kind on the front, then on the back, where it waits hidden for the turn.
-template <std::size_t N>
-void frontAndBack(engine::Node& parent, Pictures pictures, const std::array<Vec2, N>& frontAt,
-                  const std::array<Vec2, N>& backAt, std::array<engine::Sprite*, N>& front,
-                  std::array<engine::Sprite*, N>& back, const DesignUnits& u) {
-    front = series(parent, pictures, frontAt, perAxis(), u);
-    back = series(parent, pictures, backAt, perAxis(), u);
-    hideAll(back);
-}
-
 }  // namespace
 
 void Hand_Surgery::buildStage() {
     const DesignUnits& u = units;
-    iceFingers = series(*this, numberedFrom1("Finager_00%dkvxkvx.png"), iceFingerPlaces, perAxis(), u);
-    iceFingerReds = series(*this, numberedFrom1("Red_0001%dkvxkvx.png"), iceRedPlaces, perAxis(), u);
+    for (int k = 1; k <= 2; ++k)
+        iceFingers[k - 1] = addSprite(*this, hand::numbered("Finager_00%dkvxkvx.png", k),
+                                      iceFingerPlaces[k - 1], perAxis(), u);
+    for (int k = 1; k <= 2; ++k)
+        iceFingerReds[k - 1] =
+            addSprite(*this, hand::numbered("Red_0001%dkvxkvx.png", k), iceRedPlaces[k - 1], perAxis(), u);
     for (auto [particle, at] :
          {std::pair{&iceParticle1, iceParticle1Place}, {&iceParticle2, iceParticle2Place}}) {
         *particle = addChild(engine::make<engine::ParticleSystem>("IceBagParticle.plist"));
@@ -200,8 +182,12 @@ void Hand_Surgery::buildStage() {
 
     backSideView = addSprite(*this, "Hand_Back_Side_Viewkvxkvx.png", backViewPlace, design(), u);
     backSideView->setVisible(false);
-    backNails = series(*this, numberedFrom1("Nail_0%dkvxkvx.png"), backNailPlaces, perAxis(), u);
-    cutNails = series(*this, numberedFrom1("C_Nail_0%dkvxkvx.png"), cutNailPlaces, perAxis(), u);
+    for (int k = 1; k <= 5; ++k)
+        backNails[k - 1] =
+            addSprite(*this, hand::numbered("Nail_0%dkvxkvx.png", k), backNailPlaces[k - 1], perAxis(), u);
+    for (int k = 1; k <= 5; ++k)
+        cutNails[k - 1] =
+            addSprite(*this, hand::numbered("C_Nail_0%dkvxkvx.png", k), cutNailPlaces[k - 1], perAxis(), u);
     hideAll(backNails);
     hideAll(cutNails);
 
@@ -229,26 +215,28 @@ void Hand_Surgery::buildFrontItems() {
 void Hand_Surgery::buildStoneWound() {
     const DesignUnits& u = units;
     stoneWound = addSprite(*this, "Red_Cuts_02kvxkvx.png", stoneWoundPlace, design(), u);
-    stoneWoundCreams = series(*this, each("Cream_USekvxkvx.png"), stoneWoundCreamPlaces, perAxis(), u);
+    stoneWoundCreams = series(*this, "Cream_USekvxkvx.png", stoneWoundCreamPlaces, perAxis(), u);
     for (engine::Sprite* cream : stoneWoundCreams) {
         cream->setOpacity(0);
         cream->setRotation(stoneWoundCreamTurn);
     }
     stoneInHand = addSprite(*this, "Stone_Use_Handkvxkvx.png", stoneInHandPlace, design(), u);
     stoneInHand->setVisible(false);
-    stoneWoundPlasters = series(*this, each("001kvxkvx.png"), stoneWoundPlasterItems, perAxis(), u);
+    stoneWoundPlasters = series(*this, "001kvxkvx.png", stoneWoundPlasterItems, perAxis(), u);
     hideAll(stoneWoundPlasters);
 }
 
 // The injection spots, the four wounds the band-aids cover and the plasters the front chooser dresses.
 void Hand_Surgery::buildBandAidWounds() {
     const DesignUnits& u = units;
-    injectionSpots = series(*this, each("water_Bobblekvxkvx.png"), injectionSpotPlaces, perAxis(), u);
-    bandaidWounds = series(*this, numberedFrom1("BandaidCut_%dkvxkvx.png"), bandaidWoundPlaces, perAxis(), u);
+    injectionSpots = series(*this, "water_Bobblekvxkvx.png", injectionSpotPlaces, perAxis(), u);
+    for (int k = 1; k <= 4; ++k)
+        bandaidWounds[k - 1] = addSprite(*this, hand::numbered("BandaidCut_%dkvxkvx.png", k),
+                                         bandaidWoundPlaces[k - 1], perAxis(), u);
     applyScale(*bandaidWounds[1], plain(bandaidWound2Scale), u);
     bandaidWounds[1]->setRotation(bandaidWound2Turn);
     for (Sprites10& set : plasterSets) {
-        set = series(*this, each("001kvxkvx.png"), frontPlasterItems, perAxis(plasterScale, plasterScale), u);
+        set = series(*this, "001kvxkvx.png", frontPlasterItems, perAxis(plasterScale, plasterScale), u);
         hideAll(set);
     }
 }
@@ -256,20 +244,23 @@ void Hand_Surgery::buildBandAidWounds() {
 // The four cuts of each side, the cream blobs that wait beside them and the back's plasters.
 void Hand_Surgery::buildCutsAndCreams() {
     const DesignUnits& u = units;
-    woundCuts = series(*this, numberedFrom1("Red_Cuto_0%dkvxkvx.png"), frontCutPlaces, perAxis(), u);
-    backWoundCuts = series(*this, numberedFrom1("Red_Cuto_0%dkvxkvx.png"), backCutPlaces, perAxis(), u);
+    for (int k = 1; k <= 4; ++k)
+        woundCuts[k - 1] = addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k),
+                                     frontCutPlaces[k - 1], perAxis(), u);
+    for (int k = 1; k <= 4; ++k)
+        backWoundCuts[k - 1] =
+            addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k), backCutPlaces[k - 1], perAxis(), u);
     applyScale(*woundCuts[2], plain(smallCutScale), u);
     applyScale(*backWoundCuts[2], plain(smallCutScale), u);
     fadeAll(backWoundCuts, 0);
-    creamBlobs =
-        series(*this, each("Cream_USekvxkvx.png"), shifted(frontCutPlaces, {creamWait, 0}), perAxis(), u);
+    creamBlobs = series(*this, "Cream_USekvxkvx.png", shifted(frontCutPlaces, {creamWait, 0}), perAxis(), u);
     backCreamBlobs =
-        series(*this, each("Cream_USekvxkvx.png"), shifted(backCutPlaces, {creamWait, 0}), perAxis(), u);
+        series(*this, "Cream_USekvxkvx.png", shifted(backCutPlaces, {creamWait, 0}), perAxis(), u);
     fadeAll(creamBlobs, creamBlobOpacity);
     fadeAll(backCreamBlobs, creamBlobOpacity);
     for (std::size_t set = 0; set < backPlasterSets.size(); ++set) {
         backPlasterSets[set] =
-            series(*this, each("001kvxkvx.png"), set < 2 ? backPlasterItems12 : backPlasterItems34,
+            series(*this, "001kvxkvx.png", set < 2 ? backPlasterItems12 : backPlasterItems34,
                    perAxis(plasterScale, plasterScale), u);
         hideAll(backPlasterSets[set]);
     }
@@ -278,19 +269,37 @@ void Hand_Surgery::buildCutsAndCreams() {
 // Blood, dust, stones and glass, each on the front and then on the back.
 void Hand_Surgery::buildDirt() {
     const DesignUnits& u = units;
-    frontAndBack(*this, each("Red_Cuts_09kvxkvx.png"), frontBloodPlaces, backBloodPlaces, bloodStains,
-                 backBloodStains, u);
-    frontAndBack(*this, numberedFrom1("Dust_0%dkvxkvx.png"), frontDustPlaces, backDustPlaces, dustSpots,
-                 backDustSpots, u);
-    frontAndBack(*this, numberedFrom1("Stone_%dkvxkvx.png"), frontStonePlaces, backStonePlaces, stones,
-                 backStones, u);
-    frontAndBack(*this, numberedFrom1("Glass_%dkvxkvx.png"), frontGlassPlaces, backGlassPlaces, glassShards,
-                 backGlassShards, u);
+    bloodStains = series(*this, "Red_Cuts_09kvxkvx.png", frontBloodPlaces, perAxis(), u);
+    backBloodStains = series(*this, "Red_Cuts_09kvxkvx.png", backBloodPlaces, perAxis(), u);
+    hideAll(backBloodStains);
+    for (int k = 1; k <= 7; ++k)
+        dustSpots[k - 1] =
+            addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k), frontDustPlaces[k - 1], perAxis(), u);
+    for (int k = 1; k <= 7; ++k)
+        backDustSpots[k - 1] =
+            addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k), backDustPlaces[k - 1], perAxis(), u);
+    hideAll(backDustSpots);
+    for (int k = 1; k <= 4; ++k)
+        stones[k - 1] =
+            addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k), frontStonePlaces[k - 1], perAxis(), u);
+    for (int k = 1; k <= 4; ++k)
+        backStones[k - 1] =
+            addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k), backStonePlaces[k - 1], perAxis(), u);
+    hideAll(backStones);
+    for (int k = 1; k <= 4; ++k)
+        glassShards[k - 1] =
+            addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k), frontGlassPlaces[k - 1], perAxis(), u);
+    for (int k = 1; k <= 4; ++k)
+        backGlassShards[k - 1] =
+            addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k), backGlassPlaces[k - 1], perAxis(), u);
+    hideAll(backGlassShards);
 }
 
 // The old bandage: only the wrapped parts show until the scissors cut them.
 void Hand_Surgery::buildOldBandage() {
-    oldBandage = series(*this, numberedFrom1("White_Bandage_0%dkvxkvx.png"), bandagePlaces, perAxis(), units);
+    for (int k = 1; k <= 6; ++k)
+        oldBandage[k - 1] = addSprite(*this, hand::numbered("White_Bandage_0%dkvxkvx.png", k),
+                                      bandagePlaces[k - 1], perAxis(), units);
     for (std::size_t piece : {1u, 2u, 4u, 5u}) oldBandage[piece]->setVisible(false);
 }
 

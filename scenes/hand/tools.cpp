@@ -91,22 +91,17 @@ engine::Sprite* toolInUse(Hand_Surgery& s, const std::string& picture, Vec2 at, 
     return sprite;
 }
 
-// Frames 1 to N of a tool in use: frame 1 at `first`, the others at `rest`.
-template <std::size_t N>
-void framesInUse(Hand_Surgery& s, std::array<engine::Sprite*, N>& frames, const char* format, Vec2 first,
-                 Vec2 rest, int z = 0) {
-    for (std::size_t i = 0; i < N; ++i)
-        frames[i] = toolInUse(s, hand::numbered(format, static_cast<int>(i) + 1), i == 0 ? first : rest, z);
-}
-
 // The front and the back of the hand each have their own tweezers and cotton ball.
 void tweezersInUse(Hand_Surgery& s, Hand_Surgery::Sprites2& frames, int z) {
-    framesInUse(s, frames, "Placker_Thumbkvx0%dkvx.png", onPanel, onPanel, z);
+    for (int k = 1; k <= 2; ++k)
+        frames[k - 1] = toolInUse(s, hand::numbered("Placker_Thumbkvx0%dkvx.png", k), onPanel, z);
 }
 
 void cottonInUse(Hand_Surgery& s, Hand_Surgery::Sprites3& frames, int z) {
     // Frame 1 waits below the panel: it is the cotton's thumbnail too. The others fade in over it.
-    framesInUse(s, frames, "Cotton_00%dkvxkvx.png", thumbWait, onPanel, z);
+    for (int k = 1; k <= 3; ++k)
+        frames[k - 1] =
+            toolInUse(s, hand::numbered("Cotton_00%dkvxkvx.png", k), k == 1 ? thumbWait : onPanel, z);
     for (engine::Sprite* frame : frames) frame->setVisible(true);
     frames[1]->setOpacity(0);
     frames[2]->setOpacity(0);
@@ -135,7 +130,8 @@ void Hand_Surgery::buildToolsInUse() {
 
 // The front's tools from the scissors to the syringe.
 void Hand_Surgery::buildCleaningToolsInUse() {
-    framesInUse(*this, scissorsUse, "scissor_0%dkvx.png", onPanel, onPanel);
+    for (int k = 1; k <= 2; ++k)
+        scissorsUse[k - 1] = toolInUse(*this, hand::numbered("scissor_0%dkvx.png", k), onPanel);
     for (engine::Sprite* blade : scissorsUse) {
         blade->setRotation(quarterTurn);
         blade->setAnchor(scissorsCutPoint);
@@ -145,7 +141,8 @@ void Hand_Surgery::buildCleaningToolsInUse() {
     cottonInUse(*this, cottonUse, 0);
     creamTubeUse = toolInUse(*this, "Tube_Usekvxkvx.png", onPanel);
     creamCottonUse = toolInUse(*this, "Cotton_001kvxkvx.png", onPanel);
-    framesInUse(*this, injectionUse, "injection_use_0%dkvx.png", onPanel, onPanel);
+    for (int k = 1; k <= 4; ++k)
+        injectionUse[k - 1] = toolInUse(*this, hand::numbered("injection_use_0%dkvx.png", k), onPanel);
     for (engine::Sprite* frame : injectionUse) frame->setFlippedX(true);
 }
 
@@ -159,16 +156,16 @@ void Hand_Surgery::buildFingerToolsInUse() {
     fingerPartUse[0]->setFlippedX(true);
     plateUse = toolInUse(*this, "Plate_Usekvxkvx.png", handToolRest);
     magnifierUse = toolInUse(*this, "magnifying_Use_01kvxkvx.png", handToolRest);
-    for (std::size_t i = 0; i < lensThumbs.size(); ++i)
-        lensThumbs[i] =
-            toolInUse(*this, hand::numbered("Magnifying_glass_thumb_%dkvxkvx.png", static_cast<int>(i) + 1),
-                      lensWaits[i]);
+    for (int k = 1; k <= 3; ++k)
+        lensThumbs[k - 1] =
+            toolInUse(*this, hand::numbered("Magnifying_glass_thumb_%dkvxkvx.png", k), lensWaits[k - 1]);
     for (engine::Sprite* lens : lensThumbs) lens->setVisible(true);
     laserBeam = toolInUse(*this, "Leser_Linekvxkvx.png", laserBeamRest);
     laserBeam->setRotation(beamTurn);
     laserUse = toolInUse(*this, "Leser_Usekvxkvx.png", handToolRest);
     laserUse->setAnchor(laserMuzzle);
-    framesInUse(*this, stapleGunUse, "Gun_use%dkvxkvx.png", gunRest, gunRest);
+    for (int k = 1; k <= 2; ++k)
+        stapleGunUse[k - 1] = toolInUse(*this, hand::numbered("Gun_use%dkvxkvx.png", k), gunRest);
     for (engine::Sprite* frame : stapleGunUse) frame->setRotation(quarterTurn);
     fingerTapeUse = toolInUse(*this, "F_Patto_01kvxkvx.png", gunRest);
 }
@@ -183,7 +180,9 @@ void Hand_Surgery::buildBackToolsInUse() {
     dustTissueUse = toolInUse(*this, "tissue_yousekvxkvx.png", onPanel, backToolOrder);
     extraPartsCutterUse = toolInUse(*this, "Extra_Parts_Cut_Usekvxkvx.png", onPanel, backToolOrder);
     // Frame 1 of the nail cutter is its thumbnail; frame 2, the shut cutter, shows only in hand.
-    framesInUse(*this, nailCutter, "Nail_Cuttar_%dkvxkvx.png", thumbWait, onPanel, backToolOrder);
+    for (int k = 1; k <= 2; ++k)
+        nailCutter[k - 1] = toolInUse(*this, hand::numbered("Nail_Cuttar_%dkvxkvx.png", k),
+                                      k == 1 ? thumbWait : onPanel, backToolOrder);
     nailCutter[0]->setVisible(true);
 }
 
