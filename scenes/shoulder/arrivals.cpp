@@ -317,6 +317,7 @@ void Shoulder_surgery::HandIndicator(float) {
             node->setVisible(true);
         }
     }
+    if (atStep(*this, S::ScrewWaiting)) markPulse(*this, screwIndex);
     if (atStep(*this, S::DriverWaiting) && holeIndex >= 1 &&
         holeIndex <= static_cast<int>(holeMarks.size())) {
         holeMarks[holeIndex - 1]->setLocalZOrder(holeMarkOrder);

@@ -38,6 +38,7 @@ constexpr float pressDepth = 20;
 
 void Shoulder_surgery::setRandom_Soun() {
     const std::uint32_t n = engine::Director::get().random().next32() & 7u;
+    lastPraise = static_cast<int>(n) + 1;
     play(praiseVoices[n]);
 }
 

@@ -85,6 +85,7 @@ enum class ShoulderStep : int {
     PlateInHand = 46,
     PlateLaid = 47,
     ToScrews = 48,
+    ScrewWaiting = 49,  // mark-pulse case only: no step writes it
     ToDriver = 52,
     DriverWaiting = 53,
     DriverInHand = 54,
@@ -289,12 +290,15 @@ public:
     engine::Vec2 secondSavedPosition;
     int openerSide = 0;
     int plateIndex = 0;
+    int screwIndex = 0;
     int holeIndex = 0;
     int stickerState = 0;
     int plasterHalves = 0;
+    int stitchingFlag = 0;
     int woundTaps = 0;
     int closingTaps = 0;
     int hammerHits = 0;
+    int lastPraise = 0;  // the praise voice last played; kept, never read
     /// The design factors of the window the scene was built for.
     DesignUnits units;
 
