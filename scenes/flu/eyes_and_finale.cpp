@@ -131,9 +131,9 @@ void FlueCareVIew::rubEyeCleanStick() {
 
 void FlueCareVIew::levelFinale() {
     // At its own size: the finale's confetti is made for the whole window.
-    auto* confetti = addChild(engine::make<engine::ParticleSystem>("FinalParticle_1.plist"), finaleOrder);
-    confetti->setPosition(at(*this, finaleBurstAt));
-    confetti->setDuration(finaleSeconds);
+    finaleBurst = addChild(engine::make<engine::ParticleSystem>("FinalParticle_1.plist"), finaleOrder);
+    finaleBurst->setPosition(at(*this, finaleBurstAt));
+    finaleBurst->setDuration(finaleSeconds);
     play("cheer.mp3");
     play("Change_Sound.mp3");
     // It has pulsed, parked, since the scene was made.

@@ -261,7 +261,7 @@ void FlueCareVIew::syringeWork(engine::Sprite& tool, engine::Vec2 place, std::ve
     run(engine::sequence(std::move(steps)));
 }
 
-void FlueCareVIew::rubDoneBurst() { burst("FinalParticle.plist", rubDoneAt, 0.7f); }
+void FlueCareVIew::rubDoneBurst() { finaleBurst = burst("FinalParticle.plist", rubDoneAt, 0.7f); }
 
 bool FlueCareVIew::overlaps(const engine::Node& dragged, const engine::Node& zone) {
     return dragged.boundingBox().intersects(zone.boundingBox());

@@ -282,10 +282,17 @@ public:
     int germSpawningStopped = 0;
     int germTapLock = 0;
     int germHintOff = 0;
+    int germSlot = 0;
+    int germPathChoice = 0;
+    std::array<engine::Node*, 201> germSprites{};
+    std::array<float, 201> germValues{};
     engine::Sprite* germTapHint = nullptr;
     int blanketTaps = 0;
     int dropperTapped = 0;
     panel::ToolBursts toolBursts;  ///< the latest burst of each kind 1 to 4
+    std::array<engine::ParticleSystem*, 3> stageBursts{};
+    engine::ParticleSystem* finaleBurst = nullptr;
+    engine::ParticleSystem* sparkleBurst = nullptr;
     /// The design factors of the window the scene was built for.
     DesignUnits units;
 

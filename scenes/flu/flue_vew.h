@@ -132,6 +132,7 @@ public:
     int touchLock = 0;  ///< 1 from a litter pick until `touchmanage`
 
     panel::ToolBursts toolBursts;
+    engine::ParticleSystem* sparkle = nullptr;
     panel::FlyBacks flyBacks;
 
     /// The chosen litter item's sprite.

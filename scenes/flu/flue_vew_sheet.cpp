@@ -86,8 +86,9 @@ bool FlueVew::tapBedSheet(Vec2 p) {
         bedSheet->setPicture(sheetPictures[static_cast<std::size_t>(sheetTaps - 1)]);
         tapHintHand->setPosition(tapHintHand->position() + Vec2{0, tapRise * units.fy});
     }
-    run(engine::sequence(engine::delay(0.7s),
-                         engine::call([this] { panel::sparkleBurst(*this, sparkleAt, true, units); }),
+    run(engine::sequence(engine::delay(0.7s), engine::call([this] {
+                             sparkle = panel::sparkleBurst(*this, sparkleAt, true, units);
+                         }),
                          engine::delay(0.3s), engine::call([this] {
                              if (sheetTaps < spreadingTaps) {
                                  bedSheet->setOpacity(BedSheetWaiting);

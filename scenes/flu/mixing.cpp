@@ -95,7 +95,7 @@ void dragBottle(FlueCareVIew& s, std::size_t k) {
     // The pour ends, the bottle stands up and leaves, and the next one comes due.
     s.run(engine::sequence(engine::delay(3.5s), engine::call([&s, &stream, &bottle] {
                                stream.setVisible(false);
-                               s.burst("toolsParticle_2.plist", pourBurst, 0.7f);
+                               s.stageBursts[0] = s.burst("toolsParticle_2.plist", pourBurst, 0.7f);
                                play("Change_Sound.mp3");
                                s.randomSound();
                                bottle.setRotation(0);

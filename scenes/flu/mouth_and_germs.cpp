@@ -110,11 +110,11 @@ void FlueCareVIew::dragDropper() {
 
 void FlueCareVIew::Random_obj(float) {
     auto& random = engine::Director::get().random();
-    const GermKind& kind = germKindsTable[random.next32() % germKinds];
+    germPathChoice = static_cast<int>(random.next32() % germKinds) + 1;
+    const GermKind& kind = germKindsTable[static_cast<std::size_t>(germPathChoice - 1)];
     // Every germ starts at the same x: the range it is drawn from has two equal ends.
     const float x = static_cast<float>(random.range(static_cast<int>(germX), static_cast<int>(germX)));
-    // A slot of the germ's own is drawn too, and not kept: the numbers drawn after it stay the same.
-    static_cast<void>(random.range(1, germSlots));
+    germSlot = random.range(1, germSlots);
 
     germTagCounter += 1;
     auto* germ = addChild(engine::make<engine::Sprite>(kind.picture), 0, germTagCounter);
@@ -123,6 +123,8 @@ void FlueCareVIew::Random_obj(float) {
     germ->setPosition(at(*this, {x, germY}));
     germ->run(engine::moveTo(germRise, at(*this, kind.driftTo)));
     germ->run(engine::forever(bump(kind.pulse)));
+    germSprites[static_cast<std::size_t>(germSlot)] = germ;
+    germValues[static_cast<std::size_t>(germSlot)] = x;
 
     if (germHintOff != 0) return;
     // Until the first tap every germ brings its own hand; only the newest is kept.

@@ -150,7 +150,7 @@ void FlueCareVIew::ParticleCallTools(int kind) { toolBursts.call(*this, kind); }
 void FlueCareVIew::stepDone(engine::Vec2 where) { toolBursts.stepDone(*this, where, true, units); }
 
 void FlueCareVIew::sparkle(engine::Vec2 where, bool praise) {
-    panel::sparkleBurst(*this, where, praise, units);
+    sparkleBurst = panel::sparkleBurst(*this, where, praise, units);
 }
 
 void FlueCareVIew::progressBarComesOut(int mode) {
