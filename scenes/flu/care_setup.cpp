@@ -2,7 +2,6 @@
 // picture, place, scale and first state. Stage tools wait 500 or 1000 points off screen; pop-up
 // views wait closed at (1200, 0).
 
-#include <cstdio>
 #include <string>
 
 #include "scenes/common/panel_stage.h"
@@ -19,12 +18,6 @@ using flu::right1000;
 
 constexpr engine::Vec2 popupRest{1200, 0};
 constexpr engine::Vec2 screenMiddle{384, 512};
-
-std::string numbered(const char* format, int k) {
-    char name[96];
-    std::snprintf(name, sizeof name, format, k);
-    return name;
-}
 
 engine::ParticleSystem* addDust(engine::Node& parent, const DesignUnits& u) {
     auto* dust = parent.addChild(engine::make<engine::ParticleSystem>("greenDust.plist"));

@@ -8,13 +8,13 @@
 #include <span>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/rub_jobs.h"
@@ -255,7 +255,7 @@ void chooseDesign(Hand_Surgery& s, std::size_t k, int design) {
     play("button_touch_Wood.mp3");
     backChooser(s).close();
     s.backCreamBlobs[k]->run(hideAfter(3.5s));
-    dressPlaster(backPlaster(s, k), hand::numbered("00%dkvxkvx.png", design), s.units);
+    dressPlaster(backPlaster(s, k), numbered("00%dkvxkvx.png", design), s.units);
     s.run(soundAfter(2s, "paper-rip.mp3"));
     if (k + 1 < backBandAidSteps.size()) {
         nextBackBandAid(s, k);

@@ -6,9 +6,9 @@
 #include "app/globals.h"
 #include "bridge/promolance.h"
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/level_exit.h"
 #include "scenes/common/scene_factory.h"
-#include "scenes/hand/build_kit.h"
 #include "shell/level_end_screen.h"
 
 namespace game {

@@ -5,10 +5,10 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
 
@@ -132,7 +132,7 @@ bool Hand_Surgery::tapIceTray(Vec2 p) {
     const int k = trayTaps - 1;  // this tap, 1 to 6
     const std::size_t i = static_cast<std::size_t>(k - 1);
     const TrayTap& tap = trayTapsTable[i];
-    iceTray->setPicture(hand::numbered("KVTJ_iTray%dkvx.png", k + 1));
+    iceTray->setPicture(numbered("KVTJ_iTray%dkvx.png", k + 1));
     flyingCube->setPicture("KVTJ_iice_usekvx.png");
     flyingCube->setScale(units.scale());
     flyingCube->setAnchor({0.5f, 0.5f});

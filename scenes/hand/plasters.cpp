@@ -6,11 +6,11 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
 
@@ -25,7 +25,7 @@ using engine::Vec2;
 
 // The chosen pattern i is plaster "00i", whichever chooser it came from.
 std::string plasterPicture(std::size_t design) {
-    return hand::numbered("00%dkvxkvx.png", static_cast<int>(design) + 1);
+    return numbered("00%dkvxkvx.png", static_cast<int>(design) + 1);
 }
 
 DesignChooser frontChooser(const Hand_Surgery& s) {

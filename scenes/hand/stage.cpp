@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "scenes/common/build_kit.h"
 #include "scenes/common/markers.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
 
 namespace game {
@@ -167,11 +167,11 @@ std::array<Vec2, N> shifted(const std::array<Vec2, N>& at, Vec2 by) {
 void Hand_Surgery::buildStage() {
     const DesignUnits& u = units;
     for (int k = 1; k <= 2; ++k)
-        iceFingers[k - 1] = addSprite(*this, hand::numbered("Finager_00%dkvxkvx.png", k),
-                                      iceFingerPlaces[k - 1], perAxis(), u);
+        iceFingers[k - 1] =
+            addSprite(*this, numbered("Finager_00%dkvxkvx.png", k), iceFingerPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 2; ++k)
         iceFingerReds[k - 1] =
-            addSprite(*this, hand::numbered("Red_0001%dkvxkvx.png", k), iceRedPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Red_0001%dkvxkvx.png", k), iceRedPlaces[k - 1], perAxis(), u);
     for (auto [particle, at] :
          {std::pair{&iceParticle1, iceParticle1Place}, {&iceParticle2, iceParticle2Place}}) {
         *particle = addChild(engine::make<engine::ParticleSystem>("IceBagParticle.plist"));
@@ -184,10 +184,10 @@ void Hand_Surgery::buildStage() {
     backSideView->setVisible(false);
     for (int k = 1; k <= 5; ++k)
         backNails[k - 1] =
-            addSprite(*this, hand::numbered("Nail_0%dkvxkvx.png", k), backNailPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Nail_0%dkvxkvx.png", k), backNailPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 5; ++k)
         cutNails[k - 1] =
-            addSprite(*this, hand::numbered("C_Nail_0%dkvxkvx.png", k), cutNailPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("C_Nail_0%dkvxkvx.png", k), cutNailPlaces[k - 1], perAxis(), u);
     hideAll(backNails);
     hideAll(cutNails);
 
@@ -231,8 +231,8 @@ void Hand_Surgery::buildBandAidWounds() {
     const DesignUnits& u = units;
     injectionSpots = series(*this, "water_Bobblekvxkvx.png", injectionSpotPlaces, perAxis(), u);
     for (int k = 1; k <= 4; ++k)
-        bandaidWounds[k - 1] = addSprite(*this, hand::numbered("BandaidCut_%dkvxkvx.png", k),
-                                         bandaidWoundPlaces[k - 1], perAxis(), u);
+        bandaidWounds[k - 1] =
+            addSprite(*this, numbered("BandaidCut_%dkvxkvx.png", k), bandaidWoundPlaces[k - 1], perAxis(), u);
     applyScale(*bandaidWounds[1], plain(bandaidWound2Scale), u);
     bandaidWounds[1]->setRotation(bandaidWound2Turn);
     for (Sprites10& set : plasterSets) {
@@ -245,11 +245,11 @@ void Hand_Surgery::buildBandAidWounds() {
 void Hand_Surgery::buildCutsAndCreams() {
     const DesignUnits& u = units;
     for (int k = 1; k <= 4; ++k)
-        woundCuts[k - 1] = addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k),
-                                     frontCutPlaces[k - 1], perAxis(), u);
+        woundCuts[k - 1] =
+            addSprite(*this, numbered("Red_Cuto_0%dkvxkvx.png", k), frontCutPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 4; ++k)
         backWoundCuts[k - 1] =
-            addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k), backCutPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Red_Cuto_0%dkvxkvx.png", k), backCutPlaces[k - 1], perAxis(), u);
     applyScale(*woundCuts[2], plain(smallCutScale), u);
     applyScale(*backWoundCuts[2], plain(smallCutScale), u);
     fadeAll(backWoundCuts, 0);
@@ -274,32 +274,32 @@ void Hand_Surgery::buildDirt() {
     hideAll(backBloodStains);
     for (int k = 1; k <= 7; ++k)
         dustSpots[k - 1] =
-            addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k), frontDustPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Dust_0%dkvxkvx.png", k), frontDustPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 7; ++k)
         backDustSpots[k - 1] =
-            addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k), backDustPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Dust_0%dkvxkvx.png", k), backDustPlaces[k - 1], perAxis(), u);
     hideAll(backDustSpots);
     for (int k = 1; k <= 4; ++k)
         stones[k - 1] =
-            addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k), frontStonePlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Stone_%dkvxkvx.png", k), frontStonePlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 4; ++k)
         backStones[k - 1] =
-            addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k), backStonePlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Stone_%dkvxkvx.png", k), backStonePlaces[k - 1], perAxis(), u);
     hideAll(backStones);
     for (int k = 1; k <= 4; ++k)
         glassShards[k - 1] =
-            addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k), frontGlassPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Glass_%dkvxkvx.png", k), frontGlassPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 4; ++k)
         backGlassShards[k - 1] =
-            addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k), backGlassPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Glass_%dkvxkvx.png", k), backGlassPlaces[k - 1], perAxis(), u);
     hideAll(backGlassShards);
 }
 
 // The old bandage: only the wrapped parts show until the scissors cut them.
 void Hand_Surgery::buildOldBandage() {
     for (int k = 1; k <= 6; ++k)
-        oldBandage[k - 1] = addSprite(*this, hand::numbered("White_Bandage_0%dkvxkvx.png", k),
-                                      bandagePlaces[k - 1], perAxis(), units);
+        oldBandage[k - 1] = addSprite(*this, numbered("White_Bandage_0%dkvxkvx.png", k), bandagePlaces[k - 1],
+                                      perAxis(), units);
     for (std::size_t piece : {1u, 2u, 4u, 5u}) oldBandage[piece]->setVisible(false);
 }
 

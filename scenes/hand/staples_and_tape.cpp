@@ -6,11 +6,11 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
 
@@ -182,7 +182,7 @@ bool Hand_Surgery::chooseTape(Vec2 p) {
     openCutBelow->setVisible(false);
     openCutAbove->setVisible(false);
     engine::Sprite& tape = *fingerTapes[0];
-    tape.setPicture(hand::numbered("F_Patto_0%dkvxkvx.png", design));
+    tape.setPicture(numbered("F_Patto_0%dkvxkvx.png", design));
     tape.run(engine::sequence(showAfter(2s), engine::scaleTo(0.5s, u.fx * tapeSquash, u.fy),
                               engine::scaleTo(0.5s, u.fx, u.fy * tapeSquash),
                               engine::scaleTo(0.5s, u.fx, u.fy)));

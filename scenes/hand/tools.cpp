@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
+#include "scenes/common/build_kit.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
 
@@ -94,14 +94,13 @@ engine::Sprite* toolInUse(Hand_Surgery& s, const std::string& picture, Vec2 at, 
 // The front and the back of the hand each have their own tweezers and cotton ball.
 void tweezersInUse(Hand_Surgery& s, Hand_Surgery::Sprites2& frames, int z) {
     for (int k = 1; k <= 2; ++k)
-        frames[k - 1] = toolInUse(s, hand::numbered("Placker_Thumbkvx0%dkvx.png", k), onPanel, z);
+        frames[k - 1] = toolInUse(s, numbered("Placker_Thumbkvx0%dkvx.png", k), onPanel, z);
 }
 
 void cottonInUse(Hand_Surgery& s, Hand_Surgery::Sprites3& frames, int z) {
     // Frame 1 waits below the panel: it is the cotton's thumbnail too. The others fade in over it.
     for (int k = 1; k <= 3; ++k)
-        frames[k - 1] =
-            toolInUse(s, hand::numbered("Cotton_00%dkvxkvx.png", k), k == 1 ? thumbWait : onPanel, z);
+        frames[k - 1] = toolInUse(s, numbered("Cotton_00%dkvxkvx.png", k), k == 1 ? thumbWait : onPanel, z);
     for (engine::Sprite* frame : frames) frame->setVisible(true);
     frames[1]->setOpacity(0);
     frames[2]->setOpacity(0);
@@ -131,7 +130,7 @@ void Hand_Surgery::buildToolsInUse() {
 // The front's tools from the scissors to the syringe.
 void Hand_Surgery::buildCleaningToolsInUse() {
     for (int k = 1; k <= 2; ++k)
-        scissorsUse[k - 1] = toolInUse(*this, hand::numbered("scissor_0%dkvx.png", k), onPanel);
+        scissorsUse[k - 1] = toolInUse(*this, numbered("scissor_0%dkvx.png", k), onPanel);
     for (engine::Sprite* blade : scissorsUse) {
         blade->setRotation(quarterTurn);
         blade->setAnchor(scissorsCutPoint);
@@ -142,7 +141,7 @@ void Hand_Surgery::buildCleaningToolsInUse() {
     creamTubeUse = toolInUse(*this, "Tube_Usekvxkvx.png", onPanel);
     creamCottonUse = toolInUse(*this, "Cotton_001kvxkvx.png", onPanel);
     for (int k = 1; k <= 4; ++k)
-        injectionUse[k - 1] = toolInUse(*this, hand::numbered("injection_use_0%dkvx.png", k), onPanel);
+        injectionUse[k - 1] = toolInUse(*this, numbered("injection_use_0%dkvx.png", k), onPanel);
     for (engine::Sprite* frame : injectionUse) frame->setFlippedX(true);
 }
 
@@ -158,14 +157,14 @@ void Hand_Surgery::buildFingerToolsInUse() {
     magnifierUse = toolInUse(*this, "magnifying_Use_01kvxkvx.png", handToolRest);
     for (int k = 1; k <= 3; ++k)
         lensThumbs[k - 1] =
-            toolInUse(*this, hand::numbered("Magnifying_glass_thumb_%dkvxkvx.png", k), lensWaits[k - 1]);
+            toolInUse(*this, numbered("Magnifying_glass_thumb_%dkvxkvx.png", k), lensWaits[k - 1]);
     for (engine::Sprite* lens : lensThumbs) lens->setVisible(true);
     laserBeam = toolInUse(*this, "Leser_Linekvxkvx.png", laserBeamRest);
     laserBeam->setRotation(beamTurn);
     laserUse = toolInUse(*this, "Leser_Usekvxkvx.png", handToolRest);
     laserUse->setAnchor(laserMuzzle);
     for (int k = 1; k <= 2; ++k)
-        stapleGunUse[k - 1] = toolInUse(*this, hand::numbered("Gun_use%dkvxkvx.png", k), gunRest);
+        stapleGunUse[k - 1] = toolInUse(*this, numbered("Gun_use%dkvxkvx.png", k), gunRest);
     for (engine::Sprite* frame : stapleGunUse) frame->setRotation(quarterTurn);
     fingerTapeUse = toolInUse(*this, "F_Patto_01kvxkvx.png", gunRest);
 }
@@ -181,7 +180,7 @@ void Hand_Surgery::buildBackToolsInUse() {
     extraPartsCutterUse = toolInUse(*this, "Extra_Parts_Cut_Usekvxkvx.png", onPanel, backToolOrder);
     // Frame 1 of the nail cutter is its thumbnail; frame 2, the shut cutter, shows only in hand.
     for (int k = 1; k <= 2; ++k)
-        nailCutter[k - 1] = toolInUse(*this, hand::numbered("Nail_Cuttar_%dkvxkvx.png", k),
+        nailCutter[k - 1] = toolInUse(*this, numbered("Nail_Cuttar_%dkvxkvx.png", k),
                                       k == 1 ? thumbWait : onPanel, backToolOrder);
     nailCutter[0]->setVisible(true);
 }

@@ -3,7 +3,6 @@
 // pop-up, the later tools and stickers, the calendar, the scissors, hints and corner buttons.
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "scenes/common/build_kit.h"
@@ -54,12 +53,6 @@ constexpr int popupOrder = 100;
 constexpr int cutHalfOrder = 900;
 constexpr int cottonOrder = 9;
 constexpr int bladeOrder = -6;  // behind the bone cutter it belongs to
-
-std::string numbered(const char* pattern, int k) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, k);
-    return name;
-}
 
 engine::Sprite* hidden(engine::Sprite* sprite) {
     sprite->setVisible(false);
