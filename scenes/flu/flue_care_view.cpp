@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "bridge/promolance.h"
 #include "engine/director.h"
+#include "scenes/common/scene_factory.h"
 #include "scenes/flu/care_build_kit.h"
 #include "shell/level_end_screen.h"
 
@@ -26,12 +27,7 @@ constexpr engine::Vec2 rubDoneAt{382.8f, 608.5f};
 FlueCareVIew::FlueCareVIew() = default;
 FlueCareVIew::~FlueCareVIew() = default;
 
-std::unique_ptr<engine::Scene> FlueCareVIew::createScene() {
-    auto scene = engine::make<engine::Scene>("FlueCareVIew");
-    auto layer = engine::make<FlueCareVIew>();
-    if (layer->init()) scene->addChild(std::move(layer));
-    return scene;
-}
+std::unique_ptr<engine::Scene> FlueCareVIew::createScene() { return sceneOf<FlueCareVIew>("FlueCareVIew"); }
 
 bool FlueCareVIew::init() {
     units = designUnits();
