@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
-#include "tests/kit/flu_care_player.h"
-#include "tests/kit/flu_room_player.h"
+#include "tests/flu_fixture.h"
 #include "tests/kit/mischief.h"
 
 namespace {
@@ -16,23 +15,7 @@ using game::FlueCareVIew;
 using testkit::FluDue;
 namespace flu = game::flu;
 
-struct Game {
-    explicit Game(std::uint32_t seed = 1) : h({.resources = BRACKENWOLD_RESOURCES, .seed = seed}) {
-        game::open_check = 0;
-        game::LEVELNO = 2;
-        EXPECT_TRUE(h.open("FlueCareVIew"));
-        care = const_cast<FlueCareVIew*>(testkit::fluCareOf(*h.scene()));
-    }
-    // Plays cleanly until `due` comes due.
-    void playUntil(FluDue due) {
-        const auto player = testkit::makePlayer(testkit::fluCareTableUntil(due));
-        const testkit::Outcome o = testkit::Autoplay(h, *player).toEnd();
-        ASSERT_EQ(o.end, testkit::Outcome::End::Finished) << o.summary();
-    }
-    Vec2 screen(Vec2 design) const { return care->toWorldSpace(at(*care, design)); }
-    testkit::Harness h;
-    FlueCareVIew* care = nullptr;
-};
+using Game = testkit::FluCare;
 
 testkit::Table<engine::Scene> toTheNoseDrops() { return testkit::fluCareTableUntil(FluDue::NoseDrops); }
 
@@ -95,10 +78,8 @@ TEST(FluCare, PlaysFromTheMaskThroughTheMixingToTheNoseDrops) {
 
 // The made bed's next button fades into the treatment, on the same level, and the mask arrives.
 TEST(FluCare, TheBedRoomsNextButtonOpensTheTreatmentOnTheSameLevel) {
-    testkit::Harness h({.resources = BRACKENWOLD_RESOURCES, .seed = 1});
-    game::open_check = 0;
-    game::LEVELNO = 2;
-    ASSERT_TRUE(h.open("FlueVew"));
+    testkit::FluRoom g;
+    testkit::Harness& h = g.h;
     const auto room = testkit::makePlayer(testkit::fluRoomTable());
     const testkit::Outcome o = testkit::Autoplay(h, *room).toEnd();
     ASSERT_TRUE(o.clean()) << o.summary();

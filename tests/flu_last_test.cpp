@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "tests/kit/flu_care_player.h"
-#include "tests/kit/flu_room_player.h"
+#include "tests/flu_fixture.h"
 #include "tests/kit/mischief.h"
 
 namespace {
@@ -143,30 +142,13 @@ std::vector<std::string> whatTheBlanketFinds(const FlueCareVIew& s) {
     return seen;
 }
 
-struct LastStretch {
-    explicit LastStretch(std::uint32_t seed = 1) : h({.resources = BRACKENWOLD_RESOURCES, .seed = seed}) {
-        game::open_check = 0;
-        game::LEVELNO = 2;
-        EXPECT_TRUE(h.open("FlueCareVIew"));
-        care = const_cast<FlueCareVIew*>(testkit::fluCareOf(*h.scene()));
+struct LastStretch : testkit::FluCare {
+    explicit LastStretch(std::uint32_t seed = 1) : FluCare(seed) {
         // The first stage has arrived before the rest is written over it.
         h.wait(1);
         standAtTheBlanket(*care);
         h.step();
     }
-    // Plays cleanly until `due` comes due.
-    void playUntil(FluDue due) {
-        const auto player = testkit::makePlayer(testkit::fluCareTableUntil(due));
-        const testkit::Outcome o = testkit::Autoplay(h, *player).toEnd();
-        ASSERT_EQ(o.end, testkit::Outcome::End::Finished) << o.summary();
-    }
-    [[nodiscard]] int heard(std::string_view name) const {
-        return static_cast<int>(
-            std::count_if(h.events().begin(), h.events().end(),
-                          [&](const testkit::Event& e) { return e.kind == "play" && e.name == name; }));
-    }
-    testkit::Harness h;
-    FlueCareVIew* care = nullptr;
 };
 
 TEST(FluLast, PlaysFromTheBlanketToTheLevelEndScreen) {
@@ -328,14 +310,10 @@ TEST(FluLast, TheLastTwoGermsCaughtTogetherCloseTheBloodTestOnce) {
 TEST(FluLast, TheFixtureFindsTheTreatmentAsTheMiddleLeavesIt) {
     std::vector<std::string> played;
     {
-        testkit::Harness h({.resources = BRACKENWOLD_RESOURCES, .seed = 1});
-        game::open_check = 0;
-        game::LEVELNO = 2;
-        ASSERT_TRUE(h.open("FlueCareVIew"));
-        const auto player = testkit::makePlayer(testkit::fluCareTableUntil(FluDue::Blanket));
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(1);
-        played = whatTheBlanketFinds(*testkit::fluCareOf(*h.scene()));
+        testkit::FluCare real;
+        real.playUntil(FluDue::Blanket);
+        real.h.wait(1);
+        played = whatTheBlanketFinds(*real.care);
     }
     LastStretch g;
     g.h.wait(1);
@@ -347,10 +325,8 @@ TEST(FluLast, TheFixtureFindsTheTreatmentAsTheMiddleLeavesIt) {
 // Level 2 from end to end: the bed made, the next button into the treatment, the whole treatment,
 // and its next button into the level-end screen on the next level.
 TEST(FluLast, TheWholeLevelTwoRoadEndsInTheLevelEndScreen) {
-    testkit::Harness h({.resources = BRACKENWOLD_RESOURCES, .seed = 1});
-    game::open_check = 0;
-    game::LEVELNO = 2;
-    ASSERT_TRUE(h.open("FlueVew"));
+    testkit::FluRoom g;
+    testkit::Harness& h = g.h;
     const auto room = testkit::makePlayer(testkit::fluRoomTable());
     ASSERT_TRUE(testkit::Autoplay(h, *room).toEnd().clean());
     h.wait(1);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
-#include "tests/kit/flu_care_player.h"
+#include "tests/flu_fixture.h"
 #include "tests/kit/mischief.h"
 
 namespace {
@@ -15,40 +15,13 @@ using game::FlueCareVIew;
 using testkit::FluDue;
 namespace flu = game::flu;
 
-struct Game {
-    explicit Game(std::uint32_t seed = 1) : h({.resources = BRACKENWOLD_RESOURCES, .seed = seed}) {
-        game::open_check = 0;
-        game::LEVELNO = 2;
-        EXPECT_TRUE(h.open("FlueCareVIew"));
-        care = const_cast<FlueCareVIew*>(testkit::fluCareOf(*h.scene()));
-    }
-    // Plays cleanly until `due` comes due.
-    void playUntil(FluDue due) {
-        const auto player = testkit::makePlayer(testkit::fluCareTableUntil(due));
-        const testkit::Outcome o = testkit::Autoplay(h, *player).toEnd();
-        ASSERT_EQ(o.end, testkit::Outcome::End::Finished) << o.summary();
-    }
-    // Waits until `due` is due, at most `seconds`.
-    bool waitFor(FluDue due, double seconds = 20) {
-        for (int frame = 0; frame < seconds * 60; ++frame) {
-            if (testkit::fluCareDue(*care) == due) return true;
-            h.step();
-        }
-        return false;
-    }
-    Vec2 screen(Vec2 design) const { return care->toWorldSpace(at(*care, design)); }
-    testkit::Harness h;
-    FlueCareVIew* care = nullptr;
-};
+using Game = testkit::FluCare;
 
 // The stretch ends where the blanket waits for its tap.
 testkit::Table<engine::Scene> toTheBlanket() {
-    testkit::Table<engine::Scene> table = testkit::fluCareTable();
-    table.done = [](const engine::Scene& s) {
-        const FlueCareVIew* care = testkit::fluCareOf(s);
-        return care && care->blanket->opacity() == flu::Available;
-    };
-    return table;
+    return testkit::endedWhen<FlueCareVIew>(testkit::fluCareTable(), [](const FlueCareVIew& s) {
+        return s.blanket->opacity() == flu::Available;
+    });
 }
 
 TEST(FluMiddle, PlaysFromTheNoseDropsThroughTheMouthAndTheDripToTheCleanNose) {

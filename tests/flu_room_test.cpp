@@ -10,7 +10,7 @@
 #include "app/scene_table.h"
 #include "scenes/common/panel_stage.h"
 #include "shell/exit_popup.h"
-#include "tests/kit/flu_room_player.h"
+#include "tests/flu_fixture.h"
 #include "tests/kit/mischief.h"
 
 namespace {
@@ -19,28 +19,7 @@ using engine::Vec2;
 using game::FlueVew;
 using testkit::RoomDue;
 
-struct Room {
-    explicit Room(std::uint32_t seed = 1) : h({.resources = BRACKENWOLD_RESOURCES, .seed = seed}) {
-        game::open_check = 0;
-        game::LEVELNO = 2;
-        EXPECT_TRUE(h.open("FlueVew"));
-    }
-    FlueVew& room() const { return const_cast<FlueVew&>(*testkit::roomOf(*h.scene())); }
-    // Plays the table until `due` comes, and lets the screen settle.
-    void playUntil(RoomDue due) {
-        testkit::Table<engine::Scene> table = testkit::fluRoomTable();
-        table.done = [due](const engine::Scene& s) { return testkit::roomDue(*testkit::roomOf(s)) == due; };
-        const auto player = testkit::makePlayer(table);
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(0.5);
-    }
-    int count(std::string_view kind, std::string_view name) const {
-        return static_cast<int>(
-            std::count_if(h.events().begin(), h.events().end(),
-                          [&](const testkit::Event& e) { return e.kind == kind && e.name == name; }));
-    }
-    testkit::Harness h;
-};
+using Room = testkit::FluRoom;
 
 TEST(FluRoom, PlaysCleanlyToTheNextButtonWhichFadesToTheTreatmentOnce) {
     Room g;

@@ -8,8 +8,8 @@
 
 #include "app/globals.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_fixture.h"
 #include "tests/hand_mischief.h"
-#include "tests/kit/hand_player.h"
 
 namespace {
 
@@ -50,22 +50,11 @@ void turnToTheBack(Hand_Surgery& s) {
     s.stepCode = code(Step::BackGlass);
 }
 
-struct Game {
-    explicit Game(std::uint32_t seed = 1) : h({.resources = BRACKENWOLD_RESOURCES, .seed = seed}) {
-        game::open_check = 0;
-        EXPECT_TRUE(h.open("Hand_Surgery"));
+struct Game : testkit::Hand {
+    explicit Game(std::uint32_t seed = 1) : Hand(seed) {
         h.wait(2);  // the scissors' arrival is over
         turnToTheBack(hand());
     }
-    Hand_Surgery& hand() const { return const_cast<Hand_Surgery&>(*testkit::handOf(*h.scene())); }
-    // Plays the table until `step` is due and the screen has settled.
-    void playTo(Step step) {
-        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
-        const auto player = testkit::makePlayer(table);
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(1.5);
-    }
-    testkit::Harness h;
 };
 
 TEST(HandBack, PlaysCleanlyFromTheTurnToTheNextButton) {

@@ -9,8 +9,8 @@
 
 #include "app/globals.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_fixture.h"
 #include "tests/hand_mischief.h"
-#include "tests/kit/hand_player.h"
 
 namespace {
 
@@ -18,10 +18,6 @@ using engine::Vec2;
 using game::code;
 using game::Hand_Surgery;
 using game::Step;
-
-testkit::HarnessOptions options(std::uint32_t seed = 1) {
-    return {.resources = BRACKENWOLD_RESOURCES, .seed = seed};
-}
 
 // The table, ended where the back of the hand's tweezers are due.
 testkit::Table<engine::Scene> toTheBack() {
@@ -32,14 +28,11 @@ testkit::Table<engine::Scene> toTheBack() {
                                    });
 }
 
-struct Game {
-    explicit Game(std::uint32_t seed = 1) : h(options(seed)) {
-        game::open_check = 0;
-        EXPECT_TRUE(h.open("Hand_Surgery"));
+struct Game : testkit::Hand {
+    explicit Game(std::uint32_t seed = 1) : Hand(seed) {
         h.wait(1.5);
         standInForTheFront();
     }
-    Hand_Surgery& hand() const { return const_cast<Hand_Surgery&>(*testkit::handOf(*h.scene())); }
 
     // Stands for the front of the hand up to the stone wound's plaster: its items are gone, the
     // scissors have left the panel, the x-ray machine has risen onto it with its hint, and the
@@ -60,19 +53,6 @@ struct Game {
         s.GenRightPointer_Method(1);
         s.stepCode = code(Step::XRay);
     }
-    // Plays the table until `step` is due and the screen has settled.
-    void playTo(Step step) {
-        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
-        const auto player = testkit::makePlayer(table);
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(1.5);
-    }
-    int heard(std::string_view file) const {
-        return static_cast<int>(
-            std::count_if(h.events().begin(), h.events().end(),
-                          [&](const testkit::Event& e) { return e.kind == "play" && e.name == file; }));
-    }
-    testkit::Harness h;
 };
 
 TEST(HandFinger, PlaysCleanlyFromTheXrayToTheBackOfTheHand) {
@@ -190,8 +170,10 @@ TEST(HandFinger, TheStapleGunKeepsToItsTrackAndClosesPastTheLastMark) {
     g.h.move({100, 100});
     EXPECT_EQ(s.stapleGunUse[0]->position(), s.units.at(414, 326));
     // Halfway down the cut, let go: the gun stays, the noise stops, the marks stay stapled.
-    const auto along = [&](float y) { return s.toWorldSpace({s.stitches[0]->position().x, y * s.units.fy}); };
-    for (float y = 680; y >= 500; y -= 10) g.h.move(along(y));
+    const auto along = [&](int y) {
+        return s.toWorldSpace({s.stitches[0]->position().x, static_cast<float>(y) * s.units.fy});
+    };
+    for (int y = 680; y >= 500; y -= 10) g.h.move(along(y));
     const Vec2 left = s.stapleGunUse[0]->position();
     g.h.up();
     EXPECT_EQ(s.stepCode, code(Step::Stapling));
@@ -201,9 +183,9 @@ TEST(HandFinger, TheStapleGunKeepsToItsTrackAndClosesPastTheLastMark) {
     EXPECT_EQ(s.stitches[9]->opacity(), 5);
     // Back up over stapled marks and down to the end.
     g.h.down(testkit::centreOf(*s.stapleGunUse[0]));
-    for (float y = 500; y <= 680; y += 10) g.h.move(along(y));
+    for (int y = 500; y <= 680; y += 10) g.h.move(along(y));
     EXPECT_EQ(s.stepCode, code(Step::Stapling) + 1);
-    for (float y = 680; y >= 350; y -= 10) g.h.move(along(y));
+    for (int y = 680; y >= 350; y -= 10) g.h.move(along(y));
     ASSERT_EQ(s.stitches[9]->opacity(), 255);
     EXPECT_EQ(s.stepCode, code(Step::Stapling) + 1);  // still on the tenth mark
     g.h.move(along(300));

@@ -9,8 +9,8 @@
 
 #include "app/globals.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_fixture.h"
 #include "tests/hand_mischief.h"
-#include "tests/kit/hand_player.h"
 
 namespace {
 
@@ -18,10 +18,6 @@ using engine::Vec2;
 using game::code;
 using game::Hand_Surgery;
 using game::Step;
-
-testkit::HarnessOptions options(std::uint32_t seed = 1) {
-    return {.resources = BRACKENWOLD_RESOURCES, .seed = seed};
-}
 
 // The player, ended where the x-ray machine is due; the thumbnails that have left must be off
 // the panel and the x-ray machine on it.
@@ -39,12 +35,10 @@ testkit::Table<engine::Scene> toTheXRay() {
         });
 }
 
-struct Game {
+struct Game : testkit::Hand {
     // Stands for the cream cotton's last rub: the front is clean and creamed, the scissors have
     // long left the panel, band-aid 1 has risen onto it with its ring shown, and 2700 is due.
-    explicit Game(std::uint32_t seed = 1) : h(options(seed)) {
-        game::open_check = 0;
-        EXPECT_TRUE(h.open("Hand_Surgery"));
+    explicit Game(std::uint32_t seed = 1) : Hand(seed) {
         h.wait(2);
         Hand_Surgery& s = hand();
         s.hint.stop();
@@ -61,15 +55,6 @@ struct Game {
         s.GenRightPointer_Method(1);
         s.stepCode = code(Step::BandAid1);
     }
-    Hand_Surgery& hand() const { return const_cast<Hand_Surgery&>(*testkit::handOf(*h.scene())); }
-    // Plays the table until `step` is due and the screen has settled.
-    void playTo(Step step, double settle = 1.5) {
-        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
-        const auto player = testkit::makePlayer(table);
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(settle);
-    }
-    testkit::Harness h;
 };
 
 TEST(HandPlasters, PlaysCleanlyFromTheFirstBandAidToTheXRay) {
