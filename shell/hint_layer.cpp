@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "engine/director.h"
 #include "shell/design_units.h"
+#include "shell/praise_voices.h"
 
 namespace game {
 namespace {
@@ -13,18 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Seconds;
 
-constexpr std::array praiseVoices{
-    "amazing.mp3",
-    "awesome.mp3",
-    "perfect.mp3",
-    "fantastic.mp3",
-    "great.mp3",
-    "welldone.mp3",
-    "wonderful.mp3",
-    "you_are_very_telented.mp3",
-    "you_have_got_skills.mp3",
-    "excellent.mp3",
-};
 constexpr Seconds praiseGap = 1.6s;
 
 Seconds secs(float s) { return Seconds{static_cast<double>(s)}; }

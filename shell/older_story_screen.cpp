@@ -9,6 +9,7 @@
 #include "bridge/promolance.h"
 #include "engine/director.h"
 #include "shell/design_units.h"
+#include "shell/praise_voices.h"
 
 namespace game {
 namespace {
@@ -18,19 +19,14 @@ using namespace std::chrono_literals;
 constexpr int layerTag = 1200;
 // This screen's voices are numbered in an order of their own: the voice of level n.
 constexpr std::array<int, 10> voiceOfLevel{0, 5, 2, 4, 1, 6, 7, 8, 9, 10};
-constexpr std::array praiseByChance{
-    "amazing.mp3",
-    "awesome.mp3",
-    "perfect.mp3",
-    "fantastic.mp3",
-    "great.mp3",
-    "welldone.mp3",
-    "wonderful.mp3",
-    "you_are_very_telented.mp3",
-    "you_have_got_skills.mp3",
-    "Excellent.mp3",
-    "",
-};
+// The praise voices with this screen's own last one, and an eleventh chance of silence.
+constexpr std::array<const char*, praiseVoices.size() + 1> praiseByChance = [] {
+    std::array<const char*, praiseVoices.size() + 1> voices{};
+    for (std::size_t k = 0; k < praiseVoices.size(); ++k) voices[k] = praiseVoices[k];
+    voices[praiseVoices.size() - 1] = olderExcellent;
+    voices[praiseVoices.size()] = "";
+    return voices;
+}();
 
 std::string voiceFile(int number) {
     char name[32];
