@@ -191,11 +191,8 @@ TEST(FluCare, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
         g.h.wait(0.6);
         FlueCareVIew& s = *g.care;
         const Vec2 thumb = testkit::centreOf(*s.thermometerThumb);
-        g.h.tap(thumb);
-        g.h.step(3);
-        g.h.down(thumb);
-        g.h.move(thumb + Vec2{10, 40});
-        g.h.wait(0.5);
+        g.catchOnItsWayHome(*s.thermometerThumb, Vec2{10, 40});
+        EXPECT_EQ(g.h.finger(), (thumb + Vec2{10, 40})) << "the thumbnail stays where it was";
         EXPECT_EQ(s.thermometerInUse->opacity(), flu::InHand);
         EXPECT_TRUE(s.thermometerInUse->isVisible());
         EXPECT_EQ(s.thermometerThumb->opacity(), flu::ThumbAway);
@@ -209,11 +206,7 @@ TEST(FluCare, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
     d.playUntil(FluDue::MixingDropper);
     d.h.wait(0.6);
     const FlueCareVIew& m = *d.care;
-    const Vec2 dropper = testkit::centreOf(*m.mixingDropper);
-    d.h.tap(dropper);
-    d.h.step(3);
-    d.h.down(testkit::centreOf(*m.mixingDropper));
-    d.h.wait(0.5);
+    d.catchOnItsWayHome(*m.mixingDropper, std::nullopt);
     EXPECT_EQ(m.mixingDropper->opacity(), flu::InHand);
     EXPECT_FLOAT_EQ(m.mixingDropper->rotation(), 0) << "held upright, not laid down by the old flight";
     d.h.up();

@@ -3,6 +3,7 @@
 // bed room (`FluRoom`) and the treatment (`FluCare`).
 
 #include <cstdint>
+#include <optional>
 
 #include "tests/kit/flu_care_player.h"
 #include "tests/kit/flu_room_player.h"
@@ -27,6 +28,17 @@ struct FluCare : LevelFixture<game::FlueCareVIew> {
     /// Steps the game until `due` is due, for at most `seconds`.
     bool waitFor(FluDue due, double seconds = 20) {
         return waitUntil([this, due] { return fluCareDue(*care) == due; }, seconds);
+    }
+    /// A tool let go and pressed again within its 0.3 s flight home: `tool` is tapped, pressed
+    /// again three frames later where it is then, and carried by `carry` (or held still); then
+    /// half a second passes.
+    void catchOnItsWayHome(const engine::Node& tool, std::optional<Vec2> carry) {
+        h.tap(centreOf(tool));
+        h.step(3);
+        const Vec2 caught = centreOf(tool);
+        h.down(caught);
+        if (carry) h.move(caught + *carry);
+        h.wait(0.5);
     }
     /// A design point of the scene on the screen.
     [[nodiscard]] Vec2 screen(Vec2 design) const { return care->toWorldSpace(game::at(*care, design)); }

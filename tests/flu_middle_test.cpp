@@ -265,12 +265,7 @@ TEST(FluMiddle, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
         g.playUntil(FluDue::NoseDrops);
         g.h.wait(0.6);
         const FlueCareVIew& s = *g.care;
-        const Vec2 dropper = testkit::centreOf(*s.dropper);
-        g.h.tap(dropper);
-        g.h.step(3);
-        g.h.down(testkit::centreOf(*s.dropper));
-        g.h.move(testkit::centreOf(*s.dropper) + Vec2{0, 30});
-        g.h.wait(0.5);
+        g.catchOnItsWayHome(*s.dropper, Vec2{0, 30});
         EXPECT_EQ(s.dropper->opacity(), flu::InHand);
         EXPECT_FLOAT_EQ(s.dropper->rotation(), 40) << "held tilted, not laid down by the old flight";
         // Released and caught again, then dropped at once onto the nose: it stays there.
@@ -294,11 +289,7 @@ TEST(FluMiddle, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
         g.playUntil(FluDue::GermKiller);
         g.h.wait(0.6);
         const FlueCareVIew& s = *g.care;
-        g.h.tap(testkit::centreOf(*s.germKiller));
-        g.h.step(3);
-        g.h.down(testkit::centreOf(*s.germKiller));
-        g.h.move(testkit::centreOf(*s.germKiller) + Vec2{0, 20});
-        g.h.wait(0.5);
+        g.catchOnItsWayHome(*s.germKiller, Vec2{0, 20});
         EXPECT_EQ(s.germKiller->opacity(), flu::InHand);
         EXPECT_GT(s.germKiller->runningActions(), 0u) << "its pulse goes on";
         EXPECT_EQ(s.germKiller->position(), g.care->toNodeSpace(g.h.finger()));
@@ -309,11 +300,8 @@ TEST(FluMiddle, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
     g.h.wait(0.6);
     const FlueCareVIew& s = *g.care;
     const Vec2 thumb = testkit::centreOf(*s.noseCleaningThumb);
-    g.h.tap(thumb);
-    g.h.step(3);
-    g.h.down(thumb);
-    g.h.move(thumb + Vec2{10, 40});
-    g.h.wait(0.5);
+    g.catchOnItsWayHome(*s.noseCleaningThumb, Vec2{10, 40});
+    EXPECT_EQ(g.h.finger(), (thumb + Vec2{10, 40})) << "the thumbnail stays where it was";
     EXPECT_EQ(s.noseCleaningTool->opacity(), flu::InHand);
     EXPECT_TRUE(s.noseCleaningTool->isVisible());
     EXPECT_EQ(s.noseCleaningThumb->opacity(), flu::ThumbAway);

@@ -22,18 +22,11 @@ using game::Step;
 // and its items show, the front tools are off the panel, the back tweezers are on it with the
 // glass rings showing, and the tweezers are due.
 void turnToTheBack(Hand_Surgery& s) {
-    s.hint.stop();
+    testkit::clearTheFront(s);
     s.xrayClip->setVisible(false);
     s.xrayImage->setVisible(false);
-    for (auto* group : {&s.oldBandage}) {
-        for (engine::Sprite* piece : *group) piece->setVisible(false);
-    }
-    for (const auto* group : {&s.glassShards, &s.stones, &s.bloodStains, &s.woundCuts}) {
-        for (engine::Sprite* item : *group) item->setVisible(false);
-    }
-    for (engine::Sprite* item : s.dustSpots) item->setVisible(false);
+    for (engine::Sprite* cut : s.woundCuts) cut->setVisible(false);
     for (engine::Sprite* ring : s.bandageRings) ring->setVisible(false);
-    s.scissorsThumb->setPosition(s.scissorsThumb->position() - Vec2{0, game::panelRise});
     s.backSideView->setVisible(true);
     for (std::size_t k : {0, 1, 2, 4}) s.backNails[k]->setVisible(true);
     for (engine::Sprite* nail : s.cutNails) nail->setVisible(true);
@@ -44,10 +37,7 @@ void turnToTheBack(Hand_Surgery& s) {
     for (engine::Sprite* cut : s.backWoundCuts) cut->setOpacity(255);
     s.backTweezersThumb->setPosition(s.backTweezersThumb->position() + Vec2{0, game::panelRise});
     for (engine::Sprite* ring : s.backGlassRings) ring->setVisible(true);
-    s.hintStart = s.units.at(412.799f, 62.197f);
-    s.hintEnd = s.units.at(511.199f, 336.225f);
-    s.GenRightPointer_Method(1);
-    s.stepCode = code(Step::BackGlass);
+    testkit::dueWithHint(s, Step::BackGlass, {412.799f, 62.197f}, {511.199f, 336.225f});
 }
 
 struct Game : testkit::Hand {
@@ -133,14 +123,8 @@ TEST(HandBack, TheLastCreamClosesTheJobAtOnceAndItStaysClosed) {
     Game g;
     g.playTo(Step::BackCream);
     Hand_Surgery& s = g.hand();
-    for (int k = 0; k < 3; ++k) {
-        s.backCreamDone[k] = game::ItemTaken;
-        s.backCreamRings[k]->setVisible(false);
-    }
     const Vec2 onCream4 = s.toWorldSpace(s.backCreamRings[3]->position() - s.units.at(-130, 90));
-    g.h.down(testkit::centreOf(*s.backCreamTubeThumb));
-    g.h.move({onCream4.x, 300});
-    g.h.moveAndUp(onCream4);
+    g.liftOnTheLastHit(s.backCreamDone, s.backCreamRings, *s.backCreamTubeThumb, onCream4);
     EXPECT_EQ(s.stepCode, code(Step::BackCream) + 3);
     g.h.wait(2.15);
     EXPECT_EQ(s.stepCode, code(Step::BackCream) + 3);  // the cream's callback left it closed

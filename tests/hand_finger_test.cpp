@@ -39,19 +39,10 @@ struct Game : testkit::Hand {
     // plaster's last callback has made the x-ray due.
     void standInForTheFront() {
         Hand_Surgery& s = hand();
-        s.hint.stop();
-        s.bandageRings[0]->setVisible(false);
-        s.scissorsThumb->setPosition(s.scissorsThumb->position() - Vec2{0, game::panelRise});
-        for (auto* items : {&s.glassShards, &s.stones, &s.bloodStains})
-            for (engine::Sprite* item : *items) item->setVisible(false);
-        for (engine::Sprite* dust : s.dustSpots) dust->setVisible(false);
-        for (engine::Sprite* piece : s.oldBandage) piece->setVisible(false);
+        testkit::clearTheFront(s);
         s.stoneWound->setVisible(false);
         s.xrayMachine->setPosition(s.xrayMachine->position() + Vec2{0, game::panelRise});
-        s.hintStart = s.units.at(418.799f, 67.606f);
-        s.hintEnd = s.units.at(454.799f, 800.451f);
-        s.GenRightPointer_Method(1);
-        s.stepCode = code(Step::XRay);
+        testkit::dueWithHint(s, Step::XRay, {418.799f, 67.606f}, {454.799f, 800.451f});
     }
 };
 
@@ -132,14 +123,8 @@ TEST(HandFinger, TheLaserClosesOnTheMoveAfterTheFourthGerm) {
     Game g;
     g.playTo(Step::LaserGerms);
     Hand_Surgery& s = g.hand();
-    for (int k = 0; k < 3; ++k) {
-        s.laserGermDone[k] = game::ItemTaken;  // three burnt already
-        s.germRings[k]->setVisible(false);
-    }
     const Vec2 tip = s.toWorldSpace(s.germRings[3]->position() + s.units.at(225, -60));
-    g.h.down(testkit::centreOf(*s.laserThumb));
-    g.h.move({tip.x, 300});
-    g.h.moveAndUp(tip);
+    g.liftOnTheLastHit(s.laserGermDone, s.germRings, *s.laserThumb, tip);  // three burnt already
     EXPECT_EQ(s.laserGermDone[3], game::ItemTaken);
     EXPECT_EQ(s.stepCode, code(Step::LaserGerms));
     g.h.wait(1);

@@ -41,19 +41,10 @@ struct Game : testkit::Hand {
     explicit Game(std::uint32_t seed = 1) : Hand(seed) {
         h.wait(2);
         Hand_Surgery& s = hand();
-        s.hint.stop();
-        s.scissorsThumb->setPosition(s.scissorsThumb->position() - Vec2{0, game::panelRise});
-        s.bandageRings[0]->setVisible(false);
-        for (engine::Sprite* piece : s.oldBandage) piece->setVisible(false);
-        for (auto* items : {&s.glassShards, &s.stones, &s.bloodStains})
-            for (engine::Sprite* item : *items) item->setVisible(false);
-        for (engine::Sprite* dust : s.dustSpots) dust->setVisible(false);
+        testkit::clearTheFront(s);
         s.frontBandAids[0]->setPosition(s.restingPlace(*s.frontBandAids[0]));
         s.bandaidRings[0]->setVisible(true);
-        s.hintStart = s.units.at(440.399f, 59.493f);
-        s.hintEnd = s.units.at(267.599f, 424.563f);
-        s.GenRightPointer_Method(1);
-        s.stepCode = code(Step::BandAid1);
+        testkit::dueWithHint(s, Step::BandAid1, {440.399f, 59.493f}, {267.599f, 424.563f});
     }
 };
 
@@ -131,13 +122,10 @@ TEST(HandPlasters, TheSecondSpotClosesItsJobAtOnceAndItStaysClosed) {
         const bool ice = c.waiting == Step::IceOnFingers;
         auto& done = ice ? s.iceSpotDone : s.injectionDone;
         auto& rings = ice ? s.iceRings : s.injectionRings;
-        done[0] = game::ItemTaken;  // the first spot is done already, its ring gone
-        rings[0]->setVisible(false);
         const Vec2 tip = ice ? Vec2{0, 0} : Vec2{95, -50};
         const Vec2 onSpot2 = s.toWorldSpace(rings[1]->position() - s.units.at(tip.x, tip.y));
-        g.h.down(testkit::centreOf(ice ? *s.filledBagThumb : *s.injectionThumb));
-        g.h.move({onSpot2.x, 300});
-        g.h.moveAndUp(onSpot2);
+        // The first spot is done already, its ring gone.
+        g.liftOnTheLastHit(done, rings, ice ? *s.filledBagThumb : *s.injectionThumb, onSpot2);
         EXPECT_EQ(s.stepCode, c.closed) << "closed on the hit";
         g.h.wait(c.spotCallback + 0.05);
         EXPECT_EQ(s.stepCode, c.closed) << "the spot's callback left it closed";

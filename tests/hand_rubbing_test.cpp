@@ -49,10 +49,7 @@ void afterTheStones(Hand_Surgery& s) {
     s.tissueThumb->setPosition(s.tissueThumb->position() + Vec2{0, game::panelRise});
     s.progressFrame->setPosition(s.progressFrame->position() + Vec2{game::barSlide, 0});
     for (engine::Sprite* pointer : s.dustPointers) pointer->setVisible(true);
-    s.hintStart = u.at(433.199f, 62.197f);
-    s.hintEnd = u.at(355.199f, 544.451f);
-    s.GenRightPointer_Method(1);
-    s.stepCode = code(Step::FrontDust);
+    testkit::dueWithHint(s, Step::FrontDust, {433.199f, 62.197f}, {355.199f, 544.451f});
 }
 
 struct Game : testkit::Hand {
@@ -212,14 +209,8 @@ TEST(HandRubbing, TheLastCutClosesTheTubeAtOnceAndItStaysClosed) {
     Game g;
     g.playTo(Step::FrontCreamTube);
     Hand_Surgery& s = g.hand();
-    for (int k = 0; k < 3; ++k) {
-        s.creamDone[k] = game::ItemTaken;  // three creamed already, their rings gone
-        s.creamRings[k]->setVisible(false);
-    }
     const Vec2 onCut4 = g.fingerOn(*s.creamRings[3], tubeTip);
-    g.h.down(testkit::centreOf(*s.creamTubeThumb));
-    g.h.move({onCut4.x, 300});
-    g.h.moveAndUp(onCut4);
+    g.liftOnTheLastHit(s.creamDone, s.creamRings, *s.creamTubeThumb, onCut4);  // three creamed already
     EXPECT_EQ(s.stepCode, code(Step::FrontCreamTube) + 3);
     for (int done : s.creamDone) EXPECT_EQ(done, game::ItemClosed);
     g.h.wait(2.15);

@@ -55,15 +55,9 @@ TEST(HandSteps, TheLastShardClosesTheJobAtOnceAndItStaysClosed) {
     Game g;
     g.playTo(Step::GlassShards);
     Hand_Surgery& s = g.hand();
-    for (int k = 0; k < 3; ++k) {
-        s.glassDone[k] = game::ItemTaken;  // three taken already, their rings gone
-        s.glassRings[k]->setVisible(false);
-    }
     const Vec2 onShard4 = s.toWorldSpace(s.glassRings[3]->position() + Vec2{110 * s.units.fx, 0});
-    g.h.down(testkit::centreOf(*s.tweezersThumb));
-    g.h.move({onShard4.x, 300});
-    g.h.moveAndUp(onShard4);
-    EXPECT_EQ(s.stepCode, 9);  // closed on the hit
+    g.liftOnTheLastHit(s.glassDone, s.glassRings, *s.tweezersThumb, onShard4);  // three taken already
+    EXPECT_EQ(s.stepCode, 9);                                                   // closed on the hit
     g.h.wait(2.15);
     EXPECT_EQ(s.stepCode, 9);  // the shard's callback at 2.1 s left it closed
     g.h.wait(0.1);
