@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "shell/design_units.h"
 #include "shell/praise_voices.h"
+#include "shell/screen_kit.h"
 
 namespace game {
 namespace {
@@ -83,20 +84,12 @@ GameStory::GameStory() {
     for (int n = 1; n <= 10; ++n) audio.preload(voiceFile(n));
     if (LEVELNO >= 1 && LEVELNO <= 9) audio.play(voiceFile(voiceOfLevel[static_cast<std::size_t>(LEVELNO)]));
 
-    engine::TouchListener touch;
-    touch.began = [this](const engine::Touch& t) { return touchBegan(t.location); };
-    touch.moved = [this](const engine::Touch& t) { touchPoint = toNodeSpace(t.location); };
-    touch.ended = [this](const engine::Touch& t) { touchPoint = toNodeSpace(t.location); };
-    touch.swallows = true;
-    engine::listenTouches(*this, touch);
+    followTouches(*this, touchPoint, Claim::Swallows,
+                  [this](engine::Vec2 location) { return touchBegan(location); });
     engine::listenKeys(*this, {.released = [](engine::KeyCode) {}});
 }
 
-std::unique_ptr<engine::Scene> GameStory::createScene() {
-    auto scene = engine::make<engine::Scene>("GameStory");
-    scene->addChild(engine::make<GameStory>());
-    return scene;
-}
+std::unique_ptr<engine::Scene> GameStory::createScene() { return sceneHolding<GameStory>("GameStory"); }
 
 bool GameStory::touchBegan(engine::Vec2 location) {
     touchPoint = toNodeSpace(location);
