@@ -7,6 +7,7 @@
 #include "bridge/promolance.h"
 #include "engine/director.h"
 #include "scenes/common/level_exit.h"
+#include "scenes/common/scene_factory.h"
 #include "scenes/hand/build_kit.h"
 #include "shell/level_end_screen.h"
 
@@ -27,12 +28,7 @@ constexpr float xrayInnerThreshold = 0.05f;
 Hand_Surgery::Hand_Surgery() = default;
 Hand_Surgery::~Hand_Surgery() = default;
 
-std::unique_ptr<engine::Scene> Hand_Surgery::createScene() {
-    auto scene = engine::make<engine::Scene>("Hand_Surgery");
-    auto layer = engine::make<Hand_Surgery>();
-    if (layer->init()) scene->addChild(std::move(layer));
-    return scene;
-}
+std::unique_ptr<engine::Scene> Hand_Surgery::createScene() { return sceneOf<Hand_Surgery>("Hand_Surgery"); }
 
 bool Hand_Surgery::init() {
     units = designUnits();
@@ -68,7 +64,7 @@ bool Hand_Surgery::init() {
 // The hand is drawn everywhere but under the x-ray machine's outline, where the x-ray picture
 // beneath it shows through; nothing of the window reaches past the hand.
 void Hand_Surgery::buildXrayWindow() {
-    bgSprite = addSprite(*this, "BGkvxkvx.png", {384, 512}, design(), units);
+    addSprite(*this, "BGkvxkvx.png", {384, 512}, design(), units);
     xrayImage = addSprite(*this, "X_Raykvxkvx.png", xrayPicturePlace, design(), units);
 
     auto outer = engine::make<engine::ClippingNode>();

@@ -346,7 +346,6 @@ public:
 
     // --- the hand and its x-ray window -------------------------------------------------------
 
-    engine::Sprite* bgSprite = nullptr;
     engine::Sprite* xrayImage = nullptr;
     engine::Sprite* handSprite = nullptr;
     engine::ClippingNode* xrayClip = nullptr;
@@ -398,7 +397,6 @@ public:
     Sprites10 stitches{};
     Sprites5 fingerTapes{};
     engine::Layer* nailPopup = nullptr;
-    engine::Sprite* nailPopupBg = nullptr;
     Sprites2 bigNails{};
     engine::Sprite* nailDust = nullptr;
     Sprites2 extraParts{};
@@ -522,8 +520,6 @@ public:
     // --- pop-up views ----------------------------------------------------------------------------
 
     engine::Layer* iceBagLayer = nullptr;
-    engine::Sprite* iceBackdrop = nullptr;
-    engine::Sprite* iceTable = nullptr;
     engine::Sprite* iceTray = nullptr;
     engine::Sprite* iceBag = nullptr;
     Sprites6 iceCubes{};
@@ -542,12 +538,10 @@ public:
     Sprites10 woundChooserDesigns{};
 
     engine::Layer* stoneLayer = nullptr;
-    engine::Sprite* stonePopupBg = nullptr;
     engine::Sprite* stonePopupStone = nullptr;
 
     engine::Layer* laserLayer = nullptr;
     engine::Sprite* laserPopupBg = nullptr;
-    engine::Sprite* laserPopupBg2 = nullptr;
     Sprites3 blueGerms{};
     Sprites3 blueGermsB{};
 
@@ -579,12 +573,20 @@ private:
     void buildXrayWindow();
     void buildStage();
     void buildFrontItems();
+    void buildStoneWound();
+    void buildBandAidWounds();
+    void buildCutsAndCreams();
+    void buildDirt();
+    void buildOldBandage();
     void buildFingerPopup();
     void buildNailPopup();
     void buildMarkers();
     void buildLaserCloseup();
     void buildToolPanel();
     void buildToolsInUse();
+    void buildCleaningToolsInUse();
+    void buildFingerToolsInUse();
+    void buildBackToolsInUse();
     void buildProbes();
     void buildIcePopup();
     void buildChoosers();

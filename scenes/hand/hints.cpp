@@ -57,10 +57,8 @@ void Hand_Surgery::startFirstTool() {
     bandageRings[0]->setVisible(true);
     scissorsThumb->run(toolArrival());
     scheduleTimer("ToolCome_Sound", 0.01s);
-    hintStart = units.at(firstHintStart.x, firstHintStart.y);
-    hintEnd = units.at(firstHintEnd.x, firstHintEnd.y);
     // It starts while the thumbnail is still easing in; picking the scissors first cancels it.
-    hintAfter(1s, hand::dragHint);
+    hand::dragHintAfter(*this, firstHintStart, firstHintEnd, 1s);
 }
 
 void Hand_Surgery::GenRightPointer_Method(int mode) {
