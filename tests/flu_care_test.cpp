@@ -56,8 +56,7 @@ TEST(FluCare, PlaysFromTheMaskThroughTheMixingToTheNoseDrops) {
     EXPECT_LT(g.care->maskThumb->position().y, 0);
     g.h.wait(0.25);
     EXPECT_LT(g.care->maskThumb->position().y, 0);
-    const auto player = testkit::makePlayer(toTheNoseDrops());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(toTheNoseDrops());
     EXPECT_TRUE(o.clean()) << o.summary();
     const FlueCareVIew& s = *g.care;
     EXPECT_EQ(s.patient->animation(0), "Happy");
@@ -158,8 +157,7 @@ TEST(FluCare, ToolsLetGoEarlyFlyHomeAndTheirHintReturns) {
 // good, and the next pick-up lost its id: a loop left behind for anything that wakes paused sounds.
 TEST(FluCare, AThermometerLetGoEarlyStopsItsBeep) {
     Game g;
-    g.playUntil(FluDue::Thermometer);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::Thermometer, 0.6);
     const FlueCareVIew& s = *g.care;
     const Vec2 thumb = testkit::centreOf(*s.thermometerThumb);
     g.h.down(thumb);
@@ -187,8 +185,7 @@ TEST(FluCare, AThermometerLetGoEarlyStopsItsBeep) {
 TEST(FluCare, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
     {
         Game g;
-        g.playUntil(FluDue::Thermometer);
-        g.h.wait(0.6);
+        g.playUntil(FluDue::Thermometer, 0.6);
         FlueCareVIew& s = *g.care;
         const Vec2 thumb = testkit::centreOf(*s.thermometerThumb);
         g.catchOnItsWayHome(*s.thermometerThumb, Vec2{10, 40});
@@ -203,8 +200,7 @@ TEST(FluCare, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
         g.h.up();
     }
     Game d;
-    d.playUntil(FluDue::MixingDropper);
-    d.h.wait(0.6);
+    d.playUntil(FluDue::MixingDropper, 0.6);
     const FlueCareVIew& m = *d.care;
     d.catchOnItsWayHome(*m.mixingDropper, std::nullopt);
     EXPECT_EQ(m.mixingDropper->opacity(), flu::InHand);

@@ -23,8 +23,11 @@ struct FluRoom : LevelFixture<game::FlueVew> {
 
 struct FluCare : LevelFixture<game::FlueCareVIew> {
     explicit FluCare(std::uint32_t seed = 1) : LevelFixture("FlueCareVIew", 2, seed), care(&layer()) {}
-    /// Plays cleanly until `due` comes due.
-    void playUntil(FluDue due) { playThrough(fluCareTableUntil(due)); }
+    /// Plays cleanly until `due` comes due, and lets the screen settle for `settle` seconds.
+    void playUntil(FluDue due, double settle = 0) {
+        playThrough(fluCareTableUntil(due));
+        h.wait(settle);
+    }
     /// Steps the game until `due` is due, for at most `seconds`.
     bool waitFor(FluDue due, double seconds = 20) {
         return waitUntil([this, due] { return fluCareDue(*care) == due; }, seconds);

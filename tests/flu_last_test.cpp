@@ -154,8 +154,7 @@ struct LastStretch : testkit::FluCare {
 TEST(FluLast, PlaysFromTheBlanketToTheLevelEndScreen) {
     LastStretch g;
     EXPECT_EQ(testkit::fluCareDue(*g.care), FluDue::Blanket);
-    const auto player = testkit::makePlayer(testkit::fluCareTable());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(testkit::fluCareTable());
     ASSERT_TRUE(o.clean()) << o.summary();
     const FlueCareVIew& s = *g.care;
     EXPECT_EQ(s.blanket->position(), at(s, {380.4f, 323.6f}));
@@ -216,8 +215,7 @@ TEST(FluLast, TheBlanketMovesOnceAndTheHandWaitsForIt) {
 // and the next pick-up carries on from there.
 TEST(FluLast, TheCottonLetGoHalfwayKeepsTheRubbingDone) {
     LastStretch g;
-    g.playUntil(FluDue::HandCotton);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::HandCotton, 0.6);
     const FlueCareVIew& s = *g.care;
     const Vec2 thumb = testkit::centreOf(*s.scissorCottonThumb);
     const Vec2 onHand = s.toWorldSpace(s.handZone->position() + Vec2{50, -20});
@@ -236,8 +234,7 @@ TEST(FluLast, TheCottonLetGoHalfwayKeepsTheRubbingDone) {
     EXPECT_EQ(s.handZone->opacity(), rubbed);
     EXPECT_FLOAT_EQ(s.progressFill->percentage(), percent);
     EXPECT_TRUE(g.h.soundingLoops().empty()) << g.h.soundingLoops().front();
-    const auto player = testkit::makePlayer(testkit::fluCareTableUntil(FluDue::Syringe));
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(testkit::fluCareTableUntil(FluDue::Syringe));
     EXPECT_EQ(o.end, testkit::Outcome::End::Finished) << o.summary();
     EXPECT_EQ(s.handSpotsDone, 1);
 }
@@ -247,8 +244,7 @@ TEST(FluLast, TheCottonLetGoHalfwayKeepsTheRubbingDone) {
 // ended above the screen where it could not be reached. The second eye is now known at its drop.
 TEST(FluLast, TheSecondEyeServedQuicklyEndsTheEyeStageOnce) {
     LastStretch g;
-    g.playUntil(FluDue::EyeDrop);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::EyeDrop, 0.6);
     const FlueCareVIew& s = *g.care;
     // The bottle goes to each eye of `eyes` in turn, three moves a leg.
     const auto serve = [&](std::vector<std::size_t> eyes) {
@@ -274,8 +270,7 @@ TEST(FluLast, TheSecondEyeServedQuicklyEndsTheEyeStageOnce) {
     EXPECT_LT((s.eyeDropBottle->position() - (at(s, {392.4f, 144.2f}) + Vec2{0, -1000})).length(), 0.01f);
     EXPECT_LT((s.eyePanel->position() - at(s, {378.0f, 111.7f})).length(), 0.01f);
     EXPECT_EQ(testkit::fluCareDue(s), FluDue::EyeDust);
-    const auto player = testkit::makePlayer(testkit::fluCareTable());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(testkit::fluCareTable());
     EXPECT_TRUE(o.clean()) << o.summary();
 }
 

@@ -27,8 +27,7 @@ testkit::Table<engine::Scene> toTheBlanket() {
 TEST(FluMiddle, PlaysFromTheNoseDropsThroughTheMouthAndTheDripToTheCleanNose) {
     Game g;
     g.playUntil(FluDue::NoseDrops);
-    const auto player = testkit::makePlayer(toTheBlanket());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(toTheBlanket());
     ASSERT_TRUE(o.clean()) << o.summary();
     const FlueCareVIew& s = *g.care;
 
@@ -223,8 +222,7 @@ TEST(FluMiddle, ARubLetGoHalfWayGoesOnWhereItStopped) {
 // cleaning tool keeps quiet and shows no dust.
 TEST(FluMiddle, ADoneItemNeitherWearsNorFillsTheBar) {
     Game g;
-    g.playUntil(FluDue::Laser);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::Laser, 0.6);
     FlueCareVIew& s = *g.care;
     const Vec2 grip = s.toWorldSpace(s.laser->position()) + Vec2{-60, 80};
     const Vec2 over = testkit::centreOf(*s.laserMarks[0]) - Vec2{-400, 110};
@@ -240,8 +238,7 @@ TEST(FluMiddle, ADoneItemNeitherWearsNorFillsTheBar) {
     EXPECT_TRUE(g.h.sounding(s.secondLoopId)) << "paused as the mark cleared, and humming again over it";
     g.h.up();
 
-    g.playUntil(FluDue::MouthCleaning);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::MouthCleaning, 0.6);
     const Vec2 tool = testkit::centreOf(*s.mouthCleaningTool);
     const Vec2 onMass = testkit::centreOf(*s.mouthMasses[0]) - Vec2{30, 80};
     g.h.down(tool);
@@ -262,8 +259,7 @@ TEST(FluMiddle, ADoneItemNeitherWearsNorFillsTheBar) {
 TEST(FluMiddle, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
     {
         Game g;
-        g.playUntil(FluDue::NoseDrops);
-        g.h.wait(0.6);
+        g.playUntil(FluDue::NoseDrops, 0.6);
         const FlueCareVIew& s = *g.care;
         g.catchOnItsWayHome(*s.dropper, Vec2{0, 30});
         EXPECT_EQ(s.dropper->opacity(), flu::InHand);
@@ -286,8 +282,7 @@ TEST(FluMiddle, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
     }
     {
         Game g;
-        g.playUntil(FluDue::GermKiller);
-        g.h.wait(0.6);
+        g.playUntil(FluDue::GermKiller, 0.6);
         const FlueCareVIew& s = *g.care;
         g.catchOnItsWayHome(*s.germKiller, Vec2{0, 20});
         EXPECT_EQ(s.germKiller->opacity(), flu::InHand);
@@ -296,8 +291,7 @@ TEST(FluMiddle, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
         g.h.up();
     }
     Game g;
-    g.playUntil(FluDue::NoseCleaning);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::NoseCleaning, 0.6);
     const FlueCareVIew& s = *g.care;
     const Vec2 thumb = testkit::centreOf(*s.noseCleaningThumb);
     g.catchOnItsWayHome(*s.noseCleaningThumb, Vec2{10, 40});
@@ -313,8 +307,7 @@ TEST(FluMiddle, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
 // empty, and keeps the empty picture. The nose waits at 250 all the while and ignores a tap.
 TEST(FluMiddle, TheDripNeedleWorksOnlyOnTheStopperAndTheNoseWaitsForTheDrip) {
     Game g;
-    g.playUntil(FluDue::DripNeedle);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::DripNeedle, 0.6);
     const FlueCareVIew& s = *g.care;
     g.h.tap(testkit::centreOf(*s.noseTapTarget));
     EXPECT_EQ(s.noseTapTarget->opacity(), flu::NotYet);

@@ -23,8 +23,7 @@ using Room = testkit::FluRoom;
 
 TEST(FluRoom, PlaysCleanlyToTheNextButtonWhichFadesToTheTreatmentOnce) {
     Room g;
-    const auto player = testkit::makePlayer(testkit::fluRoomTable());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(testkit::fluRoomTable());
     ASSERT_TRUE(o.clean()) << o.summary();
     EXPECT_EQ(o.gestures, 18);  // eleven pieces, the cloth, the cover, the sheet and four taps
     const FlueVew& s = g.room();

@@ -50,8 +50,7 @@ struct Game : testkit::Hand {
 TEST(HandBack, PlaysCleanlyFromTheTurnToTheNextButton) {
     Game g;
     const int levelBefore = game::LEVELNO;
-    const auto player = testkit::makePlayer(testkit::handTable());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(testkit::handTable());
     EXPECT_TRUE(o.clean()) << o.summary();
     const Hand_Surgery& s = g.hand();
     for (int done : s.backGlassDone) EXPECT_EQ(done, game::ItemClosed);

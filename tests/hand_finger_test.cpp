@@ -48,8 +48,7 @@ struct Game : testkit::Hand {
 
 TEST(HandFinger, PlaysCleanlyFromTheXrayToTheBackOfTheHand) {
     Game g;
-    const auto player = testkit::makePlayer(toTheBack());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(toTheBack());
     EXPECT_TRUE(o.clean()) << o.summary();
     // x-ray, cutter, two parts, two taps, plate, magnifier, three lenses, the fifth germ, three
     // germs joined, four germs burnt, the closing tap, gun, stapling, tape and its design.

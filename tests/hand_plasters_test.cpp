@@ -50,8 +50,7 @@ struct Game : testkit::Hand {
 
 TEST(HandPlasters, PlaysCleanlyFromTheFirstBandAidToTheXRay) {
     Game g;
-    const auto player = testkit::makePlayer(toTheXRay());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(toTheXRay());
     EXPECT_TRUE(o.clean()) << o.summary();
     // Four band-aids and four patterns, the bag, six tray taps, the ring, two fingers, two
     // injections, the wound, five stone taps, the cream and the wound's pattern.

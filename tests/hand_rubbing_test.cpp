@@ -85,8 +85,7 @@ testkit::Table<engine::Scene> toTheBandAid() {
 
 TEST(HandRubbing, PlaysCleanlyFromTheTissueToTheFirstBandAid) {
     Game g;
-    const auto player = testkit::makePlayer(toTheBandAid());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(toTheBandAid());
     EXPECT_TRUE(o.clean()) << o.summary();
     const Hand_Surgery& s = g.hand();
     for (int done : s.creamDone) EXPECT_EQ(done, game::ItemClosed);

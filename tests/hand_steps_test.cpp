@@ -34,8 +34,7 @@ using Game = testkit::Hand;
 
 TEST(HandSteps, PlaysCleanlyFromTheStartToTheTissue) {
     Game g;
-    const auto player = testkit::makePlayer(toTheTissue());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(toTheTissue());
     EXPECT_TRUE(o.clean()) << o.summary();
     EXPECT_EQ(o.gestures, 10);  // two cuts, four shards, four stones
     const Hand_Surgery& s = g.hand();

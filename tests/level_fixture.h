@@ -34,10 +34,14 @@ struct LevelFixture {
         if (!found) throw std::logic_error("the level's layer is not on stage");
         return const_cast<Layer&>(*found);
     }
+    /// Plays `table` to its end, or until it is stuck, and tells how it went.
+    Outcome play(Table<engine::Scene> table, PlayOptions options = {}) {
+        const auto player = makePlayer(std::move(table));
+        return Autoplay(h, *player, options).toEnd();
+    }
     /// Plays `table` cleanly; it must reach its end.
     void playThrough(Table<engine::Scene> table) {
-        const auto player = makePlayer(std::move(table));
-        const Outcome o = Autoplay(h, *player).toEnd();
+        const Outcome o = play(std::move(table));
         ASSERT_EQ(o.end, Outcome::End::Finished) << o.summary();
     }
     /// Steps the game until `holds` is true, for at most `seconds`.

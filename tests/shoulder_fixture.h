@@ -22,10 +22,7 @@ struct Shoulder : LevelFixture<game::Shoulder_surgery> {
         return waitUntil([this, due] { return step() == game::code(due); }, seconds);
     }
     /// Plays the test player's table, earlier stretches and all, until `due` is the step code.
-    testkit::Outcome playUntil(game::ShoulderStep due) {
-        const auto player = testkit::makePlayer(testkit::shoulderTableUntil(due));
-        return testkit::Autoplay(h, *player).toEnd();
-    }
+    testkit::Outcome playUntil(game::ShoulderStep due) { return play(testkit::shoulderTableUntil(due)); }
     /// A design point on this window.
     [[nodiscard]] Vec2 at(Vec2 design) const { return game::at(s(), design); }
     /// The scene itself, for tests that start a routine the way a later step would.
