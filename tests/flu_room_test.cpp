@@ -105,7 +105,9 @@ TEST(FluRoom, TheClothCaughtOnItsWayBackGoesIntoTheBinAndLeavesNothingOnTheFloor
     EXPECT_EQ(s.carriedCloth->opacity(), game::CarriedInHand);
     EXPECT_EQ(s.floorCloth->opacity(), game::LyingLifted);
     const Vec2 bin = s.toWorldSpace(s.binZone->position());
-    for (float t = 0.1f; t <= 1.0f; t += 0.1f) g.h.move(cloth + (bin - cloth) * t);
+    // Nine moves, a tenth of the way each (the tenth tenth adds up to just over one and is left out).
+    float t = 0.1f;
+    for (int k = 0; k < 9; ++k, t += 0.1f) g.h.move(cloth + (bin - cloth) * t);
     g.h.up();
     g.h.wait(1.5);
     EXPECT_FALSE(s.carriedCloth->isVisible());
@@ -131,7 +133,8 @@ TEST(FluRoom, TheSheetCaughtOnItsWayBackFollowsTheFingerAndIsLaidOnce) {
     const Vec2 bed = s.toWorldSpace(s.bedZone->position());
     g.h.move(caught + Vec2{0, 40});
     EXPECT_EQ(s.panelSheet->position(), s.toNodeSpace(caught + Vec2{0, 40}));
-    for (float t = 0.1f; t <= 1.0f; t += 0.1f) g.h.move(caught + (bed - caught) * t);
+    float t = 0.1f;
+    for (int k = 0; k < 9; ++k, t += 0.1f) g.h.move(caught + (bed - caught) * t);
     g.h.up();
     EXPECT_EQ(s.panelSheet->opacity(), game::SheetLaid);
     g.h.wait(1.5);
