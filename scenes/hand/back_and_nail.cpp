@@ -90,6 +90,8 @@ constexpr std::array<hand::Cleared, 4> bloodCleared{{{0, {537.599f, 667.775f}},
                                                      {2, {487.199f, 481.183f}},
                                                      {3, {286.799f, 748.901f}}}};
 
+using hand::RubJob;
+
 RubJob backDustJob(Hand_Surgery& s) {
     return {std::span(&s.backTissueUse, 1),
             *s.backTissueTip,

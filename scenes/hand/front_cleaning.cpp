@@ -45,6 +45,7 @@ constexpr Vec2 bandageFall{0, -800};
 // --- the tweezers -----------------------------------------------------------------------------
 
 constexpr Vec2 tweezersTip{-110, 0};
+using hand::Pluck;
 constexpr hand::Plucks shards{{
     {{273.599f, 579.606f}, true, "Plucker1_Particle"},
     {{681.599f, 675.155f}, false, "Plucker2_Particle"},

@@ -55,6 +55,8 @@ constexpr std::array<hand::Cleared, 4> creamBursts{{{0, {129.599f, 555.268f}},
                                                     {2, {273.599f, 860.845f}},
                                                     {3, {419.999f, 783.324f}}}};
 
+using hand::RubJob;
+
 RubJob dustJob(Hand_Surgery& s) {
     return {std::span(&s.tissueUse, 1),
             *s.tissueTip,

@@ -64,7 +64,7 @@ bool Hand_Surgery::init() {
 // The hand is drawn everywhere but under the x-ray machine's outline, where the x-ray picture
 // beneath it shows through; nothing of the window reaches past the hand.
 void Hand_Surgery::buildXrayWindow() {
-    addSprite(*this, "BGkvxkvx.png", {384, 512}, design(), units);
+    bgSprite = addSprite(*this, "BGkvxkvx.png", {384, 512}, design(), units);
     xrayImage = addSprite(*this, "X_Raykvxkvx.png", xrayPicturePlace, design(), units);
 
     auto outer = engine::make<engine::ClippingNode>();

@@ -346,6 +346,7 @@ public:
 
     // --- the hand and its x-ray window -------------------------------------------------------
 
+    engine::Sprite* bgSprite = nullptr;
     engine::Sprite* xrayImage = nullptr;
     engine::Sprite* handSprite = nullptr;
     engine::ClippingNode* xrayClip = nullptr;
@@ -397,6 +398,7 @@ public:
     Sprites10 stitches{};
     Sprites5 fingerTapes{};
     engine::Layer* nailPopup = nullptr;
+    engine::Sprite* nailPopupBg = nullptr;
     Sprites2 bigNails{};
     engine::Sprite* nailDust = nullptr;
     Sprites2 extraParts{};
@@ -520,6 +522,8 @@ public:
     // --- pop-up views ----------------------------------------------------------------------------
 
     engine::Layer* iceBagLayer = nullptr;
+    engine::Sprite* iceBackdrop = nullptr;
+    engine::Sprite* iceTable = nullptr;
     engine::Sprite* iceTray = nullptr;
     engine::Sprite* iceBag = nullptr;
     Sprites6 iceCubes{};
@@ -538,10 +542,12 @@ public:
     Sprites10 woundChooserDesigns{};
 
     engine::Layer* stoneLayer = nullptr;
+    engine::Sprite* stonePopupBg = nullptr;
     engine::Sprite* stonePopupStone = nullptr;
 
     engine::Layer* laserLayer = nullptr;
     engine::Sprite* laserPopupBg = nullptr;
+    engine::Sprite* laserPopupBg2 = nullptr;
     Sprites3 blueGerms{};
     Sprites3 blueGermsB{};
 

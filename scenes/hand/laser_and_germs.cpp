@@ -56,6 +56,7 @@ constexpr int lens1Order = 8;
 constexpr Vec2 beamOffset{-195, 20};
 constexpr Vec2 firstGermTip{-225, 20};
 constexpr Vec2 fourGermsTip{-225, 60};
+using hand::laserBeamRest;
 constexpr Vec2 laserAims{568.799f, 365.972f};
 constexpr Vec2 beamOnGerm{382.799f, 385.803f};
 constexpr float germHop = 100;

@@ -159,7 +159,7 @@ void Hand_Surgery::buildFingerPopup() {
 void Hand_Surgery::buildNailPopup() {
     const DesignUnits& u = units;
     nailPopup = addClosedLayer(*this, 0);
-    addSprite(*nailPopup, "Nail_P_Bgkvxkvx.png", screenMiddle, design(), u);
+    nailPopupBg = addSprite(*nailPopup, "Nail_P_Bgkvxkvx.png", screenMiddle, design(), u);
     for (int k = 1; k <= 2; ++k)
         bigNails[k - 1] = addSprite(*nailPopup, hand::numbered("Naaaail_%dkvxkvx.png", k),
                                     k == 1 ? trimmedNailPlace : longNailPlace, perAxis(), u);
@@ -191,8 +191,8 @@ void Hand_Surgery::buildLaserCloseup() {
 void Hand_Surgery::buildIcePopup() {
     const DesignUnits& u = units;
     iceBagLayer = addClosedLayer(*this, icePopupOrder);
-    addSprite(*iceBagLayer, "KVTJ_iTrans_Bgkvx.png", screenMiddle, design(), u);
-    addSprite(*iceBagLayer, "KVTJ_iTable_Icekvx.png", iceTablePlace, design(), u);
+    iceBackdrop = addSprite(*iceBagLayer, "KVTJ_iTrans_Bgkvx.png", screenMiddle, design(), u);
+    iceTable = addSprite(*iceBagLayer, "KVTJ_iTable_Icekvx.png", iceTablePlace, design(), u);
     iceTray = addSprite(*iceBagLayer, "KVTJ_iTray1kvx.png", iceTrayPlace, design(), u);
     iceBag = addSprite(*iceBagLayer, "KVTJ_ibag01kvx.png", iceBagPlace, design(), u);
     iceBag->setAnchor(bagStandsOnItsBottom);
@@ -234,12 +234,12 @@ void Hand_Surgery::buildChoosers() {
 void Hand_Surgery::buildStoneAndLaserPopups() {
     const DesignUnits& u = units;
     stoneLayer = addClosedLayer(*this, 0);
-    addSprite(*stoneLayer, "Stone_Pop_BGkvxkvx.png", screenMiddle, design(), u);
+    stonePopupBg = addSprite(*stoneLayer, "Stone_Pop_BGkvxkvx.png", screenMiddle, design(), u);
     stonePopupStone = addSprite(*stoneLayer, "Stone_Pop_Stonekvxkvx.png", popupStonePlace, design(), u);
 
     laserLayer = addClosedLayer(*this, 0);
     laserPopupBg = addSprite(*laserLayer, "Leser_R_Pop_BGkvxkvx.png", screenMiddle, design(), u);
-    addSprite(*laserLayer, "Leser_R_Pop_BG_01kvxkvx.png", screenMiddle, design(), u);
+    laserPopupBg2 = addSprite(*laserLayer, "Leser_R_Pop_BG_01kvxkvx.png", screenMiddle, design(), u);
     for (int k = 1; k <= 3; ++k)
         blueGerms[k - 1] = addSprite(*laserLayer, hand::numbered("Blue_0%dkvxkvx.png", k), {}, design(), u);
     for (int k = 1; k <= 3; ++k)
