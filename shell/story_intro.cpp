@@ -7,6 +7,7 @@
 #include "app/scene_table.h"
 #include "bridge/promolance.h"
 #include "shell/design_units.h"
+#include "shell/screen_kit.h"
 #include "shell/typing.h"
 
 namespace game {
@@ -51,11 +52,7 @@ struct Figure {
 
 std::string StoryPart::storyText(int story) { return story >= 1 && story <= 9 ? stories[story - 1] : ""; }
 
-std::unique_ptr<engine::Scene> StoryPart::createScene() {
-    auto scene = engine::make<engine::Scene>("StoryPart");
-    scene->addChild(engine::make<StoryPart>());
-    return scene;
-}
+std::unique_ptr<engine::Scene> StoryPart::createScene() { return sceneHolding<StoryPart>("StoryPart"); }
 
 StoryPart::StoryPart() {
     const DesignUnits u = designUnits();

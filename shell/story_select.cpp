@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/scene_table.h"
 #include "shell/design_units.h"
+#include "shell/screen_kit.h"
 #include "shell/typing.h"
 
 namespace game {
@@ -35,11 +36,7 @@ engine::Action pulse(float low, float high) {
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> MainStory::createScene() {
-    auto scene = engine::make<engine::Scene>("MainStory");
-    scene->addChild(engine::make<MainStory>());
-    return scene;
-}
+std::unique_ptr<engine::Scene> MainStory::createScene() { return sceneHolding<MainStory>("MainStory"); }
 
 MainStory::MainStory() {
     Promolance::removePromolanceRewardListener();

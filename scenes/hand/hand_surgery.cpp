@@ -6,8 +6,9 @@
 #include "app/globals.h"
 #include "bridge/promolance.h"
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/level_exit.h"
-#include "scenes/hand/build_kit.h"
+#include "scenes/common/scene_factory.h"
 #include "shell/level_end_screen.h"
 
 namespace game {
@@ -27,12 +28,7 @@ constexpr float xrayInnerThreshold = 0.05f;
 Hand_Surgery::Hand_Surgery() = default;
 Hand_Surgery::~Hand_Surgery() = default;
 
-std::unique_ptr<engine::Scene> Hand_Surgery::createScene() {
-    auto scene = engine::make<engine::Scene>("Hand_Surgery");
-    auto layer = engine::make<Hand_Surgery>();
-    if (layer->init()) scene->addChild(std::move(layer));
-    return scene;
-}
+std::unique_ptr<engine::Scene> Hand_Surgery::createScene() { return sceneOf<Hand_Surgery>("Hand_Surgery"); }
 
 bool Hand_Surgery::init() {
     units = designUnits();

@@ -5,6 +5,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/level_exit.h"
+#include "scenes/common/scene_factory.h"
 #include "scenes/shoulder/step_kit.h"
 
 namespace game {
@@ -22,10 +23,7 @@ Shoulder_surgery::Shoulder_surgery() = default;
 Shoulder_surgery::~Shoulder_surgery() = default;
 
 std::unique_ptr<engine::Scene> Shoulder_surgery::createScene() {
-    auto scene = engine::make<engine::Scene>("Shoulder_surgery");
-    auto layer = engine::make<Shoulder_surgery>();
-    if (layer->init()) scene->addChild(std::move(layer));
-    return scene;
+    return sceneOf<Shoulder_surgery>("Shoulder_surgery");
 }
 
 bool Shoulder_surgery::init() {
