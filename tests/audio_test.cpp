@@ -406,7 +406,8 @@ TEST(MixerInAGame, AFirstPlayStartsOnceDecodedAndAStopBeforeThenIsKept) {
     engine::Director director(platform);
     auto opened = engine::MixerAudio::open(files);
     ASSERT_NE(dynamic_cast<engine::MixerAudio*>(opened.get()), nullptr) << "the dummy device did not open";
-    const std::uint32_t heard = opened->play("Button_Click.mp3");
+    // Looped, so that it is still sounding whenever it is looked at.
+    const std::uint32_t heard = opened->play("Button_Click.mp3", true);
     const std::uint32_t stopped = opened->play("JOQ_Heart_Click.mp3");
     director.step();
     opened->stop(stopped);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -71,6 +72,10 @@ namespace {
 
 // Decodes a whole effect into the mixer's format; the chunk, or why there is none.
 std::pair<Mix_Chunk*, std::string> decodeEffect(const std::vector<std::uint8_t>& bytes) {
+    // One at a time: the mixer sets up its decoders on first use without a lock, and two first
+    // plays decoding at once could find the MP3 one half made ("unrecognized audio format").
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
     // The stream is closed here: the mixer forgets to on some of its failures.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
