@@ -533,7 +533,7 @@ GlRenderer::GlRenderer(Size target)
 
 void GlRenderer::warmUp() {
     // A driver builds its code for each way of drawing the first time it is used: tens of
-    // milliseconds on some. One speck in each way the frames use is drawn now, at start-up, rather
+    // milliseconds on some. One dot in each way the frames use is drawn now, at start-up, rather
     // than in a screen's first frame or in the frame that first clips; then the target is cleared.
     using Write = StencilState::Write;
     const StencilState ways[] = {
@@ -544,12 +544,12 @@ void GlRenderer::warmUp() {
         {true, 0, Write::Increment, false, 0.5f},
         {true, 1, Write::Decrement, false, 0.5f},
     };
-    const float speck[] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1};
+    const float dot[] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1};
     glViewport(0, 0, static_cast<GLsizei>(target_.width), static_cast<GLsizei>(target_.height));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof speck, speck, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof dot, dot, GL_STREAM_DRAW);
     bindVertexLayout();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureId(white_.get()));

@@ -57,7 +57,7 @@ private:
         int threshold = -1;
     };
     bool buildPrograms();
-    /// Draws a speck in each way frames draw, so that the driver's first use is not in a frame.
+    /// Draws a dot in each way frames draw, so that the driver's first use is not in a frame.
     void warmUp();
     /// Points the shaders' inputs into the vertex buffer.
     void bindVertexLayout();
