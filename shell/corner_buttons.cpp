@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "shell/design_units.h"
 #include "shell/exit_popup.h"
+#include "shell/screen_kit.h"
 
 namespace game {
 namespace {
@@ -39,20 +40,13 @@ coin_panal::coin_panal() {
     more_->setPosition(u.at(588, 960));
 
     // The nose scene under this layer hears the same touches: nothing is swallowed here.
-    engine::TouchListener touch;
-    touch.began = [this](const engine::Touch& t) { return touchBegan(t.location); };
-    touch.moved = [this](const engine::Touch& t) { touchPoint = toNodeSpace(t.location); };
-    touch.ended = [this](const engine::Touch& t) { touchPoint = toNodeSpace(t.location); };
-    engine::listenTouches(*this, touch);
+    followTouches(*this, touchPoint, Claim::Shares,
+                  [this](engine::Vec2 location) { return touchBegan(location); });
     scheduleOnce(
         "EnabledKeyBack", [this] { EnabledKeyBack(); }, keyStart);
 }
 
-std::unique_ptr<engine::Scene> coin_panal::createScene() {
-    auto scene = engine::make<engine::Scene>("coin_panal");
-    scene->addChild(engine::make<coin_panal>());
-    return scene;
-}
+std::unique_ptr<engine::Scene> coin_panal::createScene() { return sceneHolding<coin_panal>("coin_panal"); }
 
 void coin_panal::EnabledKeyBack() {
     if (keys_) return;

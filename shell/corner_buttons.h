@@ -38,8 +38,6 @@ public:
     [[nodiscard]] engine::Sprite* levelButton() const { return level_; }
     [[nodiscard]] engine::Sprite* moreGamesButton() const { return more_; }
     [[nodiscard]] engine::Sprite* nextButton() const { return next_; }
-    [[nodiscard]] engine::Sprite* backButton() const { return back_; }
-    [[nodiscard]] const std::vector<int>& randomList() const { return random_; }
 
 private:
     bool touchBegan(engine::Vec2 location);

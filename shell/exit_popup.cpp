@@ -5,6 +5,7 @@
 #include "bridge/promolance.h"
 #include "engine/director.h"
 #include "shell/design_units.h"
+#include "shell/screen_kit.h"
 
 namespace game {
 namespace {
@@ -60,14 +61,7 @@ Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() {
     no_ = button("exit_No_Button.png", 635.999f * fx, &Exit_PopUp_Ad_View::No_touchEvent);
     more_ = button("exit_More_Games_Button.png", 386.999f * fx, &Exit_PopUp_Ad_View::More_touchEvent);
 
-    engine::TouchListener touch;
-    touch.began = [this](const engine::Touch& t) {
-        touchPoint = toNodeSpace(t.location);
-        return true;
-    };
-    touch.moved = [this](const engine::Touch& t) { touchPoint = toNodeSpace(t.location); };
-    touch.ended = [this](const engine::Touch& t) { touchPoint = toNodeSpace(t.location); };
-    engine::listenTouches(*this, touch);
+    followTouches(*this, touchPoint, Claim::Shares, [](engine::Vec2) { return true; });
 }
 
 std::unique_ptr<Exit_PopUp_Ad_View> Exit_PopUp_Ad_View::create() {

@@ -6,6 +6,7 @@
 #include "app/scene_table.h"
 #include "engine/director.h"
 #include "shell/design_units.h"
+#include "shell/screen_kit.h"
 
 namespace game {
 namespace {
@@ -104,12 +105,8 @@ LevelSceneNew::LevelSceneNew() {
         engine::forever(engine::sequence(engine::scaleTo(0.5s, ds * 0.9f), engine::scaleTo(0.5s, ds))));
     close_ = button("Pop_Close.png", u.at(630, 640), closeTag);
 
-    engine::TouchListener touch;
-    touch.began = [this](const engine::Touch& t) { return touchBegan(t.location); };
-    touch.moved = [this](const engine::Touch& t) { touchPoint = toNodeSpace(t.location); };
-    touch.ended = [this](const engine::Touch& t) { touchPoint = toNodeSpace(t.location); };
-    touch.swallows = true;
-    engine::listenTouches(*this, touch);
+    followTouches(*this, touchPoint, Claim::Swallows,
+                  [this](engine::Vec2 location) { return touchBegan(location); });
     engine::listenKeys(*this, {.released = [](engine::KeyCode) {}});
 }
 
@@ -123,9 +120,7 @@ LevelSceneNew::~LevelSceneNew() {
 }
 
 std::unique_ptr<engine::Scene> LevelSceneNew::createScene() {
-    auto scene = engine::make<engine::Scene>("LevelSceneNew");
-    scene->addChild(engine::make<LevelSceneNew>());
-    return scene;
+    return sceneHolding<LevelSceneNew>("LevelSceneNew");
 }
 
 bool LevelSceneNew::touchBegan(engine::Vec2 location) {

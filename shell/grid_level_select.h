@@ -30,7 +30,6 @@ public:
     [[nodiscard]] engine::Sprite* levelNumber(int level) const {
         return levels_[static_cast<std::size_t>(level - 1)];
     }
-    [[nodiscard]] engine::Sprite* homeButton() const { return home_; }
     [[nodiscard]] engine::Sprite* moreGamesButton() const { return more_; }
     [[nodiscard]] engine::Layer* watchPopUp() const { return popUp_; }
     [[nodiscard]] engine::ImageButton* watchButton() const { return watch_; }

@@ -6,6 +6,8 @@
 #include "app/globals.h"
 #include "engine/director.h"
 #include "shell/design_units.h"
+#include "shell/praise_voices.h"
+#include "shell/screen_kit.h"
 
 namespace game {
 namespace {
@@ -13,24 +15,18 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Seconds;
 
-constexpr std::array praiseVoices{
-    "amazing.mp3",
-    "awesome.mp3",
-    "perfect.mp3",
-    "fantastic.mp3",
-    "great.mp3",
-    "welldone.mp3",
-    "wonderful.mp3",
-    "you_are_very_telented.mp3",
-    "you_have_got_skills.mp3",
-    "excellent.mp3",
-};
 constexpr Seconds praiseGap = 1.6s;
 
 Seconds secs(float s) { return Seconds{static_cast<double>(s)}; }
 // Callers pass -1 for "for ever"; the repeat counts it as the largest number of passes.
 std::uint32_t passes(int times) { return static_cast<std::uint32_t>(times); }
 engine::Action park() { return engine::moveTo(0s, parkingPlace); }
+// Puts the hand where a hint starts, turned and sized as asked.
+void pose(engine::Sprite& hand, engine::Vec2 at, int rotation, float scale) {
+    hand.setPosition(at);
+    hand.setRotation(static_cast<float>(rotation));
+    hand.setScale(scale);
+}
 
 }  // namespace
 
@@ -59,16 +55,12 @@ Hand_Indication::Hand_Indication() {
 }
 
 std::unique_ptr<engine::Scene> Hand_Indication::createScene() {
-    auto scene = engine::make<engine::Scene>("Hand_Indication");
-    scene->addChild(engine::make<Hand_Indication>());
-    return scene;
+    return sceneHolding<Hand_Indication>("Hand_Indication");
 }
 
 void Hand_Indication::OneWayMove(engine::Vec2 from, engine::Vec2 to, int rotation, float delay, float scale,
                                  int times) {
-    hand_->setPosition(from);
-    hand_->setRotation(static_cast<float>(rotation));
-    hand_->setScale(scale);
+    pose(*hand_, from, rotation, scale);
     hand_->run(engine::sequence(
         engine::delay(secs(delay)),
         engine::repeat(passes(times), engine::sequence(engine::fadeTo(0s, 255), engine::moveTo(1s, to),
@@ -78,9 +70,7 @@ void Hand_Indication::OneWayMove(engine::Vec2 from, engine::Vec2 to, int rotatio
 
 void Hand_Indication::TowWayMove(engine::Vec2 from, engine::Vec2 to, int rotation, float delay, float scale,
                                  int times) {
-    hand_->setPosition(from);
-    hand_->setRotation(static_cast<float>(rotation));
-    hand_->setScale(scale);
+    pose(*hand_, from, rotation, scale);
     hand_->run(engine::sequence(
         engine::delay(secs(delay)), engine::fadeTo(0s, 255),
         engine::repeat(passes(times), engine::sequence(engine::moveTo(1s, to), engine::moveTo(1s, from))),
@@ -89,9 +79,7 @@ void Hand_Indication::TowWayMove(engine::Vec2 from, engine::Vec2 to, int rotatio
 
 void Hand_Indication::TwoMove(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, int rotation, float delay,
                               float scale, int times) {
-    hand_->setPosition(a);
-    hand_->setRotation(static_cast<float>(rotation));
-    hand_->setScale(scale);
+    pose(*hand_, a, rotation, scale);
     hand_->run(engine::sequence(
         engine::delay(secs(delay)),
         engine::repeat(passes(times),
@@ -102,9 +90,7 @@ void Hand_Indication::TwoMove(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, in
 
 void Hand_Indication::Blink(engine::Vec2 point, int rotation, float delay, float scale, int times) {
     hand_->stopAllActions();
-    hand_->setPosition(point);
-    hand_->setRotation(static_cast<float>(rotation));
-    hand_->setScale(scale);
+    pose(*hand_, point, rotation, scale);
     hand_->run(engine::sequence(
         engine::delay(secs(delay)),
         engine::repeat(passes(times), engine::sequence(engine::fadeTo(0.5s, 255), engine::fadeTo(0.5s, 0))),

@@ -7,6 +7,7 @@
 #include "bridge/promolance.h"
 #include "engine/director.h"
 #include "shell/design_units.h"
+#include "shell/screen_kit.h"
 
 namespace game {
 namespace {
@@ -120,9 +121,7 @@ loading_screen::loading_screen() {
 loading_screen::~loading_screen() = default;
 
 std::unique_ptr<engine::Scene> loading_screen::createScene() {
-    auto scene = engine::make<engine::Scene>("loading_screen");
-    scene->addChild(engine::make<loading_screen>());
-    return scene;
+    return sceneHolding<loading_screen>("loading_screen");
 }
 
 void loading_screen::progress_done() {

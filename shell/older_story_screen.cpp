@@ -9,6 +9,8 @@
 #include "bridge/promolance.h"
 #include "engine/director.h"
 #include "shell/design_units.h"
+#include "shell/praise_voices.h"
+#include "shell/screen_kit.h"
 
 namespace game {
 namespace {
@@ -18,19 +20,14 @@ using namespace std::chrono_literals;
 constexpr int layerTag = 1200;
 // This screen's voices are numbered in an order of their own: the voice of level n.
 constexpr std::array<int, 10> voiceOfLevel{0, 5, 2, 4, 1, 6, 7, 8, 9, 10};
-constexpr std::array praiseByChance{
-    "amazing.mp3",
-    "awesome.mp3",
-    "perfect.mp3",
-    "fantastic.mp3",
-    "great.mp3",
-    "welldone.mp3",
-    "wonderful.mp3",
-    "you_are_very_telented.mp3",
-    "you_have_got_skills.mp3",
-    "Excellent.mp3",
-    "",
-};
+// The praise voices with this screen's own last one, and an eleventh chance of silence.
+constexpr std::array<const char*, praiseVoices.size() + 1> praiseByChance = [] {
+    std::array<const char*, praiseVoices.size() + 1> voices{};
+    for (std::size_t k = 0; k < praiseVoices.size(); ++k) voices[k] = praiseVoices[k];
+    voices[praiseVoices.size() - 1] = olderExcellent;
+    voices[praiseVoices.size()] = "";
+    return voices;
+}();
 
 std::string voiceFile(int number) {
     char name[32];
@@ -87,20 +84,12 @@ GameStory::GameStory() {
     for (int n = 1; n <= 10; ++n) audio.preload(voiceFile(n));
     if (LEVELNO >= 1 && LEVELNO <= 9) audio.play(voiceFile(voiceOfLevel[static_cast<std::size_t>(LEVELNO)]));
 
-    engine::TouchListener touch;
-    touch.began = [this](const engine::Touch& t) { return touchBegan(t.location); };
-    touch.moved = [this](const engine::Touch& t) { touchPoint = toNodeSpace(t.location); };
-    touch.ended = [this](const engine::Touch& t) { touchPoint = toNodeSpace(t.location); };
-    touch.swallows = true;
-    engine::listenTouches(*this, touch);
+    followTouches(*this, touchPoint, Claim::Swallows,
+                  [this](engine::Vec2 location) { return touchBegan(location); });
     engine::listenKeys(*this, {.released = [](engine::KeyCode) {}});
 }
 
-std::unique_ptr<engine::Scene> GameStory::createScene() {
-    auto scene = engine::make<engine::Scene>("GameStory");
-    scene->addChild(engine::make<GameStory>());
-    return scene;
-}
+std::unique_ptr<engine::Scene> GameStory::createScene() { return sceneHolding<GameStory>("GameStory"); }
 
 bool GameStory::touchBegan(engine::Vec2 location) {
     touchPoint = toNodeSpace(location);

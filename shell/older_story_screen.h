@@ -26,7 +26,6 @@ public:
     [[nodiscard]] engine::Sprite* closeButton() const { return close_; }
     /// The story picture, or null when the level has none.
     [[nodiscard]] engine::Sprite* storyPicture() const { return picture_; }
-    [[nodiscard]] engine::Sprite* barFrame() const { return barFrame_; }
     [[nodiscard]] engine::ProgressBar* bar() const { return bar_; }
 
 private:

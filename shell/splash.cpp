@@ -6,6 +6,7 @@
 #include "app/scene_table.h"
 #include "bridge/promolance.h"
 #include "shell/design_units.h"
+#include "shell/screen_kit.h"
 
 namespace game {
 namespace {
@@ -22,9 +23,7 @@ constexpr engine::Seconds adCheck{1.0};
 }  // namespace
 
 std::unique_ptr<engine::Scene> Loding_Screen_Vantoro::createScene() {
-    auto scene = engine::make<engine::Scene>("Loding_Screen_Vantoro");
-    scene->addChild(engine::make<Loding_Screen_Vantoro>());
-    return scene;
+    return sceneHolding<Loding_Screen_Vantoro>("Loding_Screen_Vantoro");
 }
 
 Loding_Screen_Vantoro::Loding_Screen_Vantoro() {

@@ -7,6 +7,7 @@
 #include "app/scene_table.h"
 #include "bridge/promolance.h"
 #include "shell/design_units.h"
+#include "shell/screen_kit.h"
 #include "shell/typing.h"
 
 namespace game {
@@ -51,11 +52,7 @@ struct Figure {
 
 std::string StoryPart::storyText(int story) { return story >= 1 && story <= 9 ? stories[story - 1] : ""; }
 
-std::unique_ptr<engine::Scene> StoryPart::createScene() {
-    auto scene = engine::make<engine::Scene>("StoryPart");
-    scene->addChild(engine::make<StoryPart>());
-    return scene;
-}
+std::unique_ptr<engine::Scene> StoryPart::createScene() { return sceneHolding<StoryPart>("StoryPart"); }
 
 StoryPart::StoryPart() {
     const DesignUnits u = designUnits();
@@ -72,12 +69,7 @@ StoryPart::StoryPart() {
     buildPatient(story);
     if (story == boxingStory) letterColour_ = whiteLetters;
 
-    label_ = addChild(engine::make<engine::Label>(text_, "arlrdbd.ttf", 30, engine::Size{750, 150}), 7);
-    label_->setAlignment(engine::Label::Align::Left);
-    label_->setColor({0, 0, 0});
-    label_->setOpacity(0);
-    label_->setBold(true);
-    label_->setPosition({400, 66});
+    label_ = addTypedLabel(*this, text_, {400, 66}, 7);
 
     skip_ = addChild(engine::make<engine::Sprite>("StorySkip.png"));
     skip_->setPosition(skipPlace);

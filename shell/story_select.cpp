@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/scene_table.h"
 #include "shell/design_units.h"
+#include "shell/screen_kit.h"
 #include "shell/typing.h"
 
 namespace game {
@@ -35,24 +36,14 @@ engine::Action pulse(float low, float high) {
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> MainStory::createScene() {
-    auto scene = engine::make<engine::Scene>("MainStory");
-    scene->addChild(engine::make<MainStory>());
-    return scene;
-}
+std::unique_ptr<engine::Scene> MainStory::createScene() { return sceneHolding<MainStory>("MainStory"); }
 
 MainStory::MainStory() {
     Promolance::removePromolanceRewardListener();
     buildHeader();
     buildCards();
 
-    welcome_ =
-        addChild(engine::make<engine::Label>(welcomeText, "arlrdbd.ttf", 30, engine::Size{750, 150}), 7);
-    welcome_->setAlignment(engine::Label::Align::Left);
-    welcome_->setColor({0, 0, 0});
-    welcome_->setOpacity(0);
-    welcome_->setBold(true);
-    welcome_->setPosition({407, 918});
+    welcome_ = addTypedLabel(*this, welcomeText, {407, 918}, 7);
     run(engine::sequence(engine::delay(0.7s), engine::call([this] {
                              engine::audio().play("MainSpeech.mp3");
                              schedule("type", [this] { type(); },

@@ -29,7 +29,6 @@ public:
     [[nodiscard]] const engine::ImageButton& playButton(int story) const { return *playButtons_[story]; }
     [[nodiscard]] const engine::Sprite& lock(int story) const { return *locks_[story]; }
     [[nodiscard]] const engine::Sprite& card(int story) const { return *cards_[story]; }
-    [[nodiscard]] const engine::ScrollView& scrollView() const { return *scroll_; }
     [[nodiscard]] const engine::Layer& popup() const { return *popup_; }
     [[nodiscard]] const engine::ImageButton& watchButton() const { return *watch_; }
     [[nodiscard]] const engine::ImageButton& closeButton() const { return *close_; }

@@ -3,6 +3,7 @@
 #include "app/scene_table.h"
 #include "bridge/promolance.h"
 #include "shell/design_units.h"
+#include "shell/screen_kit.h"
 
 namespace game {
 namespace {
@@ -29,11 +30,7 @@ constexpr std::array lights{
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> MainScene::createScene() {
-    auto scene = engine::make<engine::Scene>("MainScene");
-    scene->addChild(engine::make<MainScene>());
-    return scene;
-}
+std::unique_ptr<engine::Scene> MainScene::createScene() { return sceneHolding<MainScene>("MainScene"); }
 
 MainScene::MainScene() {
     const DesignUnits u = designUnits();

@@ -18,7 +18,6 @@ public:
     [[nodiscard]] const engine::Sprite& playButton() const { return *play_; }
     [[nodiscard]] const engine::Sprite& moreGames() const { return *moreGames_; }
     [[nodiscard]] const engine::Sprite& road(int which) const { return which == 1 ? *road1_ : *road2_; }
-    [[nodiscard]] const engine::ProgressBar& titleBar() const { return *title_; }
 
 private:
     void buildAmbulance();

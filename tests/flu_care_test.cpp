@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
-#include "tests/kit/flu_care_player.h"
-#include "tests/kit/flu_room_player.h"
+#include "tests/flu_fixture.h"
 #include "tests/kit/mischief.h"
 
 namespace {
@@ -16,23 +15,7 @@ using game::FlueCareVIew;
 using testkit::FluDue;
 namespace flu = game::flu;
 
-struct Game {
-    explicit Game(std::uint32_t seed = 1) : h({.resources = BRACKENWOLD_RESOURCES, .seed = seed}) {
-        game::open_check = 0;
-        game::LEVELNO = 2;
-        EXPECT_TRUE(h.open("FlueCareVIew"));
-        care = const_cast<FlueCareVIew*>(testkit::fluCareOf(*h.scene()));
-    }
-    // Plays cleanly until `due` comes due.
-    void playUntil(FluDue due) {
-        const auto player = testkit::makePlayer(testkit::fluCareTableUntil(due));
-        const testkit::Outcome o = testkit::Autoplay(h, *player).toEnd();
-        ASSERT_EQ(o.end, testkit::Outcome::End::Finished) << o.summary();
-    }
-    Vec2 screen(Vec2 design) const { return care->toWorldSpace(at(*care, design)); }
-    testkit::Harness h;
-    FlueCareVIew* care = nullptr;
-};
+using Game = testkit::FluCare;
 
 testkit::Table<engine::Scene> toTheNoseDrops() { return testkit::fluCareTableUntil(FluDue::NoseDrops); }
 
@@ -73,8 +56,7 @@ TEST(FluCare, PlaysFromTheMaskThroughTheMixingToTheNoseDrops) {
     EXPECT_LT(g.care->maskThumb->position().y, 0);
     g.h.wait(0.25);
     EXPECT_LT(g.care->maskThumb->position().y, 0);
-    const auto player = testkit::makePlayer(toTheNoseDrops());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(toTheNoseDrops());
     EXPECT_TRUE(o.clean()) << o.summary();
     const FlueCareVIew& s = *g.care;
     EXPECT_EQ(s.patient->animation(0), "Happy");
@@ -95,10 +77,8 @@ TEST(FluCare, PlaysFromTheMaskThroughTheMixingToTheNoseDrops) {
 
 // The made bed's next button fades into the treatment, on the same level, and the mask arrives.
 TEST(FluCare, TheBedRoomsNextButtonOpensTheTreatmentOnTheSameLevel) {
-    testkit::Harness h({.resources = BRACKENWOLD_RESOURCES, .seed = 1});
-    game::open_check = 0;
-    game::LEVELNO = 2;
-    ASSERT_TRUE(h.open("FlueVew"));
+    testkit::FluRoom g;
+    testkit::Harness& h = g.h;
     const auto room = testkit::makePlayer(testkit::fluRoomTable());
     const testkit::Outcome o = testkit::Autoplay(h, *room).toEnd();
     ASSERT_TRUE(o.clean()) << o.summary();
@@ -177,8 +157,7 @@ TEST(FluCare, ToolsLetGoEarlyFlyHomeAndTheirHintReturns) {
 // good, and the next pick-up lost its id: a loop left behind for anything that wakes paused sounds.
 TEST(FluCare, AThermometerLetGoEarlyStopsItsBeep) {
     Game g;
-    g.playUntil(FluDue::Thermometer);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::Thermometer, 0.6);
     const FlueCareVIew& s = *g.care;
     const Vec2 thumb = testkit::centreOf(*s.thermometerThumb);
     g.h.down(thumb);
@@ -206,15 +185,11 @@ TEST(FluCare, AThermometerLetGoEarlyStopsItsBeep) {
 TEST(FluCare, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
     {
         Game g;
-        g.playUntil(FluDue::Thermometer);
-        g.h.wait(0.6);
+        g.playUntil(FluDue::Thermometer, 0.6);
         FlueCareVIew& s = *g.care;
         const Vec2 thumb = testkit::centreOf(*s.thermometerThumb);
-        g.h.tap(thumb);
-        g.h.step(3);
-        g.h.down(thumb);
-        g.h.move(thumb + Vec2{10, 40});
-        g.h.wait(0.5);
+        g.catchOnItsWayHome(*s.thermometerThumb, Vec2{10, 40});
+        EXPECT_EQ(g.h.finger(), (thumb + Vec2{10, 40})) << "the thumbnail stays where it was";
         EXPECT_EQ(s.thermometerInUse->opacity(), flu::InHand);
         EXPECT_TRUE(s.thermometerInUse->isVisible());
         EXPECT_EQ(s.thermometerThumb->opacity(), flu::ThumbAway);
@@ -225,14 +200,9 @@ TEST(FluCare, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
         g.h.up();
     }
     Game d;
-    d.playUntil(FluDue::MixingDropper);
-    d.h.wait(0.6);
+    d.playUntil(FluDue::MixingDropper, 0.6);
     const FlueCareVIew& m = *d.care;
-    const Vec2 dropper = testkit::centreOf(*m.mixingDropper);
-    d.h.tap(dropper);
-    d.h.step(3);
-    d.h.down(testkit::centreOf(*m.mixingDropper));
-    d.h.wait(0.5);
+    d.catchOnItsWayHome(*m.mixingDropper, std::nullopt);
     EXPECT_EQ(m.mixingDropper->opacity(), flu::InHand);
     EXPECT_FLOAT_EQ(m.mixingDropper->rotation(), 0) << "held upright, not laid down by the old flight";
     d.h.up();

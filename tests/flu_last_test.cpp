@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "tests/kit/flu_care_player.h"
-#include "tests/kit/flu_room_player.h"
+#include "tests/flu_fixture.h"
 #include "tests/kit/mischief.h"
 
 namespace {
@@ -143,37 +142,19 @@ std::vector<std::string> whatTheBlanketFinds(const FlueCareVIew& s) {
     return seen;
 }
 
-struct LastStretch {
-    explicit LastStretch(std::uint32_t seed = 1) : h({.resources = BRACKENWOLD_RESOURCES, .seed = seed}) {
-        game::open_check = 0;
-        game::LEVELNO = 2;
-        EXPECT_TRUE(h.open("FlueCareVIew"));
-        care = const_cast<FlueCareVIew*>(testkit::fluCareOf(*h.scene()));
+struct LastStretch : testkit::FluCare {
+    explicit LastStretch(std::uint32_t seed = 1) : FluCare(seed) {
         // The first stage has arrived before the rest is written over it.
         h.wait(1);
         standAtTheBlanket(*care);
         h.step();
     }
-    // Plays cleanly until `due` comes due.
-    void playUntil(FluDue due) {
-        const auto player = testkit::makePlayer(testkit::fluCareTableUntil(due));
-        const testkit::Outcome o = testkit::Autoplay(h, *player).toEnd();
-        ASSERT_EQ(o.end, testkit::Outcome::End::Finished) << o.summary();
-    }
-    [[nodiscard]] int heard(std::string_view name) const {
-        return static_cast<int>(
-            std::count_if(h.events().begin(), h.events().end(),
-                          [&](const testkit::Event& e) { return e.kind == "play" && e.name == name; }));
-    }
-    testkit::Harness h;
-    FlueCareVIew* care = nullptr;
 };
 
 TEST(FluLast, PlaysFromTheBlanketToTheLevelEndScreen) {
     LastStretch g;
     EXPECT_EQ(testkit::fluCareDue(*g.care), FluDue::Blanket);
-    const auto player = testkit::makePlayer(testkit::fluCareTable());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(testkit::fluCareTable());
     ASSERT_TRUE(o.clean()) << o.summary();
     const FlueCareVIew& s = *g.care;
     EXPECT_EQ(s.blanket->position(), at(s, {380.4f, 323.6f}));
@@ -234,8 +215,7 @@ TEST(FluLast, TheBlanketMovesOnceAndTheHandWaitsForIt) {
 // and the next pick-up carries on from there.
 TEST(FluLast, TheCottonLetGoHalfwayKeepsTheRubbingDone) {
     LastStretch g;
-    g.playUntil(FluDue::HandCotton);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::HandCotton, 0.6);
     const FlueCareVIew& s = *g.care;
     const Vec2 thumb = testkit::centreOf(*s.scissorCottonThumb);
     const Vec2 onHand = s.toWorldSpace(s.handZone->position() + Vec2{50, -20});
@@ -254,8 +234,7 @@ TEST(FluLast, TheCottonLetGoHalfwayKeepsTheRubbingDone) {
     EXPECT_EQ(s.handZone->opacity(), rubbed);
     EXPECT_FLOAT_EQ(s.progressFill->percentage(), percent);
     EXPECT_TRUE(g.h.soundingLoops().empty()) << g.h.soundingLoops().front();
-    const auto player = testkit::makePlayer(testkit::fluCareTableUntil(FluDue::Syringe));
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(testkit::fluCareTableUntil(FluDue::Syringe));
     EXPECT_EQ(o.end, testkit::Outcome::End::Finished) << o.summary();
     EXPECT_EQ(s.handSpotsDone, 1);
 }
@@ -265,8 +244,7 @@ TEST(FluLast, TheCottonLetGoHalfwayKeepsTheRubbingDone) {
 // ended above the screen where it could not be reached. The second eye is now known at its drop.
 TEST(FluLast, TheSecondEyeServedQuicklyEndsTheEyeStageOnce) {
     LastStretch g;
-    g.playUntil(FluDue::EyeDrop);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::EyeDrop, 0.6);
     const FlueCareVIew& s = *g.care;
     // The bottle goes to each eye of `eyes` in turn, three moves a leg.
     const auto serve = [&](std::vector<std::size_t> eyes) {
@@ -292,8 +270,7 @@ TEST(FluLast, TheSecondEyeServedQuicklyEndsTheEyeStageOnce) {
     EXPECT_LT((s.eyeDropBottle->position() - (at(s, {392.4f, 144.2f}) + Vec2{0, -1000})).length(), 0.01f);
     EXPECT_LT((s.eyePanel->position() - at(s, {378.0f, 111.7f})).length(), 0.01f);
     EXPECT_EQ(testkit::fluCareDue(s), FluDue::EyeDust);
-    const auto player = testkit::makePlayer(testkit::fluCareTable());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(testkit::fluCareTable());
     EXPECT_TRUE(o.clean()) << o.summary();
 }
 
@@ -328,14 +305,10 @@ TEST(FluLast, TheLastTwoGermsCaughtTogetherCloseTheBloodTestOnce) {
 TEST(FluLast, TheFixtureFindsTheTreatmentAsTheMiddleLeavesIt) {
     std::vector<std::string> played;
     {
-        testkit::Harness h({.resources = BRACKENWOLD_RESOURCES, .seed = 1});
-        game::open_check = 0;
-        game::LEVELNO = 2;
-        ASSERT_TRUE(h.open("FlueCareVIew"));
-        const auto player = testkit::makePlayer(testkit::fluCareTableUntil(FluDue::Blanket));
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(1);
-        played = whatTheBlanketFinds(*testkit::fluCareOf(*h.scene()));
+        testkit::FluCare real;
+        real.playUntil(FluDue::Blanket);
+        real.h.wait(1);
+        played = whatTheBlanketFinds(*real.care);
     }
     LastStretch g;
     g.h.wait(1);
@@ -347,10 +320,8 @@ TEST(FluLast, TheFixtureFindsTheTreatmentAsTheMiddleLeavesIt) {
 // Level 2 from end to end: the bed made, the next button into the treatment, the whole treatment,
 // and its next button into the level-end screen on the next level.
 TEST(FluLast, TheWholeLevelTwoRoadEndsInTheLevelEndScreen) {
-    testkit::Harness h({.resources = BRACKENWOLD_RESOURCES, .seed = 1});
-    game::open_check = 0;
-    game::LEVELNO = 2;
-    ASSERT_TRUE(h.open("FlueVew"));
+    testkit::FluRoom g;
+    testkit::Harness& h = g.h;
     const auto room = testkit::makePlayer(testkit::fluRoomTable());
     ASSERT_TRUE(testkit::Autoplay(h, *room).toEnd().clean());
     h.wait(1);

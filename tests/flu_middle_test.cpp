@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
-#include "tests/kit/flu_care_player.h"
+#include "tests/flu_fixture.h"
 #include "tests/kit/mischief.h"
 
 namespace {
@@ -15,47 +15,19 @@ using game::FlueCareVIew;
 using testkit::FluDue;
 namespace flu = game::flu;
 
-struct Game {
-    explicit Game(std::uint32_t seed = 1) : h({.resources = BRACKENWOLD_RESOURCES, .seed = seed}) {
-        game::open_check = 0;
-        game::LEVELNO = 2;
-        EXPECT_TRUE(h.open("FlueCareVIew"));
-        care = const_cast<FlueCareVIew*>(testkit::fluCareOf(*h.scene()));
-    }
-    // Plays cleanly until `due` comes due.
-    void playUntil(FluDue due) {
-        const auto player = testkit::makePlayer(testkit::fluCareTableUntil(due));
-        const testkit::Outcome o = testkit::Autoplay(h, *player).toEnd();
-        ASSERT_EQ(o.end, testkit::Outcome::End::Finished) << o.summary();
-    }
-    // Waits until `due` is due, at most `seconds`.
-    bool waitFor(FluDue due, double seconds = 20) {
-        for (int frame = 0; frame < seconds * 60; ++frame) {
-            if (testkit::fluCareDue(*care) == due) return true;
-            h.step();
-        }
-        return false;
-    }
-    Vec2 screen(Vec2 design) const { return care->toWorldSpace(at(*care, design)); }
-    testkit::Harness h;
-    FlueCareVIew* care = nullptr;
-};
+using Game = testkit::FluCare;
 
 // The stretch ends where the blanket waits for its tap.
 testkit::Table<engine::Scene> toTheBlanket() {
-    testkit::Table<engine::Scene> table = testkit::fluCareTable();
-    table.done = [](const engine::Scene& s) {
-        const FlueCareVIew* care = testkit::fluCareOf(s);
-        return care && care->blanket->opacity() == flu::Available;
-    };
-    return table;
+    return testkit::endedWhen<FlueCareVIew>(testkit::fluCareTable(), [](const FlueCareVIew& s) {
+        return s.blanket->opacity() == flu::Available;
+    });
 }
 
 TEST(FluMiddle, PlaysFromTheNoseDropsThroughTheMouthAndTheDripToTheCleanNose) {
     Game g;
     g.playUntil(FluDue::NoseDrops);
-    const auto player = testkit::makePlayer(toTheBlanket());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(toTheBlanket());
     ASSERT_TRUE(o.clean()) << o.summary();
     const FlueCareVIew& s = *g.care;
 
@@ -250,8 +222,7 @@ TEST(FluMiddle, ARubLetGoHalfWayGoesOnWhereItStopped) {
 // cleaning tool keeps quiet and shows no dust.
 TEST(FluMiddle, ADoneItemNeitherWearsNorFillsTheBar) {
     Game g;
-    g.playUntil(FluDue::Laser);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::Laser, 0.6);
     FlueCareVIew& s = *g.care;
     const Vec2 grip = s.toWorldSpace(s.laser->position()) + Vec2{-60, 80};
     const Vec2 over = testkit::centreOf(*s.laserMarks[0]) - Vec2{-400, 110};
@@ -267,8 +238,7 @@ TEST(FluMiddle, ADoneItemNeitherWearsNorFillsTheBar) {
     EXPECT_TRUE(g.h.sounding(s.secondLoopId)) << "paused as the mark cleared, and humming again over it";
     g.h.up();
 
-    g.playUntil(FluDue::MouthCleaning);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::MouthCleaning, 0.6);
     const Vec2 tool = testkit::centreOf(*s.mouthCleaningTool);
     const Vec2 onMass = testkit::centreOf(*s.mouthMasses[0]) - Vec2{30, 80};
     g.h.down(tool);
@@ -289,15 +259,9 @@ TEST(FluMiddle, ADoneItemNeitherWearsNorFillsTheBar) {
 TEST(FluMiddle, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
     {
         Game g;
-        g.playUntil(FluDue::NoseDrops);
-        g.h.wait(0.6);
+        g.playUntil(FluDue::NoseDrops, 0.6);
         const FlueCareVIew& s = *g.care;
-        const Vec2 dropper = testkit::centreOf(*s.dropper);
-        g.h.tap(dropper);
-        g.h.step(3);
-        g.h.down(testkit::centreOf(*s.dropper));
-        g.h.move(testkit::centreOf(*s.dropper) + Vec2{0, 30});
-        g.h.wait(0.5);
+        g.catchOnItsWayHome(*s.dropper, Vec2{0, 30});
         EXPECT_EQ(s.dropper->opacity(), flu::InHand);
         EXPECT_FLOAT_EQ(s.dropper->rotation(), 40) << "held tilted, not laid down by the old flight";
         // Released and caught again, then dropped at once onto the nose: it stays there.
@@ -318,29 +282,20 @@ TEST(FluMiddle, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
     }
     {
         Game g;
-        g.playUntil(FluDue::GermKiller);
-        g.h.wait(0.6);
+        g.playUntil(FluDue::GermKiller, 0.6);
         const FlueCareVIew& s = *g.care;
-        g.h.tap(testkit::centreOf(*s.germKiller));
-        g.h.step(3);
-        g.h.down(testkit::centreOf(*s.germKiller));
-        g.h.move(testkit::centreOf(*s.germKiller) + Vec2{0, 20});
-        g.h.wait(0.5);
+        g.catchOnItsWayHome(*s.germKiller, Vec2{0, 20});
         EXPECT_EQ(s.germKiller->opacity(), flu::InHand);
         EXPECT_GT(s.germKiller->runningActions(), 0u) << "its pulse goes on";
         EXPECT_EQ(s.germKiller->position(), g.care->toNodeSpace(g.h.finger()));
         g.h.up();
     }
     Game g;
-    g.playUntil(FluDue::NoseCleaning);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::NoseCleaning, 0.6);
     const FlueCareVIew& s = *g.care;
     const Vec2 thumb = testkit::centreOf(*s.noseCleaningThumb);
-    g.h.tap(thumb);
-    g.h.step(3);
-    g.h.down(thumb);
-    g.h.move(thumb + Vec2{10, 40});
-    g.h.wait(0.5);
+    g.catchOnItsWayHome(*s.noseCleaningThumb, Vec2{10, 40});
+    EXPECT_EQ(g.h.finger(), (thumb + Vec2{10, 40})) << "the thumbnail stays where it was";
     EXPECT_EQ(s.noseCleaningTool->opacity(), flu::InHand);
     EXPECT_TRUE(s.noseCleaningTool->isVisible());
     EXPECT_EQ(s.noseCleaningThumb->opacity(), flu::ThumbAway);
@@ -352,8 +307,7 @@ TEST(FluMiddle, AToolCaughtOnItsWayHomeStaysInTheHandAndWorks) {
 // empty, and keeps the empty picture. The nose waits at 250 all the while and ignores a tap.
 TEST(FluMiddle, TheDripNeedleWorksOnlyOnTheStopperAndTheNoseWaitsForTheDrip) {
     Game g;
-    g.playUntil(FluDue::DripNeedle);
-    g.h.wait(0.6);
+    g.playUntil(FluDue::DripNeedle, 0.6);
     const FlueCareVIew& s = *g.care;
     g.h.tap(testkit::centreOf(*s.noseTapTarget));
     EXPECT_EQ(s.noseTapTarget->opacity(), flu::NotYet);

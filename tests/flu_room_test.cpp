@@ -10,7 +10,7 @@
 #include "app/scene_table.h"
 #include "scenes/common/panel_stage.h"
 #include "shell/exit_popup.h"
-#include "tests/kit/flu_room_player.h"
+#include "tests/flu_fixture.h"
 #include "tests/kit/mischief.h"
 
 namespace {
@@ -19,33 +19,11 @@ using engine::Vec2;
 using game::FlueVew;
 using testkit::RoomDue;
 
-struct Room {
-    explicit Room(std::uint32_t seed = 1) : h({.resources = BRACKENWOLD_RESOURCES, .seed = seed}) {
-        game::open_check = 0;
-        game::LEVELNO = 2;
-        EXPECT_TRUE(h.open("FlueVew"));
-    }
-    FlueVew& room() const { return const_cast<FlueVew&>(*testkit::roomOf(*h.scene())); }
-    // Plays the table until `due` comes, and lets the screen settle.
-    void playUntil(RoomDue due) {
-        testkit::Table<engine::Scene> table = testkit::fluRoomTable();
-        table.done = [due](const engine::Scene& s) { return testkit::roomDue(*testkit::roomOf(s)) == due; };
-        const auto player = testkit::makePlayer(table);
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(0.5);
-    }
-    int count(std::string_view kind, std::string_view name) const {
-        return static_cast<int>(
-            std::count_if(h.events().begin(), h.events().end(),
-                          [&](const testkit::Event& e) { return e.kind == kind && e.name == name; }));
-    }
-    testkit::Harness h;
-};
+using Room = testkit::FluRoom;
 
 TEST(FluRoom, PlaysCleanlyToTheNextButtonWhichFadesToTheTreatmentOnce) {
     Room g;
-    const auto player = testkit::makePlayer(testkit::fluRoomTable());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(testkit::fluRoomTable());
     ASSERT_TRUE(o.clean()) << o.summary();
     EXPECT_EQ(o.gestures, 18);  // eleven pieces, the cloth, the cover, the sheet and four taps
     const FlueVew& s = g.room();
@@ -127,7 +105,9 @@ TEST(FluRoom, TheClothCaughtOnItsWayBackGoesIntoTheBinAndLeavesNothingOnTheFloor
     EXPECT_EQ(s.carriedCloth->opacity(), game::CarriedInHand);
     EXPECT_EQ(s.floorCloth->opacity(), game::LyingLifted);
     const Vec2 bin = s.toWorldSpace(s.binZone->position());
-    for (float t = 0.1f; t <= 1.0f; t += 0.1f) g.h.move(cloth + (bin - cloth) * t);
+    // Nine moves, a tenth of the way each (the tenth tenth adds up to just over one and is left out).
+    float t = 0.1f;
+    for (int k = 0; k < 9; ++k, t += 0.1f) g.h.move(cloth + (bin - cloth) * t);
     g.h.up();
     g.h.wait(1.5);
     EXPECT_FALSE(s.carriedCloth->isVisible());
@@ -153,7 +133,8 @@ TEST(FluRoom, TheSheetCaughtOnItsWayBackFollowsTheFingerAndIsLaidOnce) {
     const Vec2 bed = s.toWorldSpace(s.bedZone->position());
     g.h.move(caught + Vec2{0, 40});
     EXPECT_EQ(s.panelSheet->position(), s.toNodeSpace(caught + Vec2{0, 40}));
-    for (float t = 0.1f; t <= 1.0f; t += 0.1f) g.h.move(caught + (bed - caught) * t);
+    float t = 0.1f;
+    for (int k = 0; k < 9; ++k, t += 0.1f) g.h.move(caught + (bed - caught) * t);
     g.h.up();
     EXPECT_EQ(s.panelSheet->opacity(), game::SheetLaid);
     g.h.wait(1.5);

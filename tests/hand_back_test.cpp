@@ -8,8 +8,8 @@
 
 #include "app/globals.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_fixture.h"
 #include "tests/hand_mischief.h"
-#include "tests/kit/hand_player.h"
 
 namespace {
 
@@ -22,18 +22,11 @@ using game::Step;
 // and its items show, the front tools are off the panel, the back tweezers are on it with the
 // glass rings showing, and the tweezers are due.
 void turnToTheBack(Hand_Surgery& s) {
-    s.hint.stop();
+    testkit::clearTheFront(s);
     s.xrayClip->setVisible(false);
     s.xrayImage->setVisible(false);
-    for (auto* group : {&s.oldBandage}) {
-        for (engine::Sprite* piece : *group) piece->setVisible(false);
-    }
-    for (const auto* group : {&s.glassShards, &s.stones, &s.bloodStains, &s.woundCuts}) {
-        for (engine::Sprite* item : *group) item->setVisible(false);
-    }
-    for (engine::Sprite* item : s.dustSpots) item->setVisible(false);
+    for (engine::Sprite* cut : s.woundCuts) cut->setVisible(false);
     for (engine::Sprite* ring : s.bandageRings) ring->setVisible(false);
-    s.scissorsThumb->setPosition(s.scissorsThumb->position() - Vec2{0, game::panelRise});
     s.backSideView->setVisible(true);
     for (std::size_t k : {0, 1, 2, 4}) s.backNails[k]->setVisible(true);
     for (engine::Sprite* nail : s.cutNails) nail->setVisible(true);
@@ -44,35 +37,20 @@ void turnToTheBack(Hand_Surgery& s) {
     for (engine::Sprite* cut : s.backWoundCuts) cut->setOpacity(255);
     s.backTweezersThumb->setPosition(s.backTweezersThumb->position() + Vec2{0, game::panelRise});
     for (engine::Sprite* ring : s.backGlassRings) ring->setVisible(true);
-    s.hintStart = s.units.at(412.799f, 62.197f);
-    s.hintEnd = s.units.at(511.199f, 336.225f);
-    s.GenRightPointer_Method(1);
-    s.stepCode = code(Step::BackGlass);
+    testkit::dueWithHint(s, Step::BackGlass, {412.799f, 62.197f}, {511.199f, 336.225f});
 }
 
-struct Game {
-    explicit Game(std::uint32_t seed = 1) : h({.resources = BRACKENWOLD_RESOURCES, .seed = seed}) {
-        game::open_check = 0;
-        EXPECT_TRUE(h.open("Hand_Surgery"));
+struct Game : testkit::Hand {
+    explicit Game(std::uint32_t seed = 1) : Hand(seed) {
         h.wait(2);  // the scissors' arrival is over
         turnToTheBack(hand());
     }
-    Hand_Surgery& hand() const { return const_cast<Hand_Surgery&>(*testkit::handOf(*h.scene())); }
-    // Plays the table until `step` is due and the screen has settled.
-    void playTo(Step step) {
-        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
-        const auto player = testkit::makePlayer(table);
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(1.5);
-    }
-    testkit::Harness h;
 };
 
 TEST(HandBack, PlaysCleanlyFromTheTurnToTheNextButton) {
     Game g;
     const int levelBefore = game::LEVELNO;
-    const auto player = testkit::makePlayer(testkit::handTable());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(testkit::handTable());
     EXPECT_TRUE(o.clean()) << o.summary();
     const Hand_Surgery& s = g.hand();
     for (int done : s.backGlassDone) EXPECT_EQ(done, game::ItemClosed);
@@ -144,14 +122,8 @@ TEST(HandBack, TheLastCreamClosesTheJobAtOnceAndItStaysClosed) {
     Game g;
     g.playTo(Step::BackCream);
     Hand_Surgery& s = g.hand();
-    for (int k = 0; k < 3; ++k) {
-        s.backCreamDone[k] = game::ItemTaken;
-        s.backCreamRings[k]->setVisible(false);
-    }
     const Vec2 onCream4 = s.toWorldSpace(s.backCreamRings[3]->position() - s.units.at(-130, 90));
-    g.h.down(testkit::centreOf(*s.backCreamTubeThumb));
-    g.h.move({onCream4.x, 300});
-    g.h.moveAndUp(onCream4);
+    g.liftOnTheLastHit(s.backCreamDone, s.backCreamRings, *s.backCreamTubeThumb, onCream4);
     EXPECT_EQ(s.stepCode, code(Step::BackCream) + 3);
     g.h.wait(2.15);
     EXPECT_EQ(s.stepCode, code(Step::BackCream) + 3);  // the cream's callback left it closed

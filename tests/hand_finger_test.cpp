@@ -9,8 +9,8 @@
 
 #include "app/globals.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_fixture.h"
 #include "tests/hand_mischief.h"
-#include "tests/kit/hand_player.h"
 
 namespace {
 
@@ -18,10 +18,6 @@ using engine::Vec2;
 using game::code;
 using game::Hand_Surgery;
 using game::Step;
-
-testkit::HarnessOptions options(std::uint32_t seed = 1) {
-    return {.resources = BRACKENWOLD_RESOURCES, .seed = seed};
-}
 
 // The table, ended where the back of the hand's tweezers are due.
 testkit::Table<engine::Scene> toTheBack() {
@@ -32,53 +28,27 @@ testkit::Table<engine::Scene> toTheBack() {
                                    });
 }
 
-struct Game {
-    explicit Game(std::uint32_t seed = 1) : h(options(seed)) {
-        game::open_check = 0;
-        EXPECT_TRUE(h.open("Hand_Surgery"));
+struct Game : testkit::Hand {
+    explicit Game(std::uint32_t seed = 1) : Hand(seed) {
         h.wait(1.5);
         standInForTheFront();
     }
-    Hand_Surgery& hand() const { return const_cast<Hand_Surgery&>(*testkit::handOf(*h.scene())); }
 
     // Stands for the front of the hand up to the stone wound's plaster: its items are gone, the
     // scissors have left the panel, the x-ray machine has risen onto it with its hint, and the
     // plaster's last callback has made the x-ray due.
     void standInForTheFront() {
         Hand_Surgery& s = hand();
-        s.hint.stop();
-        s.bandageRings[0]->setVisible(false);
-        s.scissorsThumb->setPosition(s.scissorsThumb->position() - Vec2{0, game::panelRise});
-        for (auto* items : {&s.glassShards, &s.stones, &s.bloodStains})
-            for (engine::Sprite* item : *items) item->setVisible(false);
-        for (engine::Sprite* dust : s.dustSpots) dust->setVisible(false);
-        for (engine::Sprite* piece : s.oldBandage) piece->setVisible(false);
+        testkit::clearTheFront(s);
         s.stoneWound->setVisible(false);
         s.xrayMachine->setPosition(s.xrayMachine->position() + Vec2{0, game::panelRise});
-        s.hintStart = s.units.at(418.799f, 67.606f);
-        s.hintEnd = s.units.at(454.799f, 800.451f);
-        s.GenRightPointer_Method(1);
-        s.stepCode = code(Step::XRay);
+        testkit::dueWithHint(s, Step::XRay, {418.799f, 67.606f}, {454.799f, 800.451f});
     }
-    // Plays the table until `step` is due and the screen has settled.
-    void playTo(Step step) {
-        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
-        const auto player = testkit::makePlayer(table);
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(1.5);
-    }
-    int heard(std::string_view file) const {
-        return static_cast<int>(
-            std::count_if(h.events().begin(), h.events().end(),
-                          [&](const testkit::Event& e) { return e.kind == "play" && e.name == file; }));
-    }
-    testkit::Harness h;
 };
 
 TEST(HandFinger, PlaysCleanlyFromTheXrayToTheBackOfTheHand) {
     Game g;
-    const auto player = testkit::makePlayer(toTheBack());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(toTheBack());
     EXPECT_TRUE(o.clean()) << o.summary();
     // x-ray, cutter, two parts, two taps, plate, magnifier, three lenses, the fifth germ, three
     // germs joined, four germs burnt, the closing tap, gun, stapling, tape and its design.
@@ -152,14 +122,8 @@ TEST(HandFinger, TheLaserClosesOnTheMoveAfterTheFourthGerm) {
     Game g;
     g.playTo(Step::LaserGerms);
     Hand_Surgery& s = g.hand();
-    for (int k = 0; k < 3; ++k) {
-        s.laserGermDone[k] = game::ItemTaken;  // three burnt already
-        s.germRings[k]->setVisible(false);
-    }
     const Vec2 tip = s.toWorldSpace(s.germRings[3]->position() + s.units.at(225, -60));
-    g.h.down(testkit::centreOf(*s.laserThumb));
-    g.h.move({tip.x, 300});
-    g.h.moveAndUp(tip);
+    g.liftOnTheLastHit(s.laserGermDone, s.germRings, *s.laserThumb, tip);  // three burnt already
     EXPECT_EQ(s.laserGermDone[3], game::ItemTaken);
     EXPECT_EQ(s.stepCode, code(Step::LaserGerms));
     g.h.wait(1);
@@ -190,8 +154,10 @@ TEST(HandFinger, TheStapleGunKeepsToItsTrackAndClosesPastTheLastMark) {
     g.h.move({100, 100});
     EXPECT_EQ(s.stapleGunUse[0]->position(), s.units.at(414, 326));
     // Halfway down the cut, let go: the gun stays, the noise stops, the marks stay stapled.
-    const auto along = [&](float y) { return s.toWorldSpace({s.stitches[0]->position().x, y * s.units.fy}); };
-    for (float y = 680; y >= 500; y -= 10) g.h.move(along(y));
+    const auto along = [&](int y) {
+        return s.toWorldSpace({s.stitches[0]->position().x, static_cast<float>(y) * s.units.fy});
+    };
+    for (int y = 680; y >= 500; y -= 10) g.h.move(along(y));
     const Vec2 left = s.stapleGunUse[0]->position();
     g.h.up();
     EXPECT_EQ(s.stepCode, code(Step::Stapling));
@@ -201,9 +167,9 @@ TEST(HandFinger, TheStapleGunKeepsToItsTrackAndClosesPastTheLastMark) {
     EXPECT_EQ(s.stitches[9]->opacity(), 5);
     // Back up over stapled marks and down to the end.
     g.h.down(testkit::centreOf(*s.stapleGunUse[0]));
-    for (float y = 500; y <= 680; y += 10) g.h.move(along(y));
+    for (int y = 500; y <= 680; y += 10) g.h.move(along(y));
     EXPECT_EQ(s.stepCode, code(Step::Stapling) + 1);
-    for (float y = 680; y >= 350; y -= 10) g.h.move(along(y));
+    for (int y = 680; y >= 350; y -= 10) g.h.move(along(y));
     ASSERT_EQ(s.stitches[9]->opacity(), 255);
     EXPECT_EQ(s.stepCode, code(Step::Stapling) + 1);  // still on the tenth mark
     g.h.move(along(300));

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "tests/kit/hand_player.h"
+#include "tests/hand_fixture.h"
 
 namespace {
 
@@ -21,10 +21,8 @@ using game::Hand_Surgery;
 using game::Step;
 
 testkit::Outcome playTheLevel(std::uint32_t seed, std::uint32_t mischief) {
-    testkit::Harness h({.resources = BRACKENWOLD_RESOURCES, .seed = seed});
-    game::open_check = 0;
-    game::LEVELNO = 1;
-    EXPECT_TRUE(h.open("Hand_Surgery"));
+    testkit::LevelFixture<Hand_Surgery> g("Hand_Surgery", 1, seed);
+    testkit::Harness& h = g.h;
     const auto player = testkit::makePlayer(testkit::handTable());
     testkit::Outcome outcome = testkit::Autoplay(h, *player, {.mischief = mischief}).toEnd();
     if (outcome.clean()) {
@@ -127,15 +125,9 @@ TEST(HandLevel, EveryKindOfToolLetGoEarlyFliesHomeAsItsKindDoes) {
          },
          T::None},
     };
-    testkit::Harness h({.resources = BRACKENWOLD_RESOURCES});
-    game::open_check = 0;
-    ASSERT_TRUE(h.open("Hand_Surgery"));
-    const Hand_Surgery& s = *testkit::handOf(*h.scene());
-    const auto playTo = [&](Step step) {
-        const auto player = testkit::makePlayer(testkit::handTableUntil(step));
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(1.5);
-    };
+    testkit::Hand g;
+    testkit::Harness& h = g.h;
+    const Hand_Surgery& s = g.hand();
     const auto heardSince = [&](std::size_t mark, std::string_view file) {
         return std::any_of(h.events().begin() + static_cast<std::ptrdiff_t>(mark), h.events().end(),
                            [&](const testkit::Event& e) { return e.kind == "play" && e.name == file; });
@@ -157,7 +149,7 @@ TEST(HandLevel, EveryKindOfToolLetGoEarlyFliesHomeAsItsKindDoes) {
         EXPECT_FALSE(s.hintHand->isVisible());
     };
     for (const Release& r : releases) {
-        playTo(r.waiting);
+        g.playTo(r.waiting);
         if (!r.held) {
             letGoOfTheGun();
             continue;
@@ -196,7 +188,7 @@ TEST(HandLevel, EveryKindOfToolLetGoEarlyFliesHomeAsItsKindDoes) {
         EXPECT_TRUE(h.soundingLoops().empty()) << name;
         EXPECT_TRUE(s.hintHand->isVisible()) << name;  // the drag hint again
     }
-    playTo(Step::End);
+    g.playTo(Step::End);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 #include "app/globals.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_fixture.h"
 #include "tests/hand_mischief.h"
-#include "tests/kit/hand_player.h"
 
 namespace {
 
@@ -18,10 +18,6 @@ using engine::Vec2;
 using game::code;
 using game::Hand_Surgery;
 using game::Step;
-
-testkit::HarnessOptions options(std::uint32_t seed = 1) {
-    return {.resources = BRACKENWOLD_RESOURCES, .seed = seed};
-}
 
 // The player, ended where the x-ray machine is due; the thumbnails that have left must be off
 // the panel and the x-ray machine on it.
@@ -39,43 +35,22 @@ testkit::Table<engine::Scene> toTheXRay() {
         });
 }
 
-struct Game {
+struct Game : testkit::Hand {
     // Stands for the cream cotton's last rub: the front is clean and creamed, the scissors have
     // long left the panel, band-aid 1 has risen onto it with its ring shown, and 2700 is due.
-    explicit Game(std::uint32_t seed = 1) : h(options(seed)) {
-        game::open_check = 0;
-        EXPECT_TRUE(h.open("Hand_Surgery"));
+    explicit Game(std::uint32_t seed = 1) : Hand(seed) {
         h.wait(2);
         Hand_Surgery& s = hand();
-        s.hint.stop();
-        s.scissorsThumb->setPosition(s.scissorsThumb->position() - Vec2{0, game::panelRise});
-        s.bandageRings[0]->setVisible(false);
-        for (engine::Sprite* piece : s.oldBandage) piece->setVisible(false);
-        for (auto* items : {&s.glassShards, &s.stones, &s.bloodStains})
-            for (engine::Sprite* item : *items) item->setVisible(false);
-        for (engine::Sprite* dust : s.dustSpots) dust->setVisible(false);
+        testkit::clearTheFront(s);
         s.frontBandAids[0]->setPosition(s.restingPlace(*s.frontBandAids[0]));
         s.bandaidRings[0]->setVisible(true);
-        s.hintStart = s.units.at(440.399f, 59.493f);
-        s.hintEnd = s.units.at(267.599f, 424.563f);
-        s.GenRightPointer_Method(1);
-        s.stepCode = code(Step::BandAid1);
+        testkit::dueWithHint(s, Step::BandAid1, {440.399f, 59.493f}, {267.599f, 424.563f});
     }
-    Hand_Surgery& hand() const { return const_cast<Hand_Surgery&>(*testkit::handOf(*h.scene())); }
-    // Plays the table until `step` is due and the screen has settled.
-    void playTo(Step step, double settle = 1.5) {
-        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
-        const auto player = testkit::makePlayer(table);
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(settle);
-    }
-    testkit::Harness h;
 };
 
 TEST(HandPlasters, PlaysCleanlyFromTheFirstBandAidToTheXRay) {
     Game g;
-    const auto player = testkit::makePlayer(toTheXRay());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(toTheXRay());
     EXPECT_TRUE(o.clean()) << o.summary();
     // Four band-aids and four patterns, the bag, six tray taps, the ring, two fingers, two
     // injections, the wound, five stone taps, the cream and the wound's pattern.
@@ -146,13 +121,10 @@ TEST(HandPlasters, TheSecondSpotClosesItsJobAtOnceAndItStaysClosed) {
         const bool ice = c.waiting == Step::IceOnFingers;
         auto& done = ice ? s.iceSpotDone : s.injectionDone;
         auto& rings = ice ? s.iceRings : s.injectionRings;
-        done[0] = game::ItemTaken;  // the first spot is done already, its ring gone
-        rings[0]->setVisible(false);
         const Vec2 tip = ice ? Vec2{0, 0} : Vec2{95, -50};
         const Vec2 onSpot2 = s.toWorldSpace(rings[1]->position() - s.units.at(tip.x, tip.y));
-        g.h.down(testkit::centreOf(ice ? *s.filledBagThumb : *s.injectionThumb));
-        g.h.move({onSpot2.x, 300});
-        g.h.moveAndUp(onSpot2);
+        // The first spot is done already, its ring gone.
+        g.liftOnTheLastHit(done, rings, ice ? *s.filledBagThumb : *s.injectionThumb, onSpot2);
         EXPECT_EQ(s.stepCode, c.closed) << "closed on the hit";
         g.h.wait(c.spotCallback + 0.05);
         EXPECT_EQ(s.stepCode, c.closed) << "the spot's callback left it closed";

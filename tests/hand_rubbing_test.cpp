@@ -12,8 +12,8 @@
 #include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_fixture.h"
 #include "tests/hand_mischief.h"
-#include "tests/kit/hand_player.h"
 
 namespace {
 
@@ -27,10 +27,6 @@ constexpr Vec2 tissueTip{0, 0};
 constexpr Vec2 cottonTip{-135, 0};
 constexpr Vec2 creamCottonTip{-125, 0};
 constexpr Vec2 tubeTip{-130, 90};
-
-testkit::HarnessOptions options(std::uint32_t seed = 1) {
-    return {.resources = BRACKENWOLD_RESOURCES, .seed = seed};
-}
 
 // Stands for the first stretch: what the two cuts, the shards and the stones leave behind, and
 // what the stone close brings in by the time the tissue is due.
@@ -53,21 +49,15 @@ void afterTheStones(Hand_Surgery& s) {
     s.tissueThumb->setPosition(s.tissueThumb->position() + Vec2{0, game::panelRise});
     s.progressFrame->setPosition(s.progressFrame->position() + Vec2{game::barSlide, 0});
     for (engine::Sprite* pointer : s.dustPointers) pointer->setVisible(true);
-    s.hintStart = u.at(433.199f, 62.197f);
-    s.hintEnd = u.at(355.199f, 544.451f);
-    s.GenRightPointer_Method(1);
-    s.stepCode = code(Step::FrontDust);
+    testkit::dueWithHint(s, Step::FrontDust, {433.199f, 62.197f}, {355.199f, 544.451f});
 }
 
-struct Game {
-    explicit Game(std::uint32_t seed = 1) : h(options(seed)) {
-        game::open_check = 0;
-        EXPECT_TRUE(h.open("Hand_Surgery"));
+struct Game : testkit::Hand {
+    explicit Game(std::uint32_t seed = 1) : Hand(seed) {
         h.wait(1.5);  // the scissors have risen onto the panel
         afterTheStones(hand());
         h.step();
     }
-    Hand_Surgery& hand() const { return const_cast<Hand_Surgery&>(*testkit::handOf(*h.scene())); }
     // Where the finger goes for a tool whose working end is `tip` away to be on `target`.
     Vec2 fingerOn(const engine::Node& target, Vec2 tip, float dx = 0) const {
         const Hand_Surgery& s = hand();
@@ -78,14 +68,6 @@ struct Game {
         const Vec2 at = fingerOn(item, tip);
         for (int i = 0; i < n; ++i) h.move(at + Vec2{i % 2 == 0 ? 20.0f : -20.0f, 0});
     }
-    // Plays the table until `step` is due and the screen has settled.
-    void playTo(Step step) {
-        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
-        const auto player = testkit::makePlayer(table);
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(1.5);
-    }
-    testkit::Harness h;
 };
 
 // The table, ended where the first band-aid is due; the tools of the stretch must have left.
@@ -103,8 +85,7 @@ testkit::Table<engine::Scene> toTheBandAid() {
 
 TEST(HandRubbing, PlaysCleanlyFromTheTissueToTheFirstBandAid) {
     Game g;
-    const auto player = testkit::makePlayer(toTheBandAid());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(toTheBandAid());
     EXPECT_TRUE(o.clean()) << o.summary();
     const Hand_Surgery& s = g.hand();
     for (int done : s.creamDone) EXPECT_EQ(done, game::ItemClosed);
@@ -227,14 +208,8 @@ TEST(HandRubbing, TheLastCutClosesTheTubeAtOnceAndItStaysClosed) {
     Game g;
     g.playTo(Step::FrontCreamTube);
     Hand_Surgery& s = g.hand();
-    for (int k = 0; k < 3; ++k) {
-        s.creamDone[k] = game::ItemTaken;  // three creamed already, their rings gone
-        s.creamRings[k]->setVisible(false);
-    }
     const Vec2 onCut4 = g.fingerOn(*s.creamRings[3], tubeTip);
-    g.h.down(testkit::centreOf(*s.creamTubeThumb));
-    g.h.move({onCut4.x, 300});
-    g.h.moveAndUp(onCut4);
+    g.liftOnTheLastHit(s.creamDone, s.creamRings, *s.creamTubeThumb, onCut4);  // three creamed already
     EXPECT_EQ(s.stepCode, code(Step::FrontCreamTube) + 3);
     for (int done : s.creamDone) EXPECT_EQ(done, game::ItemClosed);
     g.h.wait(2.15);

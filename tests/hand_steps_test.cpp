@@ -8,8 +8,8 @@
 
 #include "app/globals.h"
 #include "scenes/common/tool_moves.h"
+#include "tests/hand_fixture.h"
 #include "tests/hand_mischief.h"
-#include "tests/kit/hand_player.h"
 
 namespace {
 
@@ -17,10 +17,6 @@ using engine::Vec2;
 using game::code;
 using game::Hand_Surgery;
 using game::Step;
-
-testkit::HarnessOptions options(std::uint32_t seed = 1) {
-    return {.resources = BRACKENWOLD_RESOURCES, .seed = seed};
-}
 
 // The table, ended where the tissue is due; the thumbnails that have left must be off the panel.
 testkit::Table<engine::Scene> toTheTissue() {
@@ -34,26 +30,11 @@ testkit::Table<engine::Scene> toTheTissue() {
                                    });
 }
 
-struct Game {
-    explicit Game(std::uint32_t seed = 1) : h(options(seed)) {
-        game::open_check = 0;
-        EXPECT_TRUE(h.open("Hand_Surgery"));
-    }
-    Hand_Surgery& hand() const { return const_cast<Hand_Surgery&>(*testkit::handOf(*h.scene())); }
-    // Plays the table until `step` is due and the screen has settled.
-    void playTo(Step step) {
-        testkit::Table<engine::Scene> table = testkit::handTableUntil(step);
-        const auto player = testkit::makePlayer(table);
-        ASSERT_EQ(testkit::Autoplay(h, *player).toEnd().end, testkit::Outcome::End::Finished);
-        h.wait(1.5);
-    }
-    testkit::Harness h;
-};
+using Game = testkit::Hand;
 
 TEST(HandSteps, PlaysCleanlyFromTheStartToTheTissue) {
     Game g;
-    const auto player = testkit::makePlayer(toTheTissue());
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(toTheTissue());
     EXPECT_TRUE(o.clean()) << o.summary();
     EXPECT_EQ(o.gestures, 10);  // two cuts, four shards, four stones
     const Hand_Surgery& s = g.hand();
@@ -73,15 +54,9 @@ TEST(HandSteps, TheLastShardClosesTheJobAtOnceAndItStaysClosed) {
     Game g;
     g.playTo(Step::GlassShards);
     Hand_Surgery& s = g.hand();
-    for (int k = 0; k < 3; ++k) {
-        s.glassDone[k] = game::ItemTaken;  // three taken already, their rings gone
-        s.glassRings[k]->setVisible(false);
-    }
     const Vec2 onShard4 = s.toWorldSpace(s.glassRings[3]->position() + Vec2{110 * s.units.fx, 0});
-    g.h.down(testkit::centreOf(*s.tweezersThumb));
-    g.h.move({onShard4.x, 300});
-    g.h.moveAndUp(onShard4);
-    EXPECT_EQ(s.stepCode, 9);  // closed on the hit
+    g.liftOnTheLastHit(s.glassDone, s.glassRings, *s.tweezersThumb, onShard4);  // three taken already
+    EXPECT_EQ(s.stepCode, 9);                                                   // closed on the hit
     g.h.wait(2.15);
     EXPECT_EQ(s.stepCode, 9);  // the shard's callback at 2.1 s left it closed
     g.h.wait(0.1);

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/praise_voices.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -128,17 +130,7 @@ TEST_F(BakedFolder, HoldsTheSharedFilesTheShellNames) {
                                       "JOQ_wrong_item.mp3",
                                       "JOQ_Dustbin_Catch.mp3",
                                       "FYZ_cheer.mp3",
-                                      "amazing.mp3",
-                                      "awesome.mp3",
-                                      "perfect.mp3",
-                                      "fantastic.mp3",
-                                      "great.mp3",
-                                      "welldone.mp3",
-                                      "wonderful.mp3",
-                                      "you_are_very_telented.mp3",
-                                      "you_have_got_skills.mp3",
-                                      "excellent.mp3",
-                                      "Excellent.mp3",
+                                      game::olderExcellent,
                                       "toolComplete.plist",
                                       "bg_sparkle.plist",
                                       "fullscreen_star.plist",
@@ -148,6 +140,7 @@ TEST_F(BakedFolder, HoldsTheSharedFilesTheShellNames) {
                                       "arial.ttf",
                                       "fonts/arial.ttf",
                                       "fonts/Marker Felt.ttf"};
+    names.insert(names.end(), game::praiseVoices.begin(), game::praiseVoices.end());
     for (int story = 1; story <= 9; ++story) names.push_back("_levelaudio_" + std::to_string(story) + ".mp3");
     for (const auto& name : names) EXPECT_TRUE(Has(name)) << name << " is not baked";
 }

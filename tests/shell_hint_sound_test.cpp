@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/hint_layer.h"
+#include "shell/praise_voices.h"
 #include "shell/sound_action.h"
 #include "tests/shell_support.h"
 
@@ -38,17 +39,9 @@ TEST_F(Hints, PraiseComesInTurnAcrossLayersAndNotTwiceWithinOnePointSixSeconds) 
         h.wait(1.7);
         hints->Appriciation();
     }
-    const std::vector<std::string> expected{"amazing.mp3",
-                                            "awesome.mp3",
-                                            "perfect.mp3",
-                                            "fantastic.mp3",
-                                            "great.mp3",
-                                            "welldone.mp3",
-                                            "wonderful.mp3",
-                                            "you_are_very_telented.mp3",
-                                            "you_have_got_skills.mp3",
-                                            "excellent.mp3",
-                                            "amazing.mp3"};
+    // Each voice in turn, then the first again.
+    std::vector<std::string> expected(game::praiseVoices.begin(), game::praiseVoices.end());
+    expected.emplace_back(game::praiseVoices.front());
     EXPECT_EQ(praises(), expected);
     EXPECT_EQ(game::app_cnt, 1);
 }

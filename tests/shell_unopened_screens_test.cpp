@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "bridge/reward_callbacks.h"
 #include "shell/grid_level_select.h"
 #include "shell/older_story_screen.h"
+#include "shell/praise_voices.h"
 #include "shell/template_scene.h"
 #include "tests/shell_support.h"
 
@@ -72,6 +76,28 @@ TEST_F(Unopened, TheOlderStorysCloseButtonReactsOnceAndOpensTheLevel) {
         h.wait(0.7);
         EXPECT_EQ(h.scene()->name(), level == 0 ? "GameStory" : "Shoulder_surgery");
     }
+}
+
+// The older story's praise is drawn by chance from the shell's voices, with its own file for the
+// last one and one chance in eleven of silence.
+TEST_F(Unopened, TheOlderStorysPraiseIsAShellVoiceOrSilence) {
+    game::LEVELNO = 0;
+    auto* story = open<game::GameStory>();
+    std::set<std::string> allowed(game::praiseVoices.begin(), game::praiseVoices.end() - 1);
+    allowed.insert(game::olderExcellent);
+    h.clearEvents();
+    constexpr int draws = 400;
+    for (int k = 0; k < draws; ++k) story->appreciate_sound();
+    std::set<std::string> said;
+    int spoken = 0;
+    for (const auto& e : h.events()) {
+        if (e.kind != "play") continue;
+        ++spoken;
+        said.insert(e.name);
+        EXPECT_TRUE(allowed.count(e.name)) << e.name;
+    }
+    EXPECT_EQ(said, allowed);  // every voice comes up in 400 draws
+    EXPECT_LT(spoken, draws);  // and so does the silence
 }
 
 struct Grid : Unopened {

@@ -74,9 +74,7 @@ struct ShoulderAtClosing : testkit::Shoulder {
 
 // The whole table from here on: the earlier rows are never due.
 testkit::Outcome playFromClosing(ShoulderAtClosing& g, std::optional<Step> until = std::nullopt) {
-    const auto player =
-        testkit::makePlayer(until ? testkit::shoulderTableUntil(*until) : testkit::shoulderTable());
-    return testkit::Autoplay(g.h, *player).toEnd();
+    return g.play(until ? testkit::shoulderTableUntil(*until) : testkit::shoulderTable());
 }
 
 int praises(const testkit::Harness& h) {

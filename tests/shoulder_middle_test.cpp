@@ -56,10 +56,7 @@ struct AtTheGel : Shoulder {
     }
 };
 
-testkit::Outcome playMiddle(Shoulder& g) {
-    const auto player = testkit::makePlayer(middleTable());
-    return testkit::Autoplay(g.h, *player).toEnd();
-}
+testkit::Outcome playMiddle(Shoulder& g) { return g.play(middleTable()); }
 
 // Touches down where `node` is now, then moves one frame at a time to `to`, and lifts.
 void dragFrom(Shoulder& g, const engine::Node& node, Vec2 to) {
@@ -151,8 +148,7 @@ TEST(ShoulderMiddle, TheBoneCutterCaughtWhileItRisesStillBringsThePopUpsToolsInt
     }
     EXPECT_FALSE(s.boneCutterThumb->isVisible()) << "the picked cutter's thumbnail stays hidden";
     // The blue piece arrives where the child can see it, and the plates after it.
-    const auto player = testkit::makePlayer(testkit::shoulderTableUntil(Step::PlateWaiting));
-    const testkit::Outcome o = testkit::Autoplay(g.h, *player).toEnd();
+    const testkit::Outcome o = g.play(testkit::shoulderTableUntil(Step::PlateWaiting));
     EXPECT_TRUE(o.clean()) << o.summary();
     EXPECT_TRUE(s.plateThumbs[0]->isVisibleOnScreen());
 }

@@ -1,6 +1,14 @@
 #include "scenes/common/build_kit.h"
 
+#include <cstdio>
+
 namespace game {
+
+std::string numbered(const char* format, int k) {
+    char name[96];
+    std::snprintf(name, sizeof name, format, k);
+    return name;
+}
 
 void applyScale(engine::Node& node, Scale s, const DesignUnits& u) {
     switch (s.fit) {

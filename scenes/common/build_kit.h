@@ -2,6 +2,7 @@
 // The words every treatment's set-up is written in: a node at a design point, perhaps waiting a
 // fixed number of points off screen, with one of the three kinds of scale the tables use.
 
+#include <string>
 #include <string_view>
 
 #include "engine/node.h"
@@ -40,6 +41,8 @@ struct Place {
 void applyScale(engine::Node& node, Scale s, const DesignUnits& u);
 /// Puts `node` at `p` on the window `u`.
 void place(engine::Node& node, Place p, const DesignUnits& u);
+/// A picture name of a numbered series: `format` with its "%d" replaced by `k`.
+std::string numbered(const char* format, int k);
 /// Adds a sprite of `picture` to `parent` at `p`, scaled `s`, at draw order `z`.
 engine::Sprite* addSprite(engine::Node& parent, std::string_view picture, Place p, Scale s,
                           const DesignUnits& u, int z = 0);

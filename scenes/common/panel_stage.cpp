@@ -22,6 +22,9 @@ constexpr engine::Seconds stageMoveTime = 0.5s;
 constexpr engine::Seconds barSlideTime = 0.5s;
 constexpr engine::Seconds flyBackTime = 0.3s;
 constexpr engine::Seconds hintLeg = 0.7s;
+constexpr engine::Seconds hopWait = 0.2s;
+constexpr engine::Seconds hopTime = 0.3s;
+constexpr float hopHeight = 30;
 
 constexpr std::array praiseVoices{
     "amazing.mp3",  "great.mp3", "Excellent.mp3", "Vary_Good.mp3", "oh_wow.mp3",
@@ -93,6 +96,10 @@ engine::ParticleSystem* sparkleBurst(engine::Node& layer, engine::Vec2 at, bool 
     if (praise) randomSound();
     play("Change_Sound.mp3");
     return sparkle;
+}
+
+engine::Action hopOnto(engine::Vec2 point) {
+    return engine::sequence(engine::delay(hopWait), engine::jumpTo(hopTime, point, hopHeight, 1));
 }
 
 void progressBarComesOut(engine::Node& frame, engine::ProgressBar& fill, int mode, const DesignUnits& u,

@@ -95,6 +95,11 @@ private:
 /// `praise` is set, then the change sound. The scene keeps the burst it returns.
 engine::ParticleSystem* sparkleBurst(engine::Node& layer, engine::Vec2 at, bool praise, const DesignUnits& u);
 
+// --- drops ---------------------------------------------------------------------------------------
+
+/// A thing let go on its place hops there: after 0.2 s one hop of 30 onto `point`, in 0.3 s.
+engine::Action hopOnto(engine::Vec2 point);
+
 // --- the progress bar ------------------------------------------------------------------------------
 
 /// Where a scene's progress bar stands while a rubbing job runs, and where it waits.

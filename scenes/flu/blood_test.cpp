@@ -23,47 +23,29 @@ constexpr int shakeHops = 50;
 
 }  // namespace
 
-bool FlueCareVIew::pickBloodTestSyringe() {
-    if (state(*bloodTestSyringe) != flu::Available || !touched(*bloodTestSyringe)) return false;
-    play("Button_Click.mp3");
-    bloodTestSyringe->setOpacity(flu::InHand);
-    takeTool(*bloodTestSyringe);
-    return true;
-}
+bool FlueCareVIew::pickBloodTestSyringe() { return pickTool(*bloodTestSyringe); }
 
 void FlueCareVIew::dragBloodTestSyringe() {
     stopHint();
     // The slide is still at scale 0: its box is the one point of the microscope's stage.
     if (!dragOnto(*bloodTestSyringe, *microscopeSlide)) return;
     bloodTestSyringe->setOpacity(flu::Done);
-    bloodTestSyringe->setPosition(at(*this, syringeOnSlide));
-    bloodTestSyringe->run(engine::sequence(engine::delay(0.3s),
-                                           engine::animate({"injection_use_04.png", "injection_use_03.png",
-                                                            "injection_use_02.png", "injection_use_01.png"},
-                                                           0.3s)));
+    // The slide grows under the sample as the syringe empties onto it.
     microscopeSlide->run(engine::scaleTo(2.5s, 1));
-    bloodTestSyringe->run(pulse(0.95f, 1));
-    run(engine::sequence(engine::delay(1.5s), engine::call([this] { bloodTestSyringe->stopAllActions(); })));
-    play("injection_levels11.mp3");
-    run(engine::sequence(engine::delay(2.5s), engine::call([this] {
-                             bloodTestSyringe->setPosition(at(*this, syringeHome));
-                             randomSound();
-                             burst("Cavity.plist", slideSpot, 0.7f);
-                         }),
-                         engine::delay(1.0s), engine::call([this] { toolsGoes(10); }), engine::delay(1.2s),
-                         engine::call([this] {
-                             closePopup(*handPopup, [this] {
-                                 run(engine::sequence(
-                                     engine::delay(0.9s), engine::call([this] { stepDone(handClosedBurst); }),
+    syringeWork(
+        *bloodTestSyringe, syringeOnSlide,
+        {"injection_use_04.png", "injection_use_03.png", "injection_use_02.png", "injection_use_01.png"},
+        syringeHome, [this] { burst("Cavity.plist", slideSpot, 0.7f); }, 10, {engine::call([this] {
+            closePopup(*handPopup, [this] {
+                run(engine::sequence(engine::delay(0.9s), engine::call([this] { stepDone(handClosedBurst); }),
                                      engine::delay(0.4s), engine::call([this] {
                                          openPopup(*bloodTestPopup, [this] {
-                                             tapHintHand->setPosition(at(*this, magnifierTapHint));
-                                             tapHintHand->setVisible(true);
+                                             showTapHint(magnifierTapHint);
                                              magnifier->setOpacity(flu::Available);
                                          });
                                      })));
-                             });
-                         })));
+            });
+        })});
 }
 
 bool FlueCareVIew::pickMagnifier() {
@@ -113,12 +95,11 @@ bool FlueCareVIew::catchBloodGerms() {
                                  bloodTestPopup->run(engine::sequence(
                                      engine::delay(1.0s), engine::call([this] {
                                          closePopup(*bloodTestPopup, [this] {
-                                             run(engine::sequence(
-                                                 engine::delay(0.9s), engine::call([this] {
-                                                     tapHintHand->setPosition(at(*this, eyeTapHint));
-                                                     tapHintHand->setVisible(true);
-                                                     eyeTapTarget->setOpacity(flu::Available);
-                                                 })));
+                                             run(engine::sequence(engine::delay(0.9s), engine::call([this] {
+                                                                      showTapHint(eyeTapHint);
+                                                                      eyeTapTarget->setOpacity(
+                                                                          flu::Available);
+                                                                  })));
                                          });
                                      })));
                              })));

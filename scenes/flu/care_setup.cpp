@@ -2,7 +2,6 @@
 // picture, place, scale and first state. Stage tools wait 500 or 1000 points off screen; pop-up
 // views wait closed at (1200, 0).
 
-#include <cstdio>
 #include <string>
 
 #include "scenes/common/panel_stage.h"
@@ -18,12 +17,7 @@ using flu::below500;
 using flu::right1000;
 
 constexpr engine::Vec2 popupRest{1200, 0};
-
-std::string numbered(const char* format, int k) {
-    char name[96];
-    std::snprintf(name, sizeof name, format, k);
-    return name;
-}
+constexpr engine::Vec2 screenMiddle{384, 512};
 
 engine::ParticleSystem* addDust(engine::Node& parent, const DesignUnits& u) {
     auto* dust = parent.addChild(engine::make<engine::ParticleSystem>("greenDust.plist"));
@@ -39,6 +33,13 @@ engine::Layer* addPopup(engine::Node& parent) {
     view->setPosition(popupRest);
     view->setScale(0);
     return view;
+}
+
+// A picture that fills a pop-up, from its middle, and waits with it: a backdrop or a close-up.
+engine::Sprite* addPopupArt(engine::Node& view, const char* picture, const DesignUnits& u) {
+    auto* art = addSprite(view, picture, {screenMiddle}, design(), u);
+    art->setOpacity(flu::NotYet);
+    return art;
 }
 
 // A ring that waits hidden, pulsing, for its stage.
@@ -109,8 +110,7 @@ void FlueCareVIew::buildMixingPopup() {
 // The dimmed room, the two shelves, the strip below and the recipe along the top.
 void FlueCareVIew::buildMixingShelves(engine::Layer& v) {
     const DesignUnits& u = units;
-    mixingBackdrop = addSprite(v, "black_bg.png", {{384, 512}}, design(), u);
-    mixingBackdrop->setOpacity(flu::NotYet);
+    mixingBackdrop = addPopupArt(v, "black_bg.png", u);
     upperShelf = addSprite(v, "flue_panelWood.png", {{386.4f, 704.0f}, {0, -100}}, design(), u);
     upperShelf->setOpacity(flu::NotYet);
     lowerShelf = addSprite(v, "flue_panelWood.png", {{390.0f, 496.7f}, {0, -80}}, design(), u);
@@ -201,19 +201,13 @@ void FlueCareVIew::buildNoseDropper() {
 // Inside the mouth: the germs, the masses and laser marks with their rings, the tongue and the germ killer.
 void FlueCareVIew::buildMouthInside(engine::Layer& v) {
     const DesignUnits& u = units;
-    mouthBackdrop = addSprite(v, "flue_mouth_inside_bg.png", {{384, 512}}, design(), u);
-    mouthBackdrop->setOpacity(flu::NotYet);
+    mouthBackdrop = addPopupArt(v, "flue_mouth_inside_bg.png", u);
     germs = v.addChild(engine::make<engine::Skeleton>("germs.json", "germs.atlas", u.scale()));
     germs->setPosition(at(*this, {386.4f, 34.3f}));
     germs->setTimeScale(0.3f);
     germs->setOpacity(flu::Placed);
     germs->setAnimation(0, "animation", true);
-    constexpr std::array<engine::Vec2, 6> masses{{{469.2f, 594.0f},
-                                                  {530.4f, 907.7f},
-                                                  {211.2f, 800.5f},
-                                                  {238.8f, 514.7f},
-                                                  {255.6f, 295.7f},
-                                                  {504.0f, 294.8f}}};
+    constexpr auto& masses = flu::mouthMassPlaces;
     for (int n = 1; n <= 6; ++n) {
         const auto k = static_cast<std::size_t>(n - 1);
         const std::string picture = numbered("flue_mouth_inside_mass_0%d.png", n);
@@ -222,8 +216,8 @@ void FlueCareVIew::buildMouthInside(engine::Layer& v) {
         mouthMassRings[k] = addRing(v, masses[k], 0.5f, flu::NotYet, false, u);
     }
     // Mark 4 sits 30 left of where its ring will be placed.
-    constexpr std::array<engine::Vec2, 4> marks{
-        {{85.2f, 800.0f}, {88.8f, 596.7f}, {100.8f, 285.7f}, {374.4f - 30, 775.2f}}};
+    std::array<engine::Vec2, 4> marks = flu::laserRingPlaces;
+    marks[3].x -= flu::fourthMarkAside;
     for (std::size_t k = 0; k < marks.size(); ++k) {
         laserMarks[k] = addSprite(v, "flue_leasar_mark.png", {marks[k]}, design(), u);
         laserMarks[k]->setOpacity(flu::NotYet);
@@ -261,18 +255,14 @@ void FlueCareVIew::buildLaserAndMouthTool() {
 void FlueCareVIew::buildMiddleTools() {
     const DesignUnits& u = units;
     glucosePopup = addPopup(*this);
-    glucoseBackdrop = addSprite(*glucosePopup, "black_bg.png", {{384, 512}}, design(), u);
-    glucoseBackdrop->setOpacity(flu::NotYet);
-    glucoseBottle = addSprite(*glucosePopup, "flue_glucose_bottle.png", {{384, 512}}, design(), u);
-    glucoseBottle->setOpacity(flu::NotYet);
+    glucoseBackdrop = addPopupArt(*glucosePopup, "black_bg.png", u);
+    glucoseBottle = addPopupArt(*glucosePopup, "flue_glucose_bottle.png", u);
     dripNeedle = addSprite(*this, "injection_use_04.png", {{580.8f, 220.8f}, right1000}, design(), u);
 
     nosePopup = addPopup(*this);
     engine::Layer& v = *nosePopup;
-    noseBackdrop = addSprite(v, "black_bg.png", {{384, 512}}, design(), u);
-    noseBackdrop->setOpacity(flu::NotYet);
-    noseArt = addSprite(v, "flue_nose_popup.png", {{384, 512}}, design(), u);
-    noseArt->setOpacity(flu::NotYet);
+    noseBackdrop = addPopupArt(v, "black_bg.png", u);
+    noseArt = addPopupArt(v, "flue_nose_popup.png", u);
     constexpr std::array<engine::Vec2, 3> masses{{{338.4f, 516.5f}, {457.2f, 619.3f}, {466.8f, 520.1f}}};
     for (int n = 1; n <= 3; ++n) {
         const auto k = static_cast<std::size_t>(n - 1);
@@ -295,12 +285,9 @@ void FlueCareVIew::buildHandPopup() {
     const DesignUnits& u = units;
     handPopup = addPopup(*this);
     engine::Layer& v = *handPopup;
-    handBackdrop = addSprite(v, "black_bg.png", {{384, 512}}, design(), u);
-    handBackdrop->setOpacity(flu::NotYet);
-    handPopupFrame = addSprite(v, "flue_hadn_popup.png", {{384, 512}}, design(), u);
-    handPopupFrame->setOpacity(flu::NotYet);
-    handArt = addSprite(v, "flue_Hand.png", {{384, 512}}, design(), u);
-    handArt->setOpacity(flu::NotYet);
+    handBackdrop = addPopupArt(v, "black_bg.png", u);
+    handPopupFrame = addPopupArt(v, "flue_hadn_popup.png", u);
+    handArt = addPopupArt(v, "flue_Hand.png", u);
     // The ring is the scene's own, drawn over the whole hand pop-up, its microscope too.
     handRing = addRing(*this, {370.8f, 609.4f}, 1, flu::Available, false, u, 1.1f, 1);
 }
@@ -324,8 +311,7 @@ void FlueCareVIew::buildLateTools() {
 void FlueCareVIew::buildBloodAndEyePopups() {
     const DesignUnits& u = units;
     bloodTestPopup = addPopup(*this);
-    bloodTestBackdrop = addSprite(*bloodTestPopup, "flue_blood_test_bg.png", {{384, 512}}, design(), u);
-    bloodTestBackdrop->setOpacity(flu::NotYet);
+    bloodTestBackdrop = addPopupArt(*bloodTestPopup, "flue_blood_test_bg.png", u);
     constexpr std::array<engine::Vec2, 8> bloodSpots{{{104.4f, 155.9f},
                                                       {361.2f, 279.4f},
                                                       {110.4f, 790.0f},
@@ -346,10 +332,8 @@ void FlueCareVIew::buildBloodAndEyePopups() {
 
     eyePopup = addPopup(*this);
     engine::Layer& v = *eyePopup;
-    eyeBackdrop = addSprite(v, "black_bg.png", {{384, 512}}, design(), u);
-    eyeBackdrop->setOpacity(flu::NotYet);
-    eyeArt = addSprite(v, "flue_eyepopup.png", {{384, 512}}, design(), u);
-    eyeArt->setOpacity(flu::NotYet);
+    eyeBackdrop = addPopupArt(v, "black_bg.png", u);
+    eyeArt = addPopupArt(v, "flue_eyepopup.png", u);
     constexpr std::array<engine::Vec2, 3> dust{{{123.6f, 392.1f}, {246.0f, 402.9f}, {505.2f, 521.0f}}};
     for (int n = 1; n <= 3; ++n) {
         const auto k = static_cast<std::size_t>(n - 1);

@@ -25,7 +25,6 @@ constexpr std::array eyes{
 constexpr int eyesTotal = 2;
 constexpr int squeezes = 3;
 constexpr engine::Vec2 bottleHome{392.4f, 144.2f};
-constexpr float hopHeight = 30;
 
 constexpr engine::Vec2 stickProbe{45, 70};
 constexpr float stickProbeScale = 2;
@@ -35,7 +34,6 @@ constexpr int stickStep = 2;
 constexpr float stickPercent = 0.27f;
 constexpr int eyeDustTotal = 3;
 constexpr engine::Vec2 stickRest{384, 147.8f};
-constexpr engine::Vec2 eyesCleanBurst{382.8f, 608.5f};
 
 constexpr engine::Vec2 finaleBurstAt{370, 525.5f};
 constexpr float finaleSeconds = 3;
@@ -63,8 +61,7 @@ void dropOnEye(FlueCareVIew& s, std::size_t k) {
                              play("drop.mp3");
                          }),
                          engine::scaleTo(0.3s, 1), engine::call([&drop] { drop.setVisible(false); }));
-    bottle.run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, at(s, eye.dropFrom), hopHeight, 1),
-                                engine::repeat(squeezes, squeeze),
+    bottle.run(engine::sequence(panel::hopOnto(at(s, eye.dropFrom)), engine::repeat(squeezes, squeeze),
                                 engine::call([&bottle] { bottle.setRotation(0); }),
                                 engine::moveTo(0.3s, at(s, bottleHome)), engine::call([&bottle, second] {
                                     play("tool_fly_back.mp3");
@@ -90,23 +87,10 @@ void dropOnEye(FlueCareVIew& s, std::size_t k) {
 }  // namespace
 
 bool FlueCareVIew::tapEyes() {
-    if (state(*eyeTapTarget) != flu::Available || !touched(*eyeTapTarget)) return false;
-    play("Button_Click.mp3");
-    tapHintHand->setVisible(false);
-    eyeTapTarget->setOpacity(flu::Tapped);
-    patientMood("Sad");
-    run(engine::sequence(engine::delay(0.3s), engine::call([this] { openPopup(*eyePopup); }),
-                         engine::delay(0.5s), engine::call([this] { toolsComes(11); })));
-    return true;
+    return tapToOpen(*eyeTapTarget, *eyePopup, "Sad", [this] { toolsComes(11); });
 }
 
-bool FlueCareVIew::pickEyeDropBottle() {
-    if (state(*eyeDropBottle) != flu::Available || !touched(*eyeDropBottle)) return false;
-    play("Button_Click.mp3");
-    eyeDropBottle->setOpacity(flu::InHand);
-    takeTool(*eyeDropBottle);
-    return true;
-}
+bool FlueCareVIew::pickEyeDropBottle() { return pickTool(*eyeDropBottle); }
 
 void FlueCareVIew::dropOnEye1() {
     stopHint();
@@ -117,12 +101,7 @@ void FlueCareVIew::dropOnEye1() {
 void FlueCareVIew::dropOnEye2() { dropOnEye(*this, 1); }
 
 bool FlueCareVIew::pickEyeCleanStick() {
-    if (state(*eyeCleanStick) != flu::Available || !touched(*eyeCleanStick)) return false;
-    takeTool(*eyeCleanStick);
-    toolLoopId = pausedLoop("rubbing_soap.mp3");
-    play("Button_Click.mp3");
-    eyeCleanStick->setOpacity(flu::InHand);
-    return true;
+    return pickNoisyTool(*eyeCleanStick, "rubbing_soap.mp3", toolLoopId);
 }
 
 void FlueCareVIew::rubEyeCleanStick() {
@@ -141,20 +120,13 @@ void FlueCareVIew::rubEyeCleanStick() {
     if (eyeDustCleared != eyeDustTotal) return;
     endRub(*eyeCleanStick, eyeDustParticle, toolLoopId);
     // The stick rests beside its panel place, not at its home.
-    eyeCleanStick->run(engine::sequence(
-        engine::moveTo(0.3s, at(*this, stickRest)), engine::call([this] {
-            play("tool_fly_back.mp3");
-            burst("FinalParticle.plist", eyesCleanBurst, 0.7f);
-        }),
-        engine::delay(1.0s), engine::call([this] {
-            progressBarComesOut(2);
-            toolsGoes(12);
-        }),
-        engine::delay(0.7s), engine::call([this] {
+    rubToolLeaves(
+        *eyeCleanStick, stickRest, 12, [this] { rubDoneBurst(); },
+        [this] {
             closePopup(*eyePopup, [this] {
                 run(engine::sequence(engine::delay(0.9s), engine::call([this] { levelFinale(); })));
             });
-        })));
+        });
 }
 
 void FlueCareVIew::levelFinale() {

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "bridge/promolance.h"
 #include "engine/director.h"
+#include "scenes/common/scene_factory.h"
 #include "scenes/flu/care_build_kit.h"
 #include "shell/level_end_screen.h"
 
@@ -18,18 +19,15 @@ constexpr int sceneTag = 800;
 // The counter names the newest germ: before the first, it stands just short of its tag.
 constexpr int germTagStart = FlueCareVIew::firstGermTag - 1;
 constexpr engine::Vec2 popupOpen{0, 0};
+constexpr engine::Seconds rubToolFlight = 0.3s;
+constexpr engine::Vec2 rubDoneAt{382.8f, 608.5f};
 
 }  // namespace
 
 FlueCareVIew::FlueCareVIew() = default;
 FlueCareVIew::~FlueCareVIew() = default;
 
-std::unique_ptr<engine::Scene> FlueCareVIew::createScene() {
-    auto scene = engine::make<engine::Scene>("FlueCareVIew");
-    auto layer = engine::make<FlueCareVIew>();
-    if (layer->init()) scene->addChild(std::move(layer));
-    return scene;
-}
+std::unique_ptr<engine::Scene> FlueCareVIew::createScene() { return sceneOf<FlueCareVIew>("FlueCareVIew"); }
 
 bool FlueCareVIew::init() {
     units = designUnits();
@@ -67,20 +65,19 @@ void FlueCareVIew::abandonTouch() {
 }
 
 void FlueCareVIew::cornerButtons() {
-    auto& audio = engine::Director::get().audio();
     if (touched(*moreGamesButton)) {
-        audio.play("button_touch.mp3");
+        play("button_touch.mp3");
         Promolance::showMoreApps();
     }
     if (touched(*nextButton) && state(*nextButton) == flu::Available) {
-        audio.play("Button_Click.mp3");
+        play("Button_Click.mp3");
         stopHint();
         nextButton->setOpacity(flu::InHand);
         LEVELNO += 1;
         engine::Director::get().replaceScene(loading_screen::createScene());
     }
     if (touched(*levelButton)) {
-        audio.play("Button_Click.mp3");
+        play("Button_Click.mp3");
         stopHint();
         panel::openPanelExit(*this);
     }
@@ -104,6 +101,40 @@ void FlueCareVIew::takeTool(engine::Node& moved) {
     stopHint();
 }
 
+bool FlueCareVIew::pickTool(engine::Sprite& tool) {
+    if (state(tool) != flu::Available || !touched(tool)) return false;
+    play("Button_Click.mp3");
+    tool.setOpacity(flu::InHand);
+    takeTool(tool);
+    return true;
+}
+
+bool FlueCareVIew::pickNoisyTool(engine::Sprite& tool, const char* loop, std::uint32_t& loopId) {
+    if (!touched(tool) || state(tool) != flu::Available) return false;
+    takeTool(tool);
+    loopId = pausedLoop(loop);
+    play("Button_Click.mp3");
+    tool.setOpacity(flu::InHand);
+    return true;
+}
+
+bool FlueCareVIew::pickFromThumb(engine::Sprite& thumb, engine::Sprite& tool, const char* loop,
+                                 std::uint32_t& loopId) {
+    if (!touched(thumb) || state(tool) != flu::Available) return false;
+    takeTool(tool);
+    loopId = pausedLoop(loop);
+    play("Button_Click.mp3");
+    tool.setOpacity(flu::InHand);
+    tool.setVisible(true);
+    thumb.setOpacity(flu::ThumbAway);
+    return true;
+}
+
+void FlueCareVIew::showTapHint(engine::Vec2 where, engine::Vec2 by) {
+    tapHintHand->setPosition(at(*this, where) + by);
+    tapHintHand->setVisible(true);
+}
+
 void FlueCareVIew::flyBack(engine::Node& moved, engine::Vec2 home, std::function<void()> arrived) {
     flights_.fly(moved, at(*this, home), std::move(arrived));
 }
@@ -114,6 +145,19 @@ void FlueCareVIew::openPopup(engine::Layer& view, std::function<void()> then) {
                               engine::scaleTo(0.7s, 1), engine::call([then = std::move(then)] {
                                   if (then) then();
                               })));
+}
+
+bool FlueCareVIew::tapToOpen(engine::Sprite& target, engine::Layer& view, const char* mood,
+                             std::function<void()> then) {
+    if (state(target) != flu::Available || !touched(target)) return false;
+    play("Button_Click.mp3");
+    tapHintHand->setVisible(false);
+    target.setOpacity(flu::Tapped);
+    if (mood) patientMood(mood);
+    engine::Layer* opened = &view;
+    run(engine::sequence(engine::delay(0.3s), engine::call([this, opened] { openPopup(*opened); }),
+                         engine::delay(0.5s), engine::call(std::move(then))));
+    return true;
 }
 
 void FlueCareVIew::closePopup(engine::Layer& view, std::function<void()> then) {
@@ -178,6 +222,42 @@ void FlueCareVIew::endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_
     engine::Director::get().audio().stop(loop);
     tool.stopAllActions();
 }
+
+void FlueCareVIew::rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, int stage,
+                                 std::function<void()> landed, std::function<void()> next) {
+    tool.run(engine::sequence(engine::moveTo(rubToolFlight, at(*this, home)),
+                              engine::call([landed = std::move(landed)] {
+                                  play("tool_fly_back.mp3");
+                                  landed();
+                              }),
+                              engine::delay(1s), engine::call([this, stage] {
+                                  progressBarComesOut(2);
+                                  toolsGoes(stage);
+                              }),
+                              engine::delay(0.7s), engine::call(std::move(next))));
+}
+
+void FlueCareVIew::syringeWork(engine::Sprite& tool, engine::Vec2 place, std::vector<std::string> pictures,
+                               engine::Vec2 home, std::function<void()> cavity, int stage,
+                               std::vector<engine::Action> tail) {
+    tool.setPosition(at(*this, place));
+    tool.run(engine::sequence(engine::delay(0.3s), engine::animate(std::move(pictures), 0.3s)));
+    tool.run(pulse(0.95f, 1));
+    engine::Sprite* worked = &tool;
+    run(engine::sequence(engine::delay(1.5s), engine::call([worked] { worked->stopAllActions(); })));
+    play("injection_levels11.mp3");
+    std::vector<engine::Action> steps{
+        engine::delay(2.5s), engine::call([this, worked, home, cavity = std::move(cavity)] {
+            worked->setPosition(at(*this, home));
+            randomSound();
+            cavity();
+        }),
+        engine::delay(1.0s), engine::call([this, stage] { toolsGoes(stage); }), engine::delay(1.2s)};
+    for (engine::Action& step : tail) steps.push_back(std::move(step));
+    run(engine::sequence(std::move(steps)));
+}
+
+void FlueCareVIew::rubDoneBurst() { finaleBurst = burst("FinalParticle.plist", rubDoneAt, 0.7f); }
 
 bool FlueCareVIew::overlaps(const engine::Node& dragged, const engine::Node& zone) {
     return dragged.boundingBox().intersects(zone.boundingBox());

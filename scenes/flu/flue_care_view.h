@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -109,14 +110,29 @@ public:
 
     /// Stops the hint hand and hides it.
     void stopHint() { panel::stopHint(*hintHand); }
+    /// Shows the tap hint at the design point `where`, moved by `by` points.
+    void showTapHint(engine::Vec2 where, engine::Vec2 by = {});
     /// The pick-up's common part: the tool's flight home and its callback are dropped, so a tool
     /// caught on its way back stays in the hand, and the hint hand goes.
     void takeTool(engine::Node& moved);
+    /// The plain pick-up of a tool that is its own thumbnail: available and touched, it is taken
+    /// with the click and is in hand.
+    bool pickTool(engine::Sprite& tool);
+    /// The pick-up of a tool with a noise: as `pickTool`, with `loop` started paused into `loopId`
+    /// before the click.
+    bool pickNoisyTool(engine::Sprite& tool, const char* loop, std::uint32_t& loopId);
+    /// The pick-up from a thumbnail: the touched thumbnail gives way to its tool in use, which
+    /// shows in hand with its noise started paused.
+    bool pickFromThumb(engine::Sprite& thumb, engine::Sprite& tool, const char* loop, std::uint32_t& loopId);
     /// Sends `moved` home in 0.3 s; `arrived` runs after "tool_fly_back.mp3" at the end.
     void flyBack(engine::Node& moved, engine::Vec2 home, std::function<void()> arrived);
     /// Opens a pop-up view: placed at (0, 0), a 0.2 s wait, a 0.7 s growth with its sound.
     /// `then` runs as the growth ends.
     void openPopup(engine::Layer& view, std::function<void()> then = {});
+    /// A tap that opens a pop-up: the available `target` touched is tapped with the click, the tap
+    /// hint goes and the patient takes `mood` (when there is one); 0.3 s later `view` opens, and
+    /// 0.5 s after that `then` runs.
+    bool tapToOpen(engine::Sprite& target, engine::Layer& view, const char* mood, std::function<void()> then);
     /// Closes a pop-up view: a 0.2 s wait, a 0.7 s shrink with its sound; `then` as it ends.
     void closePopup(engine::Layer& view, std::function<void()> then = {});
     /// The drag rule: `dragged` goes to the finger; true when its box now meets `zone`'s.
@@ -141,6 +157,20 @@ public:
     /// A rubbing job's end: the tool done, its dust hidden, the bar full, its loop stopped and its
     /// actions dropped; the stage then sends it home with its own callbacks.
     void endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop);
+    /// A rubbing job's way out, once it has ended: the tool goes to `home` in 0.3 s and, with the
+    /// fly-back sound, `landed` runs; a second later the bar slides out and stage `stage` leaves,
+    /// and 0.7 s after that `next` runs.
+    void rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, int stage, std::function<void()> landed,
+                       std::function<void()> next);
+    /// The burst of a finished rubbing job, "FinalParticle.plist" over the middle of the bed.
+    void rubDoneBurst();
+    /// A syringe's work where it was dropped, at `place`: 0.3 s on `pictures` run, 0.3 s each, while
+    /// it pulses for 1.5 s to the injection sound; at 2.5 s it is put back at `home` with a praise
+    /// and `cavity` makes its burst; a second later stage `stage` leaves, and 1.2 s after that
+    /// `tail` runs on.
+    void syringeWork(engine::Sprite& tool, engine::Vec2 place, std::vector<std::string> pictures,
+                     engine::Vec2 home, std::function<void()> cavity, int stage,
+                     std::vector<engine::Action> tail);
     /// The drag rule's hit: the dragged sprite's box meets `zone`'s.
     [[nodiscard]] static bool overlaps(const engine::Node& dragged, const engine::Node& zone);
     /// A sprite's state: its opacity.

@@ -34,14 +34,11 @@ constexpr Vec2 carriedClothPlace{643.2f, 280.3f};
 constexpr Vec2 binFrontPlace{638.4f, 63.1f};
 constexpr float binBelow = 500;
 constexpr Vec2 panelPlace{378.0f, 167.7f};
-constexpr Vec2 panelSheetPlace{384.0f, 55.0f};
 constexpr float panelBelow = 1000;
 constexpr Vec2 bedSheetPlace{386.4f, 512.9f};
-constexpr Vec2 nextButtonPlace{670.8f, 947.4f};
 constexpr float nextButtonAside = 1000;
 constexpr Vec2 binZonePlace{600.0f, 184.8f};
 constexpr Vec2 bedZoneParked{-1200, 439.1f};
-constexpr float bedZoneScale = 2;
 constexpr Vec2 levelButtonPlace{62.4f, 964.5f};
 
 constexpr std::array<Vec2, FlueVew::litterCount> litterPlaces{{
@@ -68,9 +65,9 @@ constexpr std::array<StageEntry<F>, 4> stages{{
 }};
 
 constexpr std::array<HintCase, 3> hints{{
-    {1, {634.8f, 382.2f}, {604.8f, 185.7f}},  // litter into the bin
-    {2, {373.2f, 329.9f}, {604.8f, 193.8f}},  // the dirty cover into the bin
-    {3, {388.8f, 120.8f}, {396.0f, 395.7f}},  // the clean sheet onto the bed
+    {1, {634.8f, 382.2f}, {604.8f, 185.7f}},       // litter into the bin
+    {2, {373.2f, 329.9f}, {604.8f, 193.8f}},       // the dirty cover into the bin
+    {3, {388.8f, 120.8f}, FlueVew::bedZonePlace},  // the clean sheet onto the bed
 }};
 
 }  // namespace
@@ -234,17 +231,15 @@ void FlueVew::cornerButtons(Vec2 p) {
 
 // A dropped thing turns (the litter and the cloth spin once) and hops into the bin, which bumps;
 // the step-done burst follows at the bin's mouth, with praise.
-void FlueVew::dropIntoBin(engine::Sprite& thing, Vec2 at, bool spins, std::function<void()> afterBurst) {
+void FlueVew::dropIntoBin(engine::Sprite& thing, Vec2 where, bool spins, std::function<void()> afterBurst) {
     constexpr float spin = 720;
-    constexpr float hopHeight = 30;
     static constexpr Vec2 binBurst{603.6f, 185.7f};
     constexpr engine::Seconds burstAfterDrop = 0.7s;
-    const Vec2 drop = units.at(at.x, at.y);
+    const Vec2 drop = at(*this, where);
     thing.setRotation(binnedTurn);
     thing.setPosition(drop);
     play("item_dust.mp3");
-    const engine::Action hop =
-        engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, drop, hopHeight, 1), engine::hide());
+    const engine::Action hop = engine::sequence(panel::hopOnto(drop), engine::hide());
     thing.run(spins ? engine::together(engine::rotateTo(0.3s, spin), hop) : hop);
     const engine::Action bump = engine::sequence(engine::scaleTo(0.3s, 1.1f), engine::scaleTo(0.3s, 1.0f));
     binFront->run(bump);

@@ -92,6 +92,13 @@ public:
     /// Where things drop into the bin, and the turn that marks a binned piece of litter.
     static constexpr engine::Vec2 binMouth{604.8f, 191.1f};
     static constexpr float binnedTurn = 1;
+    /// The clean sheet's place on the panel, its home.
+    static constexpr engine::Vec2 panelSheetPlace{384.0f, 55.0f};
+    /// The bed's drop zone for the sheet, twice the size of the bin's.
+    static constexpr engine::Vec2 bedZonePlace{396.0f, 395.7f};
+    static constexpr float bedZoneScale = 2;
+    /// Where the next button comes in once the sheet is spread.
+    static constexpr engine::Vec2 nextButtonPlace{670.8f, 947.4f};
 
     // --- the room's nodes, in the order they are added ----------------------------------------------
 
@@ -136,7 +143,9 @@ private:
     void buildLitter();
     void buildPanelAndZones();
     void cornerButtons(engine::Vec2 p);
-    void dropIntoBin(engine::Sprite& thing, engine::Vec2 at, bool spins,
+    bool pickCarried(engine::Sprite& lying, engine::Sprite& carried, engine::Vec2 p);
+    bool carryToBin(engine::Sprite& carried, engine::Vec2 p);
+    void dropIntoBin(engine::Sprite& thing, engine::Vec2 where, bool spins,
                      std::function<void()> afterBurst = {});
     void binLeaves();
     void unlockAfter(engine::Seconds wait);

@@ -14,32 +14,38 @@ using engine::Vec2;
 // The bundled cover is too big for the bin's mouth: it drops in from above the bin, unturned.
 constexpr Vec2 coverDrop{588.0f, 365.1f};
 constexpr Vec2 clothHome{500.4f, 176.7f};
-constexpr Vec2 bedZonePlace{396.0f, 395.7f};
-constexpr float bedZoneScale = 2;
 constexpr engine::Seconds binLeavesAfter = 1.6s;
 constexpr engine::Seconds panelAfterBin = 0.7s;
 
 }  // namespace
 
-bool FlueVew::pickCloth(Vec2 p) {
-    if (!floorCloth->boundingBox().contains(p) || carriedCloth->opacity() != CarriedAvailable) return false;
+// The cloth and the cover are lifted alike: the thing lying there gives way to its carried twin.
+bool FlueVew::pickCarried(engine::Sprite& lying, engine::Sprite& carried, Vec2 p) {
+    if (!lying.boundingBox().contains(p) || carried.opacity() != CarriedAvailable) return false;
     play("Button_Click.mp3");
     panel::stopHint(*hintHand);
-    // Caught on its way back: its landing must not hide it in the hand and lay the floor cloth out.
-    flyBacks.cancel(*carriedCloth);
-    carriedCloth->setOpacity(CarriedInHand);
-    carriedCloth->setVisible(true);
-    floorCloth->setOpacity(LyingLifted);
+    // Caught on its way back: its landing must not hide it in the hand and lay its twin out again.
+    flyBacks.cancel(carried);
+    carried.setOpacity(CarriedInHand);
+    carried.setVisible(true);
+    lying.setOpacity(LyingLifted);
     return true;
 }
 
-void FlueVew::dragCloth(Vec2 p) {
-    if (carriedCloth->opacity() != CarriedInHand) return;
+// The carried thing follows the finger; true when it meets the bin, where it is no longer held.
+bool FlueVew::carryToBin(engine::Sprite& carried, Vec2 p) {
+    if (carried.opacity() != CarriedInHand) return false;
     panel::stopHint(*hintHand);
-    carriedCloth->setPosition(p);
-    if (!touches(*carriedCloth, *binZone)) return;
+    carried.setPosition(p);
+    if (!touches(carried, *binZone)) return false;
+    carried.setOpacity(CarriedNotYet);
+    return true;
+}
 
-    carriedCloth->setOpacity(CarriedNotYet);
+bool FlueVew::pickCloth(Vec2 p) { return pickCarried(*floorCloth, *carriedCloth, p); }
+
+void FlueVew::dragCloth(Vec2 p) {
+    if (!carryToBin(*carriedCloth, p)) return;
     dropIntoBin(*carriedCloth, binMouth, true, [this] {
         handAction(2);
         carriedCover->setOpacity(CarriedAvailable);
@@ -49,33 +55,20 @@ void FlueVew::dragCloth(Vec2 p) {
 void FlueVew::releaseCloth() {
     if (carriedCloth->opacity() != CarriedInHand) return;
     carriedCloth->setOpacity(CarriedAvailable);
-    flyBacks.fly(*carriedCloth, units.at(clothHome.x, clothHome.y), [this] {
+    flyBacks.fly(*carriedCloth, at(*this, clothHome), [this] {
         carriedCloth->setVisible(false);
         floorCloth->setOpacity(LyingShown);
     });
 }
 
-bool FlueVew::pickCover(Vec2 p) {
-    if (!dirtyCover->boundingBox().contains(p) || carriedCover->opacity() != CarriedAvailable) return false;
-    play("Button_Click.mp3");
-    panel::stopHint(*hintHand);
-    carriedCover->setOpacity(CarriedInHand);
-    carriedCover->setVisible(true);
-    dirtyCover->setOpacity(LyingLifted);
-    return true;
-}
+bool FlueVew::pickCover(Vec2 p) { return pickCarried(*dirtyCover, *carriedCover, p); }
 
 void FlueVew::dragCover(Vec2 p) {
-    if (carriedCover->opacity() != CarriedInHand) return;
-    panel::stopHint(*hintHand);
-    carriedCover->setPosition(p);
-    if (!touches(*carriedCover, *binZone)) return;
-
-    carriedCover->setOpacity(CarriedNotYet);
+    if (!carryToBin(*carriedCover, p)) return;
     dropIntoBin(*carriedCover, coverDrop, false);
     run(engine::sequence(engine::delay(binLeavesAfter), engine::call([this] { binLeaves(); }),
                          engine::delay(panelAfterBin), engine::call([this] {
-                             bedZone->setPosition(units.at(bedZonePlace.x, bedZonePlace.y));
+                             bedZone->setPosition(at(*this, bedZonePlace));
                              bedZone->setScale(bedZoneScale);
                              toolsComes(2);
                          })));

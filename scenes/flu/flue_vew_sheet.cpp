@@ -13,18 +13,14 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-constexpr Vec2 sheetHome{384.0f, 55.0f};
-constexpr Vec2 bedZonePlace{396.0f, 395.7f};
 constexpr Vec2 sheetDrop{381.6f, 357.0f};
 constexpr float panelAway = 1000;
-constexpr float hopHeight = 30;
 constexpr float laidTurn = 1;
 constexpr float spin = 720;
 constexpr engine::Seconds spreadTime = 0.4s;
 constexpr Vec2 firstTap{390.0f, 51.4f};
 constexpr float tapRise = 100;
 constexpr Vec2 sparkleAt{382.8f, 608.5f};
-constexpr Vec2 nextButtonPlace{670.8f, 947.4f};
 // Each tap pulls the sheet another stretch up the bed.
 constexpr std::array<const char*, FlueVew::spreadingTaps> sheetPictures{
     "flue_bedsheet_02.png",
@@ -42,7 +38,7 @@ bool FlueVew::pickSheet(Vec2 p) {
     // Caught on its way back: its landing must not make it available again in the hand.
     flyBacks.cancel(*panelSheet);
     panelSheet->setOpacity(SheetInHand);
-    bedZone->setPosition(units.at(bedZonePlace.x, bedZonePlace.y));
+    bedZone->setPosition(at(*this, bedZonePlace));
     return true;
 }
 
@@ -52,7 +48,7 @@ void FlueVew::dragSheet(Vec2 p) {
     panelSheet->setPosition(p);
     if (!touches(*panelSheet, *bedZone)) return;
 
-    const Vec2 drop = units.at(sheetDrop.x, sheetDrop.y);
+    const Vec2 drop = at(*this, sheetDrop);
     panelSheet->setOpacity(SheetLaid);
     panelSheet->run(engine::rotateTo(0.3s, spin));
     play("item_dust.mp3");
@@ -60,13 +56,12 @@ void FlueVew::dragSheet(Vec2 p) {
     panelSheet->setPosition(drop);
     toolPanel->setPosition(toolPanel->position() - Vec2{0, panelAway});
     engine::Sprite* bed = bedSheet;
-    panelSheet->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, drop, hopHeight, 1),
-                                     engine::hide(),
+    panelSheet->run(engine::sequence(panel::hopOnto(drop), engine::hide(),
                                      engine::call([bed] { bed->run(engine::scaleTo(spreadTime, 1)); })));
     run(engine::sequence(engine::delay(0.7s),
                          engine::call([this] { toolBursts.stepDone(*this, firstTap, true, units); }),
                          engine::delay(0.3s), engine::call([this] {
-                             tapHintHand->setPosition(units.at(firstTap.x, firstTap.y));
+                             tapHintHand->setPosition(at(*this, firstTap));
                              tapHintHand->setVisible(true);
                              bedSheet->setOpacity(BedSheetWaiting);
                          })));
@@ -75,7 +70,7 @@ void FlueVew::dragSheet(Vec2 p) {
 void FlueVew::releaseSheet() {
     if (panelSheet->opacity() != SheetInHand) return;
     panelSheet->setOpacity(SheetAvailable);
-    flyBacks.fly(*panelSheet, units.at(sheetHome.x, sheetHome.y), [this] {
+    flyBacks.fly(*panelSheet, at(*this, panelSheetPlace), [this] {
         handAction(3);
         panelSheet->setOpacity(SheetAvailable);
     });
@@ -99,7 +94,7 @@ bool FlueVew::tapBedSheet(Vec2 p) {
                                  bedSheet->setOpacity(BedSheetWaiting);
                                  tapHintHand->setVisible(true);
                              } else {
-                                 nextButton->setPosition(units.at(nextButtonPlace.x, nextButtonPlace.y));
+                                 nextButton->setPosition(at(*this, nextButtonPlace));
                              }
                          })));
     return true;

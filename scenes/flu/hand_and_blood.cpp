@@ -41,38 +41,24 @@ bool FlueCareVIew::tapBlanket() {
                              lipsArt->setPicture("flue_happy_lips.png");
                          }),
                          engine::delay(0.3s), engine::call([this] {
-                             tapHintHand->setPosition(at(*this, handTapHint) + handTapHintDrop);
-                             tapHintHand->setVisible(true);
+                             showTapHint(handTapHint, handTapHintDrop);
                              handZone->setOpacity(flu::Available);
                          })));
     return true;
 }
 
 bool FlueCareVIew::tapHandZone() {
-    if (state(*handZone) != flu::Available || !touched(*handZone)) return false;
-    play("Button_Click.mp3");
-    tapHintHand->setVisible(false);
-    handZone->setOpacity(flu::Tapped);
-    run(engine::sequence(engine::delay(0.3s), engine::call([this] { openPopup(*handPopup); }),
-                         engine::delay(0.5s), engine::call([this] {
-                             toolsComes(8);
-                             progressBarComesOut(1);
-                             // From here the zone's opacity counts the rubbing down, from 249.
-                             handZone->setPosition(at(*this, handSpot));
-                             handRing->setVisible(true);
-                         })));
-    return true;
+    return tapToOpen(*handZone, *handPopup, nullptr, [this] {
+        toolsComes(8);
+        progressBarComesOut(1);
+        // From here the zone's opacity counts the rubbing down, from 249.
+        handZone->setPosition(at(*this, handSpot));
+        handRing->setVisible(true);
+    });
 }
 
 bool FlueCareVIew::pickScissorCotton() {
-    if (!touched(*scissorCottonThumb) || state(*scissorCottonTool) != flu::Available) return false;
-    takeTool(*scissorCottonTool);
-    toolLoopId = pausedLoop("rubbing_soap.mp3");
-    play("Button_Click.mp3");
-    scissorCottonTool->setOpacity(flu::InHand);
-    scissorCottonTool->setVisible(true);
-    scissorCottonThumb->setOpacity(flu::ThumbAway);
-    return true;
+    return pickFromThumb(*scissorCottonThumb, *scissorCottonTool, "rubbing_soap.mp3", toolLoopId);
 }
 
 void FlueCareVIew::rubScissorCotton() {
@@ -89,52 +75,33 @@ void FlueCareVIew::rubScissorCotton() {
     }
     if (handSpotsDone != handSpotsTotal) return;
     endRub(*scissorCottonTool, nullptr, toolLoopId);
-    scissorCottonTool->run(engine::sequence(engine::moveTo(0.3s, at(*this, cottonHome)), engine::call([this] {
-                                                play("tool_fly_back.mp3");
-                                                scissorCottonTool->setVisible(false);
-                                                scissorCottonThumb->setOpacity(flu::Available);
-                                            }),
-                                            engine::delay(1.0s), engine::call([this] {
-                                                progressBarComesOut(2);
-                                                toolsGoes(8);
-                                            }),
-                                            engine::delay(0.7s), engine::call([this] { toolsComes(9); })));
+    rubToolLeaves(
+        *scissorCottonTool, cottonHome, 8,
+        [this] {
+            scissorCottonTool->setVisible(false);
+            scissorCottonThumb->setOpacity(flu::Available);
+        },
+        [this] { toolsComes(9); });
 }
 
-bool FlueCareVIew::pickSyringe() {
-    if (state(*syringe) != flu::Available || !touched(*syringe)) return false;
-    play("Button_Click.mp3");
-    syringe->setOpacity(flu::InHand);
-    takeTool(*syringe);
-    return true;
-}
+bool FlueCareVIew::pickSyringe() { return pickTool(*syringe); }
 
 void FlueCareVIew::dragSyringe() {
     stopHint();
     if (!dragOnto(*syringe, *handRing)) return;
     syringe->setOpacity(flu::Done);
     handRing->setVisible(false);
-    syringe->setPosition(at(*this, syringeAtRing));
     // The barrel fills as the blood is drawn.
-    syringe->run(engine::sequence(engine::delay(0.3s),
-                                  engine::animate({"injection_use_01.png", "injection_use_02.png",
-                                                   "injection_use_03.png", "injection_use_04.png"},
-                                                  0.3s)));
-    syringe->run(pulse(0.95f, 1));
-    run(engine::sequence(engine::delay(1.5s), engine::call([this] { syringe->stopAllActions(); })));
-    play("injection_levels11.mp3");
-    run(engine::sequence(engine::delay(2.5s), engine::call([this] {
-                             syringe->setPosition(at(*this, syringeHome));
-                             randomSound();
-                             burst("Cavity.plist", handSpot, 0.7f);
-                         }),
-                         engine::delay(1.0s), engine::call([this] { toolsGoes(9); }), engine::delay(1.2s),
-                         engine::call([this] {
-                             // The backdrop stays: the microscope stands on it.
-                             handPopupFrame->run(engine::fadeTo(0.7s, 0));
-                             handArt->run(engine::fadeTo(0.7s, 0));
-                         }),
-                         engine::delay(0.8s), engine::call([this] { toolsComes(10); })));
+    syringeWork(
+        *syringe, syringeAtRing,
+        {"injection_use_01.png", "injection_use_02.png", "injection_use_03.png", "injection_use_04.png"},
+        syringeHome, [this] { burst("Cavity.plist", handSpot, 0.7f); }, 9,
+        {engine::call([this] {
+             // The backdrop stays: the microscope stands on it.
+             handPopupFrame->run(engine::fadeTo(0.7s, 0));
+             handArt->run(engine::fadeTo(0.7s, 0));
+         }),
+         engine::delay(0.8s), engine::call([this] { toolsComes(10); })});
 }
 
 }  // namespace game

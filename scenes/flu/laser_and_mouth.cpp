@@ -23,19 +23,12 @@ constexpr engine::Vec2 mouthDustAt{45, 80};
 constexpr int mouthStep = 2;
 constexpr float mouthPercent = 0.13f;
 
-constexpr engine::Vec2 finalBurst{382.8f, 608.5f};
-
 }  // namespace
 
 // --- stage 4: the laser --------------------------------------------------------------------------
 
 bool FlueCareVIew::pickLaser() {
-    if (!touched(*laser) || state(*laser) != flu::Available) return false;
-    takeTool(*laser);
-    secondLoopId = pausedLoop("electric.mp3");
-    play("Button_Click.mp3");
-    stopHint();
-    laser->setOpacity(flu::InHand);
+    if (!pickNoisyTool(*laser, "electric.mp3", secondLoopId)) return false;
     laserBeamGlow->setVisible(true);
     laserBeam->setVisible(true);
     return true;
@@ -57,32 +50,23 @@ void FlueCareVIew::rubLaser() {
     endRub(*laser, nullptr, secondLoopId);
     laserBeamGlow->setVisible(false);
     laserBeam->setVisible(false);
-    laser->run(engine::sequence(engine::moveTo(0.3s, at(*this, laserHome)), engine::call([this] {
-                                    play("tool_fly_back.mp3");
-                                    finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
-                                    randomSound();
-                                    play("Change_Sound.mp3");
-                                }),
-                                engine::delay(1s), engine::call([this] {
-                                    progressBarComesOut(2);
-                                    toolsGoes(4);
-                                }),
-                                engine::delay(0.7s), engine::call([this] {
-                                    toolsComes(5);
-                                    progressBarComesOut(1);
-                                })));
+    rubToolLeaves(
+        *laser, laserHome, 4,
+        [this] {
+            rubDoneBurst();
+            randomSound();
+            play("Change_Sound.mp3");
+        },
+        [this] {
+            toolsComes(5);
+            progressBarComesOut(1);
+        });
 }
 
 // --- stage 5: mouth cleaning ---------------------------------------------------------------------
 
 bool FlueCareVIew::pickMouthCleaningTool() {
-    if (!touched(*mouthCleaningTool) || state(*mouthCleaningTool) != flu::Available) return false;
-    takeTool(*mouthCleaningTool);
-    toolLoopId = pausedLoop("rubbing_soap.mp3");
-    play("Button_Click.mp3");
-    stopHint();
-    mouthCleaningTool->setOpacity(flu::InHand);
-    return true;
+    return pickNoisyTool(*mouthCleaningTool, "rubbing_soap.mp3", toolLoopId);
 }
 
 void FlueCareVIew::rubMouth() {
@@ -91,16 +75,9 @@ void FlueCareVIew::rubMouth() {
         rubPending(mouthMasses, mouthMassRings, mouthStep, mouthPercent, *mouthDust, toolLoopId);
     if (mouthMassesCleared != static_cast<int>(mouthMasses.size())) return;
     endRub(*mouthCleaningTool, mouthDust, toolLoopId);
-    mouthCleaningTool->run(
-        engine::sequence(engine::moveTo(0.3s, at(*this, mouthToolHome)), engine::call([this] {
-                             play("tool_fly_back.mp3");
-                             finaleBurst = burst("FinalParticle.plist", finalBurst, 0.7f);
-                         }),
-                         engine::delay(1s), engine::call([this] {
-                             progressBarComesOut(2);
-                             toolsGoes(5);
-                         }),
-                         engine::delay(0.7s), engine::call([this] { closeMouthOpenGlucose(); })));
+    rubToolLeaves(
+        *mouthCleaningTool, mouthToolHome, 5, [this] { rubDoneBurst(); },
+        [this] { closeMouthOpenGlucose(); });
 }
 
 void FlueCareVIew::closeMouthOpenGlucose() {

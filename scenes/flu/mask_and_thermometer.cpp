@@ -16,7 +16,6 @@ constexpr engine::Vec2 thermometerUp{495.6f, 749.5f};
 constexpr engine::Vec2 thermometerDown{495.6f, 759.5f};
 constexpr engine::Vec2 panelHome{376.8f, 82.0f};
 constexpr engine::Vec2 thermometerBurst{452.4f, 812.2f};
-constexpr float hopHeight = 30;
 
 }  // namespace
 
@@ -36,8 +35,8 @@ void FlueCareVIew::dragMask() {
     patientMood("Normal");
     maskThumb->setRotation(flu::Cleared);
     maskThumb->setPosition(at(*this, face));
-    maskThumb->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, at(*this, face), hopHeight, 1),
-                                    engine::hide(), engine::call([this] { wornMask->setVisible(true); })));
+    maskThumb->run(engine::sequence(panel::hopOnto(at(*this, face)), engine::hide(),
+                                    engine::call([this] { wornMask->setVisible(true); })));
     run(engine::sequence(engine::delay(0.7s), engine::call([this] {
                              stepDone(face);
                              toolsGoes(1);
@@ -49,14 +48,7 @@ void FlueCareVIew::dragMask() {
 }
 
 bool FlueCareVIew::pickThermometer() {
-    if (!touched(*thermometerThumb) || state(*thermometerInUse) != flu::Available) return false;
-    takeTool(*thermometerInUse);
-    secondLoopId = pausedLoop("beep.mp3");
-    play("Button_Click.mp3");
-    thermometerInUse->setOpacity(flu::InHand);
-    thermometerInUse->setVisible(true);
-    thermometerThumb->setOpacity(flu::ThumbAway);
-    return true;
+    return pickFromThumb(*thermometerThumb, *thermometerInUse, "beep.mp3", secondLoopId);
 }
 
 void FlueCareVIew::dragThermometer() {

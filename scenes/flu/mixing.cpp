@@ -37,7 +37,6 @@ constexpr engine::Vec2 dropperInBowl{374.4f, 217.2f};
 constexpr engine::Vec2 dropperTapHint{384.0f, 240.5f};
 constexpr engine::Vec2 dropperDone{363.6f, 168.6f};
 constexpr engine::Vec2 wornMaskTapHint{344.4f, 667.7f};
-constexpr float hopHeight = 30;
 
 }  // namespace
 
@@ -134,12 +133,9 @@ void FlueCareVIew::dragMixingDropper() {
     if (!dragOnto(*mixingDropper, *bowlBack)) return;
     mixingDropper->setOpacity(flu::Placed);
     mixingDropper->setPosition(at(*this, dropperInBowl));
-    mixingDropper->run(engine::sequence(engine::delay(0.2s),
-                                        engine::jumpTo(0.3s, at(*this, dropperInBowl), hopHeight, 1),
-                                        engine::call([this] {
+    mixingDropper->run(engine::sequence(panel::hopOnto(at(*this, dropperInBowl)), engine::call([this] {
                                             mixingDropper->setOpacity(flu::NotYet);
-                                            tapHintHand->setPosition(at(*this, dropperTapHint));
-                                            tapHintHand->setVisible(true);
+                                            showTapHint(dropperTapHint);
                                         })));
 }
 
@@ -158,9 +154,7 @@ bool FlueCareVIew::tapMixingDropper() {
                              play("drop.mp3");
                          }),
                          engine::delay(0.3s));
-    mixingDropper->run(engine::sequence(engine::delay(0.2s),
-                                        engine::jumpTo(0.3s, at(*this, dropperInBowl), hopHeight, 1),
-                                        engine::call([this] {
+    mixingDropper->run(engine::sequence(panel::hopOnto(at(*this, dropperInBowl)), engine::call([this] {
                                             mixingDropper->setOpacity(flu::NotYet);
                                             tapHintHand->setPosition(at(*this, dropperTapHint));
                                         }),
@@ -177,8 +171,7 @@ bool FlueCareVIew::tapMixingDropper() {
                              closePopup(*mixingPopup);
                          }),
                          engine::delay(0.7s), engine::call([this] {
-                             tapHintHand->setPosition(at(*this, wornMaskTapHint));
-                             tapHintHand->setVisible(true);
+                             showTapHint(wornMaskTapHint);
                              wornMask->setOpacity(flu::NotYet);
                          })));
     return true;

@@ -18,7 +18,6 @@ constexpr engine::Vec2 dropperHome{369.6f, 109.1f};
 constexpr float dropperHeld = 40;
 constexpr engine::Vec2 noseDropsBurst{339.6f, 709.4f};
 constexpr engine::Vec2 panelSparkle{362.4f, 146.9f};
-constexpr float hopHeight = 30;
 
 // The germs rise from the bottom of the screen, every one from the same spot; each kind drifts to
 // its own corner off the top and pulses its own way.
@@ -88,9 +87,7 @@ void FlueCareVIew::dragDropper() {
                                                         play("drop.mp3");
                                                     }),
                                                     engine::delay(0.3s));
-    dropper->run(engine::sequence(engine::delay(0.2s),
-                                  engine::jumpTo(0.3s, at(*this, dropperAtNose), hopHeight, 1),
-                                  engine::repeat(4, squeeze)));
+    dropper->run(engine::sequence(panel::hopOnto(at(*this, dropperAtNose)), engine::repeat(4, squeeze)));
     // The drops are in: the dropper goes back up, its panel leaves, and the mouth opens.
     run(engine::sequence(engine::delay(3.5s), engine::call([this] {
                              stepDone(noseDropsBurst);
@@ -180,12 +177,8 @@ bool FlueCareVIew::tapRisingGerm() {
 // --- the germ killer -------------------------------------------------------------------------------
 
 bool FlueCareVIew::pickGermKiller() {
-    if (!touched(*germKiller) || state(*germKiller) != flu::Available) return false;
-    play("Button_Click.mp3");
     // Only its flight home is dropped: its pulse from the scene's creation goes on.
-    takeTool(*germKiller);
-    germKiller->setOpacity(flu::InHand);
-    return true;
+    return pickTool(*germKiller);
 }
 
 void FlueCareVIew::dragGermKiller() {
@@ -206,8 +199,7 @@ void FlueCareVIew::dragGermKiller() {
                                         toolsComes(4);
                                     })));
     });
-    germKiller->run(engine::sequence(engine::delay(0.2s),
-                                     engine::jumpTo(0.3s, at(*this, germKillerPlace), hopHeight, 1),
+    germKiller->run(engine::sequence(panel::hopOnto(at(*this, germKillerPlace)),
                                      engine::repeat(2, bump(1.1f)), engine::call([this] {
                                          burst("CarAccident.plist", germKillerPlace, 0.7f, killerBurstOrder);
                                          play("monsterKill.mp3");

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "scenes/common/panel_stage.h"
+#include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
 
 namespace game {
@@ -97,15 +98,6 @@ constexpr std::array hints{
     panel::HintCase{17, {406.8f, 101.9f}, {254.4f, 393.0f}, upright},
 };
 
-// Laser-mark ring 4 sits 30 right of its mark.
-constexpr std::array<engine::Vec2, 4> laserRingSpots{
-    {{85.2f, 800.0f}, {88.8f, 596.7f}, {100.8f, 285.7f}, {374.4f, 775.2f}}};
-constexpr std::array<engine::Vec2, 6> massRingSpots{{{469.2f, 594.0f},
-                                                     {530.4f, 907.7f},
-                                                     {211.2f, 800.5f},
-                                                     {238.8f, 514.7f},
-                                                     {255.6f, 295.7f},
-                                                     {504.0f, 294.8f}}};
 constexpr engine::Vec2 dripDropZone{390.0f, 627.4f};
 
 // The rings of a rubbing stage come onto their items as the tool arrives.
@@ -126,8 +118,8 @@ void FlueCareVIew::toolsGoes(int n) { panel::runStage<FlueCareVIew>(*this, depar
 
 void FlueCareVIew::handAction(int n) { panel::handAction(*hintHand, hints, n, units); }
 
-void FlueCareVIew::showLaserMarkRings() { showRings(*this, laserMarkRings, laserRingSpots); }
-void FlueCareVIew::showMouthMassRings() { showRings(*this, mouthMassRings, massRingSpots); }
+void FlueCareVIew::showLaserMarkRings() { showRings(*this, laserMarkRings, flu::laserRingPlaces); }
+void FlueCareVIew::showMouthMassRings() { showRings(*this, mouthMassRings, flu::mouthMassPlaces); }
 void FlueCareVIew::showEyeRings() {
     for (engine::Sprite* ring : eyeRings) ring->setVisible(true);
 }

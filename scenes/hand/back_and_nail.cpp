@@ -8,13 +8,13 @@
 #include <span>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/rub_jobs.h"
@@ -30,11 +30,6 @@ using namespace std::chrono_literals;
 using engine::Action;
 using engine::Vec2;
 using H = Hand_Surgery;
-
-void dragHintAfter(Hand_Surgery& s, Vec2 start, Vec2 end, engine::Seconds wait) {
-    setDragHint(s, start, end);
-    s.hintAfter(wait, dragHint);
-}
 
 // --- glass and stones: the front's tweezers routine with the back's items ---------------------
 
@@ -129,52 +124,40 @@ RubJob nailDirtJob(Hand_Surgery& s) {
 }
 
 void endBackDust(Hand_Surgery& s) {
-    s.stepCode = code(Step::BackDust) + 2;
-    for (engine::Sprite* spot : s.backDustSpots) spot->setOpacity(0);
-    hand::putDown(backDustJob(s));
+    hand::endRub(s, backDustJob(s), code(Step::BackDust) + 2);
     s.backTissueUse->run(engine::sequence(flyHome(s.toolHome, 1s), engine::hide()));
     s.backTissueThumb->run(toolDeparture(1s, true));
     // The frame slides out and straight back in for the blood.
     s.progressFrame->run(engine::sequence(barOut(1s), barIn()));
     s.backTissueBar->run(barOut(1s));
     s.backCottonUse[0]->run(toolArrival(2s));
-    for (engine::Sprite* pointer : s.backBloodPointers) pointer->run(showAfter(3s));
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
-    dragHintAfter(s, {386.399f, 65.803f}, {520.799f, 452.507f}, 3s);
-    s.run(setCodeAfter(3.1s, s.stepCode, code(Step::BackBlood)));
+    hand::nextToolDue(s, s.backBloodPointers, {386.399f, 65.803f}, {520.799f, 452.507f}, Step::BackBlood);
 }
 
 void endBackBlood(Hand_Surgery& s) {
-    s.stepCode = code(Step::BackBlood) + 2;
-    for (engine::Sprite* spot : s.backBloodStains) spot->setOpacity(0);
-    hand::putDown(backBloodJob(s));
+    hand::endRub(s, backBloodJob(s), code(Step::BackBlood) + 2);
     for (engine::Sprite* frame : s.backCottonUse) {
         frame->run(engine::sequence(flyHome(s.toolHome, 1s), toolDeparture()));
     }
     s.progressFrame->run(barOut());
     s.backCottonBar->run(barOut());
     s.backCreamTubeThumb->run(toolArrival(2s));
-    for (engine::Sprite* ring : s.backCreamRings) ring->run(showAfter(3s));
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
-    dragHintAfter(s, {386.399f, 65.803f}, {512.399f, 301.972f}, 3s);
-    s.run(setCodeAfter(3.1s, s.stepCode, code(Step::BackCream)));
+    hand::nextToolDue(s, s.backCreamRings, {386.399f, 65.803f}, {512.399f, 301.972f}, Step::BackCream);
 }
 
 void endNailDirt(Hand_Surgery& s) {
-    s.stepCode = code(Step::NailDirtDone);
-    s.nailDust->setOpacity(0);
-    hand::putDown(nailDirtJob(s));
+    hand::endRub(s, nailDirtJob(s), code(Step::NailDirtDone));
     s.dustTissueUse->run(engine::sequence(flyHome(s.toolHome, 1s), engine::hide()));
     s.dustTissueThumb->run(toolDeparture(1s, true));
     s.progressFrame->run(barOut(1s));
     s.dustPatchBar->run(barOut(1s));
     s.extraPartsCutterThumb->run(toolArrival(2s));
-    for (engine::Sprite* ring : s.extraPartRings) ring->run(showAfter(3s));
     s.scheduleTimer("Etc_Method", 1s);
-    dragHintAfter(s, {415.199f, 66.704f}, {351.599f, 619.268f}, 3s);
-    s.run(setCodeAfter(3.1s, s.stepCode, code(Step::ExtraParts)));
+    hand::nextToolDue(s, s.extraPartRings, {415.199f, 66.704f}, {351.599f, 619.268f}, Step::ExtraParts);
 }
 
 // --- creams -------------------------------------------------------------------------------------
@@ -195,7 +178,7 @@ void closeBackCreams(Hand_Surgery& s) {
     s.backBandaidRings[0]->run(showAfter(4s));
     s.scheduleTimer("ToolCome_Sound", 3s);
     s.scheduleTimer("ToolBack_Sound", 4s);
-    dragHintAfter(s, {440.399f, 59.493f}, {332.399f, 504.789f}, 4s);
+    dragHintAfter(s, bandAidOnPanel, {332.399f, 504.789f}, 4s);
     // The close value is written once more later on; the job is closed by then, so nothing changes.
     s.run(setCodeAfter(2.2s, s.stepCode, closed));
     s.run(setCodeAfter(4.1s, s.stepCode, code(Step::BackBandAid1)));
@@ -209,7 +192,6 @@ hand::CreamJob backCreamJob(Hand_Surgery& s) {
 
 // --- band-aids and the back chooser -----------------------------------------------------------
 
-constexpr Vec2 nextBandAidHintStart{440.399f, 59.493f};
 struct BackBandAid {
     Step waiting;
     Step chooser;   // where the chooser waits for a tap
@@ -248,13 +230,8 @@ bool dropBackBandAid(Hand_Surgery& s, Vec2 p, std::size_t k) {
 engine::Sprite& backPlaster(Hand_Surgery& s, std::size_t k) { return *s.backPlasterSets[k][k]; }
 
 void nextBackBandAid(Hand_Surgery& s, std::size_t k) {
-    const BackBandAid& step = backBandAidSteps[k];
-    s.scheduleTimer("ToolCome_Sound", 2.5s);
-    s.scheduleTimer("ToolBack_Sound", 3.5s);
-    s.backBandAids[k + 1]->run(toolArrival(3.5s));
-    s.backBandaidRings[k + 1]->run(showAfter(4.5s));
-    dragHintAfter(s, nextBandAidHintStart, step.nextHint, 4.5s);
-    s.run(setCodeAfter(4.6s, s.stepCode, code(backBandAidSteps[k + 1].waiting)));
+    nextBandAidComes(s, *s.backBandAids[k + 1], *s.backBandaidRings[k + 1], backBandAidSteps[k].nextHint,
+                     backBandAidSteps[k + 1].waiting);
 }
 
 // The last plaster is on: the clock heals the wounds, the plasters fall away last to first, and
@@ -278,7 +255,7 @@ void chooseDesign(Hand_Surgery& s, std::size_t k, int design) {
     play("button_touch_Wood.mp3");
     backChooser(s).close();
     s.backCreamBlobs[k]->run(hideAfter(3.5s));
-    dressPlaster(backPlaster(s, k), hand::numbered("00%dkvxkvx.png", design), s.units);
+    dressPlaster(backPlaster(s, k), numbered("00%dkvxkvx.png", design), s.units);
     s.run(soundAfter(2s, "paper-rip.mp3"));
     if (k + 1 < backBandAidSteps.size()) {
         nextBackBandAid(s, k);

@@ -100,8 +100,7 @@ void runCut(Hand_Surgery& s, const Cut& cut) {
     }
     s.scheduleTimer("Scissor_Sound", engine::TimerPlan{2s, 1, 0.5s});
     s.scheduleTimer("Etc_Method", 2.5s);
-    s.hintStart = u.at(cut.hintStart.x, cut.hintStart.y);
-    s.hintEnd = u.at(cut.hintEnd.x, cut.hintEnd.y);
+    setDragHint(s, cut.hintStart, cut.hintEnd);
 }
 
 // One item of a tweezers job: the tweezers hop onto it and shut, lift it, and fling it away.
@@ -124,18 +123,14 @@ void pluck(Hand_Surgery& s, const hand::TweezersJob& job, const Pluck& item, eng
 
 // The glass is out: the stones' rings come, and the tweezers stay on the panel for them.
 void closeToStones(Hand_Surgery& s, const hand::TweezersJob& job) {
-    const DesignUnits& u = s.units;
     s.stepCode = code(job.waiting) + 3;
     for (engine::Sprite* ring : s.*job.nextRings) ring->run(showAfter(2.2s));
-    s.hintStart = u.at(stonesHintStart.x, stonesHintStart.y);
-    s.hintEnd = u.at(job.hintEnd.x, job.hintEnd.y);
-    s.hintAfter(2s, dragHint);
+    dragHintAfter(s, stonesHintStart, job.hintEnd, 2s);
     s.run(setCodeAfter(2.2s, s.stepCode, code(job.next)));
 }
 
 // The stones are out: the tweezers leave, the tissue and the bar come, and the dust is pointed at.
 void closeToTissue(Hand_Surgery& s, const hand::TweezersJob& job) {
-    const DesignUnits& u = s.units;
     const int closed = code(job.waiting) + 3;
     s.stepCode = closed;
     (s.*job.thumb)->run(toolDeparture(2.2s));
@@ -144,9 +139,7 @@ void closeToTissue(Hand_Surgery& s, const hand::TweezersJob& job) {
     s.scheduleTimer("ToolCome_Sound", 3.2s);
     s.progressFrame->run(barIn(3.2s));
     for (engine::Sprite* pointer : s.*job.nextPointers) pointer->run(showAfter(4.2s));
-    s.hintStart = u.at(tissueHintStart.x, tissueHintStart.y);
-    s.hintEnd = u.at(job.hintEnd.x, job.hintEnd.y);
-    s.hintAfter(4.2s, dragHint);
+    dragHintAfter(s, tissueHintStart, job.hintEnd, 4.2s);
     // The close value is written once more later on; the job is closed by then, so nothing changes.
     s.run(setCodeAfter(2.2s, s.stepCode, closed));
     s.run(setCodeAfter(4.3s, s.stepCode, code(job.next)));

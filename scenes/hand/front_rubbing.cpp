@@ -87,57 +87,39 @@ RubJob creamJob(Hand_Surgery& s) {
             *s.creamRubBar};
 }
 
-void setHint(Hand_Surgery& s, Vec2 start, Vec2 end) {
-    s.hintStart = s.units.at(start.x, start.y);
-    s.hintEnd = s.units.at(end.x, end.y);
-}
-
 constexpr Vec2 bloodHintStart{386.399f, 65.803f};
 constexpr Vec2 bloodHintEnd{469.199f, 632.789f};
 constexpr Vec2 tubeHintStart{386.399f, 65.803f};
 constexpr Vec2 tubeHintEnd{568.799f, 623.775f};
 constexpr Vec2 creamRubHintStart{415.199f, 64.902f};
 constexpr Vec2 creamRubHintEnd{202.799f, 503.887f};
-constexpr Vec2 bandAidHintStart{440.399f, 59.493f};
 constexpr Vec2 bandAidHintEnd{267.599f, 424.563f};
 
 // The dust is gone: the tissue goes home and leaves, the bar frame swaps bars, the cotton comes.
 void endDust(Hand_Surgery& s) {
-    const RubJob job = dustJob(s);
-    s.stepCode = code(Step::FrontDust) + 2;
     // Wiped out even where already cleared, so the next move bursts every spot once more.
-    for (engine::Sprite* spot : s.dustSpots) spot->setOpacity(0);
-    hand::putDown(job);
+    hand::endRub(s, dustJob(s), code(Step::FrontDust) + 2);
     s.tissueUse->run(engine::sequence(flyHome(s.toolHome, glideHome), engine::hide()));
     s.tissueThumb->run(toolDeparture(1s, true));
     s.progressFrame->run(engine::sequence(engine::delay(1s), barOut(), barIn()));
     s.tissueBar->run(barOut(1s));
     s.cottonUse[0]->run(toolArrival(2s));
-    for (engine::Sprite* pointer : s.bloodPointers) pointer->run(showAfter(3s));
     s.scheduleTimer("ToolBack_Sound", 1s);
     s.scheduleTimer("ToolCome_Sound", 2s);
-    setHint(s, bloodHintStart, bloodHintEnd);
-    s.hintAfter(3s, dragHint);
-    s.run(setCodeAfter(3.1s, s.stepCode, code(Step::FrontBlood)));
+    hand::nextToolDue(s, s.bloodPointers, bloodHintStart, bloodHintEnd, Step::FrontBlood);
 }
 
 // The bar is full before the last stain is quite gone; it is wiped out and bursts next move.
 void endBlood(Hand_Surgery& s) {
-    const RubJob job = bloodJob(s);
-    s.stepCode = code(Step::FrontBlood) + 2;
-    for (engine::Sprite* stain : s.bloodStains) stain->setOpacity(0);
-    hand::putDown(job);
+    hand::endRub(s, bloodJob(s), code(Step::FrontBlood) + 2);
     for (engine::Sprite* frame : s.cottonUse)
         frame->run(engine::sequence(flyHome(s.toolHome, glideHome), toolDeparture()));
     s.progressFrame->run(barOut());
     s.cottonBar->run(barOut());
     s.creamTubeThumb->run(toolArrival(2s));
-    for (engine::Sprite* ring : s.creamRings) ring->run(showAfter(3s));
     s.scheduleTimer("ToolBack_Sound", 1s);
     s.scheduleTimer("ToolCome_Sound", 2s);
-    setHint(s, tubeHintStart, tubeHintEnd);
-    s.hintAfter(3s, dragHint);
-    s.run(setCodeAfter(3.1s, s.stepCode, code(Step::FrontCreamTube)));
+    hand::nextToolDue(s, s.creamRings, tubeHintStart, tubeHintEnd, Step::FrontCreamTube);
 }
 
 // The cream is rubbed in; a last blob that is not quite gone stays, faint, on its cut.
@@ -156,12 +138,9 @@ void endCream(Hand_Surgery& s) {
     s.progressFrame->run(barOut());
     s.creamRubBar->run(barOut());
     s.frontBandAids[0]->run(toolArrival(2s));
-    s.bandaidRings[0]->run(showAfter(3s));
     s.scheduleTimer("ToolCome_Sound", 2s);
     s.scheduleTimer("ToolBack_Sound", 3s);
-    setHint(s, bandAidHintStart, bandAidHintEnd);
-    s.hintAfter(3s, dragHint);
-    s.run(setCodeAfter(3.1s, s.stepCode, code(Step::BandAid1)));
+    hand::nextToolDue(s, std::span(&s.bandaidRings[0], 1), bandAidOnPanel, bandAidHintEnd, Step::BandAid1);
 }
 
 // --- the cream tube ---------------------------------------------------------------------------
@@ -183,8 +162,7 @@ void closeCreamTube(Hand_Surgery& s) {
     s.scheduleTimer("ToolCome_Sound", 3.1s);
     s.progressFrame->run(barIn(3.1s));
     for (engine::Sprite* pointer : s.creamRubPointers) pointer->run(showAfter(4.1s));
-    setHint(s, creamRubHintStart, creamRubHintEnd);
-    s.hintAfter(4s, dragHint);
+    dragHintAfter(s, creamRubHintStart, creamRubHintEnd, 4s);
     // The close value is written once more later on; the job is closed by then, so nothing changes.
     s.run(setCodeAfter(2.2s, s.stepCode, closed));
     s.run(setCodeAfter(4.1s, s.stepCode, code(Step::FrontCreamRub)));
@@ -254,6 +232,19 @@ void hand::clearedChecks(Hand_Surgery& s, const RubJob& job) {
 void hand::putDown(const RubJob& job) {
     park(job.tip, rubbedParking);
     engine::Director::get().audio().stop(job.loop);
+}
+
+void hand::endRub(Hand_Surgery& s, const RubJob& job, int busy) {
+    s.stepCode = busy;
+    for (engine::Sprite* item : job.items) item->setOpacity(0);
+    putDown(job);
+}
+
+void hand::nextToolDue(Hand_Surgery& s, std::span<engine::Sprite* const> markers, Vec2 hintStart,
+                       Vec2 hintEnd, Step next) {
+    for (engine::Sprite* marker : markers) marker->run(showAfter(3s));
+    dragHintAfter(s, hintStart, hintEnd, 3s);
+    s.run(setCodeAfter(3.1s, s.stepCode, code(next)));
 }
 
 // --- the cream tube's routine, shared with the back of the hand ------------------------------

@@ -6,8 +6,9 @@
 #include "app/globals.h"
 #include "bridge/promolance.h"
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/level_exit.h"
-#include "scenes/hand/build_kit.h"
+#include "scenes/common/scene_factory.h"
 #include "shell/level_end_screen.h"
 
 namespace game {
@@ -27,12 +28,7 @@ constexpr float xrayInnerThreshold = 0.05f;
 Hand_Surgery::Hand_Surgery() = default;
 Hand_Surgery::~Hand_Surgery() = default;
 
-std::unique_ptr<engine::Scene> Hand_Surgery::createScene() {
-    auto scene = engine::make<engine::Scene>("Hand_Surgery");
-    auto layer = engine::make<Hand_Surgery>();
-    if (layer->init()) scene->addChild(std::move(layer));
-    return scene;
-}
+std::unique_ptr<engine::Scene> Hand_Surgery::createScene() { return sceneOf<Hand_Surgery>("Hand_Surgery"); }
 
 bool Hand_Surgery::init() {
     units = designUnits();
@@ -89,19 +85,7 @@ void Hand_Surgery::buildXrayWindow() {
     xrayClip = addChild(std::move(outer));
 }
 
-void Hand_Surgery::listen() {
-    engine::TouchListener touches;
-    touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
-    touches.moved = [this](const engine::Touch& t) { touchMoved(t); };
-    // No cancel of its own: a cancelled touch ends as a release does, so no tool stays in the air.
-    touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
-    touches.swallows = false;
-    engine::listenTouches(*this, touches);
-
-    engine::KeyListener keys;
-    keys.released = [this](engine::KeyCode key) { keyReleased(key); };
-    engine::listenKeys(*this, keys);
-}
+void Hand_Surgery::listen() { listenAsTreatment(*this); }
 
 bool Hand_Surgery::touchBegan(const engine::Touch& touch) {
     lastTouch_ = touch;

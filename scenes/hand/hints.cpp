@@ -4,11 +4,11 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
 
@@ -57,10 +57,8 @@ void Hand_Surgery::startFirstTool() {
     bandageRings[0]->setVisible(true);
     scissorsThumb->run(toolArrival());
     scheduleTimer("ToolCome_Sound", 0.01s);
-    hintStart = units.at(firstHintStart.x, firstHintStart.y);
-    hintEnd = units.at(firstHintEnd.x, firstHintEnd.y);
     // It starts while the thumbnail is still easing in; picking the scissors first cancels it.
-    hintAfter(1s, hand::dragHint);
+    hand::dragHintAfter(*this, firstHintStart, firstHintEnd, 1s);
 }
 
 void Hand_Surgery::GenRightPointer_Method(int mode) {

@@ -5,10 +5,10 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
 
@@ -118,8 +118,7 @@ bool Hand_Surgery::openIceBag(Vec2 p) {
     trayTaps = 1;
     iceBagLayer->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut),
                                       engine::scaleTo(0.5s, units.scale())));
-    hintTap = units.at(firstTrayTap.x, firstTrayTap.y);
-    hintAfter(1s, tapHint);
+    tapHintAfter(*this, firstTrayTap, 1s);
     run(setCodeAfter(1.1s, stepCode, code(Step::IceTray)));
     return true;
 }
@@ -133,7 +132,7 @@ bool Hand_Surgery::tapIceTray(Vec2 p) {
     const int k = trayTaps - 1;  // this tap, 1 to 6
     const std::size_t i = static_cast<std::size_t>(k - 1);
     const TrayTap& tap = trayTapsTable[i];
-    iceTray->setPicture(hand::numbered("KVTJ_iTray%dkvx.png", k + 1));
+    iceTray->setPicture(numbered("KVTJ_iTray%dkvx.png", k + 1));
     flyingCube->setPicture("KVTJ_iice_usekvx.png");
     flyingCube->setScale(units.scale());
     flyingCube->setAnchor({0.5f, 0.5f});
@@ -150,9 +149,7 @@ bool Hand_Surgery::tapIceTray(Vec2 p) {
     stepCode = code(Step::IceTrayFull);
     scheduleTimer("Etc_Method", 1s);
     iceTrayRing->run(showAfter(2s));
-    hintStart = units.at(ringHintStart.x, ringHintStart.y);
-    hintEnd = units.at(ringHintEnd.x, ringHintEnd.y);
-    hintAfter(2s, dragHint);
+    dragHintAfter(*this, ringHintStart, ringHintEnd, 2s);
     run(setCodeAfter(2.1s, stepCode, code(Step::IceRing)));
     return true;
 }
@@ -174,10 +171,8 @@ bool Hand_Surgery::dropIceRing(Vec2 p) {
         engine::delay(2.5s),
         engine::together(engine::call([] { play("popup_close.mp3"); }),
                          engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut), engine::scaleTo(0.5s, 0))));
-    hintStart = units.at(fingersHintStart.x, fingersHintStart.y);
-    hintEnd = units.at(fingersHintEnd.x, fingersHintEnd.y);
     scheduleTimer("rendomsound", 1s);
-    hintAfter(3.5s, dragHint);
+    dragHintAfter(*this, fingersHintStart, fingersHintEnd, 3.5s);
     for (engine::Sprite* ring : iceRings) ring->run(showAfter(3.5s));
     run(setCodeAfter(3.6s, stepCode, code(Step::IceOnFingers)));
     return true;
@@ -223,9 +218,7 @@ bool Hand_Surgery::coolFingers(Vec2 p) {
     scheduleTimer("Etc_Method", 2s);
     // The close value is written once more later on; the job is closed by then, so nothing changes.
     run(setCodeAfter(4s, stepCode, closed));
-    hintStart = u.at(injectionHintStart.x, injectionHintStart.y);
-    hintEnd = u.at(injectionHintEnd.x, injectionHintEnd.y);
-    hintAfter(5.1s, dragHint);
+    dragHintAfter(*this, injectionHintStart, injectionHintEnd, 5.1s);
     run(setCodeAfter(5.2s, stepCode, code(Step::Injection)));
     return true;
 }
@@ -274,8 +267,7 @@ bool Hand_Surgery::inject(Vec2 p) {
     scheduleTimer("Etc_Method", 2s);
     // The close value is written once more later on; the job is closed by then, so nothing changes.
     run(setCodeAfter(3s, stepCode, closed));
-    hintTap = u.at(stoneWoundTap.x, stoneWoundTap.y);
-    hintAfter(3.6s, tapHint);
+    tapHintAfter(*this, stoneWoundTap, 3.6s);
     run(setCodeAfter(3.7s, stepCode, code(Step::StoneWoundTap)));
     return true;
 }

@@ -121,8 +121,7 @@ bool Hand_Surgery::placeMagnifier(Vec2 p) {
     for (std::size_t i = 0; i < lensThumbs.size(); ++i)
         lensThumbs[i]->run(toolArrival(engine::Seconds{2.0 + 0.2 * static_cast<double>(i)}));
     scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.2s, 2, 2s});
-    setDragHint(*this, lens1HintStart, lens1HintEnd);
-    hintAfter(3.4s, dragHint);
+    dragHintAfter(*this, lens1HintStart, lens1HintEnd, 3.4s);
     run(setCodeAfter(3.5s, stepCode, code(Step::Lens1)));
     scheduleTimer("FullScreenParticle_Method", 1s);
     return true;
@@ -140,8 +139,7 @@ void dropLens(Hand_Surgery& s, std::size_t i) {
     s.lensThumbs[i]->run(engine::sequence(engine::jumpTo(1s, at(s, screenMiddle), hopHeight, 1),
                                           engine::hide(), engine::moveTo(0.01s, s.toolHome)));
     s.scheduleTimer("FullScreenParticle_Method", 2s);
-    setDragHint(s, lens.hintStart, lens.hintEnd);
-    s.hintAfter(lens.hintAfter, dragHint);
+    dragHintAfter(s, lens.hintStart, lens.hintEnd, lens.hintAfter);
     s.run(setCodeAfter(lens.hintAfter + 0.1s, s.stepCode, code(lens.next)));
 }
 
@@ -224,8 +222,7 @@ bool Hand_Surgery::laserFirstGerm(Vec2 p) {
     laserLayer->run(engine::sequence(engine::delay(2.25s), engine::scaleTo(1s, 1)));
     run(soundAfter(2.25s, "open_the_popup.mp3"));
     hintHand->setGlobalZOrder(hintOverPopup);
-    setDragHint(*this, germHintStart, germHintEnd);
-    hintAfter(3.25s, dragHint);
+    dragHintAfter(*this, germHintStart, germHintEnd, 3.25s);
     run(setCodeAfter(3.4s, stepCode, code(Step::GermJoin)));
     scheduleTimer("Etc_Method", 2s);
     return true;
@@ -280,8 +277,7 @@ bool Hand_Surgery::dragGerms(Vec2 p) {
     stepCode = code(Step::GermsJoined);
     laserLayer->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0)));
     scheduleTimer("Etc_Method", 1s);
-    setDragHint(*this, laserAgainHintStart, laserAgainHintEnd);
-    hintAfter(2s, dragHint);
+    dragHintAfter(*this, laserAgainHintStart, laserAgainHintEnd, 2s);
     run(setCodeAfter(2.1s, stepCode, code(Step::LaserGerms)));
     return false;
 }
@@ -322,8 +318,7 @@ bool Hand_Surgery::closeLaser(Vec2) {
     for (engine::Sprite* view : {magnifierInUse, zoomViews[2], laserBackdrop})
         view->run(engine::sequence(engine::delay(2s), engine::scaleTo(1s, 0)));
     run(soundAfter(2s, "Pachhu_gayu.mp3"));
-    hintTap = at(*this, closeTapHint);
-    hintAfter(3s, tapHint);
+    tapHintAfter(*this, closeTapHint, 3s);
     run(setCodeAfter(3.1s, stepCode, code(Step::CloseTap)));
     scheduleTimer("Etc_Method", 1s);
     return false;

@@ -6,11 +6,11 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
 
@@ -25,7 +25,7 @@ using engine::Vec2;
 
 // The chosen pattern i is plaster "00i", whichever chooser it came from.
 std::string plasterPicture(std::size_t design) {
-    return hand::numbered("00%dkvxkvx.png", static_cast<int>(design) + 1);
+    return numbered("00%dkvxkvx.png", static_cast<int>(design) + 1);
 }
 
 DesignChooser frontChooser(const Hand_Surgery& s) {
@@ -52,7 +52,6 @@ constexpr std::array<BandAid, 4> bandAids{{
     {Step::BandAid3, Step::Chooser3, {556.799f, 389.409f}, Step::BandAid4, {547.199f, 771.606f}},
     {Step::BandAid4, Step::Chooser4, {547.199f, 771.606f}, Step::IceBag, {}},
 }};
-constexpr Vec2 bandAidHintStart{440.399f, 59.493f};
 constexpr engine::Seconds bandAidLands = 1s;
 constexpr engine::Seconds chooserOpens = 1s;
 
@@ -101,29 +100,19 @@ std::size_t indexOf(const BandAid& b) { return static_cast<std::size_t>(&b - ban
 
 // The chooser of band-aid k gives way to band-aid k + 1.
 void nextBandAid(Hand_Surgery& s, const BandAid& b) {
-    const DesignUnits& u = s.units;
     const std::size_t next = indexOf(b) + 1;
-    s.scheduleTimer("ToolCome_Sound", 2.5s);
-    s.scheduleTimer("ToolBack_Sound", 3.5s);
-    s.frontBandAids[next]->run(toolArrival(3.5s));
-    s.bandaidRings[next]->run(showAfter(4.5s));
-    s.hintStart = u.at(bandAidHintStart.x, bandAidHintStart.y);
-    s.hintEnd = u.at(b.nextHintEnd.x, b.nextHintEnd.y);
-    s.hintAfter(4.5s, dragHint);
-    s.run(setCodeAfter(4.6s, s.stepCode, code(b.next)));
+    nextBandAidComes(s, *s.frontBandAids[next], *s.bandaidRings[next], b.nextHintEnd, b.next);
 }
 
 // The last band-aid's pattern: the four plasters heal under the clock, come off, and the ice bag
 // rises for its tap.
 void bandAidsHeal(Hand_Surgery& s) {
-    const DesignUnits& u = s.units;
     s.runHealingClock();
     for (std::size_t k = 0; k < s.plasterSets.size(); ++k)
         s.plasterSets[k][k]->run(plasterFalls(plasterFallsAt[k], s.units));
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, plastersOff});
     s.filledBagThumb->run(toolArrival(14s));
-    s.hintTap = u.at(iceBagTap.x, iceBagTap.y);
-    s.hintAfter(15s, tapHint);
+    tapHintAfter(s, iceBagTap, 15s);
     s.run(setCodeAfter(15.1s, s.stepCode, code(Step::IceBag)));
 }
 
@@ -179,8 +168,7 @@ bool Hand_Surgery::openStonePopup(Vec2 p) {
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
     stoneLayer->run(engine::scaleTo(1s, 1));
-    hintTap = units.at(firstStoneTap.x, firstStoneTap.y);
-    hintAfter(1s, tapHint);
+    tapHintAfter(*this, firstStoneTap, 1s);
     run(setCodeAfter(1.1s, stepCode, code(Step::PopupStone1)));
     return true;
 }
@@ -197,8 +185,7 @@ bool Hand_Surgery::tapPopupStone(Vec2 p) {
         const StoneTap& tap = stoneTaps[i];
         if (waiting != code(tap.waiting)) continue;
         stonePopupStone->run(engine::moveTo(0.5s, u.at(tap.to.x, tap.to.y)).eased(Ease::BackOut));
-        hintTap = u.at(tap.tap.x, tap.tap.y);
-        hintAfter(0.5s, tapHint);
+        tapHintAfter(*this, tap.tap, 0.5s);
         scheduleTimer("rendomsound", 0.5s);
         const Step next = i + 1 < stoneTaps.size() ? stoneTaps[i + 1].waiting : Step::PopupStone5;
         run(setCodeAfter(0.6s, stepCode, code(next)));
@@ -215,9 +202,7 @@ bool Hand_Surgery::tapPopupStone(Vec2 p) {
     scheduleTimer("ToolBack_Sound", 2s);
     creamTubeThumb->run(toolArrival(3s));
     stoneWoundRing->run(showAfter(4s));
-    hintStart = u.at(woundCreamHintStart.x, woundCreamHintStart.y);
-    hintEnd = u.at(woundCreamHintEnd.x, woundCreamHintEnd.y);
-    hintAfter(4s, dragHint);
+    dragHintAfter(*this, woundCreamHintStart, woundCreamHintEnd, 4s);
     scheduleTimer("rendomsound", 0.5s);
     scheduleTimer("Etc_Method", 3s);
     run(setCodeAfter(4.1s, stepCode, code(Step::StoneWoundCream)));
@@ -252,7 +237,6 @@ bool Hand_Surgery::chooseStoneWoundDesign(Vec2 p) {
     const DesignChooser chooser = woundChooser(*this);
     const auto design = chooser.designAt(p);
     if (!design) return false;
-    const DesignUnits& u = units;
     stepCode = code(Step::StoneWoundChooser) + 1;
     hint.stop();
     play("button_touch_Wood.mp3");
@@ -267,9 +251,7 @@ bool Hand_Surgery::chooseStoneWoundDesign(Vec2 p) {
     plaster.run(plasterFalls(plastersOff, units));
     scheduleTimer("ToolBack_Sound", plastersOff);
     xrayMachine->run(toolArrival(12.5s));
-    hintStart = u.at(xrayHintStart.x, xrayHintStart.y);
-    hintEnd = u.at(xrayHintEnd.x, xrayHintEnd.y);
-    hintAfter(13.5s, dragHint);
+    dragHintAfter(*this, xrayHintStart, xrayHintEnd, 13.5s);
     run(setCodeAfter(13.6s, stepCode, code(Step::XRay)));
     return true;
 }

@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "scenes/common/build_kit.h"
 #include "scenes/common/markers.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
 
 namespace game {
@@ -134,7 +134,7 @@ void Hand_Surgery::buildFingerPopup() {
     openCutBelow = openCut("Cut_02kvxkvx.png");
     for (int k = 1; k <= 3; ++k)
         fingerBones[k - 1] =
-            addSprite(*this, hand::numbered("F_Bone_0%dkvxkvx.png", k), bones[k - 1].at, perAxis(), u);
+            addSprite(*this, numbered("F_Bone_0%dkvxkvx.png", k), bones[k - 1].at, perAxis(), u);
     for (std::size_t i = 0; i < bones.size(); ++i) {
         fingerBones[i]->setScaleX(u.fx * bones[i].scaleX);
         fingerBones[i]->setScaleY(u.fy * bones[i].scaleY);
@@ -151,7 +151,7 @@ void Hand_Surgery::buildFingerPopup() {
         stitches[i]->setRotation(stitchTurn);
     }
     for (int k = 1; k <= 5; ++k)
-        fingerTapes[k - 1] = addSprite(*this, hand::numbered("F_Patto_0%dkvxkvx.png", k),
+        fingerTapes[k - 1] = addSprite(*this, numbered("F_Patto_0%dkvxkvx.png", k),
                                        k == 1 ? tapeOnFinger : tapeWaits, perAxis(), u);
     for (engine::Sprite* tape : fingerTapes) tape->setVisible(false);
 }
@@ -161,13 +161,13 @@ void Hand_Surgery::buildNailPopup() {
     nailPopup = addClosedLayer(*this, 0);
     nailPopupBg = addSprite(*nailPopup, "Nail_P_Bgkvxkvx.png", screenMiddle, design(), u);
     for (int k = 1; k <= 2; ++k)
-        bigNails[k - 1] = addSprite(*nailPopup, hand::numbered("Naaaail_%dkvxkvx.png", k),
+        bigNails[k - 1] = addSprite(*nailPopup, numbered("Naaaail_%dkvxkvx.png", k),
                                     k == 1 ? trimmedNailPlace : longNailPlace, perAxis(), u);
     bigNails[0]->setScaleY(u.fy * trimmedNailHeight);
     bigNails[0]->setOpacity(0);
     nailDust = addSprite(*nailPopup, "F_Dustkvxkvx.png", nailDustPlace, design(), u);
     for (int k = 1; k <= 2; ++k)
-        extraParts[k - 1] = addSprite(*nailPopup, hand::numbered("Extra_Parts_0%dkvxkvx.png", k),
+        extraParts[k - 1] = addSprite(*nailPopup, numbered("Extra_Parts_0%dkvxkvx.png", k),
                                       extraPartPlaces[k - 1], perAxis(), u);
 }
 
@@ -176,13 +176,13 @@ void Hand_Surgery::buildLaserCloseup() {
     laserBackdrop = addSprite(*this, "BGkvxkvx.png", screenMiddle, design(), u, closeupOrder);
     laserBackdrop->setScale(0);
     for (int k = 1; k <= 3; ++k)
-        zoomViews[k - 1] = addSprite(*this, hand::numbered("Zoom_%dkvxkvx.png", k), screenMiddle, perAxis(),
-                                     u, closeupOrder);
+        zoomViews[k - 1] =
+            addSprite(*this, numbered("Zoom_%dkvxkvx.png", k), screenMiddle, perAxis(), u, closeupOrder);
     for (engine::Sprite* view : zoomViews) view->setOpacity(0);
     // The germs start below the views; the lenses raise them when the close-up opens.
     for (int k = 1; k <= 5; ++k)
         closeupGerms[k - 1] =
-            addSprite(*this, hand::numbered("Games_0%dkvxkvx.png", k), closeupGermPlaces[k - 1], design(), u);
+            addSprite(*this, numbered("Games_0%dkvxkvx.png", k), closeupGermPlaces[k - 1], design(), u);
     for (engine::Sprite* germ : closeupGerms) germ->setScale(0);
     magnifierInUse = addSprite(*this, "magnifying_Usekvxkvx.png", screenMiddle, design(), u);
     magnifierInUse->setScale(0);
@@ -219,7 +219,7 @@ void Hand_Surgery::buildChoosers() {
         panel = addSprite(*this, "Poppokvxkvx.png", screenMiddle, design(), u);
         panel->setScale(0);
         for (int k = 1; k <= 10; ++k)
-            designs[k - 1] = addSprite(*this, hand::numbered("0%dkvxkvx.png", k), {}, design(), u);
+            designs[k - 1] = addSprite(*this, numbered("0%dkvxkvx.png", k), {}, design(), u);
         for (std::size_t i = 0; i < designs.size(); ++i) {
             designs[i]->setScale(0);
             designs[i]->setPosition(u.at(patternXs[i % 5], i < 5 ? upperRowY : lowerRowY));
@@ -241,10 +241,9 @@ void Hand_Surgery::buildStoneAndLaserPopups() {
     laserPopupBg = addSprite(*laserLayer, "Leser_R_Pop_BGkvxkvx.png", screenMiddle, design(), u);
     laserPopupBg2 = addSprite(*laserLayer, "Leser_R_Pop_BG_01kvxkvx.png", screenMiddle, design(), u);
     for (int k = 1; k <= 3; ++k)
-        blueGerms[k - 1] = addSprite(*laserLayer, hand::numbered("Blue_0%dkvxkvx.png", k), {}, design(), u);
+        blueGerms[k - 1] = addSprite(*laserLayer, numbered("Blue_0%dkvxkvx.png", k), {}, design(), u);
     for (int k = 1; k <= 3; ++k)
-        blueGermsB[k - 1] =
-            addSprite(*laserLayer, hand::numbered("Blue_000%dkvxkvx.png", k), {}, design(), u);
+        blueGermsB[k - 1] = addSprite(*laserLayer, numbered("Blue_000%dkvxkvx.png", k), {}, design(), u);
     for (std::size_t i = 0; i < blueGermPlaces.size(); ++i) {
         for (engine::Sprite* germ : {blueGerms[i], blueGermsB[i]})
             germ->setPosition(u.at(blueGermPlaces[i].x, blueGermPlaces[i].y));
@@ -259,7 +258,7 @@ void Hand_Surgery::buildTapeChooserAndClock() {
     tapeChooserPanel->setScale(0);
     tapeChooserPanel->setGlobalZOrder(popupGlobalOrder);
     for (int k = 1; k <= 5; ++k)
-        tapeDesigns[k - 1] = addSprite(*this, hand::numbered("F_T_0%dkvxkvx.png", k), {}, design(), u);
+        tapeDesigns[k - 1] = addSprite(*this, numbered("F_T_0%dkvxkvx.png", k), {}, design(), u);
     for (std::size_t i = 0; i < tapeDesigns.size(); ++i) {
         tapeDesigns[i]->setPosition(u.at(tapeXs[i], tapeRowY));
         tapeDesigns[i]->setScale(0);

@@ -37,5 +37,12 @@ int rub(Hand_Surgery& s, const RubJob& job, engine::Vec2 p);
 void clearedChecks(Hand_Surgery& s, const RubJob& job);
 /// The job's tool is done: the tip probe leaves, the loop stops.
 void putDown(const RubJob& job);
+/// The job's bar is full: the step turns `busy`, every item is wiped out (one not yet cleared
+/// bursts on the next move) and the tool is put down.
+void endRub(Hand_Surgery& s, const RubJob& job, int busy);
+/// The next tool is on its way to the panel: its markers show and its drag hint plays at 3 s,
+/// and 0.1 s later its step `next` is due.
+void nextToolDue(Hand_Surgery& s, std::span<engine::Sprite* const> markers, engine::Vec2 hintStart,
+                 engine::Vec2 hintEnd, Step next);
 
 }  // namespace game::hand

@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "scenes/common/build_kit.h"
 #include "scenes/common/markers.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
 
 namespace game {
@@ -48,47 +48,27 @@ constexpr Vec2 stoneInHandPlace{437.999f, 478.648f};
 
 // The far entries of every plaster set wait off screen; the chooser dresses only entry k of set k.
 constexpr Item parkedPlaster{{4547.199f, 771.606f}};
-constexpr Items<10> stoneWoundPlasterItems{{{{424.799f, 438.986f}},
-                                            {{8369.600f, 306.479f}, 15},
-                                            {{8556.799f, 389.409f}, -55},
-                                            {{8547.199f, 771.606f}, 90},
-                                            parkedPlaster,
-                                            parkedPlaster,
-                                            parkedPlaster,
-                                            parkedPlaster,
-                                            parkedPlaster,
-                                            parkedPlaster}};
-constexpr Items<10> frontPlasterItems{{{{225.599f, 456.113f}, 45},
-                                       {{369.599f, 306.479f}, 15},
-                                       {{556.799f, 389.409f}, -55},
-                                       {{547.199f, 771.606f}, 90},
-                                       parkedPlaster,
-                                       parkedPlaster,
-                                       parkedPlaster,
-                                       parkedPlaster,
-                                       parkedPlaster,
-                                       parkedPlaster}};
+constexpr Items<10> plasterSet(const Items<4>& shown) {
+    Items<10> set{};
+    for (std::size_t i = 0; i < set.size(); ++i) set[i] = i < shown.size() ? shown[i] : parkedPlaster;
+    return set;
+}
+constexpr Items<10> stoneWoundPlasterItems = plasterSet({{{{424.799f, 438.986f}},
+                                                          {{8369.600f, 306.479f}, 15},
+                                                          {{8556.799f, 389.409f}, -55},
+                                                          {{8547.199f, 771.606f}, 90}}});
+constexpr Items<10> frontPlasterItems = plasterSet({{{{225.599f, 456.113f}, 45},
+                                                     {{369.599f, 306.479f}, 15},
+                                                     {{556.799f, 389.409f}, -55},
+                                                     {{547.199f, 771.606f}, 90}}});
 // Back plasters 3 and 4 swap places between the first two sets and the last two.
-constexpr Items<10> backPlasterItems12{{{{335.999f, 509.296f}, 45},
-                                        {{470.399f, 341.634f}, 15},
-                                        {{604.799f, 557.972f}, -55},
-                                        {{551.999f, 758.986f}, 90},
-                                        parkedPlaster,
-                                        parkedPlaster,
-                                        parkedPlaster,
-                                        parkedPlaster,
-                                        parkedPlaster,
-                                        parkedPlaster}};
-constexpr Items<10> backPlasterItems34{{{{335.999f, 509.296f}, 45},
-                                        {{470.399f, 341.634f}, 15},
-                                        {{551.999f, 758.986f}, -55},
-                                        {{604.799f, 557.972f}, 90},
-                                        parkedPlaster,
-                                        parkedPlaster,
-                                        parkedPlaster,
-                                        parkedPlaster,
-                                        parkedPlaster,
-                                        parkedPlaster}};
+constexpr Items<10> backPlasterItems(Vec2 third, Vec2 fourth) {
+    return plasterSet({{{{335.999f, 509.296f}, 45}, {{470.399f, 341.634f}, 15}, {third, -55}, {fourth, 90}}});
+}
+constexpr Vec2 backPlaster3Place{604.799f, 557.972f};
+constexpr Vec2 backPlaster4Place{551.999f, 758.986f};
+constexpr Items<10> backPlasterItems12 = backPlasterItems(backPlaster3Place, backPlaster4Place);
+constexpr Items<10> backPlasterItems34 = backPlasterItems(backPlaster4Place, backPlaster3Place);
 constexpr float plasterScale = 0.8f;
 
 constexpr std::array<Vec2, 2> injectionSpotPlaces{{{655.199f, 719.324f}, {542.399f, 514.704f}}};
@@ -187,11 +167,11 @@ std::array<Vec2, N> shifted(const std::array<Vec2, N>& at, Vec2 by) {
 void Hand_Surgery::buildStage() {
     const DesignUnits& u = units;
     for (int k = 1; k <= 2; ++k)
-        iceFingers[k - 1] = addSprite(*this, hand::numbered("Finager_00%dkvxkvx.png", k),
-                                      iceFingerPlaces[k - 1], perAxis(), u);
+        iceFingers[k - 1] =
+            addSprite(*this, numbered("Finager_00%dkvxkvx.png", k), iceFingerPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 2; ++k)
         iceFingerReds[k - 1] =
-            addSprite(*this, hand::numbered("Red_0001%dkvxkvx.png", k), iceRedPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Red_0001%dkvxkvx.png", k), iceRedPlaces[k - 1], perAxis(), u);
     for (auto [particle, at] :
          {std::pair{&iceParticle1, iceParticle1Place}, {&iceParticle2, iceParticle2Place}}) {
         *particle = addChild(engine::make<engine::ParticleSystem>("IceBagParticle.plist"));
@@ -204,10 +184,10 @@ void Hand_Surgery::buildStage() {
     backSideView->setVisible(false);
     for (int k = 1; k <= 5; ++k)
         backNails[k - 1] =
-            addSprite(*this, hand::numbered("Nail_0%dkvxkvx.png", k), backNailPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Nail_0%dkvxkvx.png", k), backNailPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 5; ++k)
         cutNails[k - 1] =
-            addSprite(*this, hand::numbered("C_Nail_0%dkvxkvx.png", k), cutNailPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("C_Nail_0%dkvxkvx.png", k), cutNailPlaces[k - 1], perAxis(), u);
     hideAll(backNails);
     hideAll(cutNails);
 
@@ -224,6 +204,15 @@ void Hand_Surgery::buildStage() {
 }
 
 void Hand_Surgery::buildFrontItems() {
+    buildStoneWound();
+    buildBandAidWounds();
+    buildCutsAndCreams();
+    buildDirt();
+    buildOldBandage();
+}
+
+// The wound that holds a stone, its two creams, the stone thrown out of it and its plaster.
+void Hand_Surgery::buildStoneWound() {
     const DesignUnits& u = units;
     stoneWound = addSprite(*this, "Red_Cuts_02kvxkvx.png", stoneWoundPlace, design(), u);
     stoneWoundCreams = series(*this, "Cream_USekvxkvx.png", stoneWoundCreamPlaces, perAxis(), u);
@@ -235,24 +224,32 @@ void Hand_Surgery::buildFrontItems() {
     stoneInHand->setVisible(false);
     stoneWoundPlasters = series(*this, "001kvxkvx.png", stoneWoundPlasterItems, perAxis(), u);
     hideAll(stoneWoundPlasters);
+}
 
+// The injection spots, the four wounds the band-aids cover and the plasters the front chooser dresses.
+void Hand_Surgery::buildBandAidWounds() {
+    const DesignUnits& u = units;
     injectionSpots = series(*this, "water_Bobblekvxkvx.png", injectionSpotPlaces, perAxis(), u);
     for (int k = 1; k <= 4; ++k)
-        bandaidWounds[k - 1] = addSprite(*this, hand::numbered("BandaidCut_%dkvxkvx.png", k),
-                                         bandaidWoundPlaces[k - 1], perAxis(), u);
+        bandaidWounds[k - 1] =
+            addSprite(*this, numbered("BandaidCut_%dkvxkvx.png", k), bandaidWoundPlaces[k - 1], perAxis(), u);
     applyScale(*bandaidWounds[1], plain(bandaidWound2Scale), u);
     bandaidWounds[1]->setRotation(bandaidWound2Turn);
     for (Sprites10& set : plasterSets) {
         set = series(*this, "001kvxkvx.png", frontPlasterItems, perAxis(plasterScale, plasterScale), u);
         hideAll(set);
     }
+}
 
+// The four cuts of each side, the cream blobs that wait beside them and the back's plasters.
+void Hand_Surgery::buildCutsAndCreams() {
+    const DesignUnits& u = units;
     for (int k = 1; k <= 4; ++k)
-        woundCuts[k - 1] = addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k),
-                                     frontCutPlaces[k - 1], perAxis(), u);
+        woundCuts[k - 1] =
+            addSprite(*this, numbered("Red_Cuto_0%dkvxkvx.png", k), frontCutPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 4; ++k)
         backWoundCuts[k - 1] =
-            addSprite(*this, hand::numbered("Red_Cuto_0%dkvxkvx.png", k), backCutPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Red_Cuto_0%dkvxkvx.png", k), backCutPlaces[k - 1], perAxis(), u);
     applyScale(*woundCuts[2], plain(smallCutScale), u);
     applyScale(*backWoundCuts[2], plain(smallCutScale), u);
     fadeAll(backWoundCuts, 0);
@@ -267,35 +264,42 @@ void Hand_Surgery::buildFrontItems() {
                    perAxis(plasterScale, plasterScale), u);
         hideAll(backPlasterSets[set]);
     }
+}
 
+// Blood, dust, stones and glass, each on the front and then on the back.
+void Hand_Surgery::buildDirt() {
+    const DesignUnits& u = units;
     bloodStains = series(*this, "Red_Cuts_09kvxkvx.png", frontBloodPlaces, perAxis(), u);
     backBloodStains = series(*this, "Red_Cuts_09kvxkvx.png", backBloodPlaces, perAxis(), u);
     hideAll(backBloodStains);
     for (int k = 1; k <= 7; ++k)
         dustSpots[k - 1] =
-            addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k), frontDustPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Dust_0%dkvxkvx.png", k), frontDustPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 7; ++k)
         backDustSpots[k - 1] =
-            addSprite(*this, hand::numbered("Dust_0%dkvxkvx.png", k), backDustPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Dust_0%dkvxkvx.png", k), backDustPlaces[k - 1], perAxis(), u);
     hideAll(backDustSpots);
     for (int k = 1; k <= 4; ++k)
         stones[k - 1] =
-            addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k), frontStonePlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Stone_%dkvxkvx.png", k), frontStonePlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 4; ++k)
         backStones[k - 1] =
-            addSprite(*this, hand::numbered("Stone_%dkvxkvx.png", k), backStonePlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Stone_%dkvxkvx.png", k), backStonePlaces[k - 1], perAxis(), u);
     hideAll(backStones);
     for (int k = 1; k <= 4; ++k)
         glassShards[k - 1] =
-            addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k), frontGlassPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Glass_%dkvxkvx.png", k), frontGlassPlaces[k - 1], perAxis(), u);
     for (int k = 1; k <= 4; ++k)
         backGlassShards[k - 1] =
-            addSprite(*this, hand::numbered("Glass_%dkvxkvx.png", k), backGlassPlaces[k - 1], perAxis(), u);
+            addSprite(*this, numbered("Glass_%dkvxkvx.png", k), backGlassPlaces[k - 1], perAxis(), u);
     hideAll(backGlassShards);
+}
 
+// The old bandage: only the wrapped parts show until the scissors cut them.
+void Hand_Surgery::buildOldBandage() {
     for (int k = 1; k <= 6; ++k)
-        oldBandage[k - 1] = addSprite(*this, hand::numbered("White_Bandage_0%dkvxkvx.png", k),
-                                      bandagePlaces[k - 1], perAxis(), u);
+        oldBandage[k - 1] = addSprite(*this, numbered("White_Bandage_0%dkvxkvx.png", k), bandagePlaces[k - 1],
+                                      perAxis(), units);
     for (std::size_t piece : {1u, 2u, 4u, 5u}) oldBandage[piece]->setVisible(false);
 }
 

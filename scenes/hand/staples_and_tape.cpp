@@ -6,11 +6,11 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
 
@@ -99,8 +99,7 @@ bool Hand_Surgery::placeGun(Vec2 p) {
     for (engine::Sprite* frame : stapleGunUse)
         frame->run(engine::jumpTo(1s, at(*this, gunOnCut), hopHeight, 1));
     for (engine::Sprite* mark : stitches) mark->setLocalZOrder(marksOrder);
-    setDragHint(*this, staplingHintStart, staplingHintEnd);
-    hintAfter(1s, dragHint);
+    dragHintAfter(*this, staplingHintStart, staplingHintEnd, 1s);
     run(setCodeAfter(1.1s, stepCode, code(Step::Stapling)));
     scheduleTimer("Etc_Method", 1s);
     return true;
@@ -139,8 +138,7 @@ bool Hand_Surgery::closeStaples(Vec2) {
     for (engine::Sprite* tape : fingerTapes) tape->setLocalZOrder(tapeChooserOrder);
     fingerTapeThumb->run(toolArrival(2s));
     scheduleTimer("Etc_Method", 1s);
-    setDragHint(*this, tapeHintStart, tapeHintEnd);
-    hintAfter(3s, dragHint);
+    dragHintAfter(*this, tapeHintStart, tapeHintEnd, 3s);
     run(setCodeAfter(3.1s, stepCode, code(Step::FingerTape)));
     return false;
 }
@@ -184,7 +182,7 @@ bool Hand_Surgery::chooseTape(Vec2 p) {
     openCutBelow->setVisible(false);
     openCutAbove->setVisible(false);
     engine::Sprite& tape = *fingerTapes[0];
-    tape.setPicture(hand::numbered("F_Patto_0%dkvxkvx.png", design));
+    tape.setPicture(numbered("F_Patto_0%dkvxkvx.png", design));
     tape.run(engine::sequence(showAfter(2s), engine::scaleTo(0.5s, u.fx * tapeSquash, u.fy),
                               engine::scaleTo(0.5s, u.fx, u.fy * tapeSquash),
                               engine::scaleTo(0.5s, u.fx, u.fy)));
@@ -215,8 +213,7 @@ bool Hand_Surgery::chooseTape(Vec2 p) {
         cut->run(engine::sequence(engine::delay(turnAt), engine::fadeIn(0.01s)));
     backTweezersThumb->run(toolArrival(turnAt));
     for (engine::Sprite* ring : backGlassRings) ring->run(showAfter(turnAt + 1s));
-    setDragHint(*this, backGlassHintStart, backGlassHintEnd);
-    hintAfter(turnAt + 1s, dragHint);
+    dragHintAfter(*this, backGlassHintStart, backGlassHintEnd, turnAt + 1s);
     run(setCodeAfter(turnAt + 1.1s, stepCode, code(Step::BackGlass)));
     return true;
 }

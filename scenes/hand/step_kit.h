@@ -1,6 +1,6 @@
 #pragma once
 // The hand surgery's own step words, beside the common scene kit: the hint modes, a tool's hop
-// onto its target and its way home, a finished ring's parking, and the next drag hint's two ends.
+// onto its target and its way home, a finished ring's parking, and the next hint.
 
 #include "engine/node.h"
 #include "engine/types.h"
@@ -8,7 +8,8 @@
 
 namespace game {
 class Hand_Surgery;
-}
+enum class Step : int;
+}  // namespace game
 
 namespace game::hand {
 
@@ -20,6 +21,8 @@ inline constexpr int stopHint = 100;
 inline constexpr float hopHeight = 100;
 /// Where the laser's beam rests beside the laser, at the set-up and after each use (design point).
 inline constexpr engine::Vec2 laserBeamRest{188.399f, 107.268f};
+/// A band-aid's place on the panel, where its drag hint starts (design point).
+inline constexpr engine::Vec2 bandAidOnPanel{440.399f, 59.493f};
 /// The end of a tool's work: back to `home` in 0.5 s under the back-in easing, then out of sight.
 engine::Action backHome(engine::Vec2 home);
 
@@ -29,5 +32,14 @@ void parkRing(engine::Sprite& ring);
 void hitRing(Hand_Surgery& s, engine::Sprite& ring);
 /// Where the next drag hint starts and ends (design points).
 void setDragHint(Hand_Surgery& s, engine::Vec2 start, engine::Vec2 end);
+/// The next drag hint, from `start` to `end` (design points), after `wait`.
+void dragHintAfter(Hand_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait);
+/// The next tap hint, at `tap` (a design point), after `wait`.
+void tapHintAfter(Hand_Surgery& s, engine::Vec2 tap, engine::Seconds wait);
+/// A pattern is chosen and the next band-aid comes: its sounds at 2.5 s and 3.5 s, the band-aid
+/// on the panel at 3.5 s, its ring and its hint to `hintEnd` at 4.5 s, and its step `next` due
+/// 0.1 s later.
+void nextBandAidComes(Hand_Surgery& s, engine::Sprite& bandAid, engine::Sprite& ring, engine::Vec2 hintEnd,
+                      Step next);
 
 }  // namespace game::hand

@@ -3,9 +3,10 @@
 // tool's arrival lifts them onto it.
 
 #include <array>
+#include <string>
 
+#include "scenes/common/build_kit.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/hand/build_kit.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
 
@@ -83,6 +84,28 @@ constexpr std::array<Vec2, 3> germSpotPlaces{
 constexpr std::array<Vec2, 3> germSpot2Places{
     {{423.599f, 466.930f}, {447.599f, 487.662f}, {477.599f, 673.352f}}};
 
+// A tool in use is made hidden; its pick-up shows it.
+engine::Sprite* toolInUse(Hand_Surgery& s, const std::string& picture, Vec2 at, int z = 0) {
+    engine::Sprite* sprite = addSprite(s, picture, at, design(), s.units, z);
+    sprite->setVisible(false);
+    return sprite;
+}
+
+// The front and the back of the hand each have their own tweezers and cotton ball.
+void tweezersInUse(Hand_Surgery& s, Hand_Surgery::Sprites2& frames, int z) {
+    for (int k = 1; k <= 2; ++k)
+        frames[k - 1] = toolInUse(s, numbered("Placker_Thumbkvx0%dkvx.png", k), onPanel, z);
+}
+
+void cottonInUse(Hand_Surgery& s, Hand_Surgery::Sprites3& frames, int z) {
+    // Frame 1 waits below the panel: it is the cotton's thumbnail too. The others fade in over it.
+    for (int k = 1; k <= 3; ++k)
+        frames[k - 1] = toolInUse(s, numbered("Cotton_00%dkvxkvx.png", k), k == 1 ? thumbWait : onPanel, z);
+    for (engine::Sprite* frame : frames) frame->setVisible(true);
+    frames[1]->setOpacity(0);
+    frames[2]->setOpacity(0);
+}
+
 }  // namespace
 
 void Hand_Surgery::buildToolPanel() {
@@ -99,69 +122,66 @@ void Hand_Surgery::buildToolPanel() {
 }
 
 void Hand_Surgery::buildToolsInUse() {
-    const DesignUnits& u = units;
-    auto tool = [&](const std::string& picture, Vec2 at, int z = 0) {
-        engine::Sprite* sprite = addSprite(*this, picture, at, design(), u, z);
-        sprite->setVisible(false);
-        return sprite;
-    };
-    // The front and the back of the hand each have their own set of these.
-    auto tweezers = [&](Sprites2& frames, int z) {
-        for (int k = 1; k <= 2; ++k)
-            frames[k - 1] = tool(hand::numbered("Placker_Thumbkvx0%dkvx.png", k), onPanel, z);
-    };
-    auto cotton = [&](Sprites3& frames, int z) {
-        // Frame 1 waits below the panel: it is the cotton's thumbnail too. The others fade in over it.
-        for (int k = 1; k <= 3; ++k)
-            frames[k - 1] = tool(hand::numbered("Cotton_00%dkvxkvx.png", k), k == 1 ? thumbWait : onPanel, z);
-        for (engine::Sprite* frame : frames) frame->setVisible(true);
-        frames[1]->setOpacity(0);
-        frames[2]->setOpacity(0);
-    };
+    buildCleaningToolsInUse();
+    buildFingerToolsInUse();
+    buildBackToolsInUse();
+}
 
-    for (int k = 1; k <= 2; ++k) scissorsUse[k - 1] = tool(hand::numbered("scissor_0%dkvx.png", k), onPanel);
+// The front's tools from the scissors to the syringe.
+void Hand_Surgery::buildCleaningToolsInUse() {
+    for (int k = 1; k <= 2; ++k)
+        scissorsUse[k - 1] = toolInUse(*this, numbered("scissor_0%dkvx.png", k), onPanel);
     for (engine::Sprite* blade : scissorsUse) {
         blade->setRotation(quarterTurn);
         blade->setAnchor(scissorsCutPoint);
     }
-    tweezers(tweezersUse, 0);
-    tissueUse = tool("tissue_yousekvxkvx.png", onPanel);
-    cotton(cottonUse, 0);
-    creamTubeUse = tool("Tube_Usekvxkvx.png", onPanel);
-    creamCottonUse = tool("Cotton_001kvxkvx.png", onPanel);
+    tweezersInUse(*this, tweezersUse, 0);
+    tissueUse = toolInUse(*this, "tissue_yousekvxkvx.png", onPanel);
+    cottonInUse(*this, cottonUse, 0);
+    creamTubeUse = toolInUse(*this, "Tube_Usekvxkvx.png", onPanel);
+    creamCottonUse = toolInUse(*this, "Cotton_001kvxkvx.png", onPanel);
     for (int k = 1; k <= 4; ++k)
-        injectionUse[k - 1] = tool(hand::numbered("injection_use_0%dkvx.png", k), onPanel);
+        injectionUse[k - 1] = toolInUse(*this, numbered("injection_use_0%dkvx.png", k), onPanel);
     for (engine::Sprite* frame : injectionUse) frame->setFlippedX(true);
-    xrayMachine = tool("x-ray_machinekvx.png", xrayMachineWait);
+}
+
+// The broken finger's tools, the close-up's magnifier, lenses and laser, and the finger's gun and tape.
+void Hand_Surgery::buildFingerToolsInUse() {
+    xrayMachine = toolInUse(*this, "x-ray_machinekvx.png", xrayMachineWait);
     xrayMachine->setVisible(true);
-    cutterUse = tool("Cutter_usekvxkvx.png", handToolRest);
-    for (engine::Sprite*& part : fingerPartUse) part = tool("S_Use_finger_2kvxkvx.png", thumbWait);
+    cutterUse = toolInUse(*this, "Cutter_usekvxkvx.png", handToolRest);
+    for (engine::Sprite*& part : fingerPartUse)
+        part = toolInUse(*this, "S_Use_finger_2kvxkvx.png", thumbWait);
     fingerPartUse[0]->setFlippedX(true);
-    plateUse = tool("Plate_Usekvxkvx.png", handToolRest);
-    magnifierUse = tool("magnifying_Use_01kvxkvx.png", handToolRest);
+    plateUse = toolInUse(*this, "Plate_Usekvxkvx.png", handToolRest);
+    magnifierUse = toolInUse(*this, "magnifying_Use_01kvxkvx.png", handToolRest);
     for (int k = 1; k <= 3; ++k)
-        lensThumbs[k - 1] = tool(hand::numbered("Magnifying_glass_thumb_%dkvxkvx.png", k), lensWaits[k - 1]);
+        lensThumbs[k - 1] =
+            toolInUse(*this, numbered("Magnifying_glass_thumb_%dkvxkvx.png", k), lensWaits[k - 1]);
     for (engine::Sprite* lens : lensThumbs) lens->setVisible(true);
-    laserBeam = tool("Leser_Linekvxkvx.png", laserBeamRest);
+    laserBeam = toolInUse(*this, "Leser_Linekvxkvx.png", laserBeamRest);
     laserBeam->setRotation(beamTurn);
-    laserUse = tool("Leser_Usekvxkvx.png", handToolRest);
+    laserUse = toolInUse(*this, "Leser_Usekvxkvx.png", handToolRest);
     laserUse->setAnchor(laserMuzzle);
     for (int k = 1; k <= 2; ++k)
-        stapleGunUse[k - 1] = tool(hand::numbered("Gun_use%dkvxkvx.png", k), gunRest);
+        stapleGunUse[k - 1] = toolInUse(*this, numbered("Gun_use%dkvxkvx.png", k), gunRest);
     for (engine::Sprite* frame : stapleGunUse) frame->setRotation(quarterTurn);
-    fingerTapeUse = tool("F_Patto_01kvxkvx.png", gunRest);
+    fingerTapeUse = toolInUse(*this, "F_Patto_01kvxkvx.png", gunRest);
+}
 
-    tweezers(backTweezersUse, backToolOrder);
-    backTissueUse = tool("tissue_yousekvxkvx.png", onPanel, backToolOrder);
-    cotton(backCottonUse, backToolOrder);
-    backCreamTubeUse = tool("Tube_Usekvxkvx.png", onPanel, backToolOrder);
-    backMagnifierUse = tool("magnifying_Use_01kvxkvx.png", onPanel, backToolOrder);
-    dustTissueUse = tool("tissue_yousekvxkvx.png", onPanel, backToolOrder);
-    extraPartsCutterUse = tool("Extra_Parts_Cut_Usekvxkvx.png", onPanel, backToolOrder);
+// The back of the hand's own set, drawn over the back view.
+void Hand_Surgery::buildBackToolsInUse() {
+    tweezersInUse(*this, backTweezersUse, backToolOrder);
+    backTissueUse = toolInUse(*this, "tissue_yousekvxkvx.png", onPanel, backToolOrder);
+    cottonInUse(*this, backCottonUse, backToolOrder);
+    backCreamTubeUse = toolInUse(*this, "Tube_Usekvxkvx.png", onPanel, backToolOrder);
+    backMagnifierUse = toolInUse(*this, "magnifying_Use_01kvxkvx.png", onPanel, backToolOrder);
+    dustTissueUse = toolInUse(*this, "tissue_yousekvxkvx.png", onPanel, backToolOrder);
+    extraPartsCutterUse = toolInUse(*this, "Extra_Parts_Cut_Usekvxkvx.png", onPanel, backToolOrder);
     // Frame 1 of the nail cutter is its thumbnail; frame 2, the shut cutter, shows only in hand.
     for (int k = 1; k <= 2; ++k)
-        nailCutter[k - 1] =
-            tool(hand::numbered("Nail_Cuttar_%dkvxkvx.png", k), k == 1 ? thumbWait : onPanel, backToolOrder);
+        nailCutter[k - 1] = toolInUse(*this, numbered("Nail_Cuttar_%dkvxkvx.png", k),
+                                      k == 1 ? thumbWait : onPanel, backToolOrder);
     nailCutter[0]->setVisible(true);
 }
 

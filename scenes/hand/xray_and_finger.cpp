@@ -113,8 +113,7 @@ bool Hand_Surgery::xrayFinger(Vec2 p) {
     fingerPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));
     cutterThumb->run(toolArrival(1s));
     xrayRing->run(showAfter(2s));
-    setDragHint(*this, cutterHintStart, cutterHintEnd);
-    hintAfter(2s, dragHint);
+    dragHintAfter(*this, cutterHintStart, cutterHintEnd, 2s);
     run(setCodeAfter(2.1s, stepCode, code(Step::Cutter)));
     scheduleTimer("Etc_Method", 1s);
     return true;
@@ -139,8 +138,7 @@ bool Hand_Surgery::cutFinger(Vec2 p) {
     fingerPartUse[0]->run(engine::sequence(showAfter(4.5s), toolArrival()));
     fingerPartRings[0]->run(showAfter(5.5s));
     scheduleTimer("Etc_Method", 2.5s);
-    setDragHint(*this, part1HintStart, part1HintEnd);
-    hintAfter(5.5s, dragHint);
+    dragHintAfter(*this, part1HintStart, part1HintEnd, 5.5s);
     run(setCodeAfter(5.6s, stepCode, code(Step::FingerPart1)));
     return true;
 }
@@ -155,8 +153,7 @@ bool Hand_Surgery::setFingerPart1(Vec2 p) {
     scheduleTimer("ToolBack_Sound", 1s);
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 2.5s);
-    setDragHint(*this, part2HintStart, part2HintEnd);
-    hintAfter(2s, dragHint);
+    dragHintAfter(*this, part2HintStart, part2HintEnd, 2s);
     run(setCodeAfter(2.1s, stepCode, code(Step::FingerPart2)));
     return true;
 }
@@ -168,8 +165,7 @@ bool Hand_Surgery::setFingerPart2(Vec2 p) {
     fingerPartUse[1]->run(engine::jumpTo(1s, at(*this, part2Holds), hopHeight, 1));
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 1s);
-    hintTap = at(*this, fingerTapHint);
-    hintAfter(1s, tapHint);
+    tapHintAfter(*this, fingerTapHint, 1s);
     run(setCodeAfter(1.1s, stepCode, code(Step::FingerTap)));
     return true;
 }
@@ -188,8 +184,7 @@ bool Hand_Surgery::tapFinger(Vec2 p) {
     fingerBones[0]->run(engine::scaleTo(1s, units.fx, units.fy * bone1Height));
     fingerBones[1]->run(engine::scaleTo(1s, units.fx, units.fy * bone2Height));
     scheduleTimer("rendomsound", 1s);
-    hintTap = at(*this, boneTapHint);
-    hintAfter(1s, tapHint);
+    tapHintAfter(*this, boneTapHint, 1s);
     run(setCodeAfter(1.1s, stepCode, code(Step::BoneTap)));
     return true;
 }
@@ -203,8 +198,7 @@ bool Hand_Surgery::tapBone(Vec2 p) {
     scheduleTimer("ToolBack_Sound", 1s);
     plateThumb->run(toolArrival(1s));
     scheduleTimer("rendomsound", 1s);
-    setDragHint(*this, plateHintStart, plateHintEnd);
-    hintAfter(2s, dragHint);
+    dragHintAfter(*this, plateHintStart, plateHintEnd, 2s);
     run(setCodeAfter(2.1s, stepCode, code(Step::Plate)));
     return true;
 }
@@ -224,8 +218,7 @@ bool Hand_Surgery::fixPlate(Vec2 p) {
     for (engine::Sprite* tool : {magnifierThumb, magnifierUse, lensThumbs[0], lensThumbs[1], lensThumbs[2]})
         run(orderAfter(2s, *tool, magnifierToolsOrder));
     magnifierThumb->run(toolArrival(1s));
-    setDragHint(*this, magnifierHintStart, magnifierHintEnd);
-    hintAfter(2s, dragHint);
+    dragHintAfter(*this, magnifierHintStart, magnifierHintEnd, 2s);
     run(setCodeAfter(2.1s, stepCode, code(Step::Magnifier)));
     scheduleTimer("Etc_Method", 1s);
     return true;
@@ -259,8 +252,7 @@ bool Hand_Surgery::tapToClose(Vec2 p) {
     scheduleTimer("rendomsound", 1s);
     scheduleTimer("ToolBack_Sound", 2s);
     scheduleTimer("ToolCome_Sound", 3s);
-    setDragHint(*this, gunHintStart, gunHintEnd);
-    hintAfter(4s, dragHint);
+    dragHintAfter(*this, gunHintStart, gunHintEnd, 4s);
     run(setCodeAfter(4.1s, stepCode, code(Step::StapleGun)));
     return true;
 }

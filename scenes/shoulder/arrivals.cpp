@@ -33,15 +33,6 @@ void arrivalSound(Shoulder_surgery& s, engine::Seconds wait, const char* file = 
     after(s, wait, [file] { play(file); });
 }
 
-// A thumbnail waits, then rises onto its place with a little overshoot; `hint` then shows the hint.
-void rise(Shoulder_surgery& s, engine::Node& node, engine::Seconds wait, Vec2 target, bool hint = false) {
-    const Vec2 to = at(s, target);
-    std::vector<engine::Action> steps{engine::delay(wait),
-                                      engine::moveTo(riseTime, to).eased(engine::Ease::BackOut)};
-    if (hint) steps.push_back(engine::call([&s] { s.HandIndicator(0); }));
-    s.noteArrival(node, node.run(engine::sequence(std::move(steps))), to);
-}
-
 // The progress frame slides in beside the body.
 void frameComesIn(Shoulder_surgery& s, bool hint) {
     const Vec2 to = at(s, frameIn);
@@ -53,7 +44,7 @@ void frameComesIn(Shoulder_surgery& s, bool hint) {
 // One thumbnail after 0.3 s onto the panel spot, with the usual sound: most arrivals.
 void oneThumb(Shoulder_surgery& s, engine::Node& thumb) {
     arrivalSound(s, 0.3s);
-    rise(s, thumb, 0.3s, panelSpot, true);
+    s.rise(thumb, 0.3s, panelSpot, true);
 }
 
 struct Arrival {
@@ -68,7 +59,7 @@ const std::array arrivals{
             [](Shoulder_surgery& s) {
                 s.stepCode = code(S::HammerWaiting);
                 arrivalSound(s, 0.3s);
-                rise(s, *s.hammerThumb, 0s, panelSpot, true);
+                s.rise(*s.hammerThumb, 0s, panelSpot, true);
             }},
     Arrival{S::ToXray,
             [](Shoulder_surgery& s) {
@@ -78,22 +69,22 @@ const std::array arrivals{
                 for (engine::Sprite* stick : {s.joystick, s.joystickButton}) {
                     stick->run(engine::moveTo(riseTime, at(s, joystickAway)).eased(engine::Ease::BackOut));
                 }
-                rise(s, *s.xrayThumb, 0s, panelSpot, true);
+                s.rise(*s.xrayThumb, 0s, panelSpot, true);
             }},
     Arrival{S::ToInjection,
             [](Shoulder_surgery& s) {
                 s.stepCode = code(S::InjectionWaiting);
                 arrivalSound(s, 0.3s);
-                rise(s, *s.toolPanel, 0s, panelPlace);
-                rise(s, *s.injectionThumb, 0.3s, panelSpot, true);
+                s.rise(*s.toolPanel, 0s, panelPlace);
+                s.rise(*s.injectionThumb, 0.3s, panelSpot, true);
             }},
     Arrival{S::ToGel,
             [](Shoulder_surgery& s) {
                 s.stepCode = code(S::GelWaiting);
                 arrivalSound(s, 0.3s);
-                rise(s, *s.gelBottle, 0.3s, panelSpot);
-                rise(s, *s.gelCap, 0.3s, {375.6f, 132.5f});
-                rise(s, *s.gelApplicator, 0.3s, {476.4f, 57.7f});
+                s.rise(*s.gelBottle, 0.3s, panelSpot);
+                s.rise(*s.gelCap, 0.3s, {375.6f, 132.5f});
+                s.rise(*s.gelApplicator, 0.3s, {476.4f, 57.7f});
                 frameComesIn(s, true);
             }},
     Arrival{S::ToMarker,
@@ -121,22 +112,22 @@ const std::array arrivals{
             [](Shoulder_surgery& s) {
                 s.stepCode = code(S::ShapingCutterWaiting);
                 arrivalSound(s, 0.9s);
-                rise(s, *s.boneCutterThumb, 0.5s, panelSpot, true);
+                s.rise(*s.boneCutterThumb, 0.5s, panelSpot, true);
             }},
     Arrival{S::ToPlates,
             [](Shoulder_surgery& s) {
                 s.stepCode = code(S::PlateWaiting);
                 s.plateIndex = 1;
                 arrivalSound(s, 0.9s);
-                rise(s, *s.plateThumbs[0], 0.5s, {274.8f, 63.1f});
-                rise(s, *s.plateThumbs[1], 0.5s, {463.2f, 67.6f}, true);
+                s.rise(*s.plateThumbs[0], 0.5s, {274.8f, 63.1f});
+                s.rise(*s.plateThumbs[1], 0.5s, {463.2f, 67.6f}, true);
             }},
     Arrival{S::ToDriver,
             [](Shoulder_surgery& s) {
                 s.stepCode = code(S::DriverWaiting);
                 s.holeIndex = 1;
                 arrivalSound(s, 0.9s);
-                rise(s, *s.driverThumb, 0.5s, panelSpot, true);
+                s.rise(*s.driverThumb, 0.5s, panelSpot, true);
             }},
     Arrival{S::ToScrews,
             [](Shoulder_surgery& s) {
@@ -181,9 +172,9 @@ const std::array arrivals{
                 s.stepCode = code(S::CreamWaiting);
                 arrivalSound(s, 0.3s);
                 s.progressBar->setPercentage(0);
-                rise(s, *s.creamBottle, 0.3s, {354.0f, 123.5f});
-                rise(s, *s.creamCap, 0.3s, {369.6f, 220.8f});
-                rise(s, *s.creamApplicator, 0.3s, {476.4f, 57.7f});
+                s.rise(*s.creamBottle, 0.3s, {354.0f, 123.5f});
+                s.rise(*s.creamCap, 0.3s, {369.6f, 220.8f});
+                s.rise(*s.creamApplicator, 0.3s, {476.4f, 57.7f});
                 frameComesIn(s, true);
             }},
     Arrival{S::ToPlaster,
@@ -209,7 +200,7 @@ const std::array arrivals{
             [](Shoulder_surgery& s) {
                 s.stepCode = code(S::ScissorsWaiting);
                 arrivalSound(s, 0.3s);
-                rise(s, *s.scissorsPanel, 0s, panelSpot, true);
+                s.rise(*s.scissorsPanel, 0s, panelSpot, true);
             }},
 };
 
@@ -222,55 +213,56 @@ struct DragHint {
     std::vector<Vec2> path;  // design units: start, (a turn,) end
 };
 
-bool at(const Shoulder_surgery& s, S step) { return s.stepCode == code(step); }
+bool atStep(const Shoulder_surgery& s, S step) { return s.stepCode == code(step); }
 
 // Tested in this order, each on its own: a later match replaces the hint of an earlier one.
 const std::vector<DragHint>& dragHints() {
     static const std::vector<DragHint> hints{
-        {[](const Shoulder_surgery& s) { return at(s, S::HammerWaiting); },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::HammerWaiting); },
          {{328.8f, 24.3f}, {328.8f, 50.5f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::XrayWaiting); },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::XrayWaiting); },
          {{375.6f, 28.8f}, {487.2f, 611.2f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::InjectionWaiting); },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::InjectionWaiting); },
          {{354.0f, 25.2f}, {354.0f, 50.5f}}},
         {[](const Shoulder_surgery& s) {
-             return at(s, S::GelWaiting) || at(s, S::MarkerWaiting) || at(s, S::CutterWaiting);
+             return atStep(s, S::GelWaiting) || atStep(s, S::MarkerWaiting) || atStep(s, S::CutterWaiting);
          },
          {{402.0f, 49.6f}, {475.2f, 659.8f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::OpenerWaiting) && s.openerSide == 1; },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::OpenerWaiting) && s.openerSide == 1; },
          {{388.8f, 16.2f}, {434.4f, 651.7f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::OpenerWaiting) && s.openerSide == 2; },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::OpenerWaiting) && s.openerSide == 2; },
          {{388.8f, 16.2f}, {561.6f, 718.4f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::WoundTaps); }, {{475.2f, 625.0f}, {466.8f, 640.3f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::BoneCutterWaiting); },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::WoundTaps); },
+         {{475.2f, 625.0f}, {466.8f, 640.3f}}},
+        {[](const Shoulder_surgery& s) { return atStep(s, S::BoneCutterWaiting); },
          {{410.4f, 28.8f}, {577.2f, 455.2f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::BlueBoneWaiting); },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::BlueBoneWaiting); },
          {{376.8f, 59.5f}, {408.0f, 460.6f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::ShapingCutterWaiting); },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::ShapingCutterWaiting); },
          {{410.4f, 28.8f}, {577.2f, 455.2f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::PlateWaiting) && s.plateIndex == 2; },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::PlateWaiting) && s.plateIndex == 2; },
          {{477.6f, 13.5f}, {475.2f, 31.5f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::PlateWaiting) && s.plateIndex == 1; },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::PlateWaiting) && s.plateIndex == 1; },
          {{284.4f, 26.1f}, {283.2f, 32.5f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::OpenerOutWaiting) && s.openerSide == 1; },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::OpenerOutWaiting) && s.openerSide == 1; },
          {{396.0f, 648.1f}, {379.2f, 25.2f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::OpenerOutWaiting) && s.openerSide == 2; },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::OpenerOutWaiting) && s.openerSide == 2; },
          {{577.2f, 756.3f}, {379.2f, 25.2f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::CottonWaiting); },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::CottonWaiting); },
          {{402.0f, 49.6f}, {475.2f, 659.8f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::StitchingWaiting); },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::StitchingWaiting); },
          {{393.6f, 28.8f}, {393.6f, 801.4f}, {555.6f, 573.3f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::PlasterWaiting) && s.plasterHalves == 2; },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::PlasterWaiting) && s.plasterHalves == 2; },
          {{402.0f, 44.2f}, {624.0f, 743.7f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::PlasterWaiting) && s.plasterHalves == 1; },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::PlasterWaiting) && s.plasterHalves == 1; },
          {{402.0f, 44.2f}, {480.0f, 848.2f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::Stickers); },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::Stickers); },
          {{393.6f, 28.8f}, {393.6f, 801.4f}, {555.6f, 573.3f}}},
-        {[](const Shoulder_surgery& s) { return at(s, S::ScissorsWaiting); },
+        {[](const Shoulder_surgery& s) { return atStep(s, S::ScissorsWaiting); },
          {{402.0f, 49.6f}, {475.2f, 659.8f}}},
         {[](const Shoulder_surgery& s) { return s.closingTaps >= 1 && s.closingTaps <= 3; },
          {{525.6f, 548.5f}, {520.8f, 568.4f}}},
-        {[](const Shoulder_surgery& s) { return s.plasterHalves == 2 && at(s, S::PlasterRoll); },
+        {[](const Shoulder_surgery& s) { return s.plasterHalves == 2 && atStep(s, S::PlasterRoll); },
          {{67.2f, 552.6f}, {69.6f, 554.4f}}},
     };
     return hints;
@@ -285,6 +277,14 @@ void markPulse(Shoulder_surgery& s, int number) {
 }
 
 }  // namespace
+
+void Shoulder_surgery::rise(engine::Node& node, engine::Seconds wait, engine::Vec2 target, bool hint) {
+    const Vec2 to = at(*this, target);
+    std::vector<engine::Action> steps{engine::delay(wait),
+                                      engine::moveTo(riseTime, to).eased(engine::Ease::BackOut)};
+    if (hint) steps.push_back(engine::call([this] { HandIndicator(0); }));
+    noteArrival(node, node.run(engine::sequence(std::move(steps))), to);
+}
 
 void Shoulder_surgery::noteArrival(engine::Node& node, engine::ActionHandle rise, engine::Vec2 target) {
     arrival_.push_back({&node, rise, target});
@@ -309,7 +309,7 @@ void Shoulder_surgery::tool_come(float) {
 }
 
 void Shoulder_surgery::HandIndicator(float) {
-    if (at(*this, S::BoneCutterWaiting)) {
+    if (atStep(*this, S::BoneCutterWaiting)) {
         // The opening of the bone pop-up hid these; they show again with the first hint.
         for (engine::Sprite* node : screws) node->setVisible(true);
         for (engine::Sprite* node : plateThumbs) node->setVisible(true);
@@ -317,8 +317,9 @@ void Shoulder_surgery::HandIndicator(float) {
             node->setVisible(true);
         }
     }
-    if (at(*this, S::ScrewWaiting)) markPulse(*this, screwIndex);
-    if (at(*this, S::DriverWaiting) && holeIndex >= 1 && holeIndex <= static_cast<int>(holeMarks.size())) {
+    if (atStep(*this, S::ScrewWaiting)) markPulse(*this, screwIndex);
+    if (atStep(*this, S::DriverWaiting) && holeIndex >= 1 &&
+        holeIndex <= static_cast<int>(holeMarks.size())) {
         holeMarks[holeIndex - 1]->setLocalZOrder(holeMarkOrder);
         markPulse(*this, holeIndex);
     }

@@ -6,6 +6,7 @@
 // point 1, moved from target to target, is the drop zone of every step here.
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -23,8 +24,6 @@ using S = ShoulderStep;
 using shoulder::panelSpot;
 
 constexpr engine::Seconds popupOpens = 0.5s;
-constexpr engine::Seconds riseTime = 0.8s;
-constexpr float leaves = 500;
 
 // Drop zones: at the cracked piece for both cuts, and in the gap for the blue piece.
 constexpr Vec2 atTheCrack{559.2f, 514.7f};
@@ -54,13 +53,38 @@ constexpr engine::Seconds shapingThumb = 6.5s;
 constexpr engine::Seconds shapingPopupCloses = 1s;
 
 constexpr engine::Seconds leg = 1s;
-constexpr engine::Seconds homeFlight = 0.5s;
+using shoulder::homeFlight;
 
 // Moves through the points, a second a leg.
 engine::Action travel(const Shoulder_surgery& s, std::span<const Vec2> points) {
     std::vector<engine::Action> legs;
     for (const Vec2 p : points) legs.push_back(engine::moveTo(leg, at(s, p)));
     return engine::sequence(std::move(legs));
+}
+
+// One run of the bone cutter, once it meets its zone: from `start` it turns and travels `path`,
+// a second a leg, to the saw's loop; `cut` then shows what it cut. The departure sound comes at
+// `doneSound`, the cutter flies home and hides at `home`, and the thumbnail shows at `thumb` and
+// ends the step.
+struct Cut {
+    Vec2 start;
+    engine::Action turns;
+    std::span<const Vec2> path;
+    engine::Seconds doneSound;
+    engine::Seconds home;
+    engine::Seconds thumb;
+};
+
+void runCutter(Shoulder_surgery& s, const Cut& c, std::function<void()> cut) {
+    engine::Director::get().audio().play("cutter_1.mp3", true);
+    s.redPoints[0]->setPosition(at(s, parked));
+    s.boneCutterInUse->setPosition(at(s, c.start));
+    s.boneCutterInUse->run(c.turns);
+    s.boneCutterInUse->run(engine::sequence(travel(s, c.path), engine::call(std::move(cut))));
+    after(s, c.doneSound, [] { play("Pachhu_gayu.mp3"); });
+    s.boneCutterInUse->run(engine::sequence(
+        engine::delay(c.home), engine::moveTo(homeFlight, s.savedPosition), engine::hide(), stopSounds()));
+    s.thumbReturns(*s.boneCutterThumb, c.thumb);
 }
 
 // The pop-up's later tools, hidden while it opens and shown with its first hint.
@@ -82,12 +106,7 @@ void Shoulder_surgery::openBonePopup() {
                                     engine::call([] { play("pop_up_open.mp3"); })));
     redPoints[0]->setPosition(at(*this, atTheCrack));
     after(*this, 0.9s, [] { play("tool_aayu.mp3"); });
-    const Vec2 spot = at(*this, panelSpot);
-    noteArrival(*boneCutterThumb,
-                boneCutterThumb->run(engine::sequence(
-                    engine::delay(0.5s), engine::moveTo(riseTime, spot).eased(engine::Ease::BackOut),
-                    engine::call([this] { HandIndicator(0); }))),
-                spot);
+    rise(*boneCutterThumb, 0.5s, panelSpot, true);
 }
 
 // --- the first cut ------------------------------------------------------------------------------------
@@ -105,24 +124,20 @@ void Shoulder_surgery::cutBone(engine::Vec2 p) {
     boneCutterInUse->setPosition(p);
     if (!touches(*boneCutterInUse, *redPoints[0])) return;
     stepCode = code(S::BoneCutting);
-    engine::Director::get().audio().play("cutter_1.mp3", true);
-    redPoints[0]->setPosition(at(*this, parked));
-    boneCutterInUse->setPosition(at(*this, firstCutStart));
-    boneCutterInUse->run(
-        engine::sequence(engine::rotateTo(leg, firstCutTurns[0]), engine::rotateTo(leg, firstCutTurns[1])));
-    boneCutterInUse->run(engine::sequence(travel(*this, firstCutPath), engine::call([this] {
-                                              // The cracked piece is out.
-                                              popupBone->setPicture("popup_cut_bone.png");
-                                              popupBone->setPosition(at(*this, cutBoneAt));
-                                              popupCrack->setPosition(at(*this, parked));
-                                              boneCutMark->setPosition(at(*this, cutMarkAt));
-                                          })));
-    after(*this, 3.8s, [] { play("Pachhu_gayu.mp3"); });
-    boneCutterInUse->run(engine::sequence(engine::delay(firstCutHome),
-                                          engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                          stopSounds()));
-    boneCutterThumb->run(engine::sequence(engine::delay(firstCutThumb), engine::show(),
-                                          engine::call([this] { toolCompleted(0); })));
+    const Cut first{.start = firstCutStart,
+                    .turns = engine::sequence(engine::rotateTo(leg, firstCutTurns[0]),
+                                              engine::rotateTo(leg, firstCutTurns[1])),
+                    .path = firstCutPath,
+                    .doneSound = 3.8s,
+                    .home = firstCutHome,
+                    .thumb = firstCutThumb};
+    runCutter(*this, first, [this] {
+        // The cracked piece is out.
+        popupBone->setPicture("popup_cut_bone.png");
+        popupBone->setPosition(at(*this, cutBoneAt));
+        popupCrack->setPosition(at(*this, parked));
+        boneCutMark->setPosition(at(*this, cutMarkAt));
+    });
 }
 
 void Shoulder_surgery::boneCutDone() {
@@ -131,8 +146,7 @@ void Shoulder_surgery::boneCutDone() {
     redPoints[0]->setPosition(at(*this, inTheGap));
     stepDoneChime(at(*this, gapBurst));
     departureSound();
-    boneCutterThumb->run(
-        engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*boneCutterThumb);
 }
 
 // --- the blue piece -------------------------------------------------------------------------------------
@@ -175,22 +189,20 @@ void Shoulder_surgery::shapeBone(engine::Vec2 p) {
     boneCutterInUse->setPosition(p);
     if (!touches(*boneCutterInUse, *redPoints[0])) return;
     stepCode = code(S::ShapingCut);
-    engine::Director::get().audio().play("cutter_1.mp3", true);
-    redPoints[0]->setPosition(at(*this, parked));
-    boneCutterInUse->setPosition(at(*this, shapingStart));
-    boneCutterInUse->run(engine::sequence(
-        engine::rotateTo(leg, 0), engine::rotateTo(leg, -90), engine::rotateTo(leg, -120), engine::delay(1s),
-        engine::rotateTo(0.05s, -80), engine::delay(0.95s), engine::rotateTo(leg, -20)));
-    boneCutterInUse->run(engine::sequence(travel(*this, shapingPath), engine::call([this] {
-                                              boneDisc->setVisible(false);
-                                              boneShapeMark->setVisible(false);
-                                              boneShape->setVisible(true);
-                                          })));
-    after(*this, 6.3s, [] { play("Pachhu_gayu.mp3"); });
-    boneCutterInUse->run(engine::sequence(
-        engine::delay(shapingHome), engine::moveTo(homeFlight, savedPosition), engine::hide(), stopSounds()));
-    boneCutterThumb->run(engine::sequence(engine::delay(shapingThumb), engine::show(),
-                                          engine::call([this] { toolCompleted(0); })));
+    const Cut shaping{.start = shapingStart,
+                      .turns = engine::sequence(engine::rotateTo(leg, 0), engine::rotateTo(leg, -90),
+                                                engine::rotateTo(leg, -120), engine::delay(1s),
+                                                engine::rotateTo(0.05s, -80), engine::delay(0.95s),
+                                                engine::rotateTo(leg, -20)),
+                      .path = shapingPath,
+                      .doneSound = 6.3s,
+                      .home = shapingHome,
+                      .thumb = shapingThumb};
+    runCutter(*this, shaping, [this] {
+        boneDisc->setVisible(false);
+        boneShapeMark->setVisible(false);
+        boneShape->setVisible(true);
+    });
 }
 
 void Shoulder_surgery::boneShaped() {
@@ -200,7 +212,7 @@ void Shoulder_surgery::boneShaped() {
     redPoints[0]->setPosition(at(*this, inTheGap));
     stepDoneChime(at(*this, gapBurst));
     departureSound();
-    boneCutterThumb->run(shoulder::sinkAway(leaves));
+    boneCutterThumb->run(shoulder::sinkAway());
     after(*this, 0.5s, [this] {
         boneMakingPopup->run(engine::scaleTo(shapingPopupCloses, 0).eased(engine::Ease::BackIn));
         tool_come(0);

@@ -23,7 +23,6 @@ constexpr Vec2 woundSpot{469.2f, 655.3f};
 constexpr Vec2 toolGrip{0, 50};
 constexpr Vec2 cottonTip{75, 60};
 constexpr Vec2 stitcherTip{-75, 60};
-constexpr Vec2 creamTip{80, 20};  // from the applicator
 
 // A spot fades a little with each wipe, and goes at the sixteenth.
 constexpr int stillBleeding = 241;
@@ -35,15 +34,8 @@ constexpr int creamStep = 2;
 using shoulder::full;
 
 constexpr Vec2 capAside{232.8f, 61.3f};
-constexpr engine::Seconds capMove = 0.2s;
-constexpr engine::Seconds homeFlight = 0.5s;
-constexpr engine::Seconds departure = 0.8s;
-constexpr engine::Seconds frameOut = 0.7s;
+using shoulder::homeFlight;
 using shoulder::loadedAway;
-
-engine::Action slideLeft(float by, engine::Seconds d = departure) {
-    return engine::moveBy(d, {-by, 0}).eased(engine::Ease::BackIn);
-}
 
 // The loop sound starts with the first hit only: a loop running on the busy node says it plays.
 void startLoop(engine::Node& busy, const engine::Action& loop, const char* sound) {
@@ -99,8 +91,8 @@ void Shoulder_surgery::cottonDone() {
     stepCode = code(S::ToStitching);
     stepDoneChime(at(*this, woundSpot));
     departureSound();
-    cottonInUse->run(engine::sequence(shoulder::sinkAway(1000), engine::call([this] { tool_come(0); })));
-    progressFrame->run(slideLeft(500));
+    thumbLeaves(*cottonInUse, 1000);
+    progressFrame->run(shoulder::slideAway(500));
 }
 
 // --- the stitching machine ---------------------------------------------------------------------
@@ -140,8 +132,8 @@ void Shoulder_surgery::stitchingDone() {
     stepCode = code(S::ToCream);
     stepDoneChime(at(*this, woundSpot));
     departureSound();
-    stitchingInUse->run(engine::sequence(shoulder::sinkAway(500), engine::call([this] { tool_come(0); })));
-    progressFrame->run(slideLeft(500));
+    thumbLeaves(*stitchingInUse);
+    progressFrame->run(shoulder::slideAway(500));
 }
 
 // --- the cream -------------------------------------------------------------------------------------
@@ -150,18 +142,12 @@ bool Shoulder_surgery::pickCream(engine::Vec2 p) {
     if (!creamBottle->boundingBox().contains(p) && !creamApplicator->boundingBox().contains(p)) return false;
     // The applicator is its own thumbnail: it stays in sight and goes to the finger.
     pickUp({.thumb = creamApplicator, .tool = creamApplicator}, p, S::CreamInHand);
-    creamBottle->stopAllActions();
-    creamCap->stopAllActions();
-    secondSavedPosition = creamCap->position();
-    creamCap->run(engine::moveTo(capMove, at(*this, capAside)));
+    setCapAside(*creamBottle, *creamCap, capAside);
     return true;
 }
 
 void Shoulder_surgery::spreadCream(engine::Vec2 p) {
-    creamApplicator->setPosition(p + toolGrip);
-    creamApplicatorLoaded->setVisible(true);
-    creamApplicatorLoaded->setPosition(creamApplicator->position() + creamTip);
-    if (!touches(*creamApplicatorLoaded, *stitchCreamLayer)) return;
+    if (!applicatorMeets(*creamApplicator, *creamApplicatorLoaded, p, *stitchCreamLayer)) return;
     raise(*progressBar, perSmear);
     // The applicator's own empty loop marks the rubbing sound as playing.
     startLoop(*creamApplicator, engine::forever(engine::delay(0.1s)), "rubbing_cream.mp3");
@@ -184,13 +170,8 @@ void Shoulder_surgery::spreadCream(engine::Vec2 p) {
 void Shoulder_surgery::creamDone() {
     stepCode = code(S::ToPlaster);
     stopSoundsNow();
-    stepDoneChime(at(*this, woundSpot));
-    creamApplicatorLoaded->setPosition(loadedAway);
-    departureSound();
-    for (engine::Sprite* part : {creamBottle, creamCap, creamApplicator}) {
-        part->run(engine::sequence(engine::delay(0.3s), shoulder::sinkAway(300)));
-    }
-    progressFrame->run(engine::sequence(slideLeft(300, frameOut), engine::call([this] { tool_come(0); })));
+    applicatorJobLeaves(*creamBottle, *creamCap, *creamApplicator, *creamApplicatorLoaded,
+                        at(*this, woundSpot), &Shoulder_surgery::tool_come);
 }
 
 }  // namespace game

@@ -29,16 +29,14 @@ constexpr int untapped = 255;
 constexpr int tapped = 250;
 constexpr std::array swing{40.0f, -40.0f, 40.0f, -40.0f, 0.0f};
 constexpr engine::Seconds swingBeat = 0.2s;
-constexpr engine::Seconds homeFlight = 0.5s;
-constexpr engine::Seconds thumbBack = 1.5s;
+using shoulder::homeFlight;
+using shoulder::thumbBack;
 
 // The syringe's needle reaches the ring from 40 below the finger.
 constexpr Vec2 syringeGrip{0, 40};
 constexpr Vec2 syringeStance{586.8f, 719.3f};
 
-constexpr float leaves = 500;
 constexpr float leavesFar = 1000;
-constexpr engine::Seconds departure = 0.8s;
 
 engine::Action swingHammer() {
     std::vector<engine::Action> beats;
@@ -46,8 +44,6 @@ engine::Action swingHammer() {
     for (const float angle : swing) beats.push_back(engine::rotateTo(swingBeat, angle));
     return engine::sequence(std::move(beats));
 }
-
-engine::Action sink(float by) { return engine::moveBy(departure, {0, -by}).eased(engine::Ease::BackIn); }
 
 }  // namespace
 
@@ -84,8 +80,7 @@ void Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
             // The thumbnail's call ends the test; the hammer only goes home, so that no late
             // write of the swing's value can undo the hand-over.
             hammerInUse->run(engine::sequence(swingHammer(), stopSounds(), home));
-            hammerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
-                                              engine::call([this] { toolCompleted(0); })));
+            thumbReturns(*hammerThumb, thumbBack);
         } else {
             redScreen->setVisible(false);
             hammerInUse->setPosition(point.position() + tapStance);
@@ -106,8 +101,8 @@ void Shoulder_surgery::hammerTestDone() {
     redPoints[painfulPoint]->setVisible(false);
     stepDoneChime(redPoints[painfulPoint]->position());
     departureSound();
-    toolPanel->run(sink(leaves));
-    hammerThumb->run(engine::sequence(sink(leaves), engine::call([this] { tool_come(0); })));
+    toolPanel->run(shoulder::sinkAway());
+    thumbLeaves(*hammerThumb);
 }
 
 // --- the x-ray -------------------------------------------------------------------------------------
@@ -138,8 +133,7 @@ void Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
     for (engine::Sprite* bones : {skeleton, skeletonBack, xray.body}) {
         bones->run(engine::sequence(engine::delay(1s), engine::hide()));
     }
-    xrayThumb->run(
-        engine::sequence(engine::delay(1s), engine::show(), engine::call([this] { toolCompleted(0); })));
+    thumbReturns(*xrayThumb, 1s);
 }
 
 void Shoulder_surgery::fractureDone() {
@@ -149,11 +143,11 @@ void Shoulder_surgery::fractureDone() {
     stepDoneChime(redPoints[painfulPoint]->position());
     departureSound();
     for (engine::Sprite* node : {skeleton, skeletonBack, xray.body, joystick}) node->setVisible(false);
-    xrayInUse->run(engine::moveBy(departure, {-leavesFar, 0}).eased(engine::Ease::BackIn));
-    joystick->run(sink(leavesFar));
-    joystickButton->run(sink(leavesFar));
+    xrayInUse->run(shoulder::slideAway(leavesFar));
+    joystick->run(shoulder::sinkAway(leavesFar));
+    joystickButton->run(shoulder::sinkAway(leavesFar));
     xrayThumb->setVisible(false);
-    xrayThumb->run(engine::sequence(sink(leavesFar), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*xrayThumb, leavesFar);
 }
 
 // --- the injection ---------------------------------------------------------------------------------
@@ -176,8 +170,7 @@ void Shoulder_surgery::inject(engine::Vec2 p) {
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
     injectionInUse->run(engine::sequence(engine::delay(1s), stopSounds(),
                                          engine::moveTo(homeFlight, savedPosition), engine::hide()));
-    injectionThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
-                                         engine::call([this] { toolCompleted(0); })));
+    thumbReturns(*injectionThumb, thumbBack);
 }
 
 void Shoulder_surgery::injectionDone() {
@@ -186,7 +179,7 @@ void Shoulder_surgery::injectionDone() {
     stepDoneChime(redPoints[painfulPoint]->position());
     injectionThumb->setPicture(emptySyringe);
     departureSound();
-    injectionThumb->run(engine::sequence(sink(leaves), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*injectionThumb);
 }
 
 }  // namespace game

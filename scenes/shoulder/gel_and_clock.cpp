@@ -14,9 +14,6 @@ using namespace std::chrono_literals;
 using engine::Vec2;
 using S = ShoulderStep;
 
-// The applicator hangs 50 above the finger; its loaded tip, the probe, 80 right and 20 above it.
-constexpr Vec2 applicatorGrip{0, 50};
-constexpr Vec2 loadedTip{80, 20};
 // The cap is set down beside the bottle while the gel is in use.
 constexpr Vec2 capAside{546.0f, 47.8f};
 constexpr engine::Seconds capMove = 0.2s;
@@ -32,7 +29,9 @@ constexpr engine::Seconds gelFrame = 0.3s;
 // A wait the applicator runs for ever while the rubbing sound is on.
 constexpr engine::Seconds rubbingMarker = 0.1s;
 
-constexpr engine::Seconds homeFlight = 0.5s;
+using shoulder::homeFlight;
+// The bottle, its cap and the applicator sink off the panel, and the frame leaves the side.
+constexpr engine::Seconds toolsLinger = 0.3s;
 constexpr float toolsSink = 300;
 constexpr float frameLeaves = 300;
 constexpr engine::Seconds frameTime = 0.7s;
@@ -45,22 +44,48 @@ constexpr float clockBurstFor = 1;
 
 }  // namespace
 
+// --- what the gel and the cream share ----------------------------------------------------------------
+
+void Shoulder_surgery::setCapAside(engine::Sprite& bottle, engine::Sprite& cap, engine::Vec2 aside) {
+    bottle.stopAllActions();
+    cap.stopAllActions();
+    secondSavedPosition = cap.position();
+    cap.run(engine::moveTo(capMove, at(*this, aside)));
+}
+
+bool Shoulder_surgery::applicatorMeets(engine::Sprite& applicator, engine::Sprite& loaded, engine::Vec2 p,
+                                       const engine::Node& layer) {
+    applicator.setPosition(p + shoulder::applicatorGrip);
+    loaded.setVisible(true);
+    loaded.setPosition(applicator.position() + shoulder::loadedTip);
+    return touches(loaded, layer);
+}
+
+void Shoulder_surgery::applicatorJobLeaves(engine::Sprite& bottle, engine::Sprite& cap,
+                                           engine::Sprite& applicator, engine::Sprite& loaded,
+                                           engine::Vec2 burstAt, void (Shoulder_surgery::*then)(float)) {
+    stepDoneChime(burstAt);
+    loaded.setPosition(loadedAway);
+    departureSound();
+    for (engine::Sprite* thing : {&bottle, &cap, &applicator}) {
+        thing->run(engine::sequence(engine::delay(toolsLinger), shoulder::sinkAway(toolsSink)));
+    }
+    progressFrame->run(engine::sequence(shoulder::slideAway(frameLeaves, frameTime),
+                                        engine::call([this, then] { (this->*then)(0); })));
+}
+
+// --- the gel -------------------------------------------------------------------------------------------
+
 bool Shoulder_surgery::pickGel(engine::Vec2 p) {
     if (!gelBottle->boundingBox().contains(p) && !gelApplicator->boundingBox().contains(p)) return false;
     // The bottle stays on the panel; the applicator itself is the tool and its place is home.
     pickUp({.tool = gelApplicator, .home = gelApplicator}, p, S::GelInHand);
-    gelBottle->stopAllActions();
-    gelCap->stopAllActions();
-    secondSavedPosition = gelCap->position();
-    gelCap->run(engine::moveTo(capMove, at(*this, capAside)));
+    setCapAside(*gelBottle, *gelCap, capAside);
     return true;
 }
 
 void Shoulder_surgery::rubGel(engine::Vec2 p) {
-    gelApplicator->setPosition(p + applicatorGrip);
-    gelApplicatorLoaded->setVisible(true);
-    gelApplicatorLoaded->setPosition(gelApplicator->position() + loadedTip);
-    if (!touches(*gelApplicatorLoaded, *gelLayer)) return;
+    if (!applicatorMeets(*gelApplicator, *gelApplicatorLoaded, p, *gelLayer)) return;
     progressBar->setPercentage(progressBar->percentage() + rubShare);
     if (gelApplicator->runningActions() == 0) {
         // The first rub of each pick-up only starts the sound.
@@ -91,15 +116,8 @@ void Shoulder_surgery::rubGel(engine::Vec2 p) {
 void Shoulder_surgery::gelDone() {
     stepCode = code(S::GelLeaving);
     stopSoundsNow();
-    stepDoneChime(redPoints[2]->position());
-    gelApplicatorLoaded->setPosition(loadedAway);
-    departureSound();
-    for (engine::Sprite* thing : {gelBottle, gelCap, gelApplicator}) {
-        thing->run(engine::sequence(engine::delay(0.3s), shoulder::sinkAway(toolsSink)));
-    }
-    progressFrame->run(
-        engine::sequence(engine::moveBy(frameTime, {-frameLeaves, 0}).eased(engine::Ease::BackIn),
-                         engine::call([this] { toolCompleted(0); })));
+    applicatorJobLeaves(*gelBottle, *gelCap, *gelApplicator, *gelApplicatorLoaded, redPoints[2]->position(),
+                        &Shoulder_surgery::toolCompleted);
 }
 
 void Shoulder_surgery::clockStarts() {

@@ -32,11 +32,9 @@ constexpr Vec2 cutterFrom{445.2f, 921.2f};
 constexpr Vec2 cutterTo{633.6f, 670.6f};
 constexpr Vec2 cutterNudge{10, 0};
 constexpr engine::Seconds drawing = 1s;
-constexpr engine::Seconds homeFlight = 0.5s;
-constexpr engine::Seconds thumbBack = 1.5s;
+using shoulder::homeFlight;
+using shoulder::thumbBack;
 constexpr engine::Seconds markerGone = 0.1s;
-
-constexpr float leaves = 500;
 
 // Red point 1 becomes the openers' drop zone in the cut.
 constexpr Vec2 openerDropZone{465.6f, 748.2f};
@@ -89,8 +87,7 @@ void Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
     markerInUse->run(engine::sequence(engine::moveTo(drawing, at(*this, markerTo) + markerToNudge),
                                       engine::moveTo(homeFlight, savedPosition), engine::hide(),
                                       stopSounds()));
-    markerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
-                                      engine::call([this] { toolCompleted(0); })));
+    thumbReturns(*markerThumb, thumbBack);
 }
 
 void Shoulder_surgery::markerDone() {
@@ -98,7 +95,7 @@ void Shoulder_surgery::markerDone() {
     stopSoundsNow();
     stepDoneChime(redPoints[2]->position());
     departureSound();
-    markerThumb->run(engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*markerThumb);
 }
 
 bool Shoulder_surgery::pickCutter(engine::Vec2 p) {
@@ -121,8 +118,7 @@ void Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
     cutterInUse->run(engine::sequence(engine::moveTo(drawing, at(*this, cutterTo) + cutterNudge),
                                       engine::moveTo(homeFlight, savedPosition), engine::hide(),
                                       stopSounds()));
-    cutterThumb->run(engine::sequence(engine::delay(thumbBack), engine::show(),
-                                      engine::call([this] { toolCompleted(0); })));
+    thumbReturns(*cutterThumb, thumbBack);
 }
 
 void Shoulder_surgery::cutDone() {
@@ -131,7 +127,7 @@ void Shoulder_surgery::cutDone() {
     stopSoundsNow();
     stepDoneChime(redPoints[2]->position());
     departureSound();
-    cutterThumb->run(engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*cutterThumb);
 }
 
 // --- the openers ------------------------------------------------------------------------------------

@@ -31,13 +31,13 @@ constexpr float secondRollTurn = -30;
 constexpr engine::Seconds secondHalf = 1.0s;
 constexpr engine::Seconds secondRoll = 1.3s;
 using shoulder::full;
+using shoulder::homeFlight;
 
 constexpr engine::Seconds stickerBack = 0.3s;
 constexpr engine::Seconds stickerAway = 0.1s;
 constexpr engine::Seconds stickerRest = 0.3s;
 constexpr int untouchedSticker = 255;
 constexpr int placedSticker = 254;
-constexpr float leaves = 500;
 constexpr engine::Seconds calendarOpens = 0.7s;
 
 // Sticker states: waiting for a pick, one held, one just placed, the decorating done.
@@ -93,10 +93,9 @@ bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
     plasterInUse->run(
         engine::sequence(engine::moveTo(secondRoll, at(*this, secondRollTo)), stopEffectsAndPraise(*this)));
     after(*this, 2.3s, [] { play("Pachhu_gayu.mp3"); });
-    plasterInUse->run(engine::sequence(engine::delay(2.0s), engine::moveTo(0.5s, savedPosition),
+    plasterInUse->run(engine::sequence(engine::delay(2.0s), engine::moveTo(homeFlight, savedPosition),
                                        engine::hide(), stopSounds()));
-    plasterThumb->run(
-        engine::sequence(engine::delay(2.5s), engine::show(), engine::call([this] { toolCompleted(0); })));
+    thumbReturns(*plasterThumb, 2.5s);
     return true;
 }
 
@@ -107,7 +106,7 @@ void Shoulder_surgery::plasterDone() {
     stopSoundsNow();
     stepDoneChime(crackPicture->position());
     departureSound();
-    plasterThumb->run(engine::sequence(shoulder::sinkAway(leaves), engine::call([this] { tool_come(0); })));
+    thumbLeaves(*plasterThumb);
 }
 
 // --- the stickers ------------------------------------------------------------------------------------

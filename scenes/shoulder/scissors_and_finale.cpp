@@ -21,7 +21,7 @@ constexpr float scissorsOrder = 3;
 constexpr Vec2 cutFrom{91.2f, 417.4f};
 constexpr Vec2 cutTo{220.8f, 806.8f};
 constexpr engine::Seconds cutting = 1.5s;
-constexpr engine::Seconds homeFlight = 0.5s;
+using shoulder::homeFlight;
 constexpr engine::Seconds snip = 0.2s;
 constexpr engine::Seconds cottonFlies = 1s;
 
@@ -30,7 +30,7 @@ constexpr Vec2 screenMiddle{384, 512};
 constexpr float halfTurn = 50;
 constexpr engine::Seconds turning = 0.5s;
 constexpr float fallDepth = 1200;
-constexpr engine::Seconds departure = 0.8s;
+using shoulder::departure;
 
 }  // namespace
 

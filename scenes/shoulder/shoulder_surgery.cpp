@@ -5,6 +5,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/level_exit.h"
+#include "scenes/common/scene_factory.h"
 #include "scenes/shoulder/step_kit.h"
 
 namespace game {
@@ -22,10 +23,7 @@ Shoulder_surgery::Shoulder_surgery() = default;
 Shoulder_surgery::~Shoulder_surgery() = default;
 
 std::unique_ptr<engine::Scene> Shoulder_surgery::createScene() {
-    auto scene = engine::make<engine::Scene>("Shoulder_surgery");
-    auto layer = engine::make<Shoulder_surgery>();
-    if (layer->init()) scene->addChild(std::move(layer));
-    return scene;
+    return sceneOf<Shoulder_surgery>("Shoulder_surgery");
 }
 
 bool Shoulder_surgery::init() {
@@ -49,19 +47,7 @@ bool Shoulder_surgery::init() {
     return true;
 }
 
-void Shoulder_surgery::listen() {
-    engine::TouchListener touches;
-    touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
-    touches.moved = [this](const engine::Touch& t) { touchMoved(t); };
-    // A cancelled touch ends as a release does, so that no tool stays in the air.
-    touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
-    touches.swallows = false;
-    engine::listenTouches(*this, touches);
-
-    engine::KeyListener keys;
-    keys.released = [this](engine::KeyCode key) { keyReleased(key); };
-    engine::listenKeys(*this, keys);
-}
+void Shoulder_surgery::listen() { listenAsTreatment(*this); }
 
 bool Shoulder_surgery::touchBegan(const engine::Touch& touch) {
     const engine::Vec2 p = toNodeSpace(touch.location);

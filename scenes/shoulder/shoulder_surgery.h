@@ -24,6 +24,7 @@
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/level_buttons.h"
 #include "scenes/common/xray_window.h"
+#include "scenes/shoulder/step_kit.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -169,6 +170,10 @@ public:
     void stepDoneBurst(engine::Vec2 at, const char* file = "complete_star_running_particle.plist");
     /// Plays "magic_wand.mp3" and a praise, and bursts at `at`: the chime of a finished step.
     void stepDoneChime(engine::Vec2 at);
+    /// A used thumbnail shows again on the panel after `wait`, and the step ends.
+    void thumbReturns(engine::Node& thumb, engine::Seconds wait);
+    /// A used thumbnail or tool sinks `by` off the panel, and then the next step's tools come.
+    void thumbLeaves(engine::Node& thumb, float by = shoulder::thumbDrop);
     /// The departure sound, 0.5 s from now.
     void departureSound();
 
@@ -184,6 +189,9 @@ public:
     /// Puts the nodes of the last arrival on their targets, once: a tool caught while it rises
     /// gets its panel place as home, not the point where the finger met it.
     void settleArrival();
+    /// A node of the arrival waits `wait`, then rises onto `target` (a design point) in 0.8 s with a
+    /// little overshoot; `hint` then shows the hint.
+    void rise(engine::Node& node, engine::Seconds wait, engine::Vec2 target, bool hint = false);
     /// Notes a node's rise of the current arrival, so that a pick-up can settle it.
     void noteArrival(engine::Node& node, engine::ActionHandle rise, engine::Vec2 target);
 
@@ -203,6 +211,19 @@ public:
     void injectionDone();
 
     // --- the middle stretch: gel and clock, incision, bone pop-up, plates and screws ------------
+
+    /// The gel's and the cream's common part (gel_and_clock.cpp). At the pick-up the bottle and
+    /// its cap stop rising, and the cap, its place kept, is set down at `aside`.
+    void setCapAside(engine::Sprite& bottle, engine::Sprite& cap, engine::Vec2 aside);
+    /// At each move the applicator hangs from the finger with its loaded tip showing; true when
+    /// the tip meets `layer`.
+    bool applicatorMeets(engine::Sprite& applicator, engine::Sprite& loaded, engine::Vec2 p,
+                         const engine::Node& layer);
+    /// At the end a chime at `burstAt`, the loaded tip out of sight, the departure sound; the
+    /// bottle, cap and applicator sink off the panel and the frame slides out, then `then`.
+    void applicatorJobLeaves(engine::Sprite& bottle, engine::Sprite& cap, engine::Sprite& applicator,
+                             engine::Sprite& loaded, engine::Vec2 burstAt,
+                             void (Shoulder_surgery::*then)(float));
 
     /// Pick-up at 14 from the bottle or the applicator (gel_and_clock.cpp).
     bool pickGel(engine::Vec2 p);
@@ -260,7 +281,6 @@ public:
     using Sprites4 = std::array<engine::Sprite*, 4>;
     using Sprites5 = std::array<engine::Sprite*, 5>;
     using Sprites10 = std::array<engine::Sprite*, 10>;
-    using Sprites12 = std::array<engine::Sprite*, 12>;
     using Sprites13 = std::array<engine::Sprite*, 13>;
 
     // --- state ----------------------------------------------------------------------------------
@@ -278,7 +298,7 @@ public:
     int woundTaps = 0;
     int closingTaps = 0;
     int hammerHits = 0;
-    int lastPraise = 0;
+    int lastPraise = 0;  // the praise voice last played; kept, never read
     /// The design factors of the window the scene was built for.
     DesignUnits units;
 

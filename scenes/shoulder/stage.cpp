@@ -3,9 +3,9 @@
 // pop-up, the later tools and stickers, the calendar, the scissors, hints and corner buttons.
 
 #include <array>
-#include <cstdio>
 #include <string>
 
+#include "scenes/common/build_kit.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
@@ -54,21 +54,6 @@ constexpr int cutHalfOrder = 900;
 constexpr int cottonOrder = 9;
 constexpr int bladeOrder = -6;  // behind the bone cutter it belongs to
 
-std::string numbered(const char* pattern, int k) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, k);
-    return name;
-}
-
-// A sprite at a design point, at the design scale.
-engine::Sprite* put(engine::Node& parent, const std::string& picture, Vec2 at, const DesignUnits& u,
-                    int z = 0) {
-    auto* sprite = parent.addChild(engine::make<engine::Sprite>(picture), z);
-    sprite->setPosition(u.at(at.x, at.y));
-    sprite->setScale(u.scale());
-    return sprite;
-}
-
 engine::Sprite* hidden(engine::Sprite* sprite) {
     sprite->setVisible(false);
     return sprite;
@@ -77,8 +62,8 @@ engine::Sprite* hidden(engine::Sprite* sprite) {
 engine::ProgressBar* putBar(engine::Node& parent, std::unique_ptr<engine::ProgressBar> bar, Vec2 at,
                             const DesignUnits& u) {
     auto* raw = parent.addChild(std::move(bar));
-    raw->setPosition(u.at(at.x, at.y));
-    raw->setScale(u.scale());
+    place(*raw, {at}, u);
+    applyScale(*raw, design(), u);
     return raw;
 }
 
@@ -86,34 +71,36 @@ engine::ProgressBar* putBar(engine::Node& parent, std::unique_ptr<engine::Progre
 
 void Shoulder_surgery::buildBody() {
     const DesignUnits& u = units;
-    background = put(*this, "shoulder_view_bg.png", {384, 512}, u);
-    bodyShadow = put(*this, "body_shadow.png", {384, 512}, u);
-    body = put(*this, "body_.png", {384, 512}, u);
-    gelLayer = put(*this, "gel_cream_body_1.png", {429.6f, 677.0f}, u);
+    background = addSprite(*this, "shoulder_view_bg.png", {384, 512}, design(), u);
+    bodyShadow = addSprite(*this, "body_shadow.png", {384, 512}, design(), u);
+    body = addSprite(*this, "body_.png", {384, 512}, design(), u);
+    gelLayer = addSprite(*this, "gel_cream_body_1.png", {429.6f, 677.0f}, design(), u);
     gelLayer->setOpacity(0);
     for (int k = 1; k <= 2; ++k) {
-        openerInUse[k - 1] = hidden(put(*this, numbered("Scissor_opener_youse_%d.png", k), park, u));
+        openerInUse[k - 1] =
+            hidden(addSprite(*this, numbered("Scissor_opener_youse_%d.png", k), park, design(), u));
     }
     markerLine = putBar(*this, makeLineReveal("marker_mark.png"), {468.0f, 740.1f}, u);
     cutLine = putBar(*this, makeLineReveal("cutter_cut.png"), {468.0f, 740.1f}, u);
-    crackPicture = hidden(put(*this, "crack_bone_frame_1.png", {452.4f, 702.2f}, u));
+    crackPicture = hidden(addSprite(*this, "crack_bone_frame_1.png", {452.4f, 702.2f}, design(), u));
     for (int k = 1; k <= 3; ++k) {
-        engine::Sprite* spot = hidden(put(*this, numbered("blood_%d.png", k), bloodPlaces[k - 1], u));
+        engine::Sprite* spot =
+            hidden(addSprite(*this, numbered("blood_%d.png", k), bloodPlaces[k - 1], design(), u));
         spot->setTag(markTag);
         bloodSpots[k - 1] = spot;
     }
     for (std::size_t i = 0; i < redPoints.size(); ++i) {
-        redPoints[i] = hidden(put(*this, "hammer_red_indicator.png", redPointPlaces[i], u));
+        redPoints[i] = hidden(addSprite(*this, "hammer_red_indicator.png", redPointPlaces[i], design(), u));
         redPoints[i]->setFlippedY(true);
         redPoints[i]->setTag(markTag);
     }
-    redScreen = hidden(put(*this, "Red_Screen.png", {384, 512}, u));
+    redScreen = hidden(addSprite(*this, "Red_Screen.png", {384, 512}, design(), u));
     redScreen->run(engine::forever(engine::sequence(engine::fadeTo(0.25s, 255), engine::fadeTo(0.25s, 150))));
     for (std::size_t i = 0; i < stitchPins.size(); ++i) {
-        stitchPins[i] = hidden(put(*this, "stitching_pin.png", stitchPlaces[i], u));
+        stitchPins[i] = hidden(addSprite(*this, "stitching_pin.png", stitchPlaces[i], design(), u));
         stitchPins[i]->setTag(markTag);
     }
-    stitchCreamLayer = put(*this, "stitching_cream_body.png", {475.2f, 723.8f}, u);
+    stitchCreamLayer = addSprite(*this, "stitching_cream_body.png", {475.2f, 723.8f}, design(), u);
     stitchCreamLayer->setOpacity(0);
     plasterHalf1 = putBar(*this, makeLineReveal("youse_plaster_1.png", true), {379.2f, 668.8f}, u);
     plasterHalf2 = putBar(*this, makeLineReveal("youse_plaster_2.png"), {379.2f, 649.0f}, u);
@@ -121,31 +108,32 @@ void Shoulder_surgery::buildBody() {
 
 void Shoulder_surgery::buildPanelAndXray() {
     const DesignUnits& u = units;
-    toolPanel = put(*this, "penal.png", {380.4f, -500}, u);
-    hammerThumb = put(*this, "hammer_thumb.png", belowPanel, u);
-    hammerInUse = put(*this, "hammer_youse.png", park, u);
-    tipProbe = hidden(put(*this, "dummy_dot.png", park, u));
-    skeleton = hidden(put(*this, "skeleton.png", {384, 512}, u));
-    skeletonBack = hidden(put(*this, "skeleton_back.png", {384, 512}, u));
-    xrayTarget = hidden(put(*this, "hammer_red_indicator.png", park, u));
+    toolPanel = addSprite(*this, "penal.png", {380.4f, -500}, design(), u);
+    hammerThumb = addSprite(*this, "hammer_thumb.png", belowPanel, design(), u);
+    hammerInUse = addSprite(*this, "hammer_youse.png", park, design(), u);
+    tipProbe = hidden(addSprite(*this, "dummy_dot.png", park, design(), u));
+    skeleton = hidden(addSprite(*this, "skeleton.png", {384, 512}, design(), u));
+    skeletonBack = hidden(addSprite(*this, "skeleton_back.png", {384, 512}, design(), u));
+    xrayTarget = hidden(addSprite(*this, "hammer_red_indicator.png", park, design(), u));
     // The window lies over the skeleton: its body copy hides the bones but under the lens.
     xray.build(*this, "body_.png", {384, 512}, "x-ray_machine2.png", u);
-    xrayThumb = put(*this, "x-ray_thumb.png", belowPanel, u);
-    xrayInUse = put(*this, "x-ray_youse 2rr.png", park, u);
-    progressFrame = put(*this, "Progress_Bar_Up_Part.png", {-400, 521.0f}, u);
+    xrayThumb = addSprite(*this, "x-ray_thumb.png", belowPanel, design(), u);
+    xrayInUse = addSprite(*this, "x-ray_youse 2rr.png", park, design(), u);
+    progressFrame = addSprite(*this, "Progress_Bar_Up_Part.png", {-400, 521.0f}, design(), u);
     progressBar = progressFrame->addChild(makeRisingBar("Progress_Bar_Down_Part.png"));
-    progressBar->setPosition(u.at(68.4f, 277.6f));
-    joystick = hidden(put(*this, "joystick.png", {401.0f, 120}, u, hiddenOrder));
-    joystickButton = hidden(put(*this, "joystick_red_button.png", {401.0f, 120}, u, hiddenOrder));
-    joystickPicture = hidden(put(*this, "mini3joystick_am.png", {384, 512}, u, hiddenOrder));
+    place(*progressBar, {68.4f, 277.6f}, u);
+    joystick = hidden(addSprite(*this, "joystick.png", {401.0f, 120}, design(), u, hiddenOrder));
+    joystickButton =
+        hidden(addSprite(*this, "joystick_red_button.png", {401.0f, 120}, design(), u, hiddenOrder));
+    joystickPicture = hidden(addSprite(*this, "mini3joystick_am.png", {384, 512}, design(), u, hiddenOrder));
     joystickPicture->setScale(0.6f * u.scale());
     joystickPicture->setColor({255, 255, 255});
-    injectionThumb = put(*this, "injection_thumb.png", belowPanel, u);
-    injectionInUse = put(*this, "injection_use_0001qox.png", park, u);
-    gelBottle = put(*this, "Gel_bottle.png", belowPanel, u);
-    gelCap = put(*this, "Gel_bottle_cap.png", belowPanel, u);
-    gelApplicator = put(*this, "Gel_use_tool.png", offRight, u);
-    gelApplicatorLoaded = put(*this, "Gel_use_tool_cream.png", offRight, u);
+    injectionThumb = addSprite(*this, "injection_thumb.png", belowPanel, design(), u);
+    injectionInUse = addSprite(*this, "injection_use_0001qox.png", park, design(), u);
+    gelBottle = addSprite(*this, "Gel_bottle.png", belowPanel, design(), u);
+    gelCap = addSprite(*this, "Gel_bottle_cap.png", belowPanel, design(), u);
+    gelApplicator = addSprite(*this, "Gel_use_tool.png", offRight, design(), u);
+    gelApplicatorLoaded = addSprite(*this, "Gel_use_tool_cream.png", offRight, design(), u);
 }
 
 void Shoulder_surgery::buildClockAndIncisionTools() {
@@ -165,11 +153,11 @@ void Shoulder_surgery::buildClockAndIncisionTools() {
     // The backdrop is the pop-up's own, shown with it; it lies under the clock.
     clock.clockBackdrop->setVisible(true);
     clock.clockBackdrop->setLocalZOrder(0);
-    markerThumb = put(*this, "marker_thumb.png", belowPanel, u);
-    markerInUse = put(*this, "marker_youse.png", offRight, u);
-    cutterThumb = put(*this, "Cutter_thumb.png", belowPanel, u);
-    cutterInUse = put(*this, "Cutter_youse.png", offRight, u);
-    openerThumb = put(*this, "Scissor_opener_thumb.png", belowPanel, u);
+    markerThumb = addSprite(*this, "marker_thumb.png", belowPanel, design(), u);
+    markerInUse = addSprite(*this, "marker_youse.png", offRight, design(), u);
+    cutterThumb = addSprite(*this, "Cutter_thumb.png", belowPanel, design(), u);
+    cutterInUse = addSprite(*this, "Cutter_youse.png", offRight, design(), u);
+    openerThumb = addSprite(*this, "Scissor_opener_thumb.png", belowPanel, design(), u);
 }
 
 void Shoulder_surgery::buildBonePopup() {
@@ -177,70 +165,72 @@ void Shoulder_surgery::buildBonePopup() {
     bonePopup = addChild(engine::make<engine::Layer>(), popupOrder);
     bonePopup->setScale(0);
     engine::Layer& pop = *bonePopup;
-    popupDimmer = put(pop, "popup_black_page.png", {384, 512}, u);
-    popupFrame = put(pop, "bone_popup.png", {396.0f, 512.9f}, u);
-    popupBone = put(pop, "popup_bone.png", {428.4f, 431.8f}, u);
-    popupCrack = put(pop, "popup_bone_creack.png", {392.4f, 511.1f}, u);
-    boneCutMark = put(pop, "bone_cutter_mark.png", {439.2f, 428.2f}, u);
-    popupPanel = put(pop, "penal.png", {380.4f, 142.4f}, u);
-    boneCutterThumb = put(pop, "Bone_cutter_thumb.png", belowPopupPanel, u);
-    boneCutterInUse = hidden(put(pop, "bone_cutter_up.png", {477.6f, 482.3f}, u));
+    popupDimmer = addSprite(pop, "popup_black_page.png", {384, 512}, design(), u);
+    popupFrame = addSprite(pop, "bone_popup.png", {396.0f, 512.9f}, design(), u);
+    popupBone = addSprite(pop, "popup_bone.png", {428.4f, 431.8f}, design(), u);
+    popupCrack = addSprite(pop, "popup_bone_creack.png", {392.4f, 511.1f}, design(), u);
+    boneCutMark = addSprite(pop, "bone_cutter_mark.png", {439.2f, 428.2f}, design(), u);
+    popupPanel = addSprite(pop, "penal.png", {380.4f, 142.4f}, design(), u);
+    boneCutterThumb = addSprite(pop, "Bone_cutter_thumb.png", belowPopupPanel, design(), u);
+    boneCutterInUse = hidden(addSprite(pop, "bone_cutter_up.png", {477.6f, 482.3f}, design(), u));
     boneCutterInUse->setRotation(-90);
     cutterBlade =
-        boneCutterInUse->addChild(engine::make<engine::Sprite>("KVTJ_plate_Cutter.png"), bladeOrder);
-    cutterBlade->setPosition(u.at(32.4f, 55.0f));
-    cutterBlade->setScale(u.scale());
+        addSprite(*boneCutterInUse, "KVTJ_plate_Cutter.png", {32.4f, 55.0f}, design(), u, bladeOrder);
     cutterBlade->run(engine::forever(engine::rotateBy(0.5s, 360)));
-    blueBoneThumb = put(pop, "blue_born_thumb.png", belowPopupPanel, u);
-    blueBone = hidden(put(pop, "blue_born.png", {428.4f, 460.6f}, u));
-    boneMakingPopup = put(pop, "born_macking_popup.png", {388.8f, 492.2f}, u);
+    blueBoneThumb = addSprite(pop, "blue_born_thumb.png", belowPopupPanel, design(), u);
+    blueBone = hidden(addSprite(pop, "blue_born.png", {428.4f, 460.6f}, design(), u));
+    boneMakingPopup = addSprite(pop, "born_macking_popup.png", {388.8f, 492.2f}, design(), u);
     boneMakingPopup->setScale(0);
-    boneDisc = put(*boneMakingPopup, "round_bone.png", {394.8f, 305.6f}, u);
-    boneMakingLid = put(*boneMakingPopup, "born_macking_popup_up.png", {398.4f, 569.7f}, u);
-    boneShapeMark = put(*boneMakingPopup, "bone_shape_mark.png", {386.4f, 345.2f}, u);
-    boneShape = hidden(put(*boneMakingPopup, "bone_shape.png", {386.4f, 345.2f}, u));
+    boneDisc = addSprite(*boneMakingPopup, "round_bone.png", {394.8f, 305.6f}, design(), u);
+    boneMakingLid = addSprite(*boneMakingPopup, "born_macking_popup_up.png", {398.4f, 569.7f}, design(), u);
+    boneShapeMark = addSprite(*boneMakingPopup, "bone_shape_mark.png", {386.4f, 345.2f}, design(), u);
+    boneShape = hidden(addSprite(*boneMakingPopup, "bone_shape.png", {386.4f, 345.2f}, design(), u));
     for (std::size_t i = 0; i < plateMarks.size(); ++i) {
-        plateMarks[i] = hidden(put(pop, "ZIW_bone_joint_plate_indicator_1.png", plateMarkPlaces[i], u));
+        plateMarks[i] =
+            hidden(addSprite(pop, "ZIW_bone_joint_plate_indicator_1.png", plateMarkPlaces[i], design(), u));
     }
     for (int k = 1; k <= 2; ++k) {
-        plateThumbs[k - 1] =
-            put(pop, numbered("bone_joint_plate_thumb_%d.png", k), plateThumbPlaces[k - 1], u);
+        plateThumbs[k - 1] = addSprite(pop, numbered("bone_joint_plate_thumb_%d.png", k),
+                                       plateThumbPlaces[k - 1], design(), u);
     }
     for (std::size_t i = 0; i < holeMarks.size(); ++i) {
-        holeMarks[i] = hidden(put(pop, "injection_indicator.png", holePlaces[i], u));
+        holeMarks[i] = hidden(addSprite(pop, "injection_indicator.png", holePlaces[i], design(), u));
     }
-    for (std::size_t i = 0; i < screws.size(); ++i) screws[i] = put(pop, "scru_1.png", screwPlaces[i], u);
-    spareScrew = put(pop, "scru_1.png", {469.2f, -500}, u);
-    driverThumb = put(pop, "Driver_thumb.png", {469.2f, -500}, u);
+    for (std::size_t i = 0; i < screws.size(); ++i)
+        screws[i] = addSprite(pop, "scru_1.png", screwPlaces[i], design(), u);
+    spareScrew = addSprite(pop, "scru_1.png", {469.2f, -500}, design(), u);
+    driverThumb = addSprite(pop, "Driver_thumb.png", {469.2f, -500}, design(), u);
     for (std::size_t i = 0; i < driverAtHole.size(); ++i) {
-        driverAtHole[i] = hidden(put(pop, "Driver_youse.png", driverPlaces[i], u));
+        driverAtHole[i] = hidden(addSprite(pop, "Driver_youse.png", driverPlaces[i], design(), u));
     }
-    driverInUse = put(pop, "Driver_youse.png", {469.2f, -500}, u);
+    driverInUse = addSprite(pop, "Driver_youse.png", {469.2f, -500}, design(), u);
 }
 
 void Shoulder_surgery::buildLaterTools() {
     const DesignUnits& u = units;
     constexpr Vec2 lowPanel{469.2f, -500};
-    cottonThumb = put(*this, "cotton_thumb.png", lowPanel, u);
-    cottonInUse = put(*this, "cotton_youse.png", lowPanel, u);
-    stitchingThumb = put(*this, "stitching_machine_thumb.png", lowPanel, u);
-    stitchingInUse = put(*this, "stitching_machine_youse.png", lowPanel, u);
-    creamBottle = put(*this, "stitching_cream_bottel.png", belowPanel, u);
-    creamCap = put(*this, "stitching_cream_cap.png", belowPanel, u);
-    creamApplicator = put(*this, "stitching_cream_tool.png", offRight, u);
-    creamApplicatorLoaded = put(*this, "stitching_cream_tool_cream.png", offRight, u);
-    plasterThumb = put(*this, "plaster_thumb.png", lowPanel, u);
-    plasterInUse = put(*this, "plaster_icon_youse.png", lowPanel, u);
+    cottonThumb = addSprite(*this, "cotton_thumb.png", lowPanel, design(), u);
+    cottonInUse = addSprite(*this, "cotton_youse.png", lowPanel, design(), u);
+    stitchingThumb = addSprite(*this, "stitching_machine_thumb.png", lowPanel, design(), u);
+    stitchingInUse = addSprite(*this, "stitching_machine_youse.png", lowPanel, design(), u);
+    creamBottle = addSprite(*this, "stitching_cream_bottel.png", belowPanel, design(), u);
+    creamCap = addSprite(*this, "stitching_cream_cap.png", belowPanel, design(), u);
+    creamApplicator = addSprite(*this, "stitching_cream_tool.png", offRight, design(), u);
+    creamApplicatorLoaded = addSprite(*this, "stitching_cream_tool_cream.png", offRight, design(), u);
+    plasterThumb = addSprite(*this, "plaster_thumb.png", lowPanel, design(), u);
+    plasterInUse = addSprite(*this, "plaster_icon_youse.png", lowPanel, design(), u);
     for (int k = 1; k <= 5; ++k) {
-        engine::Sprite* sticker = put(*this, numbered("sticker_%d.png", k), stickerThumbPlaces[k - 1], u);
+        engine::Sprite* sticker =
+            addSprite(*this, numbered("sticker_%d.png", k), stickerThumbPlaces[k - 1], design(), u);
         sticker->setScale(0);
         stickerThumbs[k - 1] = sticker;
     }
     for (std::size_t i = 0; i < stickerSpots.size(); ++i) {
-        stickerSpots[i] = hidden(put(*this, "final1.png", stickerSpotPlaces[i], u));
+        stickerSpots[i] = hidden(addSprite(*this, "final1.png", stickerSpotPlaces[i], design(), u));
         stickerSpots[i]->setColor({0, 0, 255});
     }
-    stickerDoneButton = hidden(put(*this, "next_buttonqox.png", {680.4f, 203.7f}, u, popupOrder));
+    stickerDoneButton =
+        hidden(addSprite(*this, "next_buttonqox.png", {680.4f, 203.7f}, design(), u, popupOrder));
     stickerLayer = addChild(engine::make<engine::Layer>(), popupOrder);
     stickerLayer->setScale(u.scale());
 }
@@ -249,8 +239,8 @@ void Shoulder_surgery::buildCalendar() { calendar.build(*this, {}, units); }
 
 void Shoulder_surgery::buildFinaleAndButtons() {
     const DesignUnits& u = units;
-    scissorsPanel = put(*this, "panal_scisser.png", {367.2f, -300}, u);
-    scissorsInUse = hidden(put(*this, "scissor_01.png", {367.2f, -300}, u));
+    scissorsPanel = addSprite(*this, "panal_scisser.png", {367.2f, -300}, design(), u);
+    scissorsInUse = hidden(addSprite(*this, "scissor_01.png", {367.2f, -300}, design(), u));
     cottonParticles = scissorsInUse->addChild(
         engine::make<engine::ParticleSystem>("JOQ_4_White_Cotton_Particle.plist"), cottonOrder);
     cottonParticles->setPosition({217, 175});
@@ -259,14 +249,15 @@ void Shoulder_surgery::buildFinaleAndButtons() {
     cottonParticles->setEndColor({1, 1, 1, 1});
     // Shown only while the scissors cut.
     cottonParticles->setVisible(false);
-    targetRing = hidden(put(*this, "injection_indicator.png", {469.2f, 655.3f}, u, hintOrder));
+    targetRing =
+        hidden(addSprite(*this, "injection_indicator.png", {469.2f, 655.3f}, design(), u, hintOrder));
     targetRing->run(pulse(0.7f * u.scale(), u.scale(), 0.5s));
-    hintHand = hidden(put(*this, "Hand_Indicator.png", {384, 512}, u, hintOrder));
+    hintHand = hidden(addSprite(*this, "Hand_Indicator.png", {384, 512}, design(), u, hintOrder));
     hint = HintHand(hintHand);
     constexpr std::array cutHalfPlaces{Vec2{207.6f, 661.6f}, Vec2{496.8f, 708.5f}};
     for (int k = 1; k <= 2; ++k) {
-        plasterCutHalves[k - 1] = hidden(
-            put(*this, numbered("final_plaster_cut_%d.png", k), cutHalfPlaces[k - 1], u, cutHalfOrder));
+        plasterCutHalves[k - 1] = hidden(addSprite(*this, numbered("final_plaster_cut_%d.png", k),
+                                                   cutHalfPlaces[k - 1], design(), u, cutHalfOrder));
     }
     buttons.build(*this, {}, u);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The shoulder surgery's own words, beside the common scene kit: the panel spots the tools rise
-// to and a used thumbnail's way out.
+// to, a tool's way home and a used thumbnail's way out.
 
 #include "engine/action.h"
 #include "engine/types.h"
@@ -17,7 +17,23 @@ inline constexpr engine::Vec2 loadedAway{2000, 2000};
 /// A progress bar or a plaster's reveal at its end.
 inline constexpr float full = 100;
 
+/// A tool's way back to where it was picked up.
+inline constexpr engine::Seconds homeFlight{0.5};
+/// How long a used thumbnail usually stays hidden while its tool finishes and goes home.
+inline constexpr engine::Seconds thumbBack{1.5};
+/// A used thumbnail's, a panel's or a frame's way out.
+inline constexpr engine::Seconds departure{0.8};
+/// How far a used thumbnail sinks off the panel.
+inline constexpr float thumbDrop = 500;
+
+/// An applicator of the gel and of the cream hangs this far from the finger, and its loaded tip,
+/// the probe, this far from the applicator.
+inline constexpr engine::Vec2 applicatorGrip{0, 50};
+inline constexpr engine::Vec2 loadedTip{80, 20};
+
 /// Down by `by` in 0.8 s, speeding away: a used thumbnail leaving the panel.
-engine::Action sinkAway(float by);
+engine::Action sinkAway(float by = thumbDrop);
+/// Left by `by` in `d`, speeding away: a tool or the progress frame leaving the side.
+engine::Action slideAway(float by, engine::Seconds d = departure);
 
 }  // namespace game::shoulder

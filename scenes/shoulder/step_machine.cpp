@@ -343,6 +343,15 @@ void Shoulder_surgery::stepDoneChime(engine::Vec2 at) {
     stepDoneBurst(at);
 }
 
+void Shoulder_surgery::thumbReturns(engine::Node& thumb, engine::Seconds wait) {
+    thumb.run(
+        engine::sequence(engine::delay(wait), engine::show(), engine::call([this] { toolCompleted(0); })));
+}
+
+void Shoulder_surgery::thumbLeaves(engine::Node& thumb, float by) {
+    thumb.run(engine::sequence(shoulder::sinkAway(by), engine::call([this] { tool_come(0); })));
+}
+
 void Shoulder_surgery::departureSound() {
     after(*this, 0.5s, [] { play("Pachhu_gayu.mp3"); });
 }

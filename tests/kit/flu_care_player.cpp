@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "shell/exit_popup.h"
+#include "tests/kit/level_table.h"
 
 namespace testkit {
 namespace {
@@ -25,16 +25,13 @@ const engine::Rect cornerButtons{{0, 900}, {130, 124}};
 int state(const engine::Node* n) { return n->opacity(); }
 
 // A tool is due only once it is on the screen: a child cannot reach one still on its way in.
-bool shows(const engine::Node* n) {
-    const Vec2 c = centreOf(*n);
-    return n->isVisibleOnScreen() && c.x >= 0 && c.x <= 768 && c.y >= 0 && c.y <= 1024;
-}
+bool shows(const engine::Node* n) { return showsOnScreen(*n); }
 
 // Most of the laser's picture hangs below the screen even at home: the part by the finger shows.
 constexpr Vec2 laserGrip{-60, 80};
 bool gripShows(const FlueCareVIew& s) {
     const Vec2 grip = s.toWorldSpace(s.laser->position()) + laserGrip;
-    return s.laser->isVisibleOnScreen() && grip.x >= 0 && grip.x <= 768 && grip.y >= 0 && grip.y <= 1024;
+    return s.laser->isVisibleOnScreen() && insideScreen(grip);
 }
 
 // The newest germ a child could still tap: rising, on the screen, below the top edge it leaves by.
@@ -263,17 +260,12 @@ void addLastTools(const FlueCareVIew& s, std::vector<ToolCheck>& tools) {
 
 template <class F>
 std::function<Gesture(const engine::Scene&)> onCare(F make) {
-    return [make](const engine::Scene& running) { return make(*fluCareOf(running)); };
+    return onLayer<FlueCareVIew>(make);
 }
 
 }  // namespace
 
-const FlueCareVIew* fluCareOf(const engine::Scene& running) {
-    for (const auto& child : running.children()) {
-        if (const auto* care = dynamic_cast<const FlueCareVIew*>(child.get())) return care;
-    }
-    return nullptr;
-}
+const FlueCareVIew* fluCareOf(const engine::Scene& running) { return layerOf<FlueCareVIew>(running); }
 
 FluDue fluCareDue(const FlueCareVIew& s) {
     for (const Detector& d : detectors) {
@@ -373,25 +365,14 @@ Table<engine::Scene> fluCareTable() {
                 {FluDue::EyeDrop, onCare(dropInEye)},
                 {FluDue::EyeDust, onCare(cleanEyes)},
             },
-        .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
-            const FlueCareVIew* s = fluCareOf(running);
-            if (!s || game::open_check == 0) return std::nullopt;
-            for (const auto& child : s->children()) {
-                const auto* popup = dynamic_cast<const game::Exit_PopUp_Ad_View*>(child.get());
-                if (!popup || !popup->noButton()) continue;
-                const Vec2 no = centreOf(*popup->noButton());
-                if (no.x >= 0 && no.x <= 768 && no.y >= 0 && no.y <= 1024) return no;
-            }
-            return std::nullopt;
-        },
+        .exitNo = [](const engine::Scene& running) { return exitPopupNo(fluCareOf(running)); },
         .keepOut = {cornerButtons},
     };
 }
 
 Table<engine::Scene> fluCareTableUntil(FluDue due) {
-    Table<engine::Scene> table = fluCareTable();
-    table.done = [due](const engine::Scene& s) { return fluCareOf(s) && fluCareDue(*fluCareOf(s)) == due; };
-    return table;
+    return endedWhen<FlueCareVIew>(fluCareTable(),
+                                   [due](const FlueCareVIew& s) { return fluCareDue(s) == due; });
 }
 
 }  // namespace testkit

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
-#include "shell/exit_popup.h"
+#include "tests/kit/level_table.h"
 
 namespace testkit {
 namespace {
@@ -16,11 +16,6 @@ using game::FlueVew;
 
 // The level button: a stray finger there would open the exit pop-up.
 const engine::Rect cornerButtons{{0, 900}, {130, 124}};
-const engine::Rect screen{{0, 0}, {768, 1024}};
-
-bool onScreen(const engine::Node& node) {
-    return node.isVisibleOnScreen() && screen.contains(centreOf(node));
-}
 
 // Where an unseen zone stands on the screen.
 Vec2 zoneOf(const FlueVew& s, const engine::Node& zone) { return s.toWorldSpace(zone.position()); }
@@ -62,22 +57,18 @@ Gesture spread(const FlueVew& s) {
 
 template <class F>
 std::function<Gesture(const engine::Scene&)> onRoom(F make) {
-    return [make](const engine::Scene& running) { return make(*roomOf(running)); };
+    return onLayer<FlueVew>(make);
 }
 
 }  // namespace
 
-const FlueVew* roomOf(const engine::Scene& running) {
-    for (const auto& child : running.children()) {
-        if (const auto* room = dynamic_cast<const FlueVew*>(child.get())) return room;
-    }
-    return nullptr;
-}
+const FlueVew* roomOf(const engine::Scene& running) { return layerOf<FlueVew>(running); }
 
 RoomDue roomDue(const FlueVew& s) {
-    if (onScreen(*s.nextButton) && s.nextButton->opacity() == game::NextAvailable) return RoomDue::Next;
+    if (showsOnScreen(*s.nextButton) && s.nextButton->opacity() == game::NextAvailable) return RoomDue::Next;
     if (s.bedSheet->opacity() == game::BedSheetWaiting) return RoomDue::Spread;
-    if (s.panelSheet->opacity() == game::SheetAvailable && onScreen(*s.panelSheet)) return RoomDue::Sheet;
+    if (s.panelSheet->opacity() == game::SheetAvailable && showsOnScreen(*s.panelSheet))
+        return RoomDue::Sheet;
     if (s.carriedCover->opacity() == game::CarriedInHand) return RoomDue::CoverInHand;
     if (s.carriedCover->opacity() == game::CarriedAvailable) return RoomDue::Cover;
     if (s.carriedCloth->opacity() == game::CarriedAvailable) return RoomDue::Cloth;
@@ -114,19 +105,13 @@ Table<engine::Scene> fluRoomTable() {
                 {RoomDue::Sheet, onRoom(sheetOntoBed)},
                 {RoomDue::Spread, onRoom(spread)},
             },
-        .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
-            const FlueVew* s = roomOf(running);
-            if (!s || game::open_check == 0) return std::nullopt;
-            for (const auto& child : s->children()) {
-                const auto* popup = dynamic_cast<const game::Exit_PopUp_Ad_View*>(child.get());
-                if (!popup || !popup->noButton()) continue;
-                const Vec2 no = centreOf(*popup->noButton());
-                if (screen.contains(no)) return no;
-            }
-            return std::nullopt;
-        },
+        .exitNo = [](const engine::Scene& running) { return exitPopupNo(roomOf(running)); },
         .keepOut = {cornerButtons},
     };
+}
+
+Table<engine::Scene> fluRoomTableUntil(RoomDue due) {
+    return endedWhen<FlueVew>(fluRoomTable(), [due](const FlueVew& s) { return roomDue(s) == due; });
 }
 
 }  // namespace testkit

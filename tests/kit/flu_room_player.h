@@ -24,5 +24,7 @@ const game::FlueVew* roomOf(const engine::Scene& running);
 RoomDue roomDue(const game::FlueVew& s);
 /// The bed-room's table: from what is due to the gesture a child would make.
 Table<engine::Scene> fluRoomTable();
+/// The same table, ended once `due` comes.
+Table<engine::Scene> fluRoomTableUntil(RoomDue due);
 
 }  // namespace testkit

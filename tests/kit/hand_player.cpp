@@ -9,7 +9,7 @@
 #include "app/globals.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/tool_moves.h"
-#include "shell/exit_popup.h"
+#include "tests/kit/level_table.h"
 
 namespace testkit {
 namespace {
@@ -61,9 +61,8 @@ constexpr int rubStrokes = 30;
 // The first item still to rub: on the screen and not faded to rest (a faint one takes a rub more).
 template <std::size_t N>
 const engine::Sprite* firstToRub(const std::array<engine::Sprite*, N>& items) {
-    const engine::Rect screen{{0, 0}, {768, 1024}};
     const auto it = std::find_if(items.begin(), items.end(), [&](const engine::Sprite* item) {
-        return item->opacity() >= game::restingOpacity && screen.contains(centreOf(*item));
+        return item->opacity() >= game::restingOpacity && insideScreen(centreOf(*item));
     });
     return it == items.end() ? nullptr : *it;
 }
@@ -200,7 +199,7 @@ Gesture backDesign(const Hand_Surgery& s, std::size_t k) { return tap(*s.backCho
 // The layer holds the running hand surgery; the table's rows take it, not the scene.
 template <class F>
 std::function<Gesture(const engine::Scene&)> onHand(F make) {
-    return [make](const engine::Scene& running) { return make(*handOf(running)); };
+    return onLayer<Hand_Surgery>(make);
 }
 
 // A tool that is its own thumbnail and leaves the panel when its job is done: it waits below.
@@ -215,26 +214,16 @@ Vec2 bandAidHome(const Hand_Surgery& s, std::size_t k) {
     return s.bandaidRings[k]->isVisible() ? s.restingPlace(bandAid) : belowPanel(s, bandAid);
 }
 
-// The next button waits, visible, left of the screen until the finale brings it in.
-bool nextButtonShows(const Hand_Surgery& s) {
-    const engine::Rect screen{{0, 0}, {768, 1024}};
-    return s.nextButton->isVisibleOnScreen() && screen.contains(centreOf(*s.nextButton));
-}
-
 }  // namespace
 
-const Hand_Surgery* handOf(const engine::Scene& running) {
-    for (const auto& child : running.children()) {
-        if (const auto* hand = dynamic_cast<const Hand_Surgery*>(child.get())) return hand;
-    }
-    return nullptr;
-}
+const Hand_Surgery* handOf(const engine::Scene& running) { return layerOf<Hand_Surgery>(running); }
 
 Table<engine::Scene> handTable() {
     return {
         .scene = "Hand_Surgery",
         .step = [](const engine::Scene& s) { return handOf(s) ? handOf(s)->stepCode : -1; },
-        .done = [](const engine::Scene& s) { return handOf(s) && nextButtonShows(*handOf(s)); },
+        // The next button waits, visible, left of the screen until the finale brings it in.
+        .done = [](const engine::Scene& s) { return handOf(s) && showsOnScreen(*handOf(s)->nextButton); },
         .tools =
             [](const engine::Scene& running) {
                 const Hand_Surgery& s = *handOf(running);
@@ -405,34 +394,16 @@ Table<engine::Scene> handTable() {
                      return aimAt(s, *s.nailCutter[0], s.nailPopupRing, nailCutterTip);
                  })},
             },
-        .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
-            const Hand_Surgery* s = handOf(running);
-            if (!s || game::open_check == 0) return std::nullopt;
-            for (const auto& child : s->children()) {
-                const auto* popup = dynamic_cast<const game::Exit_PopUp_Ad_View*>(child.get());
-                if (!popup || !popup->noButton()) continue;
-                const Vec2 no = centreOf(*popup->noButton());
-                if (no.x >= 0 && no.x <= 768 && no.y >= 0 && no.y <= 1024) return no;
-            }
-            return std::nullopt;
-        },
+        .exitNo = [](const engine::Scene& running) { return exitPopupNo(handOf(running)); },
         .keepOut = {cornerButtons},
     };
 }
 
 Table<engine::Scene> handTableUntil(
     game::Step step, std::function<void(const game::Hand_Surgery&, std::vector<ToolCheck>&)> more) {
-    Table<engine::Scene> table = handTable();
-    table.done = [step](const engine::Scene& s) { return handOf(s)->stepCode == game::code(step); };
-    if (more) {
-        const auto toolsInUse = table.tools;
-        table.tools = [toolsInUse, more](const engine::Scene& running) {
-            std::vector<ToolCheck> tools = toolsInUse(running);
-            more(*handOf(running), tools);
-            return tools;
-        };
-    }
-    return table;
+    return endedWhen<Hand_Surgery>(
+        handTable(), [step](const Hand_Surgery& s) { return s.stepCode == game::code(step); },
+        std::move(more));
 }
 
 }  // namespace testkit

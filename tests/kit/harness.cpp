@@ -186,8 +186,6 @@ bool Harness::saw(std::string_view kind, std::string_view name) const {
                        [&](const Event& e) { return e.kind == kind && e.name == name; });
 }
 
-void Harness::reportHost(std::string_view javaMethod) { record("host", javaMethod); }
-
 std::vector<std::string> Harness::missingFiles() const {
     std::vector<std::string> names;
     for (const Event& e : events_) {

@@ -117,8 +117,6 @@ public:
     void clearEvents() { events_.clear(); }
     /// True when an event of `kind` named `name` has happened.
     [[nodiscard]] bool saw(std::string_view kind, std::string_view name) const;
-    /// Records a call to the phone's side; the bridge reports each Java method it would call.
-    void reportHost(std::string_view javaMethod);
     /// Names of files the game asked for that could not be used.
     [[nodiscard]] std::vector<std::string> missingFiles() const;
     /// Files of looped effects that are still sounding.

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <map>
 
+#include "tests/kit/level_table.h"
+
 namespace testkit {
 
 // --- gestures ----------------------------------------------------------------------------------
@@ -87,10 +89,6 @@ std::string point(Vec2 p) {
     char text[48];
     std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.y);
     return text;
-}
-
-bool insideScreen(Vec2 p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= engine::designSize.width && p.y <= engine::designSize.height;
 }
 
 // Something a child can see: shown with all its ancestors, not faded out entirely, and at least

@@ -8,7 +8,7 @@
 
 #include "app/globals.h"
 #include "scenes/shoulder/step_kit.h"
-#include "shell/exit_popup.h"
+#include "tests/kit/level_table.h"
 
 namespace testkit {
 namespace {
@@ -29,10 +29,7 @@ Vec2 fingerFor(const Shoulder_surgery& s, const engine::Node& target, Vec2 tip) 
 }
 
 // A thumbnail still below the screen, or still to rise: a child waits until it is there.
-bool onScreen(const engine::Node& node) {
-    const engine::Rect screen{{0, 0}, {768, 1024}};
-    return screen.contains(centreOf(node));
-}
+bool onScreen(const engine::Node& node) { return insideScreen(centreOf(node)); }
 constexpr double lookAgain = 0.2;
 
 // --- the examination ------------------------------------------------------------------------------
@@ -199,31 +196,26 @@ Gesture scissors(const Shoulder_surgery& s) {
 
 template <class F>
 std::function<Gesture(const engine::Scene&)> onShoulder(F make) {
-    return [make](const engine::Scene& running) { return make(*shoulderOf(running)); };
+    return onLayer<Shoulder_surgery>(make);
 }
 
 // A thumbnail that has done its job waits 500 below its panel place.
 Vec2 belowPanel(const Shoulder_surgery& s, Vec2 panelPlace) { return game::at(s, panelPlace) - Vec2{0, 500}; }
 
-bool nextButtonShows(const Shoulder_surgery& s) {
-    const engine::Rect screen{{0, 0}, {768, 1024}};
-    return s.buttons.next->isVisibleOnScreen() && screen.contains(centreOf(*s.buttons.next));
-}
-
 }  // namespace
 
 const Shoulder_surgery* shoulderOf(const engine::Scene& running) {
-    for (const auto& child : running.children()) {
-        if (const auto* s = dynamic_cast<const Shoulder_surgery*>(child.get())) return s;
-    }
-    return nullptr;
+    return layerOf<Shoulder_surgery>(running);
 }
 
 Table<engine::Scene> shoulderTable() {
     return {
         .scene = "Shoulder_surgery",
         .step = [](const engine::Scene& s) { return shoulderOf(s) ? shoulderOf(s)->stepCode : -1; },
-        .done = [](const engine::Scene& s) { return shoulderOf(s) && nextButtonShows(*shoulderOf(s)); },
+        .done =
+            [](const engine::Scene& s) {
+                return shoulderOf(s) && showsOnScreen(*shoulderOf(s)->buttons.next);
+            },
         .tools =
             [](const engine::Scene& running) {
                 const Shoulder_surgery& s = *shoulderOf(running);
@@ -295,17 +287,7 @@ Table<engine::Scene> shoulderTable() {
                 {Step::Stickers, onShoulder(stickers)},
                 {Step::ScissorsWaiting, onShoulder(scissors)},
             },
-        .exitNo = [](const engine::Scene& running) -> std::optional<Vec2> {
-            const Shoulder_surgery* s = shoulderOf(running);
-            if (!s || game::open_check == 0) return std::nullopt;
-            for (const auto& child : s->children()) {
-                const auto* popup = dynamic_cast<const game::Exit_PopUp_Ad_View*>(child.get());
-                if (!popup || !popup->noButton()) continue;
-                const Vec2 no = centreOf(*popup->noButton());
-                if (no.x >= 0 && no.x <= 768 && no.y >= 0 && no.y <= 1024) return no;
-            }
-            return std::nullopt;
-        },
+        .exitNo = [](const engine::Scene& running) { return exitPopupNo(shoulderOf(running)); },
         .keepOut = {levelButton},
         // Keys do nothing here: the level button opens the exit pop-up.
         .exitTap = [](const engine::Scene& running) -> std::optional<Vec2> {
@@ -318,17 +300,9 @@ Table<engine::Scene> shoulderTable() {
 Table<engine::Scene> shoulderTableUntil(
     game::ShoulderStep step,
     std::function<void(const game::Shoulder_surgery&, std::vector<ToolCheck>&)> more) {
-    Table<engine::Scene> table = shoulderTable();
-    table.done = [step](const engine::Scene& s) { return shoulderOf(s)->stepCode == game::code(step); };
-    if (more) {
-        const auto tools = table.tools;
-        table.tools = [tools, more](const engine::Scene& running) {
-            std::vector<ToolCheck> all = tools(running);
-            more(*shoulderOf(running), all);
-            return all;
-        };
-    }
-    return table;
+    return endedWhen<Shoulder_surgery>(
+        shoulderTable(), [step](const Shoulder_surgery& s) { return s.stepCode == game::code(step); },
+        std::move(more));
 }
 
 }  // namespace testkit
