@@ -69,12 +69,7 @@ StoryPart::StoryPart() {
     buildPatient(story);
     if (story == boxingStory) letterColour_ = whiteLetters;
 
-    label_ = addChild(engine::make<engine::Label>(text_, "arlrdbd.ttf", 30, engine::Size{750, 150}), 7);
-    label_->setAlignment(engine::Label::Align::Left);
-    label_->setColor({0, 0, 0});
-    label_->setOpacity(0);
-    label_->setBold(true);
-    label_->setPosition({400, 66});
+    label_ = addTypedLabel(*this, text_, {400, 66}, 7);
 
     skip_ = addChild(engine::make<engine::Sprite>("StorySkip.png"));
     skip_->setPosition(skipPlace);

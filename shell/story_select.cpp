@@ -43,13 +43,7 @@ MainStory::MainStory() {
     buildHeader();
     buildCards();
 
-    welcome_ =
-        addChild(engine::make<engine::Label>(welcomeText, "arlrdbd.ttf", 30, engine::Size{750, 150}), 7);
-    welcome_->setAlignment(engine::Label::Align::Left);
-    welcome_->setColor({0, 0, 0});
-    welcome_->setOpacity(0);
-    welcome_->setBold(true);
-    welcome_->setPosition({407, 918});
+    welcome_ = addTypedLabel(*this, welcomeText, {407, 918}, 7);
     run(engine::sequence(engine::delay(0.7s), engine::call([this] {
                              engine::audio().play("MainSpeech.mp3");
                              schedule("type", [this] { type(); },

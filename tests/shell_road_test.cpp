@@ -322,3 +322,34 @@ TEST_F(ShellRoad, AStoryOutsideOneToNineHasNoPatientAndSkipsNowhere) {
 }
 
 }  // namespace
+
+// --- typed text ---------------------------------------------------------------------------
+
+// Every letter of the welcome and of each story's text lands on the screen once typed: the typed
+// box is 750 wide, which would push the last word of a line past the right edge.
+TEST_F(ShellRoad, TypedTextKeepsEveryLetterOnTheScreen) {
+    const auto lettersOnScreen = [this](const std::string& where) {
+        engine::Label* label = nullptr;
+        for (const auto& child : harness.scene()->children().front()->children()) {
+            if (auto* found = dynamic_cast<engine::Label*>(child.get())) label = found;
+        }
+        ASSERT_NE(label, nullptr) << where;
+        ASSERT_GT(label->length(), 0u) << where;
+        for (std::size_t i = 0; i < label->length(); ++i) {
+            const engine::Sprite* letter = label->letter(i);
+            if (!letter) continue;
+            const engine::Rect box = letter->boundingBox();
+            const engine::Vec2 left = label->toWorldSpace(box.origin);
+            const engine::Vec2 right = label->toWorldSpace({box.maxX(), box.maxY()});
+            EXPECT_GE(left.x, 0) << where << ", letter " << i;
+            EXPECT_LE(right.x, 768) << where << ", letter " << i;
+        }
+    };
+    ASSERT_TRUE(harness.open("MainStory"));
+    lettersOnScreen("the welcome");
+    for (int story = 1; story <= 9; ++story) {
+        game::StoryManage = story;
+        ASSERT_TRUE(harness.open("StoryPart"));
+        lettersOnScreen("story " + std::to_string(story));
+    }
+}

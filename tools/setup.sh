@@ -11,6 +11,10 @@ done <"$list"
 echo "Installing missing packages: ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "sudo is not installed: run tools/setup.sh as root, or install sudo first" >&2
+    exit 1
+  fi
   echo "(through sudo, since you are not root)"
   sudo="sudo"
 fi

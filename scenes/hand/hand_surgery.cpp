@@ -85,19 +85,7 @@ void Hand_Surgery::buildXrayWindow() {
     xrayClip = addChild(std::move(outer));
 }
 
-void Hand_Surgery::listen() {
-    engine::TouchListener touches;
-    touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
-    touches.moved = [this](const engine::Touch& t) { touchMoved(t); };
-    // No cancel of its own: a cancelled touch ends as a release does, so no tool stays in the air.
-    touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
-    touches.swallows = false;
-    engine::listenTouches(*this, touches);
-
-    engine::KeyListener keys;
-    keys.released = [this](engine::KeyCode key) { keyReleased(key); };
-    engine::listenKeys(*this, keys);
-}
+void Hand_Surgery::listen() { listenAsTreatment(*this); }
 
 bool Hand_Surgery::touchBegan(const engine::Touch& touch) {
     lastTouch_ = touch;

@@ -47,19 +47,7 @@ bool Shoulder_surgery::init() {
     return true;
 }
 
-void Shoulder_surgery::listen() {
-    engine::TouchListener touches;
-    touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
-    touches.moved = [this](const engine::Touch& t) { touchMoved(t); };
-    // A cancelled touch ends as a release does, so that no tool stays in the air.
-    touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
-    touches.swallows = false;
-    engine::listenTouches(*this, touches);
-
-    engine::KeyListener keys;
-    keys.released = [this](engine::KeyCode key) { keyReleased(key); };
-    engine::listenKeys(*this, keys);
-}
+void Shoulder_surgery::listen() { listenAsTreatment(*this); }
 
 bool Shoulder_surgery::touchBegan(const engine::Touch& touch) {
     const engine::Vec2 p = toNodeSpace(touch.location);
