@@ -61,6 +61,8 @@ private:
     void warmUp();
     /// Points the shaders' inputs into the vertex buffer.
     void bindVertexLayout();
+    /// Clears colour, depth and stencil, with the stencil test off and every channel written.
+    void clearTarget();
     void applyStencil(const StencilState& state);
     /// A place for a picture on a page with room, or on a new one.
     std::pair<std::shared_ptr<GlPage>, GlSlot> placeOnPage(int width, int height);
