@@ -56,9 +56,19 @@ std::optional<std::string> FolderFiles::find(std::string_view name) const {
 std::optional<std::vector<std::uint8_t>> FolderFiles::read(std::string_view name) const {
     const auto path = find(name);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
+    std::ifstream in(*path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In one piece of the size the file has: a character at a time cost the game thread
+    // milliseconds for a tune or a background.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return std::nullopt;
+    // A file cut short meanwhile keeps what was read; one that grew is read to its new end.
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in) bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     return bytes;
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/director.h"
+#include "engine/headless/headless_renderer.h"
 #include "engine/headless/quiet_audio.h"
 #include "engine/sdl/mixer_audio.h"
 
@@ -391,3 +393,31 @@ TEST(MixerWithoutDevice, WarnsOnceAndPlaysSilently) {
 }
 
 }  // namespace
+
+// While the game runs, an effect's first play does not wait for its decoding: it starts at a later
+// step's commit once it is whole, and a stop in between still silences it.
+TEST(MixerInAGame, AFirstPlayStartsOnceDecodedAndAStopBeforeThenIsKept) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::FolderFiles files(BRACKENWOLD_RESOURCES);
+    engine::HeadlessRenderer renderer;
+    engine::Platform platform;
+    platform.files = &files;
+    platform.renderer = &renderer;
+    engine::Director director(platform);
+    auto opened = engine::MixerAudio::open(files);
+    ASSERT_NE(dynamic_cast<engine::MixerAudio*>(opened.get()), nullptr) << "the dummy device did not open";
+    // Looped, so that it is still sounding whenever it is looked at.
+    const std::uint32_t heard = opened->play("Button_Click.mp3", true);
+    const std::uint32_t stopped = opened->play("JOQ_Heart_Click.mp3");
+    director.step();
+    opened->stop(stopped);
+    // Decoding takes milliseconds; a few seconds of steps is more than enough.
+    for (int step = 0; step < 300 && Mix_Playing(-1) == 0; ++step) {
+        EXPECT_TRUE(opened->isPlaying(heard)) << "waiting for its decoding, it still counts as playing";
+        SDL_Delay(10);
+        director.step();
+    }
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the first play started once decoded, the stopped one never did";
+    EXPECT_FALSE(opened->isPlaying(stopped));
+    opened.reset();
+}

@@ -391,5 +391,21 @@ TEST_F(FolderFilesTest, NamesAreExactAndNeverLeaveTheFolder) {
     EXPECT_FALSE(files.find((root / "secret.txt").string()).has_value()) << "an absolute path";
 }
 
+TEST_F(FolderFilesTest, ReadsEveryByteOfLargeBinaryAndEmptyFiles) {
+    // Read in one piece by its size: a tune's worth of every byte value, and an empty file, which
+    // is there and has nothing in it.
+    std::string tune(300 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < tune.size(); ++i) tune[i] = static_cast<char>((i * 131 + i / 251) & 0xFF);
+    std::ofstream(root / "res" / "tune.mp3", std::ios::binary) << tune;
+    write(root / "res" / "empty.png", "");
+    const FolderFiles files((root / "res").string());
+    const auto bytes = files.read("tune.mp3");
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_TRUE(std::string(bytes->begin(), bytes->end()) == tune) << "read " << bytes->size() << " bytes";
+    const auto empty = files.read("empty.png");
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->empty());
+}
+
 }  // namespace
 }  // namespace engine

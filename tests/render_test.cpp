@@ -365,3 +365,27 @@ TEST_F(RenderTest, AFreedPlaceOnAPageTakesTheNextPictureThatFits) {
     expectPixel(at(384, 512), {0, 0, 255}, "the new picture, not the old one");
     expectPixel(at(1, 1), {0, 0, 255}, "to its edge");
 }
+
+TEST_F(RenderTest, LargePicturesFromFilesDrawTheirOwnPixelsOnceDecoded) {
+    // Too wide to share a page, so each has a texture of its own, made with its pixels once
+    // they are decoded; the second's alpha is asked for before any frame draws it.
+    auto left = filled(600, 40, 255, 0, 0, 255);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 300; ++x) left[(static_cast<std::size_t>(y) * 600 + x) * 4 + 3] = 0;
+    }
+    const auto red = renderer_->makeTexture("red.png", pngBytes(600, 40, left));
+    const auto blue = renderer_->makeTexture("blue.png", pngBytes(700, 30, filled(700, 30, 0, 0, 255, 255)));
+    ASSERT_TRUE(red && blue);
+    EXPECT_EQ(red->page(), red.get());
+    EXPECT_EQ(blue->alphaAt(650, 20), 255);
+    EXPECT_EQ(red->alphaAt(10, 10), 0);
+    EXPECT_EQ(red->alphaAt(590, 10), 255);
+    DrawList list;
+    box(list, red.get(), 0, 0, 600, 400, white);
+    box(list, blue.get(), 0, 500, 700, 300, white);
+    draw(list);
+    expectPixel(at(100, 200), {0, 0, 0}, "the clear half of the first");
+    expectPixel(at(500, 200), {255, 0, 0}, "the red half of the first");
+    expectPixel(at(650, 650), {0, 0, 255}, "the second");
+    expectPixel(at(740, 900), {0, 0, 0}, "beside both");
+}

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -90,6 +91,8 @@ public:
     virtual ~GlPending() = default;
     /// Waits for the pixels and puts them in place; once.
     virtual void settle() const = 0;
+    /// True when `settle` would not wait.
+    [[nodiscard]] virtual bool ready() const = 0;
 };
 
 struct GlTextureStore {
@@ -137,6 +140,20 @@ public:
         return result;
     }
 
+    /// Runs one job still waiting in the queue on the calling thread; false when none waits.
+    /// The game thread, about to wait for pictures, lends a hand this way.
+    bool runOne() {
+        std::packaged_task<GlDecoded()> job;
+        {
+            const std::lock_guard lock(mutex_);
+            if (jobs_.empty()) return false;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+        return true;
+    }
+
 private:
     // Every job queued is done before the threads end, so no picture waits forever.
     void work() {
@@ -173,12 +190,21 @@ GlDecoded settled(std::future<GlDecoded>& decoding, const std::string& name, int
     return decoded;
 }
 
+// True when a decoding has ended, or was never begun.
+bool decoded(const std::future<GlDecoded>& decoding) {
+    return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 // A texture of its own in GL: a picture too large to share a page, or a page itself.
 class GlTexture : public Texture {
 public:
+    /// How the texture gets its storage: now, from pixels or cleared (a page, filled by parts), or
+    /// later, with the pixels once they are decoded.
+    enum class Storage : std::uint8_t { Now, Later };
+
     // `pixels` may be null: the texture's contents come later, by parts.
     GlTexture(std::string_view name, int width, int height, const std::uint8_t* pixels,
-              std::weak_ptr<GlTextureStore> store)
+              std::weak_ptr<GlTextureStore> store, Storage storage = Storage::Now)
         : Texture(std::string(name), width, height), store_(std::move(store)) {
         glGenTextures(1, &id_);
         glBindTexture(GL_TEXTURE_2D, id_);
@@ -188,7 +214,9 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (storage == Storage::Now)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        // Counted from the start, so that what a screen holds does not depend on decoding times.
         if (const auto shared = store_.lock()) shared->bytes += bytes();
     }
     ~GlTexture() override {
@@ -217,10 +245,11 @@ public:
     GlLoneTexture(std::string_view name, const Image& image, std::weak_ptr<GlTextureStore> store)
         : GlTexture(name, image.width, image.height, image.rgba.data(), std::move(store)),
           alpha_(alphaOf(image)) {}
-    // The pixels follow from `decoding`; the texture's storage is made now.
+    // The pixels follow from `decoding`, and the texture's storage with them: made empty now, it
+    // would be cleared on the game thread only to be written over.
     GlLoneTexture(std::string_view name, int width, int height, std::future<GlDecoded> decoding,
                   std::weak_ptr<GlTextureStore> store)
-        : GlTexture(name, width, height, nullptr, store),
+        : GlTexture(name, width, height, nullptr, store, Storage::Later),
           decoding_(std::move(decoding)),
           store_(std::move(store)) {}
     [[nodiscard]] std::uint8_t alphaAt(int x, int y) const override {
@@ -234,9 +263,10 @@ public:
         if (store_.expired()) return;
         glBindTexture(GL_TEXTURE_2D, id());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        decoded.image->rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     decoded.image->rgba.data());
     }
+    [[nodiscard]] bool ready() const override { return decoded(decoding_); }
 
 private:
     mutable std::future<GlDecoded> decoding_;
@@ -366,6 +396,7 @@ public:
         page_->fill(slot_, *decoded.image);
         alpha_ = std::move(decoded.alpha);
     }
+    [[nodiscard]] bool ready() const override { return decoded(decoding_); }
     [[nodiscard]] std::uint8_t alphaAt(int x, int y) const override {
         settle();
         return alphaIn(alpha_, width(), height(), x, y);
@@ -497,6 +528,65 @@ GlRenderer::GlRenderer(Size target)
     glGenBuffers(1, &buffer_);
     const Image white{1, 1, {255, 255, 255, 255}};
     white_ = std::make_shared<GlLoneTexture>("flat colour", white, store_);
+    warmUp();
+}
+
+void GlRenderer::warmUp() {
+    // A driver builds its code for each way of drawing the first time it is used: tens of
+    // milliseconds on some. One dot in each way the frames use is drawn now, at start-up, rather
+    // than in a screen's first frame or in the frame that first clips; then the target is cleared.
+    using Write = StencilState::Write;
+    const StencilState ways[] = {
+        {},
+        {true, 1, Write::Keep, true, 1},
+        {true, 0, Write::Increment, false, 1},
+        {true, 1, Write::Decrement, false, 1},
+        {true, 0, Write::Increment, false, 0.5f},
+        {true, 1, Write::Decrement, false, 0.5f},
+    };
+    const float dot[] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1};
+    glViewport(0, 0, static_cast<GLsizei>(target_.width), static_cast<GLsizei>(target_.height));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof dot, dot, GL_STREAM_DRAW);
+    bindVertexLayout();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textureId(white_.get()));
+    for (const StencilState& way : ways) {
+        const bool test = !way.colour && way.alphaThreshold < 1;
+        const Program& program = test ? alphaTest_ : plain_;
+        glUseProgram(program.id);
+        glUniform2f(program.scale, 2.0f / designSize.width, 2.0f / designSize.height);
+        if (test) glUniform1f(program.threshold, way.alphaThreshold);
+        applyStencil(way);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glFinish();
+    clearTarget();
+}
+
+void GlRenderer::clearTarget() {
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlRenderer::bindVertexLayout() {
+    constexpr GLsizei stride = FramePlan::floatsPerVertex * sizeof(float);
+    glEnableVertexAttribArray(positionGlSlot);
+    glEnableVertexAttribArray(uvGlSlot);
+    glEnableVertexAttribArray(colourGlSlot);
+    glVertexAttribPointer(positionGlSlot, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(
+        uvGlSlot, 2, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<const void*>(2 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(
+        colourGlSlot, 4, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<const void*>(4 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
 }
 
 GlRenderer::~GlRenderer() {
@@ -581,8 +671,14 @@ void GlRenderer::settleAll() {
     // Moved out first: settling may report a bad file, and a watcher may make textures.
     auto pending = std::move(store_->pending);
     store_->pending.clear();
+    // In the order they were made, so that a damaged one is reported in the same order every
+    // time. While one is still being decoded, this thread decodes pictures nobody has begun.
     for (const auto& weak : pending) {
-        if (const auto texture = weak.lock()) texture->settle();
+        const auto texture = weak.lock();
+        if (!texture) continue;
+        while (!texture->ready() && decoders_->runOne()) {
+        }
+        texture->settle();
     }
 }
 
@@ -620,12 +716,7 @@ void GlRenderer::render(const DrawList& frame) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
-    glClearColor(0, 0, 0, 1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    clearTarget();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // every picture is premultiplied
 
@@ -636,17 +727,7 @@ void GlRenderer::render(const DrawList& frame) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(plan_.vertices.size() * sizeof(float)),
                  plan_.vertices.data(), GL_STREAM_DRAW);
-    constexpr GLsizei stride = FramePlan::floatsPerVertex * sizeof(float);
-    glEnableVertexAttribArray(positionGlSlot);
-    glEnableVertexAttribArray(uvGlSlot);
-    glEnableVertexAttribArray(colourGlSlot);
-    glVertexAttribPointer(positionGlSlot, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(
-        uvGlSlot, 2, GL_FLOAT, GL_FALSE, stride,
-        reinterpret_cast<const void*>(2 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
-    glVertexAttribPointer(
-        colourGlSlot, 4, GL_FLOAT, GL_FALSE, stride,
-        reinterpret_cast<const void*>(4 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
+    bindVertexLayout();
     glActiveTexture(GL_TEXTURE0);
 
     const Program* bound = nullptr;

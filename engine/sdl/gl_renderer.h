@@ -57,6 +57,12 @@ private:
         int threshold = -1;
     };
     bool buildPrograms();
+    /// Draws a dot in each way frames draw, so that the driver's first use is not in a frame.
+    void warmUp();
+    /// Points the shaders' inputs into the vertex buffer.
+    void bindVertexLayout();
+    /// Clears colour, depth and stencil, with the stencil test off and every channel written.
+    void clearTarget();
     void applyStencil(const StencilState& state);
     /// A place for a picture on a page with room, or on a new one.
     std::pair<std::shared_ptr<GlPage>, GlSlot> placeOnPage(int width, int height);

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -70,6 +72,10 @@ namespace {
 
 // Decodes a whole effect into the mixer's format; the chunk, or why there is none.
 std::pair<Mix_Chunk*, std::string> decodeEffect(const std::vector<std::uint8_t>& bytes) {
+    // One at a time: the mixer sets up its decoders on first use without a lock, and two first
+    // plays decoding at once could find the MP3 one half made ("unrecognized audio format").
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
     // The stream is closed here: the mixer forgets to on some of its failures.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
@@ -111,6 +117,12 @@ bool MixerAudio::loadEffect(std::string_view file) {
     const bool usable = !effect.settled || effect.chunk != nullptr;
     chunks_.emplace(std::string(file), std::move(effect));
     return usable;
+}
+
+bool MixerAudio::effectReady(std::string_view file) const {
+    const auto it = chunks_.find(file);
+    if (it == chunks_.end() || it->second.settled) return true;
+    return it->second.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 MixerAudio::Effect* MixerAudio::settle(std::string_view file) {

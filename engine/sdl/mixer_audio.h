@@ -33,6 +33,7 @@ private:
     MixerAudio(const Files& files, Later later);
 
     bool loadEffect(std::string_view file) override;
+    [[nodiscard]] bool effectReady(std::string_view file) const override;
     bool startVoice(std::uint32_t id, Voice& voice) override;
     void pauseVoice(Voice& voice) override;
     void resumeVoice(Voice& voice) override;

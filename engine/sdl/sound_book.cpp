@@ -147,8 +147,19 @@ void SoundBook::askForCommit() {
 
 void SoundBook::commit() {
     commitAsked_ = false;
+    // While the game runs, an effect still being decoded at its first play starts at the next
+    // step's commit instead of holding up this one; nothing is waited for unless nothing could
+    // come back later.
+    const bool canComeBack = Director::exists();
+    bool waiting = false;
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& voice = it->second;
+        if (voice.state == Voice::State::Sounding && !voice.begun && canComeBack &&
+            !effectReady(voice.file)) {
+            waiting = true;
+            ++it;
+            continue;
+        }
         if (voice.state == Voice::State::Sounding && !voice.begun) {
             voice.begun = startVoice(it->first, voice);
             // A voice that found no room is over before it began.
@@ -158,6 +169,12 @@ void SoundBook::commit() {
             }
         }
         ++it;
+    }
+    if (waiting && !commitAsked_) {
+        commitAsked_ = true;
+        Director::get().post([self = self_] {
+            if (*self != nullptr) (*self)->commit();
+        });
     }
 }
 

@@ -89,6 +89,11 @@ protected:
 
     /// Decodes an effect (once); false after reporting it when it cannot be used.
     virtual bool loadEffect(std::string_view file);
+    /// False while an effect loaded is still being decoded, so that starting it would wait.
+    [[nodiscard]] virtual bool effectReady(std::string_view file) const {
+        (void)file;
+        return true;
+    }
     /// Starts a voice that was asked for; false when it could not start.
     virtual bool startVoice(std::uint32_t id, Voice& voice);
     virtual void pauseVoice(Voice& voice) { (void)voice; }

@@ -154,6 +154,7 @@ void FlueVew::buildPanelAndZones() {
     hintHand = hands.hand;
     tapHintHand = hands.tapHand;
     levelButton = addSprite(*this, "flue_level_button.png", {levelButtonPlace}, design(), u);
+    holdSheetPulls();
 }
 
 // --- stages, hints and the shared routines ---------------------------------------------------------

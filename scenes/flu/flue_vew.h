@@ -122,6 +122,9 @@ public:
     engine::Sprite* hintHand = nullptr;
     engine::Sprite* tapHintHand = nullptr;
     engine::Sprite* levelButton = nullptr;
+    /// The pictures of the sheet's four pulls, held from the start so that a tap does not wait for
+    /// a whole screen's picture to be decoded.
+    std::array<std::shared_ptr<engine::Texture>, spreadingTaps> sheetPulls{};
 
     // --- plain numbers ------------------------------------------------------------------------------
 
@@ -142,6 +145,7 @@ private:
     void buildRoom();
     void buildLitter();
     void buildPanelAndZones();
+    void holdSheetPulls();
     void cornerButtons(engine::Vec2 p);
     bool pickCarried(engine::Sprite& lying, engine::Sprite& carried, engine::Vec2 p);
     bool carryToBin(engine::Sprite& carried, engine::Vec2 p);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/director.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/flu/flue_vew.h"
 
@@ -30,6 +31,11 @@ constexpr std::array<const char*, FlueVew::spreadingTaps> sheetPictures{
 };
 
 }  // namespace
+
+void FlueVew::holdSheetPulls() {
+    for (std::size_t k = 0; k < sheetPulls.size(); ++k)
+        sheetPulls[k] = engine::Director::get().textures().get(sheetPictures[k]);
+}
 
 bool FlueVew::pickSheet(Vec2 p) {
     if (!panelSheet->boundingBox().contains(p) || panelSheet->opacity() != SheetAvailable) return false;

@@ -13,8 +13,11 @@
 //     draws_max     the most draw calls in one drawn frame
 //     texture_mb    the most texture memory the screen held at once
 // Only every Nth frame (default 4) is drawn, as drawing offscreen costs far more than on a device.
-// Lines on the error stream compare the first and last tenth of each play and name the slowest
-// frame, so that a level that slows down as it goes, or a first use that costs a frame, shows.
+// Lines on the error stream compare the first and last tenth of each play, by the median frame
+// and the median number of draw commands (pictures, particles, shapes) the frame put out, and
+// name the slowest frame, so that a level that slows down as it goes shows, and whether it does
+// more work for each thing drawn or only draws more things; and so that a first use that costs a
+// frame shows.
 // With --rounds N each screen is played N times over in the one process, a row for each round,
 // and the process's resident memory after each round goes to the error stream, so that memory
 // that grows from round to round shows.
@@ -109,6 +112,7 @@ Row measure(const std::string& scene, int every) {
     row.decodeMs = decodeMillis(director.files(), director.textures().liveNames());
 
     std::vector<double> frames;
+    std::vector<double> commands;  // draw commands in each frame's list
     // The renderer's own count takes in whole pages and text; the cache's is the floor without it.
     const auto heldBytes = [&] {
         return std::max(director.renderer().textureBytes(), director.textures().liveBytes());
@@ -118,6 +122,7 @@ Row measure(const std::string& scene, int every) {
         const auto built = Clock::now();
         const engine::DrawList& list = director.buildFrame();
         frames.push_back(millis(stepTime + (Clock::now() - built)));
+        commands.push_back(static_cast<double>(list.commands().size()));
         if (frames.size() % static_cast<std::size_t>(every) == 0) {
             director.renderer().render(list);
             row.drawsMax = std::max(row.drawsMax, director.renderer().drawCalls());
@@ -136,14 +141,16 @@ Row measure(const std::string& scene, int every) {
     row.textureMb = static_cast<double>(textureBytes) / (1024.0 * 1024.0);
     if (frames.size() >= 20) {
         const auto tenth = static_cast<std::ptrdiff_t>(frames.size() / 10);
-        const std::vector<double> first(frames.begin(), frames.begin() + tenth);
-        const std::vector<double> last(frames.end() - tenth, frames.end());
+        const auto medianOf = [tenth](const std::vector<double>& all, bool atStart) {
+            const auto from = atStart ? all.begin() : all.end() - tenth;
+            return percentile(std::vector<double>(from, from + tenth), 0.5);
+        };
         const auto slowest = std::max_element(frames.begin(), frames.end());
         std::fprintf(stderr,
-                     "bench: %s: %zu frames; median %.3f ms in the first tenth, %.3f ms in the last; "
-                     "slowest %.2f ms at frame %td\n",
-                     scene.c_str(), frames.size(), percentile(first, 0.5), percentile(last, 0.5), *slowest,
-                     slowest - frames.begin());
+                     "bench: %s: %zu frames; median %.3f ms and %.0f draw commands in the first tenth, "
+                     "%.3f ms and %.0f in the last; slowest %.2f ms at frame %td\n",
+                     scene.c_str(), frames.size(), medianOf(frames, true), medianOf(commands, true),
+                     medianOf(frames, false), medianOf(commands, false), *slowest, slowest - frames.begin());
     }
     return row;
 }
