@@ -97,7 +97,8 @@ public:
         // Taps on the marker are taken at any step the marker shows, after the pick-up.
         second.pickUps.push_back({.take = &T::tapMarker, .due = steps::Due::AnyStep});
         second.drags.push_back({.inHand = secondInHand, .drag = &T::dragOwn});
-        second.drags.push_back({.drag = &T::countMove, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
+        second.drags.push_back(
+            {.drag = &T::countMove, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
         second.flyBacks.push_back({.inHand = secondInHand,
                                    .waiting = secondWaiting,
                                    .frames = {own},

@@ -84,13 +84,13 @@ using Extra = void (*)(S&);
 /// A pick-up by data: what the finger lands on, what hides and shows, what sounds while it is held.
 template <class S>
 struct Tool {
-    engine::Sprite* touched = nullptr;  ///< what the finger must land on
-    engine::Sprite* thumb = nullptr;    ///< hidden at the pick-up; null for a tool that is its own
-    bool thumbStays = false;            ///< the thumbnail stays on the panel under the tool
+    engine::Sprite* touched = nullptr;    ///< what the finger must land on
+    engine::Sprite* thumb = nullptr;      ///< hidden at the pick-up; null for a tool that is its own
+    bool thumbStays = false;              ///< the thumbnail stays on the panel under the tool
     std::vector<engine::Node*> shown{};   ///< shown at the pick-up
     std::vector<engine::Node*> frames{};  ///< a pick-up catches these on their way home
-    engine::Node* home = nullptr;       ///< whose resting place is home; null: the home stays
-    std::uint32_t S::*loop = nullptr;   ///< the loop that sounds while held, started paused
+    engine::Node* home = nullptr;         ///< whose resting place is home; null: the home stays
+    std::uint32_t S::*loop = nullptr;     ///< the loop that sounds while held, started paused
     const char* loopFile = "towel.mp3";
     /// A tool that is its own thumbnail waits below the panel where it was built, and rests on
     /// the panel once it has risen.
@@ -124,8 +124,8 @@ struct FlyBackRow {
     int inHand = 0;
     int waiting = 0;
     std::vector<engine::Node*> frames{};      ///< fly home
-    bool hidesAtHome = true;                ///< the frames hide as they land
-    bool flies = true;                      ///< false: the tool stays where the finger left it
+    bool hidesAtHome = true;                  ///< the frames hide as they land
+    bool flies = true;                        ///< false: the tool stays where the finger left it
     std::vector<engine::Node*> hideAtOnce{};  ///< vanish with the release
     std::vector<engine::Node*> stopped{};     ///< their actions end at the release
     engine::Node* thumb = nullptr;
@@ -227,21 +227,21 @@ private:
 /// few habits that are the level's own.
 template <class S>
 struct Wiring {
-    int S::*code = nullptr;              ///< the step code
-    engine::Vec2 S::*home = nullptr;     ///< where a tool let go flies back to
-    ToolReturns S::*returns = nullptr;   ///< the tools on their way home
-    HintHand S::*hint = nullptr;         ///< stopped at every pick-up
-    const char* pickSound = "tap.mp3";   ///< at every pick-up by data
+    int S::*code = nullptr;             ///< the step code
+    engine::Vec2 S::*home = nullptr;    ///< where a tool let go flies back to
+    ToolReturns S::*returns = nullptr;  ///< the tools on their way home
+    HintHand S::*hint = nullptr;        ///< stopped at every pick-up
+    const char* pickSound = "tap.mp3";  ///< at every pick-up by data
     const char* backSound = "general_tools_back_to_place.mp3";
-    engine::Seconds backSoundAfter{0};   ///< after the release
-    engine::Seconds flight{0.5};         ///< a released tool's way home
-    int inFlight = 0;                    ///< the code while a tool flies home, for `Restore::OnLanding`
+    engine::Seconds backSoundAfter{0};  ///< after the release
+    engine::Seconds flight{0.5};        ///< a released tool's way home
+    int inFlight = 0;                   ///< the code while a tool flies home, for `Restore::OnLanding`
     /// Where a tool rests when it is not in the hand; null: where its home node stands at the pick-up.
     engine::Vec2 (S::*restingPlace)(const engine::Node&) const = nullptr;
-    void (S::*replayHint)() = nullptr;   ///< the hint that a release brings back
+    void (S::*replayHint)() = nullptr;  ///< the hint that a release brings back
     /// Shows a step's hint row after a wait: how the level's hint hand takes a drag or a tap.
     void (S::*showHint)(const HintRow&, engine::Seconds) = nullptr;
-    bool lockTouch = false;              ///< a touch let go by the level (the exit pop-up) is ignored to its end
+    bool lockTouch = false;  ///< a touch let go by the level (the exit pop-up) is ignored to its end
 };
 
 /// The dispatcher: a member of the scene, wired to it once, run with the level's table.

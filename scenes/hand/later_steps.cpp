@@ -65,9 +65,10 @@ Rows laterSteps(H& s) {
          ThumbBack::AfterFlight, beamHome);
     tool(r, Step::StapleGun, s.stapleGunThumb, {s.stapleGunUse[0]}, allOf(s.stapleGunUse), s.stapleGunUse[0]);
     // Stapling picks up the gun where step 95 left it, and a release leaves it there.
-    r.pickUps.push_back({.waiting = code(Step::Stapling),
-                         .inHand = inHand(Step::Stapling),
-                         .tool = {.touched = s.stapleGunUse[0], .loop = &H::staplerLoopId, .loopFile = "Stapler_1.mp3"}});
+    r.pickUps.push_back(
+        {.waiting = code(Step::Stapling),
+         .inHand = inHand(Step::Stapling),
+         .tool = {.touched = s.stapleGunUse[0], .loop = &H::staplerLoopId, .loopFile = "Stapler_1.mp3"}});
     r.flyBacks.push_back({.inHand = inHand(Step::Stapling),
                           .waiting = code(Step::Stapling),
                           .flies = false,
@@ -79,7 +80,8 @@ Rows laterSteps(H& s) {
          s.backTweezersUse[0]);
     rubber(r, Step::BackDust, s.backTissueThumb, s.backTissueUse, &H::backTissueLoopId);
     own(r, Step::BackBlood, s.backCottonUse[0], true, allOf(s.backCottonUse), &H::backCottonLoopId);
-    tool(r, Step::BackCream, s.backCreamTubeThumb, {s.backCreamTubeUse}, {s.backCreamTubeUse}, s.backCreamTubeUse);
+    tool(r, Step::BackCream, s.backCreamTubeThumb, {s.backCreamTubeUse}, {s.backCreamTubeUse},
+         s.backCreamTubeUse);
     own(r, Step::BackBandAid1, s.backBandAids[0]);
     own(r, Step::BackBandAid2, s.backBandAids[1]);
     own(r, Step::BackBandAid3, s.backBandAids[2]);

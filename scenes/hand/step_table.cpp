@@ -10,9 +10,10 @@ Rows table(Hand_Surgery& s) { return steps::join<Hand_Surgery>({frontCleaning(s)
 
 void tool(Rows& r, Step waiting, engine::Sprite* thumb, Frames shown, Frames frames, engine::Node* home,
           steps::ThumbBack back, steps::Extra<Hand_Surgery> also) {
-    r.pickUps.push_back({.waiting = code(waiting),
-                         .inHand = inHand(waiting),
-                         .tool = {.touched = thumb, .thumb = thumb, .shown = shown, .frames = frames, .home = home}});
+    r.pickUps.push_back(
+        {.waiting = code(waiting),
+         .inHand = inHand(waiting),
+         .tool = {.touched = thumb, .thumb = thumb, .shown = shown, .frames = frames, .home = home}});
     r.flyBacks.push_back({.inHand = inHand(waiting),
                           .waiting = code(waiting),
                           .frames = std::move(frames),
@@ -21,7 +22,8 @@ void tool(Rows& r, Step waiting, engine::Sprite* thumb, Frames shown, Frames fra
                           .also = also});
 }
 
-void rubber(Rows& r, Step waiting, engine::Sprite* thumb, engine::Sprite* use, std::uint32_t Hand_Surgery::*loop) {
+void rubber(Rows& r, Step waiting, engine::Sprite* thumb, engine::Sprite* use,
+            std::uint32_t Hand_Surgery::*loop) {
     r.pickUps.push_back({.waiting = code(waiting),
                          .inHand = inHand(waiting),
                          .tool = {.touched = thumb,
@@ -39,7 +41,8 @@ void rubber(Rows& r, Step waiting, engine::Sprite* thumb, engine::Sprite* use, s
                           .loop = loop});
 }
 
-void own(Rows& r, Step waiting, engine::Sprite* it, bool rises, Frames frames, std::uint32_t Hand_Surgery::*loop) {
+void own(Rows& r, Step waiting, engine::Sprite* it, bool rises, Frames frames,
+         std::uint32_t Hand_Surgery::*loop) {
     if (frames.empty()) frames = {it};
     r.pickUps.push_back(
         {.waiting = code(waiting),
@@ -52,10 +55,14 @@ void own(Rows& r, Step waiting, engine::Sprite* it, bool rises, Frames frames, s
                           .loop = loop});
 }
 
-void drag(Rows& r, Step waiting, Handler handler) { r.drags.push_back({.inHand = inHand(waiting), .drag = handler}); }
+void drag(Rows& r, Step waiting, Handler handler) {
+    r.drags.push_back({.inHand = inHand(waiting), .drag = handler});
+}
 
 void everyMove(Rows& r, Handler handler) { r.drags.push_back({.drag = handler, .due = steps::Due::AnyStep}); }
 
-void tap(Rows& r, Step waiting, Handler handler) { r.pickUps.push_back({.waiting = code(waiting), .take = handler}); }
+void tap(Rows& r, Step waiting, Handler handler) {
+    r.pickUps.push_back({.waiting = code(waiting), .take = handler});
+}
 
 }  // namespace game::hand

@@ -38,7 +38,8 @@ Rows laterSteps(Hand_Surgery& s);
 void tool(Rows& r, Step waiting, engine::Sprite* thumb, Frames shown, Frames frames, engine::Node* home,
           steps::ThumbBack back = steps::ThumbBack::AfterFlight, steps::Extra<Hand_Surgery> also = nullptr);
 /// A rubbing tool: its thumbnail stays on the panel, and its loop waits paused for the first rub.
-void rubber(Rows& r, Step waiting, engine::Sprite* thumb, engine::Sprite* use, std::uint32_t Hand_Surgery::*loop);
+void rubber(Rows& r, Step waiting, engine::Sprite* thumb, engine::Sprite* use,
+            std::uint32_t Hand_Surgery::*loop);
 /// A tool that is its own thumbnail: picked up where it lies, and only moved home when let go.
 /// `rises`: it waits below the panel and rests on it; `loop` sounds while it is held.
 void own(Rows& r, Step waiting, engine::Sprite* it, bool rises = true, Frames frames = {},
