@@ -35,7 +35,7 @@ void FlueCareVIew::dragBloodTestSyringe() {
     syringeWork(
         *bloodTestSyringe, syringeOnSlide,
         {"injection_use_04.png", "injection_use_03.png", "injection_use_02.png", "injection_use_01.png"},
-        syringeHome, [this] { burst("Cavity.plist", slideSpot, 0.7f); }, 10, {engine::call([this] {
+        syringeHome, [this] { burst("Cavity.plist", slideSpot, 0.7f); }, flu::Stage::BloodTest, {engine::call([this] {
             closePopup(*handPopup, [this] {
                 run(engine::sequence(engine::delay(0.9s), engine::call([this] { stepDone(handClosedBurst); }),
                                      engine::delay(0.4s), engine::call([this] {

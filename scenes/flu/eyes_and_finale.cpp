@@ -70,15 +70,15 @@ void dropOnEye(FlueCareVIew& s, std::size_t k) {
     s.run(engine::sequence(engine::delay(2.2s), engine::call([&s, k] {
                                s.stepDone(eyes[k].burstAt);
                                // The panel left long ago: this is only its sound.
-                               s.toolsGoes(1);
+                               s.toolsGoes(flu::Stage::Mask);
                            }),
                            engine::delay(0.7s), engine::call([&s, second] {
                                if (!second) return;
-                               s.toolsGoes(11);
+                               s.toolsGoes(flu::Stage::EyeDrops);
                                s.run(engine::sequence(engine::delay(0.7s), engine::call([&s] {
                                                           for (engine::Sprite* dust : s.eyeDust)
                                                               dust->setVisible(true);
-                                                          s.toolsComes(12);
+                                                          s.toolsComes(flu::Stage::EyeCleaning);
                                                           s.progressBarComesOut(1);
                                                       })));
                            })));
@@ -87,7 +87,7 @@ void dropOnEye(FlueCareVIew& s, std::size_t k) {
 }  // namespace
 
 bool FlueCareVIew::tapEyes() {
-    return tapToOpen(*eyeTapTarget, *eyePopup, "Sad", [this] { toolsComes(11); });
+    return tapToOpen(*eyeTapTarget, *eyePopup, "Sad", [this] { toolsComes(flu::Stage::EyeDrops); });
 }
 
 bool FlueCareVIew::pickEyeDropBottle() { return pickTool(*eyeDropBottle); }
@@ -121,7 +121,7 @@ void FlueCareVIew::rubEyeCleanStick() {
     endRub(*eyeCleanStick, eyeDustParticle, toolLoopId);
     // The stick rests beside its panel place, not at its home.
     rubToolLeaves(
-        *eyeCleanStick, stickRest, 12, [this] { rubDoneBurst(); },
+        *eyeCleanStick, stickRest, flu::Stage::EyeCleaning, [this] { rubDoneBurst(); },
         [this] {
             closePopup(*eyePopup, [this] {
                 run(engine::sequence(engine::delay(0.9s), engine::call([this] { levelFinale(); })));

@@ -41,7 +41,7 @@ bool FlueCareVIew::init() {
     buildHandPopup();
     buildLateTools();
     buildBloodAndEyePopups();
-    run(engine::sequence(engine::delay(0.3s), engine::call([this] { toolsComes(1); })));
+    run(engine::sequence(engine::delay(0.3s), engine::call([this] { toolsComes(flu::Stage::Mask); })));
     germTagCounter = germTagStart;
     buildZonesAndButtons();
     listen();
@@ -223,7 +223,7 @@ void FlueCareVIew::endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_
     tool.stopAllActions();
 }
 
-void FlueCareVIew::rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, int stage,
+void FlueCareVIew::rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, flu::Stage stage,
                                  std::function<void()> landed, std::function<void()> next) {
     tool.run(engine::sequence(engine::moveTo(rubToolFlight, at(*this, home)),
                               engine::call([landed = std::move(landed)] {
@@ -238,7 +238,7 @@ void FlueCareVIew::rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, int st
 }
 
 void FlueCareVIew::syringeWork(engine::Sprite& tool, engine::Vec2 place, std::vector<std::string> pictures,
-                               engine::Vec2 home, std::function<void()> cavity, int stage,
+                               engine::Vec2 home, std::function<void()> cavity, flu::Stage stage,
                                std::vector<engine::Action> tail) {
     tool.setPosition(at(*this, place));
     tool.run(engine::sequence(engine::delay(0.3s), engine::animate(std::move(pictures), 0.3s)));

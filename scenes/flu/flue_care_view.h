@@ -47,6 +47,43 @@ inline constexpr int ThumbAway = 0;         ///< a thumbnail while its tool in u
 /// The rotations that mark rubbed items and caught germs.
 inline constexpr float Pending = 0;
 inline constexpr float Cleared = 1;
+
+/// The treatment's stages: each brings its tools on screen together and sends them away again.
+enum class Stage : int {
+    Mask = 1,       ///< the tool panel with the mask
+    Thermometer,    ///< the panel with the thermometer
+    NoseDrops,      ///< the panel with the dropper
+    Laser,          ///< the laser over the open mouth
+    MouthCleaning,  ///< the mouth cleaning tool
+    NoseCleaning,   ///< the nose pop-up's panel and its tool
+    Drip,           ///< the drip needle beside the glucose bottle
+    HandCleaning,   ///< the scissor-cotton for the hand
+    BloodSample,    ///< the syringe for the hand
+    BloodTest,      ///< the microscope and its syringe
+    EyeDrops,       ///< the eye panel and the drop bottle
+    EyeCleaning,    ///< the eye panel and the cleaning stick
+};
+
+/// The treatment's drag hints, each from a tool's place to its target; `None` shows none.
+enum class Hint : int {
+    None = 0,
+    MaskToFace,
+    ThermometerToForehead,
+    Bottle10ToBowl,
+    Bottle4ToBowl,
+    Bottle6ToBowl,
+    Bottle7ToBowl,
+    DropperToBowl,
+    DropperToNose,
+    GermKillerToMouth,
+    MouthCleaning = 11,  ///< the laser has no hint
+    NoseCleaning,
+    NeedleToBottle,
+    PanelToHand,  ///< both the scissor-cotton and the syringe
+    SyringeToSlide,
+    BottleToEyes,
+    EyeCleaning,
+};
 }  // namespace flu
 
 class FlueCareVIew : public engine::Layer {
@@ -69,12 +106,12 @@ public:
 
     // --- the panel-stage routines --------------------------------------------------------------
 
-    /// Brings the tools of stage `n` (1 to 12) on screen, then the stage's hint.
-    void toolsComes(int n);
-    /// Sends the tools of stage `n` (1 to 12) off screen.
-    void toolsGoes(int n);
-    /// Starts drag hint `n` (1 to 17, none for 10) on the hint hand.
-    void handAction(int n);
+    /// Brings the tools of stage `n` on screen, then the stage's hint.
+    void toolsComes(flu::Stage n);
+    /// Sends the tools of stage `n` off screen.
+    void toolsGoes(flu::Stage n);
+    /// Starts drag hint `n` on the hint hand.
+    void handAction(flu::Hint n);
     /// Slides the progress bar in at 0 % (1) or out (2).
     void progressBarComesOut(int mode);
     /// "Change_Sound.mp3", and for kinds 1 to 4 a tool burst in the middle of the screen.
@@ -160,7 +197,7 @@ public:
     /// A rubbing job's way out, once it has ended: the tool goes to `home` in 0.3 s and, with the
     /// fly-back sound, `landed` runs; a second later the bar slides out and stage `stage` leaves,
     /// and 0.7 s after that `next` runs.
-    void rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, int stage, std::function<void()> landed,
+    void rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, flu::Stage stage, std::function<void()> landed,
                        std::function<void()> next);
     /// The burst of a finished rubbing job, "FinalParticle.plist" over the middle of the bed.
     void rubDoneBurst();
@@ -169,7 +206,7 @@ public:
     /// and `cavity` makes its burst; a second later stage `stage` leaves, and 1.2 s after that
     /// `tail` runs on.
     void syringeWork(engine::Sprite& tool, engine::Vec2 place, std::vector<std::string> pictures,
-                     engine::Vec2 home, std::function<void()> cavity, int stage,
+                     engine::Vec2 home, std::function<void()> cavity, flu::Stage stage,
                      std::vector<engine::Action> tail);
     /// The drag rule's hit: the dragged sprite's box meets `zone`'s.
     [[nodiscard]] static bool overlaps(const engine::Node& dragged, const engine::Node& zone);

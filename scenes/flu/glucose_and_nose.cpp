@@ -44,7 +44,7 @@ void FlueCareVIew::dragDripNeedle() {
             auto* cavity = burst("Cavity.plist", {}, 0.7f);
             cavity->setPosition(dropZone->position());
         },
-        7, {engine::call([this] {
+        flu::Stage::Drip, {engine::call([this] {
             closePopup(*glucosePopup, [this] {
                 glucosePopup->run(engine::sequence(engine::delay(0.9s), engine::call([this] {
                                                        stepDone(dripHungBurst);
@@ -62,7 +62,7 @@ void FlueCareVIew::dragDripNeedle() {
 
 bool FlueCareVIew::tapNose() {
     return tapToOpen(*noseTapTarget, *nosePopup, "Sad", [this] {
-        toolsComes(6);
+        toolsComes(flu::Stage::NoseCleaning);
         progressBarComesOut(1);
     });
 }
@@ -79,7 +79,7 @@ void FlueCareVIew::rubNose() {
     if (noseMassesCleared != static_cast<int>(noseMasses.size())) return;
     endRub(*noseCleaningTool, noseDust, toolLoopId);
     rubToolLeaves(
-        *noseCleaningTool, noseToolHome, 6,
+        *noseCleaningTool, noseToolHome, flu::Stage::NoseCleaning,
         [this] {
             rubDoneBurst();
             noseCleaningTool->setVisible(false);

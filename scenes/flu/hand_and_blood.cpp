@@ -49,7 +49,7 @@ bool FlueCareVIew::tapBlanket() {
 
 bool FlueCareVIew::tapHandZone() {
     return tapToOpen(*handZone, *handPopup, nullptr, [this] {
-        toolsComes(8);
+        toolsComes(flu::Stage::HandCleaning);
         progressBarComesOut(1);
         // From here the zone's opacity counts the rubbing down, from 249.
         handZone->setPosition(at(*this, handSpot));
@@ -76,12 +76,12 @@ void FlueCareVIew::rubScissorCotton() {
     if (handSpotsDone != handSpotsTotal) return;
     endRub(*scissorCottonTool, nullptr, toolLoopId);
     rubToolLeaves(
-        *scissorCottonTool, cottonHome, 8,
+        *scissorCottonTool, cottonHome, flu::Stage::HandCleaning,
         [this] {
             scissorCottonTool->setVisible(false);
             scissorCottonThumb->setOpacity(flu::Available);
         },
-        [this] { toolsComes(9); });
+        [this] { toolsComes(flu::Stage::BloodSample); });
 }
 
 bool FlueCareVIew::pickSyringe() { return pickTool(*syringe); }
@@ -95,13 +95,13 @@ void FlueCareVIew::dragSyringe() {
     syringeWork(
         *syringe, syringeAtRing,
         {"injection_use_01.png", "injection_use_02.png", "injection_use_03.png", "injection_use_04.png"},
-        syringeHome, [this] { burst("Cavity.plist", handSpot, 0.7f); }, 9,
+        syringeHome, [this] { burst("Cavity.plist", handSpot, 0.7f); }, flu::Stage::BloodSample,
         {engine::call([this] {
              // The backdrop stays: the microscope stands on it.
              handPopupFrame->run(engine::fadeTo(0.7s, 0));
              handArt->run(engine::fadeTo(0.7s, 0));
          }),
-         engine::delay(0.8s), engine::call([this] { toolsComes(10); })});
+         engine::delay(0.8s), engine::call([this] { toolsComes(flu::Stage::BloodTest); })});
 }
 
 }  // namespace game

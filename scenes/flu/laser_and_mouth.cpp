@@ -51,14 +51,14 @@ void FlueCareVIew::rubLaser() {
     laserBeamGlow->setVisible(false);
     laserBeam->setVisible(false);
     rubToolLeaves(
-        *laser, laserHome, 4,
+        *laser, laserHome, flu::Stage::Laser,
         [this] {
             rubDoneBurst();
             randomSound();
             play("Change_Sound.mp3");
         },
         [this] {
-            toolsComes(5);
+            toolsComes(flu::Stage::MouthCleaning);
             progressBarComesOut(1);
         });
 }
@@ -76,7 +76,7 @@ void FlueCareVIew::rubMouth() {
     if (mouthMassesCleared != static_cast<int>(mouthMasses.size())) return;
     endRub(*mouthCleaningTool, mouthDust, toolLoopId);
     rubToolLeaves(
-        *mouthCleaningTool, mouthToolHome, 5, [this] { rubDoneBurst(); },
+        *mouthCleaningTool, mouthToolHome, flu::Stage::MouthCleaning, [this] { rubDoneBurst(); },
         [this] { closeMouthOpenGlucose(); });
 }
 
@@ -86,7 +86,7 @@ void FlueCareVIew::closeMouthOpenGlucose() {
             engine::sequence(engine::delay(0.9s), engine::call([this] {
                                  openPopup(*glucosePopup, [this] {
                                      glucosePopup->run(engine::sequence(
-                                         engine::delay(0.5s), engine::call([this] { toolsComes(7); })));
+                                         engine::delay(0.5s), engine::call([this] { toolsComes(flu::Stage::Drip); })));
                                  });
                              })));
     });

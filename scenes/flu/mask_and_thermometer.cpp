@@ -39,10 +39,10 @@ void FlueCareVIew::dragMask() {
                                     engine::call([this] { wornMask->setVisible(true); })));
     run(engine::sequence(engine::delay(0.7s), engine::call([this] {
                              stepDone(face);
-                             toolsGoes(1);
+                             toolsGoes(flu::Stage::Mask);
                          }),
                          engine::delay(0.7s), engine::call([this] {
-                             toolsComes(2);
+                             toolsComes(flu::Stage::Thermometer);
                              dropZone->setPosition(at(*this, forehead));
                          })));
 }
@@ -79,7 +79,7 @@ void FlueCareVIew::dragThermometer() {
                                  })));
                          })));
     run(engine::sequence(engine::delay(4.5s), engine::call([this] { stepDone(thermometerBurst); }),
-                         engine::delay(0.5s), engine::call([this] { toolsGoes(2); }), engine::delay(0.7s),
+                         engine::delay(0.5s), engine::call([this] { toolsGoes(flu::Stage::Thermometer); }), engine::delay(0.7s),
                          engine::call([this] { openMixing(); })));
 }
 

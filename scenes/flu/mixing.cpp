@@ -17,15 +17,15 @@ struct Pour {
     std::size_t bottle;
     std::size_t recipe;
     engine::Seconds fill;
-    int hint;
+    flu::Hint hint;
 };
 constexpr std::array pours{
-    Pour{9, 3, 4.8s, 3},
-    Pour{3, 2, 4.5s, 4},
-    Pour{5, 1, 4.5s, 5},
-    Pour{6, 0, 3.2s, 6},
+    Pour{9, 3, 4.8s, flu::Hint::Bottle10ToBowl},
+    Pour{3, 2, 4.5s, flu::Hint::Bottle4ToBowl},
+    Pour{5, 1, 4.5s, flu::Hint::Bottle6ToBowl},
+    Pour{6, 0, 3.2s, flu::Hint::Bottle7ToBowl},
 };
-constexpr int dropperHint = 7;
+constexpr flu::Hint dropperHint = flu::Hint::DropperToBowl;
 
 constexpr engine::Vec2 bowl{386.4f, 174.9f};
 constexpr engine::Vec2 tippedBottle{433.2f, 249.7f};
@@ -185,7 +185,7 @@ bool FlueCareVIew::tapWornMask() {
     patientMood("Happy");
     wornMask->setPicture("flue_use_mask_02.png");
     run(engine::sequence(engine::delay(0.7s), engine::call([this] { randomSound(); }), engine::delay(0.7s),
-                         engine::call([this] { toolsComes(3); })));
+                         engine::call([this] { toolsComes(flu::Stage::NoseDrops); })));
     return true;
 }
 

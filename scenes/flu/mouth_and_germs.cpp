@@ -46,7 +46,7 @@ constexpr float germHintBeside = 50;
 constexpr float germHintDrift = 60;
 constexpr float germHintTurn = -90;
 constexpr int germHintOrder = 10;
-constexpr int germKillerHint = 9;
+constexpr flu::Hint germKillerHint = flu::Hint::GermKillerToMouth;
 constexpr engine::Vec2 mouthSparkle{382.8f, 608.5f};
 constexpr engine::Vec2 germsInTheMouth{382.8f, 99.2f};
 
@@ -96,7 +96,7 @@ void FlueCareVIew::dragDropper() {
                          }),
                          engine::delay(0.6s), engine::call([this] {
                              sparkle(panelSparkle);
-                             toolsGoes(3);
+                             toolsGoes(flu::Stage::NoseDrops);
                          }),
                          engine::delay(0.9s), engine::call([this] {
                              openPopup(*mouthPopup);
@@ -196,7 +196,7 @@ void FlueCareVIew::dragGermKiller() {
                                     }),
                                     engine::delay(0.8s), engine::call([this] {
                                         progressBarComesOut(1);
-                                        toolsComes(4);
+                                        toolsComes(flu::Stage::Laser);
                                     })));
     });
     germKiller->run(engine::sequence(panel::hopOnto(at(*this, germKillerPlace)),

@@ -32,9 +32,9 @@ void bottleBack(FlueCareVIew& s) {
     s.recipeLiquids[Recipe]->run(FlueCareVIew::recipePulse());
 }
 
-template <int Hint>
+template <flu::Hint H>
 void hint(FlueCareVIew& s) {
-    s.handAction(Hint);
+    s.handAction(H);
 }
 
 constexpr std::array releaseRows{
@@ -42,7 +42,7 @@ constexpr std::array releaseRows{
                [](const FlueCareVIew& s) { return s.maskThumb; },
                {376.8f, 82.0f},
                [](FlueCareVIew& s) { s.wornMask->setOpacity(flu::Available); },
-               hint<1>},
+               hint<flu::Hint::MaskToFace>},
     // The beep was started paused at the pick-up; it stops here, so nothing can wake it later.
     ReleaseRow{[](const FlueCareVIew& s) { return s.thermometerInUse; },
                [](const FlueCareVIew& s) { return s.thermometerInUse; },
@@ -54,34 +54,34 @@ constexpr std::array releaseRows{
                [](FlueCareVIew& s) {
                    s.thermometerInUse->setVisible(false);
                    s.thermometerThumb->setOpacity(flu::Available);
-                   s.handAction(2);
+                   s.handAction(flu::Hint::ThermometerToForehead);
                }},
     ReleaseRow{[](const FlueCareVIew& s) { return s.bottles[9]; },
                [](const FlueCareVIew& s) { return s.bottles[9]; },
                {638.4f, 492.2f},
                bottleBack<9, 3>,
-               hint<3>},
+               hint<flu::Hint::Bottle10ToBowl>},
     ReleaseRow{[](const FlueCareVIew& s) { return s.bottles[3]; },
                [](const FlueCareVIew& s) { return s.bottles[3]; },
                {514.8f, 684.2f},
                bottleBack<3, 2>,
-               hint<4>},
+               hint<flu::Hint::Bottle4ToBowl>},
     ReleaseRow{[](const FlueCareVIew& s) { return s.bottles[5]; },
                [](const FlueCareVIew& s) { return s.bottles[5]; },
                {116.4f, 492.2f},
                bottleBack<5, 1>,
-               hint<5>},
+               hint<flu::Hint::Bottle6ToBowl>},
     ReleaseRow{[](const FlueCareVIew& s) { return s.bottles[6]; },
                [](const FlueCareVIew& s) { return s.bottles[6]; },
                {248.4f, 492.2f},
                bottleBack<6, 0>,
-               hint<6>},
+               hint<flu::Hint::Bottle7ToBowl>},
     ReleaseRow{[](const FlueCareVIew& s) { return s.mixingDropper; },
                [](const FlueCareVIew& s) { return s.mixingDropper; },
                {649.2f, 82.0f},
                [](FlueCareVIew& s) { s.mixingDropper->setOpacity(flu::Available); },
                [](FlueCareVIew& s) {
-                   s.handAction(7);
+                   s.handAction(flu::Hint::DropperToBowl);
                    s.mixingDropper->setRotation(90);
                }},
     ReleaseRow{[](const FlueCareVIew& s) { return s.dropper; },
@@ -89,14 +89,14 @@ constexpr std::array releaseRows{
                {369.6f, 109.1f},
                [](FlueCareVIew& s) { s.dropper->setOpacity(flu::Available); },
                [](FlueCareVIew& s) {
-                   s.handAction(8);
+                   s.handAction(flu::Hint::DropperToNose);
                    s.dropper->setRotation(90);
                }},
     ReleaseRow{[](const FlueCareVIew& s) { return s.germKiller; },
                [](const FlueCareVIew& s) { return s.germKiller; },
                {366.0f, 915.8f},
                [](FlueCareVIew& s) { s.germKiller->setOpacity(flu::Available); },
-               hint<9>},
+               hint<flu::Hint::GermKillerToMouth>},
     // The laser stage has no hint.
     ReleaseRow{[](const FlueCareVIew& s) { return s.laser; },
                [](const FlueCareVIew& s) { return s.laser; },
@@ -115,7 +115,7 @@ constexpr std::array releaseRows{
                    s.mouthDust->setVisible(false);
                    stopLoop(s.toolLoopId);
                },
-               hint<11>},
+               hint<flu::Hint::MouthCleaning>},
     ReleaseRow{[](const FlueCareVIew& s) { return s.noseCleaningTool; },
                [](const FlueCareVIew& s) { return s.noseCleaningTool; },
                {381.6f, 82.9f},
@@ -125,7 +125,7 @@ constexpr std::array releaseRows{
                    s.noseDust->setVisible(false);
                },
                [](FlueCareVIew& s) {
-                   s.handAction(12);
+                   s.handAction(flu::Hint::NoseCleaning);
                    s.noseCleaningTool->setVisible(false);
                    s.noseCleaningThumb->setOpacity(flu::Available);
                }},
@@ -133,7 +133,7 @@ constexpr std::array releaseRows{
                [](const FlueCareVIew& s) { return s.dripNeedle; },
                {580.8f, 220.8f},
                [](FlueCareVIew& s) { s.dripNeedle->setOpacity(flu::Available); },
-               hint<13>},
+               hint<flu::Hint::NeedleToBottle>},
     ReleaseRow{[](const FlueCareVIew& s) { return s.scissorCottonTool; },
                [](const FlueCareVIew& s) { return s.scissorCottonTool; },
                {381.6f, 82.9f},
@@ -142,7 +142,7 @@ constexpr std::array releaseRows{
                    stopLoop(s.toolLoopId);
                },
                [](FlueCareVIew& s) {
-                   s.handAction(14);
+                   s.handAction(flu::Hint::PanelToHand);
                    s.scissorCottonTool->setVisible(false);
                    s.scissorCottonThumb->setOpacity(flu::Available);
                }},
@@ -150,12 +150,12 @@ constexpr std::array releaseRows{
                [](const FlueCareVIew& s) { return s.syringe; },
                {393.6f, 115.4f},
                [](FlueCareVIew& s) { s.syringe->setOpacity(flu::Available); },
-               hint<14>},
+               hint<flu::Hint::PanelToHand>},
     ReleaseRow{[](const FlueCareVIew& s) { return s.bloodTestSyringe; },
                [](const FlueCareVIew& s) { return s.bloodTestSyringe; },
                {648.0f, 672.5f},
                [](FlueCareVIew& s) { s.bloodTestSyringe->setOpacity(flu::Available); },
-               hint<15>},
+               hint<flu::Hint::SyringeToSlide>},
     // No hint after the eye-drop bottle or the stick.
     ReleaseRow{[](const FlueCareVIew& s) { return s.eyeDropBottle; },
                [](const FlueCareVIew& s) { return s.eyeDropBottle; },
