@@ -9,6 +9,7 @@
 #include "scenes/common/build_kit.h"
 #include "scenes/common/level_exit.h"
 #include "scenes/common/scene_factory.h"
+#include "scenes/hand/stretches.h"
 #include "shell/level_end_screen.h"
 
 namespace game {
@@ -55,6 +56,7 @@ bool Hand_Surgery::init() {
     buildProbes();
     buildBars();
     buildHintHand();
+    table = hand::table(*this);
     noteRestingPlaces();
     startFirstTool();
     listen();
@@ -89,7 +91,7 @@ void Hand_Surgery::listen() { listenAsTreatment(*this); }
 
 bool Hand_Surgery::touchBegan(const engine::Touch& touch) {
     lastTouch_ = touch;
-    touchLive_ = true;
+    kit.touchBegins();
     const engine::Vec2 p = toNodeSpace(touch.location);
     const bool paused = cornerButtons(p);
     // A touch that opened the exit pop-up lets go at once, as a key would have it.
@@ -102,15 +104,14 @@ bool Hand_Surgery::touchBegan(const engine::Touch& touch) {
 }
 
 void Hand_Surgery::touchMoved(const engine::Touch& touch) {
-    if (!touchLive_) return;
+    if (!kit.touchLive()) return;
     lastTouch_ = touch;
     dragStep(toNodeSpace(touch.location));
 }
 
 void Hand_Surgery::touchEnded(const engine::Touch& touch) {
-    if (!touchLive_) return;
+    if (!kit.touchEnds()) return;
     lastTouch_ = touch;
-    touchLive_ = false;
     releaseTool();
 }
 
@@ -121,9 +122,8 @@ void Hand_Surgery::keyReleased(engine::KeyCode) {
 void Hand_Surgery::abandonTouch() {
     // A finger held on a tool when the pop-up opens lets go of it here, rather than going on
     // treating, and sounding, under the paused pop-up.
-    if (!touchLive_) return;
+    if (!kit.touchLive()) return;
     touchEnded(lastTouch_);
-    touchLive_ = false;
 }
 
 bool Hand_Surgery::cornerButtons(engine::Vec2 p) {
