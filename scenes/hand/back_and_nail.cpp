@@ -81,15 +81,14 @@ constexpr float dirtWear = 1;
 
 // Back dust 2 and 3 lie off the screen and are never cleared.
 constexpr std::array<Cleared, 5> dustCleared{{{0, {627.599f, 501.183f}},
-                                                    {3, {428.399f, 340.733f}},
-                                                    {4, {278.399f, 696.789f}},
-                                                    {5, {335.999f, 520.113f}},
-                                                    {6, {410.399f, 836.507f}}}};
+                                              {3, {428.399f, 340.733f}},
+                                              {4, {278.399f, 696.789f}},
+                                              {5, {335.999f, 520.113f}},
+                                              {6, {410.399f, 836.507f}}}};
 constexpr std::array<Cleared, 4> bloodCleared{{{0, {537.599f, 667.775f}},
-                                                     {1, {166.799f, 501.915f}},
-                                                     {2, {487.199f, 481.183f}},
-                                                     {3, {286.799f, 748.901f}}}};
-
+                                               {1, {166.799f, 501.915f}},
+                                               {2, {487.199f, 481.183f}},
+                                               {3, {286.799f, 748.901f}}}};
 
 RubJob backDustJob(Hand_Surgery& s) {
     return {std::span(&s.backTissueUse, 1),

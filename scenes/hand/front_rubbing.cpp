@@ -40,21 +40,20 @@ constexpr Vec2 creamCottonTip{-125, 0};
 
 // Each item bursts where it lay, also when the job's end wipes it out after it was parked.
 constexpr std::array<Cleared, 7> dustBursts{{{0, {655.199f, 602.141f}},
-                                                   {1, {304.799f, 573.296f}},
-                                                   {2, {244.799f, 342.535f}},
-                                                   {3, {466.799f, 347.042f}},
-                                                   {4, {285.599f, 713.014f}},
-                                                   {5, {483.599f, 568.789f}},
-                                                   {6, {413.999f, 865.352f}}}};
+                                             {1, {304.799f, 573.296f}},
+                                             {2, {244.799f, 342.535f}},
+                                             {3, {466.799f, 347.042f}},
+                                             {4, {285.599f, 713.014f}},
+                                             {5, {483.599f, 568.789f}},
+                                             {6, {413.999f, 865.352f}}}};
 constexpr std::array<Cleared, 4> bloodBursts{{{0, {565.199f, 915.662f}},
-                                                    {1, {178.799f, 498.310f}},
-                                                    {2, {293.999f, 741.690f}},
-                                                    {3, {430.799f, 657.859f}}}};
+                                              {1, {178.799f, 498.310f}},
+                                              {2, {293.999f, 741.690f}},
+                                              {3, {430.799f, 657.859f}}}};
 constexpr std::array<Cleared, 4> creamBursts{{{0, {129.599f, 555.268f}},
-                                                    {1, {530.399f, 661.634f}},
-                                                    {2, {273.599f, 860.845f}},
-                                                    {3, {419.999f, 783.324f}}}};
-
+                                              {1, {530.399f, 661.634f}},
+                                              {2, {273.599f, 860.845f}},
+                                              {3, {419.999f, 783.324f}}}};
 
 RubJob dustJob(Hand_Surgery& s) {
     return {std::span(&s.tissueUse, 1),
@@ -234,7 +233,8 @@ bool Hand_Surgery::creamCuts(Vec2 p) { return hand::creamFirst(*this, p, creamTu
 // --- the rubbing jobs' end, shared with the back of the hand and the nail -------------------
 
 void hand::checkRubbed(Hand_Surgery& s, const RubJob& job) {
-    if (engine::ParticleSystem* burst = clearRubbedItems(s, job, s.units, [scene = &s] { scene->rendomsound(); }))
+    if (engine::ParticleSystem* burst =
+            clearRubbedItems(s, job, s.units, [scene = &s] { scene->rendomsound(); }))
         s.burstParticle = burst;
 }
 
