@@ -108,7 +108,7 @@ struct PickUpRow {
     Handler<S> take = nullptr;
     Tool<S> tool{};
     Due due = Due::AtStep;
-    Check<S> also = nullptr;  ///< a further condition, for a waiting code that means two steps
+    Check<S> also = nullptr;      ///< a further condition, for a waiting code that means two steps
     Walk walk = Walk::StopOnHit;  ///< `GoOn`: the touch goes on to the later rows once taken
 };
 
@@ -386,10 +386,11 @@ private:
             if (row.also) row.also(s_);
             const engine::Vec2 home = row.homeAt ? *row.homeAt : s_.*w_.home;
             for (engine::Node* frame : row.frames) {
-                (s_.*w_.returns).flyPlain(*frame, home, w_.flight, [this, file = w_.landSound, landed = row.landed] {
-                    play(file);
-                    if (landed) landed(s_);
-                });
+                (s_.*w_.returns)
+                    .flyPlain(*frame, home, w_.flight, [this, file = w_.landSound, landed = row.landed] {
+                        play(file);
+                        if (landed) landed(s_);
+                    });
             }
             return;
         }

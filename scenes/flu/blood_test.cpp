@@ -36,7 +36,8 @@ bool FlueCareVIew::dragBloodTestSyringe(engine::Vec2 p) {
     syringeWork(
         *bloodTestSyringe, syringeOnSlide,
         {"injection_use_04.png", "injection_use_03.png", "injection_use_02.png", "injection_use_01.png"},
-        syringeHome, [this] { burst("Cavity.plist", slideSpot, 0.7f); }, flu::Stage::BloodTest, {engine::call([this] {
+        syringeHome, [this] { burst("Cavity.plist", slideSpot, 0.7f); }, flu::Stage::BloodTest,
+        {engine::call([this] {
             closePopup(*handPopup, [this] {
                 run(engine::sequence(engine::delay(0.9s), engine::call([this] { stepDone(handClosedBurst); }),
                                      engine::delay(0.4s), engine::call([this] {
@@ -123,7 +124,8 @@ flu::Rows flu::bloodTest(FlueCareVIew& scene) {
     drag(r, held<&S::bloodTestSyringe>, &S::dragBloodTestSyringe);
     flyBack(
         r, scene, held<&S::bloodTestSyringe>, scene.bloodTestSyringe, syringeHome,
-        [](S& s) { s.bloodTestSyringe->setOpacity(Available); }, [](S& s) { s.handAction(Hint::SyringeToSlide); });
+        [](S& s) { s.bloodTestSyringe->setOpacity(Available); },
+        [](S& s) { s.handAction(Hint::SyringeToSlide); });
     return r;
 }
 

@@ -110,7 +110,8 @@ bool FlueCareVIew::pickTool(engine::Sprite& tool, engine::Vec2 p) {
     return true;
 }
 
-bool FlueCareVIew::pickNoisyTool(engine::Sprite& tool, engine::Vec2 p, const char* loop, std::uint32_t& loopId) {
+bool FlueCareVIew::pickNoisyTool(engine::Sprite& tool, engine::Vec2 p, const char* loop,
+                                 std::uint32_t& loopId) {
     if (!touched(tool, p) || state(tool) != flu::Available) return false;
     takeTool(tool);
     loopId = pausedLoop(loop);
@@ -119,8 +120,8 @@ bool FlueCareVIew::pickNoisyTool(engine::Sprite& tool, engine::Vec2 p, const cha
     return true;
 }
 
-bool FlueCareVIew::pickFromThumb(engine::Sprite& thumb, engine::Sprite& tool, engine::Vec2 p, const char* loop,
-                                 std::uint32_t& loopId) {
+bool FlueCareVIew::pickFromThumb(engine::Sprite& thumb, engine::Sprite& tool, engine::Vec2 p,
+                                 const char* loop, std::uint32_t& loopId) {
     if (!touched(thumb, p) || state(tool) != flu::Available) return false;
     takeTool(tool);
     loopId = pausedLoop(loop);
@@ -169,8 +170,8 @@ bool FlueCareVIew::dragOnto(engine::Sprite& dragged, const engine::Node& zone, e
     return overlaps(dragged, zone);
 }
 
-void FlueCareVIew::rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 offset, float k, engine::Node* dust,
-                           engine::Vec2 dustOffset) {
+void FlueCareVIew::rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 offset, float k,
+                           engine::Node* dust, engine::Vec2 dustOffset) {
     const engine::Vec2 was = tool.position();
     tipProbe->setPosition(was + offset);
     tipProbe->setScale(k * units.scale());

@@ -177,8 +177,8 @@ public:
     /// The rubbing rule's move: the tip probe goes to where `tool` was plus `offset` at scale `k`
     /// (so it trails the tool by one move), `dust` likewise by `dustOffset`; then the tool goes to
     /// the finger at `p`.
-    void rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 offset, float k, engine::Node* dust = nullptr,
-                 engine::Vec2 dustOffset = {});
+    void rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 offset, float k,
+                 engine::Node* dust = nullptr, engine::Vec2 dustOffset = {});
     /// One rub on `item`: while its opacity is 5 or more it drops by `step` and the bar gains
     /// `percent`; false once it is below 5, when the next hit clears it.
     bool rubItem(engine::Sprite& item, int step, float percent);
@@ -197,8 +197,8 @@ public:
     /// A rubbing job's way out, once it has ended: the tool goes to `home` in 0.3 s and, with the
     /// fly-back sound, `landed` runs; a second later the bar slides out and stage `stage` leaves,
     /// and 0.7 s after that `next` runs.
-    void rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, flu::Stage stage, std::function<void()> landed,
-                       std::function<void()> next);
+    void rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, flu::Stage stage,
+                       std::function<void()> landed, std::function<void()> next);
     /// The burst of a finished rubbing job, "FinalParticle.plist" over the middle of the bed.
     void rubDoneBurst();
     /// A syringe's work where it was dropped, at `place`: 0.3 s on `pictures` run, 0.3 s each, while
@@ -213,7 +213,9 @@ public:
     /// A sprite's state: its opacity.
     [[nodiscard]] static int state(const engine::Node& n) { return n.opacity(); }
     /// True when the touch at `p` lies in the node's box.
-    [[nodiscard]] static bool touched(const engine::Node& n, engine::Vec2 p) { return n.boundingBox().contains(p); }
+    [[nodiscard]] static bool touched(const engine::Node& n, engine::Vec2 p) {
+        return n.boundingBox().contains(p);
+    }
     /// The patient's looping animation.
     void patientMood(const char* animation);
 

@@ -94,7 +94,8 @@ bool FlueVew::init() {
     buildRoom();
     buildLitter();
     buildPanelAndZones();
-    run(engine::sequence(engine::delay(firstStageAfter), engine::call([this] { toolsComes(RoomStage::Bin); })));
+    run(engine::sequence(engine::delay(firstStageAfter),
+                         engine::call([this] { toolsComes(RoomStage::Bin); })));
     panel::listenPanelStage(*this);
     return true;
 }

@@ -116,8 +116,8 @@ flu::Rows flu::glucoseAndNose(FlueCareVIew& scene) {
     drag(r, held<&S::dripNeedle>, &S::dragDripNeedle);
     drag(r, held<&S::noseCleaningTool>, &S::rubNose);
     flyBack(
-        r, scene, held<&S::dripNeedle>, scene.dripNeedle, needleHome, [](S& s) { s.dripNeedle->setOpacity(Available); },
-        [](S& s) { s.handAction(Hint::NeedleToBottle); });
+        r, scene, held<&S::dripNeedle>, scene.dripNeedle, needleHome,
+        [](S& s) { s.dripNeedle->setOpacity(Available); }, [](S& s) { s.handAction(Hint::NeedleToBottle); });
     flyBack(
         r, scene, held<&S::noseCleaningTool>, scene.noseCleaningTool, noseToolHome,
         [](S& s) {

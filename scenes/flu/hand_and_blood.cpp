@@ -128,8 +128,8 @@ flu::Rows flu::handAndBlood(FlueCareVIew& scene) {
             s.scissorCottonThumb->setOpacity(Available);
         });
     flyBack(
-        r, scene, held<&S::syringe>, scene.syringe, syringeHome, [](S& s) { s.syringe->setOpacity(Available); },
-        [](S& s) { s.handAction(Hint::PanelToHand); });
+        r, scene, held<&S::syringe>, scene.syringe, syringeHome,
+        [](S& s) { s.syringe->setOpacity(Available); }, [](S& s) { s.handAction(Hint::PanelToHand); });
     return r;
 }
 

@@ -85,13 +85,13 @@ bool FlueCareVIew::rubMouth(engine::Vec2 p) {
 
 void FlueCareVIew::closeMouthOpenGlucose() {
     closePopup(*mouthPopup, [this] {
-        mouthPopup->run(
-            engine::sequence(engine::delay(0.9s), engine::call([this] {
-                                 openPopup(*glucosePopup, [this] {
-                                     glucosePopup->run(engine::sequence(
-                                         engine::delay(0.5s), engine::call([this] { toolsComes(flu::Stage::Drip); })));
-                                 });
-                             })));
+        mouthPopup->run(engine::sequence(engine::delay(0.9s), engine::call([this] {
+                                             openPopup(*glucosePopup, [this] {
+                                                 glucosePopup->run(engine::sequence(
+                                                     engine::delay(0.5s),
+                                                     engine::call([this] { toolsComes(flu::Stage::Drip); })));
+                                             });
+                                         })));
     });
 }
 

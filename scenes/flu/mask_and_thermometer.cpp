@@ -81,8 +81,8 @@ bool FlueCareVIew::dragThermometer(engine::Vec2 p) {
                                  })));
                          })));
     run(engine::sequence(engine::delay(4.5s), engine::call([this] { stepDone(thermometerBurst); }),
-                         engine::delay(0.5s), engine::call([this] { toolsGoes(flu::Stage::Thermometer); }), engine::delay(0.7s),
-                         engine::call([this] { openMixing(); })));
+                         engine::delay(0.5s), engine::call([this] { toolsGoes(flu::Stage::Thermometer); }),
+                         engine::delay(0.7s), engine::call([this] { openMixing(); })));
     return true;
 }
 
@@ -94,8 +94,8 @@ flu::Rows flu::maskAndThermometer(FlueCareVIew& scene) {
     drag(r, held<&S::wornMask>, &S::dragMask);
     drag(r, held<&S::thermometerInUse>, &S::dragThermometer);
     flyBack(
-        r, scene, held<&S::wornMask>, scene.maskThumb, panelHome, [](S& s) { s.wornMask->setOpacity(Available); },
-        [](S& s) { s.handAction(Hint::MaskToFace); });
+        r, scene, held<&S::wornMask>, scene.maskThumb, panelHome,
+        [](S& s) { s.wornMask->setOpacity(Available); }, [](S& s) { s.handAction(Hint::MaskToFace); });
     // The beep was started paused at the pick-up; it stops here, so nothing can wake it later.
     flyBack(
         r, scene, held<&S::thermometerInUse>, scene.thermometerInUse, panelHome,

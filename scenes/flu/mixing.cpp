@@ -140,7 +140,8 @@ template <std::size_t K>
 void bottleRows(flu::Rows& r, const FlueCareVIew& s, flu::Handler take, flu::Handler pour) {
     flu::pick(r, take);
     flu::drag(r, bottleHeld<K>, pour);
-    flu::flyBack(r, s, bottleHeld<K>, s.bottles[pours[K].bottle], pours[K].home, bottleBack<K>, bottleHint<K>);
+    flu::flyBack(r, s, bottleHeld<K>, s.bottles[pours[K].bottle], pours[K].home, bottleBack<K>,
+                 bottleHint<K>);
 }
 
 }  // namespace
@@ -177,7 +178,8 @@ bool FlueCareVIew::dragMixingDropper(engine::Vec2 p) {
 }
 
 bool FlueCareVIew::tapMixingDropper(engine::Vec2 p) {
-    if (state(*mixingDropper) != flu::NotYet || dropperTapped != 0 || !touched(*mixingDropper, p)) return false;
+    if (state(*mixingDropper) != flu::NotYet || dropperTapped != 0 || !touched(*mixingDropper, p))
+        return false;
     stopHint();
     dropperTapped = 1;
     play("Button_Click.mp3");

@@ -233,14 +233,16 @@ flu::Rows flu::noseDropsAndGerms(FlueCareVIew& scene) {
     drag(r, held<&S::dropper>, &S::dragDropper);
     drag(r, held<&S::germKiller>, &S::dragGermKiller);
     flyBack(
-        r, scene, held<&S::dropper>, scene.dropper, dropperHome, [](S& s) { s.dropper->setOpacity(Available); },
+        r, scene, held<&S::dropper>, scene.dropper, dropperHome,
+        [](S& s) { s.dropper->setOpacity(Available); },
         [](S& s) {
             s.handAction(Hint::DropperToNose);
             s.dropper->setRotation(dropperLying);
         });
     flyBack(
         r, scene, held<&S::germKiller>, scene.germKiller, germKillerHome,
-        [](S& s) { s.germKiller->setOpacity(Available); }, [](S& s) { s.handAction(Hint::GermKillerToMouth); });
+        [](S& s) { s.germKiller->setOpacity(Available); },
+        [](S& s) { s.handAction(Hint::GermKillerToMouth); });
     return r;
 }
 

@@ -49,7 +49,7 @@ void pick(Rows& r, Handler handler);
 void drag(Rows& r, Held carrier, Handler handler);
 /// An early release, while `carrier` says in hand: `atOnce` gives the tool its state back, and
 /// `moved` flies home to the design point `home` with the landing sound, where `landed` runs.
-void flyBack(Rows& r, const FlueCareVIew& s, Held carrier, engine::Node* moved, engine::Vec2 home, Then atOnce,
-             Then landed = nullptr);
+void flyBack(Rows& r, const FlueCareVIew& s, Held carrier, engine::Node* moved, engine::Vec2 home,
+             Then atOnce, Then landed = nullptr);
 
 }  // namespace game::flu

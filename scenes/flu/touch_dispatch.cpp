@@ -9,8 +9,9 @@
 namespace game {
 
 flu::Rows flu::table(FlueCareVIew& s) {
-    return steps::join<FlueCareVIew>({maskAndThermometer(s), mixing(s), noseDropsAndGerms(s), laserAndMouth(s),
-                                      glucoseAndNose(s), handAndBlood(s), bloodTest(s), eyes(s)});
+    return steps::join<FlueCareVIew>({maskAndThermometer(s), mixing(s), noseDropsAndGerms(s),
+                                      laserAndMouth(s), glucoseAndNose(s), handAndBlood(s), bloodTest(s),
+                                      eyes(s)});
 }
 
 void flu::pick(Rows& r, Handler handler) {
@@ -18,11 +19,12 @@ void flu::pick(Rows& r, Handler handler) {
 }
 
 void flu::drag(Rows& r, Held carrier, Handler handler) {
-    r.drags.push_back({.drag = handler, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep, .also = carrier});
+    r.drags.push_back(
+        {.drag = handler, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep, .also = carrier});
 }
 
-void flu::flyBack(Rows& r, const FlueCareVIew& s, Held carrier, engine::Node* moved, engine::Vec2 home, Then atOnce,
-                  Then landed) {
+void flu::flyBack(Rows& r, const FlueCareVIew& s, Held carrier, engine::Node* moved, engine::Vec2 home,
+                  Then atOnce, Then landed) {
     r.flyBacks.push_back({.frames = {moved},
                           .hintBack = steps::HintBack::None,
                           .also = atOnce,
