@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/services.h"
 #include "engine/types.h"
@@ -27,13 +28,18 @@ Later afterThisStep();
 /// What a quick look at a sound file found.
 struct SoundCheck {
     bool usable = false;
-    std::string why;                ///< what is wrong, when not usable
+    std::string why;                ///< what is wrong: why it cannot be used, or how it is damaged
     std::optional<Seconds> length;  ///< known for plain WAV files only
 };
 
 /// Checks that a sound file exists and looks like sound, decoding it fully where that needs no
-/// sound device (WAV).
+/// sound device (WAV). An MP3 cut short is still usable (what is left of it plays) but named.
 SoundCheck checkSoundFile(const Files& files, std::string_view name);
+
+/// How an MP3 is damaged, found from its frame headers alone without decoding anything: its
+/// last frame cut off, or fewer frames than its first frame's tag counts. Empty when it is
+/// whole, or not an MP3.
+std::string mp3Damage(const std::vector<std::uint8_t>& bytes);
 
 class SoundBook : public Audio {
 public:
@@ -117,8 +123,9 @@ protected:
     void tell(std::string_view kind, std::string_view file) const;
     /// Remembers a bad file, and reports it the first time only.
     void reportOnce(std::string_view file, std::string_view why);
-    /// What the silent check found for `file` (checked once).
-    const SoundCheck& check(std::string_view file);
+    /// What the silent check found for `file`: checked once when usable, and again at each ask
+    /// when not, since a read can fail for reasons that pass.
+    SoundCheck check(std::string_view file);
 
     [[nodiscard]] const Files& files() const { return files_; }
     [[nodiscard]] std::map<std::uint32_t, Voice>& voices() const { return voices_; }
