@@ -11,6 +11,8 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/sdl/mp3_length.h"
+
 namespace engine {
 
 namespace {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/director.h"
+#include "engine/sdl/mp3_length.h"
 
 namespace engine {
 
@@ -32,78 +33,7 @@ bool mpegSync(const std::vector<std::uint8_t>& bytes) {
     return bytes.size() >= 4 && bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0;
 }
 
-std::uint32_t bigEndian32(const std::uint8_t* at) {
-    return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
-}
-
-// The length in bytes of the MPEG audio frame whose header is at `h`, or 0 when no frame starts
-// there (or one of a free bit rate, whose length only the next header tells).
-std::size_t frameLength(const std::uint8_t* h) {
-    if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0) return 0;
-    const int version = (h[1] >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5, 1: reserved
-    const int layer = 4 - ((h[1] >> 1) & 3);
-    const int bitrateIndex = h[2] >> 4;
-    const int rateIndex = (h[2] >> 2) & 3;
-    const int padding = (h[2] >> 1) & 1;
-    if (version == 1 || layer == 4 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) return 0;
-    // Kilobits a second, by bit-rate index from 1.
-    static constexpr int mpeg1[3][14] = {
-        {32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-        {32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-        {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
-    };
-    static constexpr int mpeg2[2][14] = {
-        {32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-        {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-    };
-    static constexpr int rates[3] = {44100, 48000, 32000};
-    const bool first = version == 3;
-    const int kbps = first ? mpeg1[layer - 1][bitrateIndex - 1] : mpeg2[layer == 1 ? 0 : 1][bitrateIndex - 1];
-    const int rate = rates[rateIndex] >> (first ? 0 : version == 2 ? 1 : 2);
-    const std::int64_t bits = kbps * std::int64_t{1000};
-    const std::int64_t slots = layer == 3 && !first ? 72 : 144;
-    const std::int64_t length = layer == 1 ? (12 * bits / rate + padding) * 4 : slots * bits / rate + padding;
-    return static_cast<std::size_t>(length);
-}
-
 }  // namespace
-
-std::string mp3Damage(const std::vector<std::uint8_t>& bytes) {
-    std::size_t at = 0;
-    if (startsWith(bytes, 0, "ID3") && bytes.size() >= 10) {
-        // The tag's size is written seven bits a byte; a footer adds ten more.
-        const std::size_t size = (std::size_t{bytes[6]} << 21) | (std::size_t{bytes[7]} << 14) |
-                                 (std::size_t{bytes[8]} << 7) | bytes[9];
-        at = 10 + size + ((bytes[5] & 0x10) != 0 ? 10 : 0);
-    }
-    if (at + 4 > bytes.size()) return at > bytes.size() ? "damaged sound (cut short in its tag)" : "";
-    const std::size_t firstLength = frameLength(&bytes[at]);
-    if (firstLength == 0) return "";  // not a stream we can walk; the decoder judges it
-    // The encoder's tag in the first frame counts the frames after it.
-    std::optional<std::uint32_t> counted;
-    const std::size_t firstEnd = std::min(bytes.size(), at + firstLength);
-    for (const char* tag : {"Xing", "Info"}) {
-        const auto found = std::search(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                                       bytes.begin() + static_cast<std::ptrdiff_t>(firstEnd), tag, tag + 4);
-        const auto offset = static_cast<std::size_t>(found - bytes.begin());
-        if (offset + 12 <= firstEnd && (bigEndian32(&bytes[offset + 4]) & 1) != 0) {
-            counted = bigEndian32(&bytes[offset + 8]) + 1;
-            break;
-        }
-    }
-    std::uint32_t frames = 0;
-    while (at + 4 <= bytes.size()) {
-        const std::size_t length = frameLength(&bytes[at]);
-        if (length == 0) break;  // a closing tag, or whatever follows the stream
-        if (at + length > bytes.size()) return "damaged sound (cut short)";
-        ++frames;
-        at += length;
-    }
-    // A cut inside the next frame's header leaves the start of one.
-    const bool headerCut = at < bytes.size() && bytes.size() - at < 4 && bytes[at] == 0xFF;
-    if (headerCut || (counted && frames < *counted)) return "damaged sound (cut short)";
-    return "";
-}
 
 SoundCheck checkSoundFile(const Files& files, std::string_view name) {
     SoundCheck result;
@@ -129,6 +59,7 @@ SoundCheck checkSoundFile(const Files& files, std::string_view name) {
     }
     if (startsWith(*bytes, 0, "ID3") || mpegSync(*bytes)) {
         result.usable = true;
+        result.length = mp3Length(*bytes);
         result.why = mp3Damage(*bytes);
         return result;
     }
@@ -267,6 +198,7 @@ bool SoundBook::voiceEnded(std::uint32_t id, const Voice& voice) const {
 void SoundBook::reap() const {
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (it->second.begun && voiceEnded(it->first, it->second)) {
+            tell("stop", it->second.file);
             it = voices_.erase(it);
         } else {
             ++it;

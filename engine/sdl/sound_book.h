@@ -11,7 +11,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/services.h"
 #include "engine/types.h"
@@ -29,17 +28,13 @@ Later afterThisStep();
 struct SoundCheck {
     bool usable = false;
     std::string why;                ///< what is wrong: why it cannot be used, or how it is damaged
-    std::optional<Seconds> length;  ///< known for plain WAV files only
+    std::optional<Seconds> length;  ///< known for WAV and MP3 files
 };
 
-/// Checks that a sound file exists and looks like sound, decoding it fully where that needs no
-/// sound device (WAV). An MP3 cut short is still usable (what is left of it plays) but named.
+/// Checks that a sound file exists and looks like sound, and measures it where that needs no
+/// sound device (WAV by decoding it, MP3 by its frames). An MP3 cut short is still usable (what
+/// is left of it plays) but named.
 SoundCheck checkSoundFile(const Files& files, std::string_view name);
-
-/// How an MP3 is damaged, found from its frame headers alone without decoding anything: its
-/// last frame cut off, or fewer frames than its first frame's tag counts. Empty when it is
-/// whole, or not an MP3.
-std::string mp3Damage(const std::vector<std::uint8_t>& bytes);
 
 class SoundBook : public Audio {
 public:
@@ -117,7 +112,7 @@ protected:
     /// True while the output plays the music (the silent book trusts its own flags).
     [[nodiscard]] virtual bool musicOutputPlaying() const { return true; }
 
-    /// Forgets effects that ran out by themselves.
+    /// Forgets effects that ran out by themselves, telling the observer of each one's stop.
     void reap() const;
     /// Tells the observer.
     void tell(std::string_view kind, std::string_view file) const;

@@ -125,15 +125,13 @@ HintHands addHintHands(engine::Layer& layer, const DesignUnits& u) {
     return hands;
 }
 
-void handAction(engine::Sprite& hand, std::span<const HintCase> cases, int hint, const DesignUnits& u) {
-    const auto it =
-        std::find_if(cases.begin(), cases.end(), [hint](const HintCase& c) { return c.hint == hint; });
-    if (it == cases.end()) return;
-    std::vector<engine::Vec2> path{u.at(it->start.x, it->start.y)};
-    if (it->via) path.push_back(u.at(it->via->x, it->via->y));
-    path.push_back(u.at(it->end.x, it->end.y));
+void playHint(engine::Sprite& hand, engine::Vec2 start, engine::Vec2 end, float turn, engine::Seconds back,
+              const std::optional<engine::Vec2>& via, const DesignUnits& u) {
+    std::vector<engine::Vec2> path{u.at(start.x, start.y)};
+    if (via) path.push_back(u.at(via->x, via->y));
+    path.push_back(u.at(end.x, end.y));
     // No rest at the end: the hand hides as soon as it arrives.
-    HintHand(&hand).drag(path, {.leg = hintLeg, .rest = 0s, .back = it->back, .turn = it->turn});
+    HintHand(&hand).drag(path, {.leg = hintLeg, .rest = 0s, .back = back, .turn = turn});
 }
 
 void stopHint(engine::Sprite& hand) { HintHand(&hand).stop(); }

@@ -125,19 +125,33 @@ struct HintHands {
 HintHands addHintHands(engine::Layer& layer, const DesignUnits& u);
 
 /// One drag hint of a scene's `handAction`: from `start` (through `via`, when there is one) to
-/// `end`, turned by `turn`, coming back in `back`.
-struct HintCase {
-    int hint;
+/// `end`, turned by `turn`, coming back in `back`. `Hint` names the scene's hints (an enum of
+/// its own; 0 is no hint).
+template <class Hint = int>
+struct HintCaseOf {
+    Hint hint;
     engine::Vec2 start;
     engine::Vec2 end;
     float turn = -90;
     engine::Seconds back = 0.3s;
     std::optional<engine::Vec2> via{};
 };
+using HintCase = HintCaseOf<>;
 
-/// `handAction(hint)`: the case's drag hint on `hand`, looping for ever (0.7 s to the end,
-/// hide, back, show). A hint without a case leaves the hand as it is.
-void handAction(engine::Sprite& hand, std::span<const HintCase> cases, int hint, const DesignUnits& u);
+/// The drag hint of one case on `hand`, looping for ever (0.7 s to the end, hide, back, show).
+void playHint(engine::Sprite& hand, engine::Vec2 start, engine::Vec2 end, float turn, engine::Seconds back,
+              const std::optional<engine::Vec2>& via, const DesignUnits& u);
+
+/// `handAction(hint)`: the case of `hint` among `cases`, played on `hand`. A hint without a case
+/// leaves the hand as it is.
+template <class Cases, class Hint>
+void handAction(engine::Sprite& hand, const Cases& cases, Hint hint, const DesignUnits& u) {
+    for (const auto& c : cases) {
+        if (c.hint != hint) continue;
+        playHint(hand, c.start, c.end, c.turn, c.back, c.via, u);
+        return;
+    }
+}
 
 /// Stops the drag hint and hides the hand: a tool was picked up.
 void stopHint(engine::Sprite& hand);
@@ -162,13 +176,14 @@ inline constexpr StageMove slideOut = by({1000, 0});
 /// One node of a stage's `toolsComes` or `toolsGoes` case, with what its move's end does: the
 /// arrival (or departure) sound, the stage's hint, and a routine of the scene's own. `before`
 /// runs at the call, before the move starts (a zone placed, a panel scaled, old moves stopped).
-template <class S>
+/// `Stage` and `Hint` name the scene's stages and hints (enums of its own; hint 0 is none).
+template <class S, class Stage = int, class Hint = int>
 struct StageEntry {
-    int stage;
+    Stage stage;
     engine::Sprite* S::*node;
     StageMove move;
     bool sound = false;
-    int hint = 0;  ///< 0: no hint
+    Hint hint{};  ///< 0: no hint
     void (S::*then)() = nullptr;
     void (S::*before)() = nullptr;
     engine::Seconds wait = 0s;  ///< before the move
@@ -180,14 +195,14 @@ engine::Action stageMove(StageMove move, const DesignUnits& u);
 
 /// Runs every entry of `stage` at once; a stage without entries does nothing. `handAction` is
 /// the scene's own, so that its hint cases apply.
-template <class S>
-void runStage(S& scene, std::span<const StageEntry<S>> entries, int stage, const DesignUnits& u) {
-    for (const StageEntry<S>& e : entries) {
+template <class S, class Entries, class Stage>
+void runStage(S& scene, const Entries& entries, Stage stage, const DesignUnits& u) {
+    for (const auto& e : entries) {
         if (e.stage != stage) continue;
         if (e.before) (scene.*e.before)();
         const engine::Action arrive = engine::call([&scene, e] {
             if (e.sound) play("tools_comes.mp3");
-            if (e.hint != 0) scene.handAction(e.hint);
+            if (e.hint != decltype(e.hint){}) scene.handAction(e.hint);
             if (e.then) (scene.*e.then)();
         });
         (scene.*e.node)->run(engine::sequence(engine::delay(e.wait), stageMove(e.move, u), arrive));

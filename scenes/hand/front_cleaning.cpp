@@ -12,6 +12,7 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
+#include "scenes/hand/stretches.h"
 #include "scenes/hand/tweezers_jobs.h"
 
 namespace game {
@@ -171,6 +172,19 @@ constexpr hand::TweezersJob frontStones{Step::FrontStones,  code(Step::FrontSton
                                         tissueHintEnd};
 
 }  // namespace
+
+hand::Rows hand::frontCleaning(Hand_Surgery& s) {
+    Rows r;
+    tool(r, Step::FirstCut, s.scissorsThumb, {s.scissorsUse[1]}, allOf(s.scissorsUse), s.scissorsUse[1]);
+    tool(r, Step::SecondCut, s.scissorsThumb, {s.scissorsUse[1]}, allOf(s.scissorsUse), s.scissorsUse[1]);
+    tool(r, Step::GlassShards, s.tweezersThumb, {s.tweezersUse[0]}, allOf(s.tweezersUse), s.tweezersUse[0]);
+    tool(r, Step::FrontStones, s.tweezersThumb, {s.tweezersUse[0]}, allOf(s.tweezersUse), s.tweezersUse[0]);
+    drag(r, Step::FirstCut, &H::cutFirst);
+    drag(r, Step::SecondCut, &H::cutSecond);
+    drag(r, Step::GlassShards, &H::pluckGlass);
+    drag(r, Step::FrontStones, &H::pluckStones);
+    return r;
+}
 
 bool Hand_Surgery::cutFirst(Vec2 p) {
     followFinger(scissorsUse, *scissorsTip, p, {0, 0});

@@ -9,6 +9,8 @@
 #include "scenes/common/build_kit.h"
 #include "scenes/common/level_exit.h"
 #include "scenes/common/scene_factory.h"
+#include "scenes/common/xray_window.h"
+#include "scenes/hand/stretches.h"
 #include "shell/level_end_screen.h"
 
 namespace game {
@@ -21,7 +23,6 @@ constexpr float exitPopUpGlobalOrder = 1000;
 
 constexpr engine::Vec2 xrayPicturePlace{383.999f, 493.972f};
 constexpr engine::Vec2 handPlace{382.799f, 494.873f};
-constexpr float xrayInnerThreshold = 0.05f;
 
 }  // namespace
 
@@ -55,6 +56,7 @@ bool Hand_Surgery::init() {
     buildProbes();
     buildBars();
     buildHintHand();
+    table = hand::table(*this);
     noteRestingPlaces();
     startFirstTool();
     listen();
@@ -67,29 +69,20 @@ void Hand_Surgery::buildXrayWindow() {
     bgSprite = addSprite(*this, "BGkvxkvx.png", {384, 512}, design(), units);
     xrayImage = addSprite(*this, "X_Raykvxkvx.png", xrayPicturePlace, design(), units);
 
-    auto outer = engine::make<engine::ClippingNode>();
-    auto inner = engine::make<engine::ClippingNode>();
-    inner->setInverted(true);
-    inner->setAlphaThreshold(xrayInnerThreshold);
-    handSprite = inner->addChild(engine::make<engine::Sprite>("handkvxkvx.png"));
-    handSprite->setPosition(units.at(handPlace.x, handPlace.y));
-    applyScale(*handSprite, design(), units);
-    const engine::Size handSize = handSprite->contentSize();
-    outer->setContentSize({handSize.width * handSprite->scaleX(), handSize.height * handSprite->scaleY()});
-    outer->setSharedStencil(handSprite);
-
-    xrayStencil = inner->setStencil(engine::make<engine::Node>());
-    xrayStencil->addChild(engine::make<engine::Sprite>("x-ray_machine2kvx.png"));
-
-    xrayInnerClip = outer->addChild(std::move(inner));
-    xrayClip = addChild(std::move(outer));
+    XrayWindow window;
+    window.build(*this, "handkvxkvx.png", handPlace, "x-ray_machine2kvx.png", units,
+                 {.bodyShown = true, .spareNode = false});
+    handSprite = window.body;
+    xrayClip = window.window;
+    xrayInnerClip = window.inner;
+    xrayStencil = window.lens;
 }
 
 void Hand_Surgery::listen() { listenAsTreatment(*this); }
 
 bool Hand_Surgery::touchBegan(const engine::Touch& touch) {
     lastTouch_ = touch;
-    touchLive_ = true;
+    kit.touchBegins();
     const engine::Vec2 p = toNodeSpace(touch.location);
     const bool paused = cornerButtons(p);
     // A touch that opened the exit pop-up lets go at once, as a key would have it.
@@ -102,15 +95,14 @@ bool Hand_Surgery::touchBegan(const engine::Touch& touch) {
 }
 
 void Hand_Surgery::touchMoved(const engine::Touch& touch) {
-    if (!touchLive_) return;
+    if (!kit.touchLive()) return;
     lastTouch_ = touch;
     dragStep(toNodeSpace(touch.location));
 }
 
 void Hand_Surgery::touchEnded(const engine::Touch& touch) {
-    if (!touchLive_) return;
+    if (!kit.touchEnds()) return;
     lastTouch_ = touch;
-    touchLive_ = false;
     releaseTool();
 }
 
@@ -121,9 +113,8 @@ void Hand_Surgery::keyReleased(engine::KeyCode) {
 void Hand_Surgery::abandonTouch() {
     // A finger held on a tool when the pop-up opens lets go of it here, rather than going on
     // treating, and sounding, under the paused pop-up.
-    if (!touchLive_) return;
+    if (!kit.touchLive()) return;
     touchEnded(lastTouch_);
-    touchLive_ = false;
 }
 
 bool Hand_Surgery::cornerButtons(engine::Vec2 p) {

@@ -20,6 +20,7 @@
 #include "engine/widgets.h"
 #include "scenes/common/healing_clock.h"
 #include "scenes/common/hint_hand.h"
+#include "scenes/common/step_kit.h"
 #include "scenes/common/tool_drag.h"
 #include "shell/design_units.h"
 
@@ -140,6 +141,8 @@ public:
     void GenRightPointer_Method(int mode);
     /// Runs `GenRightPointer_Method(mode)` after `wait`, unless a pick-up or another hint comes first.
     void hintAfter(engine::Seconds wait, int mode);
+    /// The drag hint once more, from where the last step left it: a tool let go comes back to it.
+    void replayDragHint();
     /// One praise voice at random.
     void rendomsound();
     /// The one-line sound timers.
@@ -572,7 +575,22 @@ public:
     // --- tools on their way home -----------------------------------------------------------------
 
     ToolReturns toolReturns;
-    std::vector<std::pair<const engine::Node*, engine::Vec2>> restingPlaces;
+    steps::RestingPlaces restingPlaces;
+
+    // --- the steps' rows and their dispatcher ------------------------------------------------------
+
+    /// Every step's rows, the stretches in playing order; built once the nodes exist.
+    steps::Rows<Hand_Surgery> table;
+    /// A touch that the exit pop-up let go of is ignored to its end.
+    steps::StepKit<Hand_Surgery> kit{*this,
+                                     {.code = &Hand_Surgery::stepCode,
+                                      .home = &Hand_Surgery::toolHome,
+                                      .returns = &Hand_Surgery::toolReturns,
+                                      .hint = &Hand_Surgery::hint,
+                                      .pickSound = "button_touch123.mp3",
+                                      .restingPlace = &Hand_Surgery::restingPlace,
+                                      .replayHint = &Hand_Surgery::replayDragHint,
+                                      .lockTouch = true}};
 
 private:
     // One stretch of the set-up each, in the order the creation runs them.
@@ -609,7 +627,6 @@ private:
     void abandonTouch();
 
     engine::Touch lastTouch_;
-    bool touchLive_ = false;  // a touch is down and still treats
 };
 
 }  // namespace game

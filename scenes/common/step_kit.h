@@ -1,0 +1,396 @@
+#pragma once
+// One way to write the steps of a thumbnail-step treatment. For each step a level gives rows:
+// its pick-up (or tap), its drag, its fly-back for a tool let go too early, its end, its arrival
+// and its hint. The kit's dispatcher runs them: one pick-up, one drag walk, one release, one end.
+// What differs between levels is a field of a row or of the level's wiring, never new code.
+//
+// How a stretch hands its rows to the level: the file of a stretch writes a function
+//
+//     steps::Rows<Hand_Surgery> hand::frontCleaning(Hand_Surgery& s);
+//
+// that fills one `Rows` with every row of its steps (positions and handlers beside it), and the
+// level's table joins the stretches in playing order:
+//
+//     steps::Rows<Hand_Surgery> hand::table(Hand_Surgery& s) {
+//         return steps::join({hand::frontCleaning(s), hand::frontRubbing(s), ...});
+//     }
+//
+// The scene keeps a `StepKit` member wired to its step code, its tools' home and its returns,
+// and its touch handlers call `kit.pickUp(table(*this), p)`, `kit.drag(...)` and
+// `kit.release(...)`. Rows may hold the scene's nodes: the table is built after the scene's
+// nodes exist, and again whenever a row's node depends on the state (which opener is in use).
+// Rows are tested in the order of the table; within a step code the first due row wins.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/director.h"
+#include "engine/node.h"
+#include "engine/types.h"
+#include "scenes/common/hint_hand.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+
+namespace game::steps {
+
+/// When a row is due: at its step's code, or at any step, testing its own state.
+enum class Due { AtStep, AnyStep };
+
+/// What a drag row's answer does to the walk over the drag rows.
+enum class Walk {
+    StopOnHit,   ///< a hit (the handler's true) ends the move; a miss goes on to the next row
+    StopAtStep,  ///< the first row due ends the move, hit or miss
+    GoOn,        ///< the walk goes on whatever the answer: a check of the row's own state
+};
+
+/// How a released tool's thumbnail comes back.
+enum class ThumbBack {
+    None,         ///< it stays as it is (a tool that is its own thumbnail)
+    AfterFlight,  ///< it shows again once the tool has flown home
+    MovedHome,    ///< it flies home beside the tool and shows
+};
+
+/// When the step's hint comes back after an early release.
+enum class HintBack {
+    None,       ///< no hint
+    AfterWait,  ///< `FlyBackRow::hintWait` after the release, unless a pick-up comes first
+    OnLanding,  ///< as the tool lands home
+};
+
+/// Which value an early release restores, and when.
+enum class Restore {
+    AtOnce,     ///< the step's waiting code, at the release
+    OnLanding,  ///< the level's in-flight code at the release, the waiting code as the tool lands
+};
+
+/// Where a released tool's loop ends.
+enum class LoopEnd {
+    Own,        ///< the row's loop alone stops
+    AllSounds,  ///< every sound effect stops at once
+};
+
+template <class S>
+using Handler = bool (S::*)(engine::Vec2);
+template <class S>
+using Check = bool (*)(const S&);
+template <class S>
+using Extra = void (*)(S&);
+
+/// A pick-up by data: what the finger lands on, what hides and shows, what sounds while it is held.
+template <class S>
+struct Tool {
+    engine::Sprite* touched = nullptr;    ///< what the finger must land on
+    engine::Sprite* thumb = nullptr;      ///< hidden at the pick-up; null for a tool that is its own
+    bool thumbStays = false;              ///< the thumbnail stays on the panel under the tool
+    std::vector<engine::Node*> shown{};   ///< shown at the pick-up
+    std::vector<engine::Node*> frames{};  ///< a pick-up catches these on their way home
+    engine::Node* home = nullptr;         ///< whose resting place is home; null: the home stays
+    std::uint32_t S::*loop = nullptr;     ///< the loop that sounds while held, started paused
+    const char* loopFile = "towel.mp3";
+    /// A tool that is its own thumbnail waits below the panel where it was built, and rests on
+    /// the panel once it has risen.
+    bool risesOntoPanel = false;
+};
+
+/// A step's pick-up or tap. Either `take`, the level's own handler (true when it took the
+/// touch), or else the kit's pick-up by `tool`.
+template <class S>
+struct PickUpRow {
+    int waiting = 0;  ///< the step code at which it is due
+    int inHand = 0;   ///< written by the kit's pick-up
+    Handler<S> take = nullptr;
+    Tool<S> tool{};
+    Due due = Due::AtStep;
+    Check<S> also = nullptr;  ///< a further condition, for a waiting code that means two steps
+};
+
+/// A step's drag: the held tool follows the finger and works on what its tip meets.
+template <class S>
+struct DragRow {
+    int inHand = 0;  ///< the step code at which it runs
+    Handler<S> drag = nullptr;
+    Walk walk = Walk::StopOnHit;
+    Due due = Due::AtStep;
+};
+
+/// A step's fly-back: the tool let go before its job was done goes home and waits again.
+template <class S>
+struct FlyBackRow {
+    int inHand = 0;
+    int waiting = 0;
+    std::vector<engine::Node*> frames{};      ///< fly home
+    bool hidesAtHome = true;                  ///< the frames hide as they land
+    bool flies = true;                        ///< false: the tool stays where the finger left it
+    std::vector<engine::Node*> hideAtOnce{};  ///< vanish with the release
+    std::vector<engine::Node*> stopped{};     ///< their actions end at the release
+    engine::Node* thumb = nullptr;
+    ThumbBack thumbBack = ThumbBack::None;
+    std::uint32_t S::*loop = nullptr;
+    LoopEnd loopEnd = LoopEnd::Own;
+    Restore restore = Restore::AtOnce;
+    HintBack hintBack = HintBack::AfterWait;
+    engine::Seconds hintWait{0.5};
+    Extra<S> also = nullptr;  ///< what is the tool's own (a beam that stays, a cap put back)
+};
+
+/// A step's end: runs when the level's end call comes at the step's busy code.
+template <class S>
+struct EndRow {
+    int busy = 0;
+    void (S::*end)() = nullptr;
+};
+
+/// A step's hint: a drag from `start` to `end`, or a tap on `start`, as design points.
+struct HintRow {
+    enum class Kind { Drag, Tap };
+    int waiting = 0;
+    Kind kind = Kind::Drag;
+    engine::Vec2 start;
+    engine::Vec2 end;
+};
+
+/// A node's part of a step's arrival: the choreography it runs, such as `toolArrival(3s)`.
+struct Cue {
+    engine::Node* node = nullptr;
+    engine::Action move;
+};
+
+/// A step's arrival: its tools and markers come, its hint starts at `hintAt` (when the step has a
+/// hint row), and its waiting code is written at `dueAt`.
+struct ArrivalRow {
+    int waiting = 0;
+    std::vector<Cue> cues{};
+    engine::Seconds hintAt{0};
+    engine::Seconds dueAt{0};
+};
+
+/// Every row of a stretch, or of a level's whole table.
+template <class S>
+struct Rows {
+    std::vector<PickUpRow<S>> pickUps{};
+    std::vector<DragRow<S>> drags{};
+    std::vector<FlyBackRow<S>> flyBacks{};
+    std::vector<EndRow<S>> ends{};
+    std::vector<HintRow> hints{};
+    std::vector<ArrivalRow> arrivals{};
+};
+
+/// The stretches' rows one after the other, in the order given.
+template <class S>
+Rows<S> join(std::initializer_list<Rows<S>> stretches) {
+    Rows<S> all;
+    auto append = [](auto& into, const auto& from) { into.insert(into.end(), from.begin(), from.end()); };
+    for (const Rows<S>& r : stretches) {
+        append(all.pickUps, r.pickUps);
+        append(all.drags, r.drags);
+        append(all.flyBacks, r.flyBacks);
+        append(all.ends, r.ends);
+        append(all.hints, r.hints);
+        append(all.arrivals, r.arrivals);
+    }
+    return all;
+}
+
+/// Where every tool rests when it is not in the hand: the home a released tool flies back to.
+class RestingPlaces {
+public:
+    /// Notes the resting place of every pick-up's home node, as it stands now.
+    template <class S>
+    void note(const Rows<S>& rows) {
+        places_.clear();
+        for (const PickUpRow<S>& row : rows.pickUps) {
+            const Tool<S>& t = row.tool;
+            if (!t.home) continue;
+            add(*t.home, t.home->position() + engine::Vec2{0, t.risesOntoPanel ? panelRise : 0});
+        }
+    }
+    /// Notes one more resting place.
+    void add(const engine::Node& node, engine::Vec2 place) { places_.emplace_back(&node, place); }
+    /// The node's resting place, or its position when none was noted.
+    [[nodiscard]] engine::Vec2 of(const engine::Node& node) const {
+        for (const auto& [noted, place] : places_) {
+            if (noted == &node) return place;
+        }
+        return node.position();
+    }
+
+private:
+    std::vector<std::pair<const engine::Node*, engine::Vec2>> places_;
+};
+
+/// How a level's scene is wired to the kit: the members the dispatcher reads and writes, and the
+/// few habits that are the level's own.
+template <class S>
+struct Wiring {
+    int S::*code = nullptr;             ///< the step code
+    engine::Vec2 S::*home = nullptr;    ///< where a tool let go flies back to
+    ToolReturns S::*returns = nullptr;  ///< the tools on their way home
+    HintHand S::*hint = nullptr;        ///< stopped at every pick-up
+    const char* pickSound = "tap.mp3";  ///< at every pick-up by data
+    const char* backSound = "general_tools_back_to_place.mp3";
+    engine::Seconds backSoundAfter{0};  ///< after the release
+    engine::Seconds flight{0.5};        ///< a released tool's way home
+    int inFlight = 0;                   ///< the code while a tool flies home, for `Restore::OnLanding`
+    /// Where a tool rests when it is not in the hand; null: where its home node stands at the pick-up.
+    engine::Vec2 (S::*restingPlace)(const engine::Node&) const = nullptr;
+    void (S::*replayHint)() = nullptr;  ///< the hint that a release brings back
+    /// Shows a step's hint row after a wait: how the level's hint hand takes a drag or a tap.
+    void (S::*showHint)(const HintRow&, engine::Seconds) = nullptr;
+    bool lockTouch = false;  ///< a touch let go by the level (the exit pop-up) is ignored to its end
+};
+
+/// The dispatcher: a member of the scene, wired to it once, run with the level's table.
+template <class S>
+class StepKit {
+public:
+    StepKit(S& scene, Wiring<S> wiring) : s_(scene), w_(wiring) {}
+
+    /// The due step's pick-up or tap; true when a row took the touch. Each row reads the step
+    /// code afresh, and no row writes a value a later one waits for: one touch, one step.
+    bool pickUp(const Rows<S>& rows, engine::Vec2 p) {
+        for (const PickUpRow<S>& row : rows.pickUps) {
+            if (row.due == Due::AtStep && code() != row.waiting) continue;
+            if (row.also && !row.also(s_)) continue;
+            if (row.take) {
+                if ((s_.*row.take)(p)) return true;
+                continue;
+            }
+            if (row.tool.touched && row.tool.touched->boundingBox().contains(p)) {
+                take(row);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The drag walk: every due row in order, each row's `walk` saying whether the move goes on.
+    void drag(const Rows<S>& rows, engine::Vec2 p) {
+        for (const DragRow<S>& row : rows.drags) {
+            if (row.due == Due::AtStep && code() != row.inHand) continue;
+            const bool hit = (s_.*row.drag)(p);
+            if (row.walk == Walk::StopAtStep || (row.walk == Walk::StopOnHit && hit)) return;
+        }
+    }
+
+    /// The early release of the tool in hand, if any; true when a row flew one home.
+    bool release(const Rows<S>& rows) {
+        for (const FlyBackRow<S>& row : rows.flyBacks) {
+            if (code() != row.inHand) continue;
+            flyBack(row);
+            return true;
+        }
+        return false;
+    }
+
+    /// The end of the step at its busy code, if a row has one; true when one ran.
+    bool end(const Rows<S>& rows) {
+        for (const EndRow<S>& row : rows.ends) {
+            if (code() != row.busy) continue;
+            (s_.*row.end)();
+            return true;
+        }
+        return false;
+    }
+
+    /// The hint row of a waiting code, or null.
+    static const HintRow* hintOf(const Rows<S>& rows, int waiting) {
+        for (const HintRow& row : rows.hints) {
+            if (row.waiting == waiting) return &row;
+        }
+        return nullptr;
+    }
+
+    /// The arrival of the step whose waiting code is `waiting`, if a row has one; true when one ran.
+    bool arrive(const Rows<S>& rows, int waiting) {
+        for (const ArrivalRow& row : rows.arrivals) {
+            if (row.waiting != waiting) continue;
+            for (const Cue& cue : row.cues) cue.node->run(cue.move);
+            const HintRow* hint = hintOf(rows, waiting);
+            if (hint && w_.showHint) (s_.*w_.showHint)(*hint, row.hintAt);
+            s_.run(setCodeAfter(row.dueAt, s_.*w_.code, row.waiting));
+            return true;
+        }
+        return false;
+    }
+
+    /// A touch begins, and treats until it ends or the level lets go of it.
+    void touchBegins() { live_ = true; }
+    /// True while the touch still treats.
+    [[nodiscard]] bool touchLive() const { return !w_.lockTouch || live_; }
+    /// The touch ends; false when it had been let go already.
+    bool touchEnds() {
+        const bool was = touchLive();
+        live_ = false;
+        return was;
+    }
+
+private:
+    int code() const { return s_.*w_.code; }
+
+    void take(const PickUpRow<S>& row) {
+        const Tool<S>& t = row.tool;
+        s_.*w_.code = row.inHand;
+        // A hint still waiting to start goes with the running one.
+        if (w_.hint) (s_.*w_.hint).stop();
+        play(w_.pickSound);
+        if (t.loop) s_.*t.loop = pausedLoop(t.loopFile);
+        if (w_.returns) {
+            // A tool caught on its way home stays in the hand, and its thumbnail stays away.
+            std::vector<engine::Node*> mine = t.frames;
+            mine.insert(mine.end(), t.shown.begin(), t.shown.end());
+            if (t.thumb) mine.push_back(t.thumb);
+            (s_.*w_.returns).cancel(mine);
+        }
+        if (t.thumb && !t.thumbStays) t.thumb->setVisible(false);
+        for (engine::Node* node : t.shown) node->setVisible(true);
+        if (t.home && w_.home) {
+            s_.*w_.home = w_.restingPlace ? (s_.*w_.restingPlace)(*t.home) : t.home->position();
+        }
+    }
+
+    void flyBack(const FlyBackRow<S>& row) {
+        auto& audio = engine::Director::get().audio();
+        s_.*w_.code = row.restore == Restore::AtOnce ? row.waiting : w_.inFlight;
+        if (!row.flies) {
+            if (row.loop) audio.stop(s_.*row.loop);
+            return;
+        }
+        for (engine::Node* node : row.hideAtOnce) node->setVisible(false);
+        for (engine::Node* node : row.stopped) node->stopAllActions();
+        if (row.loopEnd == LoopEnd::AllSounds) stopSoundsNow();
+        if (w_.backSoundAfter > engine::Seconds{0}) {
+            after(s_, w_.backSoundAfter, [file = w_.backSound] { play(file); });
+        } else {
+            audio.play(w_.backSound);
+        }
+        const engine::Vec2 home = s_.*w_.home;
+        for (engine::Node* frame : row.frames) (s_.*w_.returns).flyHome(*frame, home, row.hidesAtHome);
+        if (row.also) row.also(s_);
+        if (row.thumb && row.thumbBack == ThumbBack::AfterFlight) (s_.*w_.returns).showThumb(*row.thumb);
+        if (row.thumb && row.thumbBack == ThumbBack::MovedHome) (s_.*w_.returns).moveThumb(*row.thumb, home);
+        if (row.loop && row.loopEnd == LoopEnd::Own) audio.stop(s_.*row.loop);
+        if (row.hintBack == HintBack::AfterWait && w_.replayHint) {
+            (s_.*w_.hint).after(row.hintWait, [this] { (s_.*w_.replayHint)(); });
+        }
+        if (row.restore == Restore::OnLanding || row.hintBack == HintBack::OnLanding) {
+            const int waiting = row.waiting;
+            const bool restores = row.restore == Restore::OnLanding;
+            const bool hints = row.hintBack == HintBack::OnLanding && w_.replayHint;
+            s_.run(engine::sequence(engine::delay(w_.flight), engine::call([this, waiting, restores, hints] {
+                                        if (restores) s_.*w_.code = waiting;
+                                        if (hints) (s_.*w_.replayHint)();
+                                    })));
+        }
+    }
+
+    S& s_;
+    Wiring<S> w_;
+    bool live_ = false;
+};
+
+}  // namespace game::steps

@@ -1,0 +1,30 @@
+// The touch's way through the treatment: the step kit runs the table's rows, one pick-up or tap a
+// touch, one drag walk a move and one release a lift.
+
+#include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/step_kit.h"
+
+namespace game {
+
+void Hand_Surgery::noteRestingPlaces() {
+    restingPlaces.note(table);
+    // A germ end let go goes back to where it was made.
+    for (engine::Sprite* end : germSpots) restingPlaces.add(*end, end->position());
+    for (engine::Sprite* end : germSpots2) restingPlaces.add(*end, end->position());
+}
+
+engine::Vec2 Hand_Surgery::restingPlace(const engine::Node& tool) const { return restingPlaces.of(tool); }
+
+void Hand_Surgery::beginStep(engine::Vec2 p) { kit.pickUp(table, p); }
+
+void Hand_Surgery::dragStep(engine::Vec2 p) { kit.drag(table, p); }
+
+void Hand_Surgery::releaseTool() {
+    // Germ ends are no tools: they go back whatever the step.
+    releaseGermEnds();
+    kit.release(table);
+}
+
+void Hand_Surgery::replayDragHint() { GenRightPointer_Method(hand::dragHint); }
+
+}  // namespace game

@@ -1,0 +1,71 @@
+// The hand surgery's table: its stretches in playing order, and the hand's ways of writing a row.
+
+#include "scenes/hand/stretches.h"
+
+#include <utility>
+
+namespace game::hand {
+
+Rows table(Hand_Surgery& s) {
+    return steps::join<Hand_Surgery>({frontCleaning(s), frontRubbing(s), plasters(s), iceAndInjection(s),
+                                      xrayAndFinger(s), laserAndGerms(s), staplesAndTape(s), backAndNail(s)});
+}
+
+void tool(Rows& r, Step waiting, engine::Sprite* thumb, Frames shown, Frames frames, engine::Node* home,
+          steps::ThumbBack back, steps::Extra<Hand_Surgery> also) {
+    r.pickUps.push_back(
+        {.waiting = code(waiting),
+         .inHand = inHand(waiting),
+         .tool = {.touched = thumb, .thumb = thumb, .shown = shown, .frames = frames, .home = home}});
+    r.flyBacks.push_back({.inHand = inHand(waiting),
+                          .waiting = code(waiting),
+                          .frames = std::move(frames),
+                          .thumb = thumb,
+                          .thumbBack = back,
+                          .also = also});
+}
+
+void rubber(Rows& r, Step waiting, engine::Sprite* thumb, engine::Sprite* use,
+            std::uint32_t Hand_Surgery::*loop) {
+    r.pickUps.push_back({.waiting = code(waiting),
+                         .inHand = inHand(waiting),
+                         .tool = {.touched = thumb,
+                                  .thumb = thumb,
+                                  .thumbStays = true,
+                                  .shown = {use},
+                                  .frames = {use},
+                                  .home = use,
+                                  .loop = loop}});
+    r.flyBacks.push_back({.inHand = inHand(waiting),
+                          .waiting = code(waiting),
+                          .frames = {use},
+                          .thumb = thumb,
+                          .thumbBack = steps::ThumbBack::AfterFlight,
+                          .loop = loop});
+}
+
+void own(Rows& r, Step waiting, engine::Sprite* it, bool rises, Frames frames,
+         std::uint32_t Hand_Surgery::*loop) {
+    if (frames.empty()) frames = {it};
+    r.pickUps.push_back(
+        {.waiting = code(waiting),
+         .inHand = inHand(waiting),
+         .tool = {.touched = it, .frames = frames, .home = it, .loop = loop, .risesOntoPanel = rises}});
+    r.flyBacks.push_back({.inHand = inHand(waiting),
+                          .waiting = code(waiting),
+                          .frames = std::move(frames),
+                          .hidesAtHome = false,
+                          .loop = loop});
+}
+
+void drag(Rows& r, Step waiting, Handler handler) {
+    r.drags.push_back({.inHand = inHand(waiting), .drag = handler});
+}
+
+void everyMove(Rows& r, Handler handler) { r.drags.push_back({.drag = handler, .due = steps::Due::AnyStep}); }
+
+void tap(Rows& r, Step waiting, Handler handler) {
+    r.pickUps.push_back({.waiting = code(waiting), .take = handler});
+}
+
+}  // namespace game::hand

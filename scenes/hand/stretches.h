@@ -1,0 +1,66 @@
+#pragma once
+// The hand surgery's stretches, each giving the rows of its steps to the level's table, and the
+// few ways the hand writes a row: a tool with a thumbnail, a rubbing tool, a tool that is its own
+// thumbnail, a tap, a drag and a check of every move.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "scenes/common/step_kit.h"
+#include "scenes/hand/hand_surgery.h"
+
+namespace game::hand {
+
+using Rows = steps::Rows<Hand_Surgery>;
+using Frames = std::vector<engine::Node*>;
+using Handler = steps::Handler<Hand_Surgery>;
+
+/// All frames of a tool, as a release flies them home.
+template <std::size_t N>
+Frames allOf(const std::array<engine::Sprite*, N>& frames) {
+    return Frames(frames.begin(), frames.end());
+}
+
+/// Every row of the treatment, the stretches joined in playing order.
+Rows table(Hand_Surgery& s);
+
+// One stretch a file, in playing order.
+/// front_cleaning.cpp: the scissors' two cuts, the glass shards and the stones.
+Rows frontCleaning(Hand_Surgery& s);
+/// front_rubbing.cpp: the tissue on the dust, the cotton on the blood, the cream on the cuts.
+Rows frontRubbing(Hand_Surgery& s);
+/// plasters.cpp: the four band-aids and their choosers; the stone wound's pop-up, cream and plaster.
+Rows plasters(Hand_Surgery& s);
+/// ice_and_injection.cpp: the ice bag filled and laid on the fingers, and the injection.
+Rows iceAndInjection(Hand_Surgery& s);
+/// xray_and_finger.cpp: the x-ray, the cutter, the two finger parts and the plate.
+Rows xrayAndFinger(Hand_Surgery& s);
+/// laser_and_germs.cpp: the magnifier, the lenses, the laser and the germ pop-up.
+Rows laserAndGerms(Hand_Surgery& s);
+/// staples_and_tape.cpp: the staple gun, the stapling and the finger tape.
+Rows staplesAndTape(Hand_Surgery& s);
+/// back_and_nail.cpp: the back of the hand, from the glass to the nail cutter.
+Rows backAndNail(Hand_Surgery& s);
+
+// --- the hand's rows ----------------------------------------------------------------------------
+
+/// A tool in use with a thumbnail of its own: the thumbnail hides, `shown` shows; let go early,
+/// `frames` fly home and hide, and the thumbnail comes back as `back` says.
+void tool(Rows& r, Step waiting, engine::Sprite* thumb, Frames shown, Frames frames, engine::Node* home,
+          steps::ThumbBack back = steps::ThumbBack::AfterFlight, steps::Extra<Hand_Surgery> also = nullptr);
+/// A rubbing tool: its thumbnail stays on the panel, and its loop waits paused for the first rub.
+void rubber(Rows& r, Step waiting, engine::Sprite* thumb, engine::Sprite* use,
+            std::uint32_t Hand_Surgery::*loop);
+/// A tool that is its own thumbnail: picked up where it lies, and only moved home when let go.
+/// `rises`: it waits below the panel and rests on it; `loop` sounds while it is held.
+void own(Rows& r, Step waiting, engine::Sprite* it, bool rises = true, Frames frames = {},
+         std::uint32_t Hand_Surgery::*loop = nullptr);
+/// The step's drag at its in-hand value: a hit ends the move.
+void drag(Rows& r, Step waiting, Handler handler);
+/// A job's check, run on every move whatever the step code.
+void everyMove(Rows& r, Handler handler);
+/// The step's tap handler, at its waiting value.
+void tap(Rows& r, Step waiting, Handler handler);
+
+}  // namespace game::hand

@@ -1,0 +1,255 @@
+// The step kit on a tiny treatment of two steps: a tool with a thumbnail of its own, dragged onto
+// a ring, and a tool that is its own thumbnail. The rows are all the treatment has; the kit's
+// dispatcher picks up, walks the drags, flies tools home and ends steps by them.
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "scenes/common/step_kit.h"
+#include "tests/kit/harness.h"
+
+namespace {
+
+using engine::Vec2;
+using namespace std::chrono_literals;
+namespace steps = game::steps;
+
+constexpr int waiting = 0;
+constexpr int inHand = 1;
+constexpr int busy = 2;
+constexpr int secondWaiting = 3;
+constexpr int secondInHand = 4;
+constexpr int flying = 99;
+
+constexpr Vec2 thumbPlace{100, 100};
+constexpr Vec2 ringPlace{500, 700};
+constexpr Vec2 ownPlace{300, 100};
+constexpr const char* picture = "Hand_Indicatorkvx.png";
+
+class TinyTreatment : public engine::Scene {
+public:
+    TinyTreatment() : Scene("TinyTreatment") {
+        auto sprite = [this](Vec2 at, bool shown) {
+            engine::Sprite* s = addChild(engine::make<engine::Sprite>(picture));
+            s->setPosition(at);
+            s->setVisible(shown);
+            return s;
+        };
+        thumb = sprite(thumbPlace, true);
+        tool = sprite(thumbPlace, false);
+        ring = sprite(ringPlace, true);
+        own = sprite(ownPlace, true);
+        marker = sprite(ringPlace, false);
+        hint = game::HintHand(sprite({0, 0}, false));
+    }
+
+    bool hitRing(Vec2 p) {
+        tool->setPosition(p);
+        if (!tool->boundingBox().intersects(ring->boundingBox())) return false;
+        stepCode = busy;
+        return true;
+    }
+    bool countMove(Vec2) {
+        ++movesSeen;
+        return true;
+    }
+    bool dragOwn(Vec2 p) {
+        own->setPosition(p);
+        return false;
+    }
+    bool tapMarker(Vec2 p) {
+        if (!marker->isVisible() || !marker->boundingBox().contains(p)) return false;
+        ++markerTaps;
+        return true;
+    }
+    void ringDone() { ++endsRun; }
+    void hintAgain() { ++hintsReplayed; }
+    [[nodiscard]] Vec2 restAt(const engine::Node& node) const { return node.position() + Vec2{0, 10}; }
+
+    steps::Rows<TinyTreatment> rows() {
+        using T = TinyTreatment;
+        steps::Rows<T> first;
+        first.pickUps.push_back({.waiting = waiting,
+                                 .inHand = inHand,
+                                 .tool = {.touched = thumb,
+                                          .thumb = thumb,
+                                          .shown = {tool},
+                                          .frames = {tool},
+                                          .home = thumb,
+                                          .loop = &T::loopId}});
+        first.drags.push_back({.inHand = inHand, .drag = &T::hitRing});
+        first.flyBacks.push_back({.inHand = inHand,
+                                  .waiting = waiting,
+                                  .frames = {tool},
+                                  .thumb = thumb,
+                                  .thumbBack = steps::ThumbBack::AfterFlight,
+                                  .loop = &T::loopId});
+        first.ends.push_back({.busy = busy, .end = &T::ringDone});
+        first.arrivals.push_back({.waiting = secondWaiting,
+                                  .cues = {{marker, game::showAfter(0.2s)}},
+                                  .hintAt = 0.3s,
+                                  .dueAt = 0.5s});
+
+        steps::Rows<T> second;
+        second.pickUps.push_back({.waiting = secondWaiting,
+                                  .inHand = secondInHand,
+                                  .tool = {.touched = own, .frames = {own}, .home = own}});
+        // Taps on the marker are taken at any step the marker shows, after the pick-up.
+        second.pickUps.push_back({.take = &T::tapMarker, .due = steps::Due::AnyStep});
+        second.drags.push_back({.inHand = secondInHand, .drag = &T::dragOwn});
+        second.drags.push_back(
+            {.drag = &T::countMove, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
+        second.flyBacks.push_back({.inHand = secondInHand,
+                                   .waiting = secondWaiting,
+                                   .frames = {own},
+                                   .hidesAtHome = false,
+                                   .restore = steps::Restore::OnLanding,
+                                   .hintBack = steps::HintBack::OnLanding});
+        second.hints.push_back({.waiting = secondWaiting, .start = ownPlace, .end = ringPlace});
+        return steps::join<T>({first, second});
+    }
+
+    void showHint(const steps::HintRow& row, engine::Seconds wait) {
+        hint.after(wait, [this, end = row.end] { hintShownAt = end; });
+    }
+
+    int stepCode = waiting;
+    Vec2 home;
+    game::ToolReturns returns;
+    game::HintHand hint;
+    std::uint32_t loopId = 0;
+    engine::Sprite* thumb = nullptr;
+    engine::Sprite* tool = nullptr;
+    engine::Sprite* ring = nullptr;
+    engine::Sprite* own = nullptr;
+    engine::Sprite* marker = nullptr;
+    int movesSeen = 0;
+    int markerTaps = 0;
+    int endsRun = 0;
+    int hintsReplayed = 0;
+    std::optional<Vec2> hintShownAt;
+
+    steps::StepKit<TinyTreatment> kit{*this,
+                                      {.code = &TinyTreatment::stepCode,
+                                       .home = &TinyTreatment::home,
+                                       .returns = &TinyTreatment::returns,
+                                       .hint = &TinyTreatment::hint,
+                                       .inFlight = flying,
+                                       .restingPlace = &TinyTreatment::restAt,
+                                       .replayHint = &TinyTreatment::hintAgain,
+                                       .showHint = &TinyTreatment::showHint}};
+};
+
+struct StepKitTest : ::testing::Test {
+    StepKitTest() : h({.resources = BRACKENWOLD_RESOURCES}) {
+        h.open(engine::make<TinyTreatment>());
+        s = static_cast<TinyTreatment*>(h.scene());
+    }
+    testkit::Harness h;
+    TinyTreatment* s = nullptr;
+};
+
+TEST_F(StepKitTest, PicksUpDragsOntoTheRingAndEndsTheStep) {
+    const steps::Rows<TinyTreatment> rows = s->rows();
+    EXPECT_FALSE(s->kit.pickUp(rows, {700, 900}));  // beside every row
+    ASSERT_TRUE(s->kit.pickUp(rows, thumbPlace));
+    EXPECT_EQ(s->stepCode, inHand);
+    EXPECT_FALSE(s->thumb->isVisible());
+    EXPECT_TRUE(s->tool->isVisible());
+    EXPECT_EQ(s->home, (thumbPlace + Vec2{0, 10}));  // the level's resting place
+    EXPECT_TRUE(h.saw("loop", "towel.mp3"));
+
+    // A miss goes on to the check of every move; the hit ends the walk before it.
+    s->kit.drag(rows, {300, 400});
+    EXPECT_EQ(s->movesSeen, 1);
+    s->kit.drag(rows, ringPlace);
+    EXPECT_EQ(s->stepCode, busy);
+    EXPECT_EQ(s->movesSeen, 1);
+    // Once the tool is busy a release flies nothing home.
+    EXPECT_FALSE(s->kit.release(rows));
+    EXPECT_TRUE(s->kit.end(rows));
+    EXPECT_EQ(s->endsRun, 1);
+    s->stepCode = secondWaiting;
+    EXPECT_FALSE(s->kit.end(rows));
+}
+
+TEST_F(StepKitTest, AnEarlyReleaseFliesHomeAndAPickUpCatchesTheToolInFlight) {
+    const steps::Rows<TinyTreatment> rows = s->rows();
+    ASSERT_TRUE(s->kit.pickUp(rows, thumbPlace));
+    s->kit.drag(rows, {300, 400});
+    ASSERT_TRUE(s->kit.release(rows));
+    EXPECT_EQ(s->stepCode, waiting);  // restored at once
+    EXPECT_TRUE(h.saw("stop", "towel.mp3"));
+    h.wait(0.7);
+    EXPECT_EQ(s->tool->position(), s->home);
+    EXPECT_FALSE(s->tool->isVisible());
+    EXPECT_TRUE(s->thumb->isVisible());
+    EXPECT_EQ(s->hintsReplayed, 1);
+
+    // Caught on its way home: the tool stays in the hand and the thumbnail stays away.
+    ASSERT_TRUE(s->kit.pickUp(rows, thumbPlace));
+    s->kit.drag(rows, {300, 400});
+    s->kit.release(rows);
+    h.step(5);
+    ASSERT_TRUE(s->kit.pickUp(rows, thumbPlace));
+    h.wait(1);
+    EXPECT_TRUE(s->tool->isVisible());
+    EXPECT_FALSE(s->thumb->isVisible());
+    // The hint of the first release was waiting; the pick-up ended it with the running one.
+    EXPECT_EQ(s->hintsReplayed, 1);
+}
+
+TEST_F(StepKitTest, ArrivalThenAToolThatIsItsOwnThumbnailRestoresItsStepOnLanding) {
+    const steps::Rows<TinyTreatment> rows = s->rows();
+    EXPECT_FALSE(s->kit.arrive(rows, inHand));
+    ASSERT_TRUE(s->kit.arrive(rows, secondWaiting));
+    EXPECT_FALSE(s->marker->isVisible());
+    h.wait(0.6);
+    EXPECT_TRUE(s->marker->isVisible());
+    EXPECT_EQ(s->hintShownAt, ringPlace);
+    EXPECT_EQ(s->stepCode, secondWaiting);
+
+    // The first pick-up row is not due at this step; the own tool's is.
+    ASSERT_TRUE(s->kit.pickUp(rows, ownPlace));
+    EXPECT_EQ(s->stepCode, secondInHand);
+    EXPECT_TRUE(s->own->isVisible());
+    s->kit.drag(rows, {600, 300});
+    EXPECT_EQ(s->own->position(), (Vec2{600, 300}));
+    ASSERT_TRUE(s->kit.release(rows));
+    EXPECT_EQ(s->stepCode, flying);
+    h.wait(0.6);
+    EXPECT_EQ(s->stepCode, secondWaiting);
+    EXPECT_TRUE(s->own->isVisible());  // it does not hide at home
+    EXPECT_EQ(s->hintsReplayed, 1);
+
+    // A row of any step takes its tap wherever the step code stands.
+    s->stepCode = busy;
+    EXPECT_TRUE(s->kit.pickUp(rows, ringPlace));
+    EXPECT_EQ(s->markerTaps, 1);
+}
+
+TEST_F(StepKitTest, WalksStopAsTheirRowsSay) {
+    struct Case {
+        steps::Walk walk;
+        bool hits;
+        int movesAfter;
+    };
+    const Case cases[] = {
+        {steps::Walk::StopOnHit, true, 0},
+        {steps::Walk::StopOnHit, false, 1},
+        {steps::Walk::StopAtStep, false, 0},
+        {steps::Walk::GoOn, true, 1},
+    };
+    for (const Case& c : cases) {
+        s->movesSeen = 0;
+        s->stepCode = inHand;
+        steps::Rows<TinyTreatment> rows;
+        rows.drags.push_back({.inHand = inHand, .drag = &TinyTreatment::hitRing, .walk = c.walk});
+        rows.drags.push_back(
+            {.drag = &TinyTreatment::countMove, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
+        s->kit.drag(rows, c.hits ? ringPlace : Vec2{300, 400});
+        EXPECT_EQ(s->movesSeen, c.movesAfter) << static_cast<int>(c.walk) << " hits " << c.hits;
+    }
+}
+
+}  // namespace
