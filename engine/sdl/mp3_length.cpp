@@ -112,7 +112,7 @@ std::optional<std::uint32_t> countedFrames(std::span<const std::uint8_t> frame) 
 }  // namespace
 
 std::string mp3Damage(std::span<const std::uint8_t> bytes) {
-    const std::string cut = "damaged sound (cut short)";
+    constexpr const char* cut = "damaged sound (cut short)";
     std::size_t at = firstFrame(bytes);
     if (at > bytes.size()) return cut;
     const auto first = frameAt(bytes, at);
