@@ -95,6 +95,14 @@ struct Tool {
     /// A tool that is its own thumbnail waits below the panel where it was built, and rests on
     /// the panel once it has risen.
     bool risesOntoPanel = false;
+    /// A second thing the finger may land on to take the tool (the bottle beside its applicator).
+    engine::Sprite* orTouched = nullptr;
+    /// Any touch at the step takes the tool, wherever it lands.
+    bool anywhere = false;
+    /// Their actions end at the pick-up: a thumbnail still rising, a tool still on its way home.
+    std::vector<engine::Node*> stopped{};
+    /// Jumps to the finger at the pick-up; null: it waits where it is for the first move.
+    engine::Node* toFinger = nullptr;
 };
 
 /// A step's pick-up or tap. Either `take`, the level's own handler (true when it took the
@@ -107,6 +115,7 @@ struct PickUpRow {
     Tool<S> tool{};
     Due due = Due::AtStep;
     Check<S> also = nullptr;  ///< a further condition, for a waiting code that means two steps
+    Extra<S> then = nullptr;  ///< what the pick-up does besides, once the tool is in the hand
 };
 
 /// A step's drag: the held tool follows the finger and works on what its tip meets.
@@ -242,6 +251,8 @@ struct Wiring {
     /// Shows a step's hint row after a wait: how the level's hint hand takes a drag or a tap.
     void (S::*showHint)(const HintRow&, engine::Seconds) = nullptr;
     bool lockTouch = false;  ///< a touch let go by the level (the exit pop-up) is ignored to its end
+    /// Runs first at every pick-up by data: the level puts what is still arriving in its place.
+    void (S::*settle)() = nullptr;
 };
 
 /// The dispatcher: a member of the scene, wired to it once, run with the level's table.
@@ -260,8 +271,8 @@ public:
                 if ((s_.*row.take)(p)) return true;
                 continue;
             }
-            if (row.tool.touched && row.tool.touched->boundingBox().contains(p)) {
-                take(row);
+            if (touched(row.tool, p)) {
+                take(row, p);
                 return true;
             }
         }
@@ -332,8 +343,16 @@ public:
 private:
     int code() const { return s_.*w_.code; }
 
-    void take(const PickUpRow<S>& row) {
+    static bool touched(const Tool<S>& t, engine::Vec2 p) {
+        if (t.anywhere) return true;
+        if (t.touched && t.touched->boundingBox().contains(p)) return true;
+        return t.orTouched && t.orTouched->boundingBox().contains(p);
+    }
+
+    void take(const PickUpRow<S>& row, engine::Vec2 p) {
         const Tool<S>& t = row.tool;
+        if (w_.settle) (s_.*w_.settle)();
+        for (engine::Node* node : t.stopped) node->stopAllActions();
         s_.*w_.code = row.inHand;
         // A hint still waiting to start goes with the running one.
         if (w_.hint) (s_.*w_.hint).stop();
@@ -351,6 +370,8 @@ private:
         if (t.home && w_.home) {
             s_.*w_.home = w_.restingPlace ? (s_.*w_.restingPlace)(*t.home) : t.home->position();
         }
+        if (t.toFinger) t.toFinger->setPosition(p);
+        if (row.then) row.then(s_);
     }
 
     void flyBack(const FlyBackRow<S>& row) {

@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,21 @@ bool meetsCircle(const engine::Rect& box, Vec2 centre, float radius) {
 
 }  // namespace
 
+shoulder::Rows shoulder::closing(Shoulder_surgery& s) {
+    using H = Shoulder_surgery;
+    Rows r;
+    tap(r, S::ClosingTaps, &H::tapToClose);
+    // The opener that is due is its own tool, drawn over the body while it is in the hand.
+    if (s.openerSide >= 1 && s.openerSide <= 2) {
+        own(r, S::OpenerOutWaiting,
+            {.tool = s.openerInUse[s.openerSide - 1],
+             .then = [](H& h) { h.openerInUse[h.openerSide - 1]->setLocalZOrder(inHandOrder); }});
+    }
+    drag(r, S::OpenerOutWaiting, &H::takeOpenerOut);
+    end(r, S::OpenerDropped, &H::openerOutDone);
+    return r;
+}
+
 bool Shoulder_surgery::tapToClose(engine::Vec2 p) {
     if (closingTaps < 1 || closingTaps > 3 || !crackPicture->boundingBox().contains(p)) return false;
     const ClosingStage& stage = closingStages()[closingTaps - 1];
@@ -88,24 +104,15 @@ bool Shoulder_surgery::tapToClose(engine::Vec2 p) {
         HandIndicator(0);
     });
     // A finger that lands on opener 1 with the last tap takes it at once.
-    if (last) pickOpenerOut(p);
+    if (last) kit.pickUp(shoulder::table(*this), p);
     return true;
 }
 
-bool Shoulder_surgery::pickOpenerOut(engine::Vec2 p) {
-    if (stepCode != code(S::OpenerOutWaiting) || openerSide < 1 || openerSide > 2) return false;
-    engine::Sprite* opener = openerInUse[openerSide - 1];
-    if (!opener->boundingBox().contains(p)) return false;
-    pickUp({.thumb = nullptr, .tool = opener, .home = opener}, p, S::OpenerOutInHand);
-    opener->setLocalZOrder(inHandOrder);
-    return true;
-}
-
-void Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
-    if (openerSide < 1 || openerSide > 2) return;
+bool Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
+    if (openerSide < 1 || openerSide > 2) return false;
     engine::Sprite& opener = *openerInUse[openerSide - 1];
     opener.setPosition(p);
-    if (!meetsCircle(opener.boundingBox(), at(*this, dropCentre), dropRadius * units.scale())) return;
+    if (!meetsCircle(opener.boundingBox(), at(*this, dropCentre), dropRadius * units.scale())) return false;
     stepCode = code(S::OpenerDropped);
     play("maker_knife_cut.mp3");
     opener.setPosition(at(*this, dropStance));
@@ -116,6 +123,7 @@ void Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
                                     setRandom_Soun();
                                 }),
                                 engine::call([this] { toolCompleted(0); })));
+    return true;
 }
 
 void Shoulder_surgery::openerOutDone() {

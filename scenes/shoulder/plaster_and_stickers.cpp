@@ -9,6 +9,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -55,27 +56,36 @@ engine::Action stopEffectsAndPraise(Shoulder_surgery& s) {
 
 }  // namespace
 
-// --- the plaster -----------------------------------------------------------------------------------
-
-bool Shoulder_surgery::pickPlaster(engine::Vec2 p) {
-    if (!plasterThumb->boundingBox().contains(p)) return false;
-    pickUp({.thumb = plasterThumb, .tool = plasterInUse}, p, S::PlasterInHand);
-    return true;
+shoulder::Rows shoulder::plasterAndStickers(Shoulder_surgery& s) {
+    using H = Shoulder_surgery;
+    Rows r;
+    tool(r, S::PlasterWaiting, {.thumb = s.plasterThumb, .tool = s.plasterInUse});
+    tap(r, S::PlasterRoll, &H::tapPlasterRoll);
+    // The stickers and their done button test their own state, at any step.
+    anyTap(r, &H::pickSticker);
+    anyTap(r, &H::stickersDone);
+    drag(r, S::PlasterWaiting, &H::layPlaster);
+    everyMove(r, &H::dragSticker);
+    end(r, S::PlasterRoll, &H::plasterDone);
+    return r;
 }
 
-void Shoulder_surgery::layPlaster(engine::Vec2 p) {
+// --- the plaster -----------------------------------------------------------------------------------
+
+bool Shoulder_surgery::layPlaster(engine::Vec2 p) {
     plasterInUse->setPosition(p + rollGrip);
-    if (!touches(*plasterInUse, *redPoints[0])) return;
+    if (!touches(*plasterInUse, *redPoints[0])) return false;
     stepCode = code(S::PlasterRoll);
     engine::Director::get().audio().play("paper-rip.mp3", true);
     redPoints[0]->setPosition(at(*this, parked));
-    if (plasterHalves != 1) return;
+    if (plasterHalves != 1) return false;
     plasterHalves = 2;
     plasterHalf1->run(engine::progressTo(firstHalf, full));
     plasterInUse->setPosition(at(*this, firstRollFrom));
     plasterInUse->run(engine::sequence(engine::moveTo(firstRoll, at(*this, firstRollTo)), engine::flipX(true),
                                        stopEffectsAndPraise(*this),
                                        engine::call([this] { HandIndicator(0); })));
+    return true;
 }
 
 bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
@@ -131,9 +141,10 @@ bool Shoulder_surgery::pickSticker(engine::Vec2 p) {
     return false;
 }
 
-void Shoulder_surgery::dragSticker(engine::Vec2 p) {
-    if (stickerState != stickerHeld || !stickerInHand) return;
+bool Shoulder_surgery::dragSticker(engine::Vec2 p) {
+    if (stickerState != stickerHeld || !stickerInHand) return false;
     stickerInHand->setPosition(stickerLayer->toNodeSpace(toWorldSpace(p)));
+    return true;
 }
 
 bool Shoulder_surgery::dropSticker(engine::Vec2 p) {

@@ -6,6 +6,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -34,24 +35,40 @@ constexpr engine::Seconds popupClosesAfter = 1s;
 
 }  // namespace
 
-// --- the plates ----------------------------------------------------------------------------------------
-
-bool Shoulder_surgery::pickPlate(engine::Vec2 p) {
-    if (plateIndex < 1 || plateIndex > 2) return false;
-    engine::Sprite* plate = plateThumbs[plateIndex - 1];
-    if (!plate->boundingBox().contains(p)) return false;
-    // The plate is its own tool; its mark shows where it goes.
-    pickUp({.thumb = plate, .tool = plate}, p, S::PlateInHand);
-    plateMarks[plateIndex - 1]->setVisible(true);
-    return true;
+shoulder::Rows shoulder::platesAndScrews(Shoulder_surgery& s) {
+    using H = Shoulder_surgery;
+    Rows r;
+    // The plate of the moment is its own tool; its mark shows where it goes.
+    if (s.plateIndex >= 1 && s.plateIndex <= 2) {
+        own(r, S::PlateWaiting,
+            {.tool = s.plateThumbs[s.plateIndex - 1],
+             .then = [](H& h) { h.plateMarks[h.plateIndex - 1]->setVisible(true); }});
+    }
+    // Caught while it rises, the driver never reaches the hint that shows the first screw's
+    // mark, and the driver works only on a mark that shows.
+    tool(r, S::DriverWaiting, {.thumb = s.driverThumb, .tool = s.driverInUse, .then = [](H& h) {
+                                   if (h.holeIndex < 1 || h.holeIndex > static_cast<int>(h.holeMarks.size())) return;
+                                   engine::Sprite& mark = *h.holeMarks[h.holeIndex - 1];
+                                   if (mark.isVisible()) return;
+                                   mark.setLocalZOrder(holeMarkOrder);
+                                   mark.setVisible(true);
+                                   mark.run(pulse(0.7f * h.units.scale(), h.units.scale(), 0.5s));
+                               }});
+    drag(r, S::PlateWaiting, &H::layPlate);
+    drag(r, S::DriverWaiting, &H::driveScrew);
+    end(r, S::PlateLaid, &H::plateDone);
+    end(r, S::ScrewsTurning, &H::screwsDone);
+    return r;
 }
 
-void Shoulder_surgery::layPlate(engine::Vec2 p) {
-    if (plateIndex < 1 || plateIndex > 2) return;
+// --- the plates ----------------------------------------------------------------------------------------
+
+bool Shoulder_surgery::layPlate(engine::Vec2 p) {
+    if (plateIndex < 1 || plateIndex > 2) return false;
     engine::Sprite& plate = *plateThumbs[plateIndex - 1];
     engine::Sprite& mark = *plateMarks[plateIndex - 1];
     plate.setPosition(p);
-    if (!touches(plate, mark)) return;
+    if (!touches(plate, mark)) return false;
     stepCode = code(S::PlateLaid);
     play("maker_knife_cut.mp3");
     plate.setPosition(mark.position());
@@ -61,6 +78,7 @@ void Shoulder_surgery::layPlate(engine::Vec2 p) {
         setRandom_Soun();
         toolCompleted(0);
     });
+    return true;
 }
 
 void Shoulder_surgery::plateDone() {
@@ -77,28 +95,12 @@ void Shoulder_surgery::plateDone() {
 
 // --- the driver ----------------------------------------------------------------------------------------
 
-bool Shoulder_surgery::pickDriver(engine::Vec2 p) {
-    if (!driverThumb->boundingBox().contains(p)) return false;
-    pickUp({.thumb = driverThumb, .tool = driverInUse}, p, S::DriverInHand);
-    // Caught while it rises, the driver never reaches the hint that shows the first screw's
-    // mark, and the driver works only on a mark that shows.
-    if (holeIndex >= 1 && holeIndex <= static_cast<int>(holeMarks.size())) {
-        engine::Sprite& mark = *holeMarks[holeIndex - 1];
-        if (!mark.isVisible()) {
-            mark.setLocalZOrder(holeMarkOrder);
-            mark.setVisible(true);
-            mark.run(pulse(0.7f * units.scale(), units.scale(), 0.5s));
-        }
-    }
-    return true;
-}
-
-void Shoulder_surgery::driveScrew(engine::Vec2 p) {
+bool Shoulder_surgery::driveScrew(engine::Vec2 p) {
     driverInUse->setPosition(p);
     tipProbe->setPosition(p + driverTip);
-    if (holeIndex < 1 || holeIndex > static_cast<int>(holeMarks.size())) return;
+    if (holeIndex < 1 || holeIndex > static_cast<int>(holeMarks.size())) return false;
     engine::Sprite& mark = *holeMarks[holeIndex - 1];
-    if (!mark.isVisible() || !touches(*tipProbe, mark)) return;
+    if (!mark.isVisible() || !touches(*tipProbe, mark)) return false;
     stepCode = code(S::ScrewsTurning);
     holeIndex = 2;
     engine::Director::get().audio().play("K619_screw_rotate.mp3", true);
@@ -114,6 +116,7 @@ void Shoulder_surgery::driveScrew(engine::Vec2 p) {
     driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), stopSounds(),
                                 engine::moveTo(press, at(*this, secondScrewSpot)),
                                 engine::call([this] { ScrewManage(0); })));
+    return true;
 }
 
 void Shoulder_surgery::screwsDone() {
