@@ -269,6 +269,26 @@ TEST(QuietAudio, OnceEffectsEndAfterTheirLengthAndLoopsGoOn) {
     EXPECT_EQ(audio.sounding(), std::set<std::uint32_t>{loop});
 }
 
+TEST(QuietAudio, AnEffectThatRanOutTellsItsStopOnceAndIsLeftOutOfLaterPauses) {
+    TestFiles files;
+    engine::QuietAudio audio(files);
+    std::vector<std::string> events;
+    audio.onEvent([&](std::string_view kind, std::string_view file) {
+        events.push_back(std::string(kind) + " " + std::string(file));
+    });
+    audio.play("blip.wav");
+    audio.play("tone.wav", true);
+    audio.advance(Seconds{0.05});
+    EXPECT_EQ(events, (std::vector<std::string>{"play blip.wav", "loop tone.wav"}));
+    audio.advance(Seconds{0.06});  // the blip's tenth of a second is over
+    audio.advance(Seconds{0.5});
+    audio.pauseAll();
+    audio.resumeAll();
+    audio.stopAll();
+    EXPECT_EQ(events, (std::vector<std::string>{"play blip.wav", "loop tone.wav", "stop blip.wav",
+                                                "pause tone.wav", "resume tone.wav", "stop tone.wav"}));
+}
+
 // --- what the real mixer puts out ----------------------------------------------------------------------
 
 // Collects the finished mix, as the device would receive it.

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/sound_book.h"
 #include "shell/praise_voices.h"
 
 namespace {
@@ -161,6 +162,20 @@ TEST_F(BakedFolder, PicturesLoadAndShowWhatTheirKindSays) {
         EXPECT_EQ(shows, e.kind != "clear") << e.name;
         SDL_FreeSurface(rgba);
     }
+}
+
+TEST_F(BakedFolder, SoundsAreMeasuredWithoutADeviceAtTheLengthTheyDecodeTo) {
+    // Windowless runs end a sound that plays once by this measure, as the mixer ends it by decoding.
+    const engine::FolderFiles files(kBaked.string());
+    int sounds = 0;
+    for (const auto& e : entries()) {
+        if (!IsSound(e.kind)) continue;
+        ++sounds;
+        const engine::SoundCheck found = engine::checkSoundFile(files, e.name);
+        ASSERT_TRUE(found.length.has_value()) << e.name;
+        EXPECT_NEAR(found.length->count() * 44100, std::stod(e.facts[0]), 0.01) << e.name;
+    }
+    EXPECT_GT(sounds, 0);
 }
 
 TEST_F(BakedFolder, SoundsDecodeToTheirBakedLengthAndLoopsJoinSmoothly) {

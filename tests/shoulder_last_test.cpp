@@ -80,8 +80,9 @@ testkit::Outcome playFromClosing(ShoulderAtClosing& g, std::optional<Step> until
 int praises(const testkit::Harness& h) {
     static const std::set<std::string> voices{"amezing.mp3",   "wonderful.mp3", "great.mp3",   "wow.mp3",
                                               "fantastic.mp3", "welldone.mp3",  "awesome.mp3", "perfect.mp3"};
-    return static_cast<int>(std::count_if(h.events().begin(), h.events().end(),
-                                          [](const testkit::Event& e) { return voices.count(e.name) != 0; }));
+    return static_cast<int>(std::count_if(h.events().begin(), h.events().end(), [](const testkit::Event& e) {
+        return e.kind == "play" && voices.count(e.name) != 0;
+    }));
 }
 
 TEST(ShoulderLastStretch, PlaysCleanlyThroughTheNextButtonToTheLevelEnd) {

@@ -11,7 +11,7 @@ void QuietAudio::advance(Seconds elapsed) {
 
 bool QuietAudio::startVoice(std::uint32_t id, Voice& voice) {
     (void)id;
-    // Without a device only plain WAV files can be measured; a loop never runs out.
+    // The length is measured from the file (WAV and MP3); a loop never runs out.
     if (!voice.loop) voice.left = check(voice.file).length;
     return true;
 }

@@ -13,8 +13,8 @@ public:
     explicit QuietAudio(const Files& files, Later later = afterThisStep())
         : SoundBook(files, std::move(later)) {}
 
-    /// Lets game time pass: an effect that plays once ends when its length is known (WAV) and
-    /// used up. Others sound until they are stopped.
+    /// Lets game time pass: an effect that plays once ends, and its stop is told, when its
+    /// length (WAV and MP3) is used up. Loops, and files of unknown length, sound until stopped.
     void advance(Seconds elapsed);
 
 private:

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/director.h"
+#include "engine/sdl/mp3_length.h"
 
 namespace engine {
 
@@ -56,8 +57,12 @@ SoundCheck checkSoundFile(const Files& files, std::string_view name) {
         result.usable = true;
         return result;
     }
-    if (startsWith(*bytes, 0, "ID3") || mpegSync(*bytes) || startsWith(*bytes, 0, "OggS") ||
-        startsWith(*bytes, 0, "fLaC")) {
+    if (startsWith(*bytes, 0, "ID3") || mpegSync(*bytes)) {
+        result.usable = true;
+        result.length = mp3Length(*bytes);
+        return result;
+    }
+    if (startsWith(*bytes, 0, "OggS") || startsWith(*bytes, 0, "fLaC")) {
         result.usable = true;
         return result;
     }
@@ -192,6 +197,7 @@ bool SoundBook::voiceEnded(std::uint32_t id, const Voice& voice) const {
 void SoundBook::reap() const {
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (it->second.begun && voiceEnded(it->first, it->second)) {
+            tell("stop", it->second.file);
             it = voices_.erase(it);
         } else {
             ++it;

@@ -28,11 +28,11 @@ Later afterThisStep();
 struct SoundCheck {
     bool usable = false;
     std::string why;                ///< what is wrong, when not usable
-    std::optional<Seconds> length;  ///< known for plain WAV files only
+    std::optional<Seconds> length;  ///< known for WAV and MP3 files
 };
 
-/// Checks that a sound file exists and looks like sound, decoding it fully where that needs no
-/// sound device (WAV).
+/// Checks that a sound file exists and looks like sound, and measures it where that needs no
+/// sound device (WAV by decoding it, MP3 by its frames).
 SoundCheck checkSoundFile(const Files& files, std::string_view name);
 
 class SoundBook : public Audio {
@@ -111,7 +111,7 @@ protected:
     /// True while the output plays the music (the silent book trusts its own flags).
     [[nodiscard]] virtual bool musicOutputPlaying() const { return true; }
 
-    /// Forgets effects that ran out by themselves.
+    /// Forgets effects that ran out by themselves, telling the observer of each one's stop.
     void reap() const;
     /// Tells the observer.
     void tell(std::string_view kind, std::string_view file) const;

@@ -19,6 +19,7 @@
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/rub_jobs.h"
 #include "scenes/hand/step_kit.h"
+#include "scenes/hand/stretches.h"
 #include "scenes/hand/tweezers_jobs.h"
 
 namespace game {
@@ -306,6 +307,48 @@ Action nailCut(Hand_Surgery& s, bool openFrame) {
 }
 
 }  // namespace
+
+hand::Rows hand::backAndNail(Hand_Surgery& s) {
+    using H = Hand_Surgery;
+    Rows r;
+    tool(r, Step::BackGlass, s.backTweezersThumb, {s.backTweezersUse[0]}, allOf(s.backTweezersUse),
+         s.backTweezersUse[0]);
+    tool(r, Step::BackStones, s.backTweezersThumb, {s.backTweezersUse[0]}, allOf(s.backTweezersUse),
+         s.backTweezersUse[0]);
+    rubber(r, Step::BackDust, s.backTissueThumb, s.backTissueUse, &H::backTissueLoopId);
+    own(r, Step::BackBlood, s.backCottonUse[0], true, allOf(s.backCottonUse), &H::backCottonLoopId);
+    tool(r, Step::BackCream, s.backCreamTubeThumb, {s.backCreamTubeUse}, {s.backCreamTubeUse},
+         s.backCreamTubeUse);
+    own(r, Step::BackBandAid1, s.backBandAids[0]);
+    own(r, Step::BackBandAid2, s.backBandAids[1]);
+    own(r, Step::BackBandAid3, s.backBandAids[2]);
+    own(r, Step::BackBandAid4, s.backBandAids[3]);
+    tool(r, Step::BackMagnifier, s.backMagnifierThumb, {s.backMagnifierUse}, {s.backMagnifierUse},
+         s.backMagnifierUse);
+    rubber(r, Step::NailDirt, s.dustTissueThumb, s.dustTissueUse, &H::nailDustLoopId);
+    tool(r, Step::ExtraParts, s.extraPartsCutterThumb, {s.extraPartsCutterUse}, {s.extraPartsCutterUse},
+         s.extraPartsCutterUse);
+    own(r, Step::NailCutter, s.nailCutter[0], true, allOf(s.nailCutter));
+    // The back chooser's taps test its own state, after every other pick-up and tap.
+    r.pickUps.push_back({.take = &H::chooseBackDesign, .due = steps::Due::AnyStep});
+    drag(r, Step::BackGlass, &H::pluckBackGlass);
+    drag(r, Step::BackStones, &H::pluckBackStones);
+    drag(r, Step::BackDust, &H::rubBackDust);
+    everyMove(r, &H::checkBackDust);
+    drag(r, Step::BackBlood, &H::rubBackBlood);
+    everyMove(r, &H::checkBackBlood);
+    drag(r, Step::BackCream, &H::creamBackWounds);
+    drag(r, Step::BackBandAid1, &H::dropBackBandAid1);
+    drag(r, Step::BackBandAid2, &H::dropBackBandAid2);
+    drag(r, Step::BackBandAid3, &H::dropBackBandAid3);
+    drag(r, Step::BackBandAid4, &H::dropBackBandAid4);
+    drag(r, Step::BackMagnifier, &H::magnifyNail);
+    drag(r, Step::NailDirt, &H::rubNailDirt);
+    everyMove(r, &H::checkNailDirt);
+    drag(r, Step::ExtraParts, &H::cutExtraParts);
+    drag(r, Step::NailCutter, &H::trimNail);
+    return r;
+}
 
 bool Hand_Surgery::pluckBackGlass(Vec2 p) { return hand::pluckFirst(*this, p, backGlassJob); }
 

@@ -17,6 +17,7 @@
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/rub_jobs.h"
 #include "scenes/hand/step_kit.h"
+#include "scenes/hand/stretches.h"
 
 namespace game {
 namespace {
@@ -174,6 +175,26 @@ hand::CreamJob creamTubeJob(Hand_Surgery& s) {
 }
 
 }  // namespace
+
+hand::Rows hand::frontRubbing(Hand_Surgery& s) {
+    using H = Hand_Surgery;
+    Rows r;
+    rubber(r, Step::FrontDust, s.tissueThumb, s.tissueUse, &H::tissueLoopId);
+    own(r, Step::FrontBlood, s.cottonUse[0], true, allOf(s.cottonUse), &H::cottonLoopId);
+    tool(r, Step::FrontCreamTube, s.creamTubeThumb, {s.creamTubeUse}, {s.creamTubeUse}, s.creamTubeUse);
+    tool(r, Step::FrontCreamRub, s.creamCottonThumb, {s.creamCottonUse}, {s.creamCottonUse},
+         s.creamCottonUse);
+    r.pickUps.back().tool.loop = &H::creamRubLoopId;
+    r.flyBacks.back().loop = &H::creamRubLoopId;
+    drag(r, Step::FrontDust, &H::rubDust);
+    everyMove(r, &H::checkDust);
+    drag(r, Step::FrontBlood, &H::rubBlood);
+    everyMove(r, &H::checkBlood);
+    drag(r, Step::FrontCreamTube, &H::creamCuts);
+    drag(r, Step::FrontCreamRub, &H::rubCream);
+    everyMove(r, &H::checkCream);
+    return r;
+}
 
 bool Hand_Surgery::rubDust(Vec2 p) {
     hand::rub(*this, dustJob(*this), p);

@@ -11,6 +11,7 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
+#include "scenes/hand/stretches.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,20 @@ Action bagSways(const DesignUnits& u) {
 }
 
 }  // namespace
+
+hand::Rows hand::iceAndInjection(Hand_Surgery& s) {
+    using H = Hand_Surgery;
+    Rows r;
+    own(r, Step::IceRing, s.ringThumb, false);
+    own(r, Step::IceOnFingers, s.filledBagThumb);
+    tool(r, Step::Injection, s.injectionThumb, {s.injectionUse[0]}, {s.injectionUse[0]}, s.injectionUse[0]);
+    tap(r, Step::IceBag, &H::openIceBag);
+    tap(r, Step::IceTray, &H::tapIceTray);
+    drag(r, Step::IceRing, &H::dropIceRing);
+    drag(r, Step::IceOnFingers, &H::coolFingers);
+    drag(r, Step::Injection, &H::inject);
+    return r;
+}
 
 bool Hand_Surgery::openIceBag(Vec2 p) {
     // 2900 first means band-aid 2; the ice bag is due only once that band-aid is on its wound.

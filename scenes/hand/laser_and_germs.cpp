@@ -13,6 +13,7 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
+#include "scenes/hand/stretches.h"
 
 namespace game {
 namespace {
@@ -108,6 +109,41 @@ std::array<GermEnd, 6> germEnds(Hand_Surgery& s) {
 }
 
 }  // namespace
+
+namespace {
+
+// The laser's beam does not fly with the laser: it vanishes and slides back to its rest.
+void beamHome(Hand_Surgery& s) {
+    s.laserBeam->setVisible(false);
+    s.laserBeam->run(engine::moveTo(0.5s, at(s, hand::laserBeamRest)));
+}
+
+}  // namespace
+
+hand::Rows hand::laserAndGerms(Hand_Surgery& s) {
+    using H = Hand_Surgery;
+    using steps::ThumbBack;
+    Rows r;
+    tool(r, Step::Magnifier, s.magnifierThumb, {s.magnifierUse}, {s.magnifierUse}, s.magnifierUse,
+         ThumbBack::MovedHome);
+    own(r, Step::Lens1, s.lensThumbs[0]);
+    own(r, Step::Lens2, s.lensThumbs[1]);
+    own(r, Step::Lens3, s.lensThumbs[2]);
+    tool(r, Step::LaserMark, s.laserThumb, {s.laserUse, s.laserBeam}, {s.laserUse}, s.laserUse,
+         ThumbBack::AfterFlight, beamHome);
+    tool(r, Step::LaserGerms, s.laserThumb, {s.laserUse, s.laserBeam}, {s.laserUse}, s.laserUse,
+         ThumbBack::AfterFlight, beamHome);
+    tap(r, Step::GermJoin, &H::takeGermEnd);
+    drag(r, Step::Magnifier, &H::placeMagnifier);
+    drag(r, Step::Lens1, &H::placeLens1);
+    drag(r, Step::Lens2, &H::placeLens2);
+    drag(r, Step::Lens3, &H::placeLens3);
+    drag(r, Step::LaserMark, &H::laserFirstGerm);
+    everyMove(r, &H::dragGerms);
+    drag(r, Step::LaserGerms, &H::laserGerms);
+    everyMove(r, &H::closeLaser);
+    return r;
+}
 
 bool Hand_Surgery::placeMagnifier(Vec2 p) {
     magnifierUse->setPosition(p);

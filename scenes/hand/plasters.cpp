@@ -13,6 +13,7 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
+#include "scenes/hand/stretches.h"
 
 namespace game {
 namespace {
@@ -117,6 +118,36 @@ void bandAidsHeal(Hand_Surgery& s) {
 }
 
 }  // namespace
+
+hand::Rows hand::plasters(Hand_Surgery& s) {
+    using H = Hand_Surgery;
+    Rows r;
+    own(r, Step::BandAid1, s.frontBandAids[0]);
+    // 2900 comes back for the ice bag, when band-aid 2 lies hidden on its wound.
+    own(r, Step::BandAid2, s.frontBandAids[1]);
+    r.pickUps.back().also = [](const H& h) { return !h.bandAidOnWound[1]; };
+    own(r, Step::BandAid3, s.frontBandAids[2]);
+    own(r, Step::BandAid4, s.frontBandAids[3]);
+    tap(r, Step::Chooser1, &H::chooseBandAidDesign);
+    tap(r, Step::Chooser2, &H::chooseBandAidDesign);
+    tap(r, Step::Chooser3, &H::chooseBandAidDesign);
+    tap(r, Step::Chooser4, &H::chooseBandAidDesign);
+    drag(r, Step::BandAid1, &H::placeBandAid);
+    drag(r, Step::BandAid2, &H::placeBandAid);
+    drag(r, Step::BandAid3, &H::placeBandAid);
+    drag(r, Step::BandAid4, &H::placeBandAid);
+    // The stone wound, after the ice and the injection.
+    tool(r, Step::StoneWoundCream, s.creamTubeThumb, {s.creamTubeUse}, {s.creamTubeUse}, s.creamTubeUse);
+    tap(r, Step::StoneWoundTap, &H::openStonePopup);
+    tap(r, Step::PopupStone1, &H::tapPopupStone);
+    tap(r, Step::PopupStone2, &H::tapPopupStone);
+    tap(r, Step::PopupStone3, &H::tapPopupStone);
+    tap(r, Step::PopupStone4, &H::tapPopupStone);
+    tap(r, Step::PopupStone5, &H::tapPopupStone);
+    tap(r, Step::StoneWoundChooser, &H::chooseStoneWoundDesign);
+    drag(r, Step::StoneWoundCream, &H::creamStoneWound);
+    return r;
+}
 
 bool Hand_Surgery::placeBandAid(Vec2 p) {
     const BandAid* due = bandAidDue(stepCode, &BandAid::waiting, 1);

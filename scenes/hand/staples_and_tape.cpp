@@ -13,6 +13,7 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
+#include "scenes/hand/stretches.h"
 
 namespace game {
 namespace {
@@ -88,6 +89,28 @@ void holdOnTrack(Hand_Surgery& s) {
 }
 
 }  // namespace
+
+hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
+    using H = Hand_Surgery;
+    Rows r;
+    tool(r, Step::StapleGun, s.stapleGunThumb, {s.stapleGunUse[0]}, allOf(s.stapleGunUse), s.stapleGunUse[0]);
+    // Stapling picks up the gun where step 95 left it, and a release leaves it there.
+    r.pickUps.push_back(
+        {.waiting = code(Step::Stapling),
+         .inHand = inHand(Step::Stapling),
+         .tool = {.touched = s.stapleGunUse[0], .loop = &H::staplerLoopId, .loopFile = "Stapler_1.mp3"}});
+    r.flyBacks.push_back({.inHand = inHand(Step::Stapling),
+                          .waiting = code(Step::Stapling),
+                          .flies = false,
+                          .loop = &H::staplerLoopId});
+    tool(r, Step::FingerTape, s.fingerTapeThumb, {s.fingerTapeUse}, {s.fingerTapeUse}, s.fingerTapeUse);
+    tap(r, Step::TapeChooser, &H::chooseTape);
+    drag(r, Step::StapleGun, &H::placeGun);
+    drag(r, Step::Stapling, &H::staple);
+    everyMove(r, &H::closeStaples);
+    drag(r, Step::FingerTape, &H::placeTape);
+    return r;
+}
 
 bool Hand_Surgery::placeGun(Vec2 p) {
     for (engine::Sprite* frame : stapleGunUse) frame->setPosition(p);

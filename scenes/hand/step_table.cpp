@@ -6,7 +6,10 @@
 
 namespace game::hand {
 
-Rows table(Hand_Surgery& s) { return steps::join<Hand_Surgery>({frontCleaning(s), laterSteps(s)}); }
+Rows table(Hand_Surgery& s) {
+    return steps::join<Hand_Surgery>({frontCleaning(s), frontRubbing(s), plasters(s), iceAndInjection(s),
+                                      xrayAndFinger(s), laserAndGerms(s), staplesAndTape(s), backAndNail(s)});
+}
 
 void tool(Rows& r, Step waiting, engine::Sprite* thumb, Frames shown, Frames frames, engine::Node* home,
           steps::ThumbBack back, steps::Extra<Hand_Surgery> also) {

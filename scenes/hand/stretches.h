@@ -28,8 +28,20 @@ Rows table(Hand_Surgery& s);
 // One stretch a file, in playing order.
 /// front_cleaning.cpp: the scissors' two cuts, the glass shards and the stones.
 Rows frontCleaning(Hand_Surgery& s);
-/// The steps not yet written as a stretch of their own.
-Rows laterSteps(Hand_Surgery& s);
+/// front_rubbing.cpp: the tissue on the dust, the cotton on the blood, the cream on the cuts.
+Rows frontRubbing(Hand_Surgery& s);
+/// plasters.cpp: the four band-aids and their choosers; the stone wound's pop-up, cream and plaster.
+Rows plasters(Hand_Surgery& s);
+/// ice_and_injection.cpp: the ice bag filled and laid on the fingers, and the injection.
+Rows iceAndInjection(Hand_Surgery& s);
+/// xray_and_finger.cpp: the x-ray, the cutter, the two finger parts and the plate.
+Rows xrayAndFinger(Hand_Surgery& s);
+/// laser_and_germs.cpp: the magnifier, the lenses, the laser and the germ pop-up.
+Rows laserAndGerms(Hand_Surgery& s);
+/// staples_and_tape.cpp: the staple gun, the stapling and the finger tape.
+Rows staplesAndTape(Hand_Surgery& s);
+/// back_and_nail.cpp: the back of the hand, from the glass to the nail cutter.
+Rows backAndNail(Hand_Surgery& s);
 
 // --- the hand's rows ----------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
+#include "scenes/hand/stretches.h"
 
 namespace game {
 namespace {
@@ -94,6 +95,26 @@ bool tapped(engine::Node& zone, Vec2 p) {
 }
 
 }  // namespace
+
+hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
+    using H = Hand_Surgery;
+    using steps::ThumbBack;
+    Rows r;
+    own(r, Step::XRay, s.xrayMachine, true, {s.xrayMachine, s.xrayStencil});
+    tool(r, Step::Cutter, s.cutterThumb, {s.cutterUse}, {s.cutterUse}, s.cutterUse, ThumbBack::MovedHome);
+    own(r, Step::FingerPart1, s.fingerPartUse[0]);
+    own(r, Step::FingerPart2, s.fingerPartUse[1]);
+    tool(r, Step::Plate, s.plateThumb, {s.plateUse}, {s.plateUse}, s.plateUse, ThumbBack::MovedHome);
+    tap(r, Step::FingerTap, &H::tapFinger);
+    tap(r, Step::BoneTap, &H::tapBone);
+    tap(r, Step::CloseTap, &H::tapToClose);
+    drag(r, Step::XRay, &H::xrayFinger);
+    drag(r, Step::Cutter, &H::cutFinger);
+    drag(r, Step::FingerPart1, &H::setFingerPart1);
+    drag(r, Step::FingerPart2, &H::setFingerPart2);
+    drag(r, Step::Plate, &H::fixPlate);
+    return r;
+}
 
 bool Hand_Surgery::xrayFinger(Vec2 p) {
     // The window follows the machine over the hand; the hint stays while it looks for the bone.

@@ -229,6 +229,7 @@ bool Autoplay::nextGesture() {
             if (const auto how = pickMischief(*g)) {
                 ++outcome_.mischief;
                 outcome_.tricks.emplace_back(nameOf(*how));
+                if (trickObserver_) trickObserver_(outcome_.tricks.back());
                 switch (*how) {
                     case Mischief::StrayDrag:
                         strayDrag();

@@ -233,6 +233,10 @@ public:
     [[nodiscard]] std::vector<std::string> endChecks();
     /// Where it stands.
     [[nodiscard]] const Outcome& outcome() const { return outcome_; }
+    /// Calls `observer` with the name of each trick of mischief as it begins (drive prints them).
+    void onTrick(std::function<void(std::string_view trick)> observer) {
+        trickObserver_ = std::move(observer);
+    }
 
 private:
     enum class Mischief {
@@ -265,6 +269,7 @@ private:
     PlayOptions options_;
     Outcome outcome_;
     std::mt19937 chance_;
+    std::function<void(std::string_view)> trickObserver_;
     int triesHere_ = 0;
     bool checked_ = false;
 };
