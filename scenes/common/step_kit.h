@@ -22,6 +22,7 @@
 // Rows are tested in the order of the table; within a step code the first due row wins.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -159,23 +160,38 @@ struct HintRow {
     enum class Kind { Drag, Tap };
     int waiting = 0;
     Kind kind = Kind::Drag;
-    engine::Vec2 start;
-    engine::Vec2 end;
+    engine::Vec2 start{};
+    engine::Vec2 end{};
+    /// The points a drag passes between its start and its end.
+    std::vector<engine::Vec2> turns{};
+    /// `AnyStep`: due whatever the code, for a row the level puts in its table only while it is.
+    Due due = Due::AtStep;
+    /// What the hint shows besides as it comes: a mark that pulses, tools that show again.
+    std::function<void()> also{};
 };
 
 /// A node's part of a step's arrival: the choreography it runs, such as `toolArrival(3s)`.
 struct Cue {
     engine::Node* node = nullptr;
     engine::Action move;
+    /// The node comes to rest at `lands`: a pick-up before it is there puts it there at once.
+    bool settles = false;
+    engine::Vec2 lands{};
 };
 
 /// A step's arrival: its tools and markers come, its hint starts at `hintAt` (when the step has a
 /// hint row), and its waiting code is written at `dueAt`.
+///
+/// A level whose steps hand over to the next arrival (`arriveFrom`) gives instead the hand-over
+/// code `from` it comes at: its waiting code is written at once, then `then` runs and the cues
+/// start; the hint is a cue's own.
 struct ArrivalRow {
     int waiting = 0;
     std::vector<Cue> cues{};
     engine::Seconds hintAt{0};
     engine::Seconds dueAt{0};
+    int from = 0;
+    std::function<void()> then{};
 };
 
 /// Every row of a stretch, or of a level's whole table.
@@ -251,8 +267,6 @@ struct Wiring {
     /// Shows a step's hint row after a wait: how the level's hint hand takes a drag or a tap.
     void (S::*showHint)(const HintRow&, engine::Seconds) = nullptr;
     bool lockTouch = false;  ///< a touch let go by the level (the exit pop-up) is ignored to its end
-    /// Runs first at every pick-up by data: the level puts what is still arriving in its place.
-    void (S::*settle)() = nullptr;
 };
 
 /// The dispatcher: a member of the scene, wired to it once, run with the level's table.
@@ -329,6 +343,34 @@ public:
         return false;
     }
 
+    /// The arrival of the hand-over code the step code holds, if a row has one; true when one ran.
+    bool arriveFrom(const Rows<S>& rows) {
+        for (const ArrivalRow& row : rows.arrivals) {
+            if (code() != row.from) continue;
+            landings_.clear();
+            s_.*w_.code = row.waiting;
+            if (row.then) row.then();
+            for (const Cue& cue : row.cues) start(cue);
+            return true;
+        }
+        return false;
+    }
+
+    /// Starts one cue of an arrival; one that settles is noted for the next pick-up.
+    void start(const Cue& cue) {
+        const engine::ActionHandle handle = cue.node->run(cue.move);
+        if (cue.settles) landings_.push_back({cue.node, handle, cue.lands});
+    }
+
+    /// Every hint row due now, in the table's order, each with what it shows besides.
+    void hint(const Rows<S>& rows) {
+        for (const HintRow& row : rows.hints) {
+            if (row.due == Due::AtStep && code() != row.waiting) continue;
+            if (row.also) row.also();
+            if (w_.showHint) (s_.*w_.showHint)(row, engine::Seconds{0});
+        }
+    }
+
     /// A touch begins, and treats until it ends or the level lets go of it.
     void touchBegins() { live_ = true; }
     /// True while the touch still treats.
@@ -351,7 +393,7 @@ private:
 
     void take(const PickUpRow<S>& row, engine::Vec2 p) {
         const Tool<S>& t = row.tool;
-        if (w_.settle) (s_.*w_.settle)();
+        settle();
         for (engine::Node* node : t.stopped) node->stopAllActions();
         s_.*w_.code = row.inHand;
         // A hint still waiting to start goes with the running one.
@@ -409,9 +451,26 @@ private:
         }
     }
 
+    // What is still arriving lands at once, so that a tool caught as it rises gets its resting
+    // place as home, not the point where the finger met it. Once: what moved since stays.
+    void settle() {
+        for (const Landing& landing : landings_) {
+            landing.node->stop(landing.move);
+            landing.node->setPosition(landing.at);
+        }
+        landings_.clear();
+    }
+
+    struct Landing {
+        engine::Node* node;
+        engine::ActionHandle move;
+        engine::Vec2 at;
+    };
+
     S& s_;
     Wiring<S> w_;
     bool live_ = false;
+    std::vector<Landing> landings_;
 };
 
 }  // namespace game::steps

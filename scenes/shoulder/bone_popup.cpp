@@ -103,16 +103,25 @@ shoulder::Rows shoulder::bonePopup(Shoulder_surgery& s) {
     Rows r;
     // Caught while it rises, the cutter never reaches the hint that shows the pop-up's other
     // tools: the pick-up shows them, or they would arrive unseen.
-    tool(r, S::BoneCutterWaiting,
-         {.thumb = s.boneCutterThumb,
-          .tool = s.boneCutterInUse,
-          .then =
-              [](H& h) {
-                  for (engine::Sprite* tool : laterPopupTools(h)) tool->setVisible(true);
-              }});
+    tool(r, S::BoneCutterWaiting, {.thumb = s.boneCutterThumb, .tool = s.boneCutterInUse, .then = [](H& h) {
+                                       for (engine::Sprite* tool : laterPopupTools(h)) tool->setVisible(true);
+                                   }});
     // The blue piece is its own tool.
     own(r, S::BlueBoneWaiting, {.tool = s.blueBoneThumb});
     tool(r, S::ShapingCutterWaiting, {.thumb = s.boneCutterThumb, .tool = s.boneCutterInUse});
+    arrival(r, S::ToBlueBone, S::BlueBoneWaiting, oneThumb(s, *s.blueBoneThumb));
+    arrival(r, S::BlueBoneLaid, S::ShapingCutterWaiting,
+            {arrivalSound(s, 0.9s), rise(s, *s.boneCutterThumb, 0.5s, panelSpot, true)});
+    // The opening of the pop-up hid its later tools; they show again with the first hint.
+    r.hints.push_back({.waiting = code(S::BoneCutterWaiting),
+                       .start = {410.4f, 28.8f},
+                       .end = {577.2f, 455.2f},
+                       .also = [&s] {
+                           for (engine::Sprite* tool : laterPopupTools(s)) tool->setVisible(true);
+                           s.boneCutterThumb->setVisible(true);
+                       }});
+    dragHint(r, S::BlueBoneWaiting, {{376.8f, 59.5f}, {408.0f, 460.6f}});
+    dragHint(r, S::ShapingCutterWaiting, {{410.4f, 28.8f}, {577.2f, 455.2f}});
     drag(r, S::BoneCutterWaiting, &H::cutBone);
     drag(r, S::BlueBoneWaiting, &H::layBlueBone);
     drag(r, S::ShapingCutterWaiting, &H::shapeBone);
@@ -130,7 +139,7 @@ void Shoulder_surgery::openBonePopup() {
                                     engine::call([] { play("pop_up_open.mp3"); })));
     redPoints[0]->setPosition(at(*this, atTheCrack));
     after(*this, 0.9s, [] { play("tool_aayu.mp3"); });
-    rise(*boneCutterThumb, 0.5s, panelSpot, true);
+    kit.start(shoulder::rise(*this, *boneCutterThumb, 0.5s, panelSpot, true));
 }
 
 // --- the first cut ------------------------------------------------------------------------------------

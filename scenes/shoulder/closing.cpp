@@ -35,6 +35,7 @@ const std::array<ClosingStage, 3>& closingStages() {
     return stages;
 }
 constexpr engine::Seconds frameTime = 0.3s;
+constexpr engine::Seconds popupCloses = 1s;
 constexpr int tapsDone = 400;
 constexpr int woundClosed = 7;
 
@@ -65,10 +66,25 @@ shoulder::Rows shoulder::closing(Shoulder_surgery& s) {
     tap(r, S::ClosingTaps, &H::tapToClose);
     // The opener that is due is its own tool, drawn over the body while it is in the hand.
     if (s.openerSide >= 1 && s.openerSide <= 2) {
-        own(r, S::OpenerOutWaiting,
-            {.tool = s.openerInUse[s.openerSide - 1],
-             .then = [](H& h) { h.openerInUse[h.openerSide - 1]->setLocalZOrder(inHandOrder); }});
+        own(r, S::OpenerOutWaiting, {.tool = s.openerInUse[s.openerSide - 1], .then = [](H& h) {
+                                         h.openerInUse[h.openerSide - 1]->setLocalZOrder(inHandOrder);
+                                     }});
     }
+    // The bone pop-up shrinks away over the plated bone, and the first tap is pointed at.
+    arrival(r, S::ClosingTaps, S::ClosingTaps, {}, [&s] {
+        s.closingTaps = 1;
+        s.HandIndicator(0);
+        s.progressBar->setPercentage(0);
+        s.crackPicture->setPicture("body_bone_plate.png");
+        s.bonePopup->run(engine::sequence(
+            engine::together(engine::scaleTo(popupCloses, 0), engine::call([] { play("pop_up_open.mp3"); })),
+            engine::call([&s] { s.HandIndicator(0); })));
+    });
+    if (s.closingTaps >= 1 && s.closingTaps <= 3) {
+        r.hints.push_back({.start = {525.6f, 548.5f}, .end = {520.8f, 568.4f}, .due = steps::Due::AnyStep});
+    }
+    if (s.openerSide == 1) dragHint(r, S::OpenerOutWaiting, {{396.0f, 648.1f}, {379.2f, 25.2f}});
+    if (s.openerSide == 2) dragHint(r, S::OpenerOutWaiting, {{577.2f, 756.3f}, {379.2f, 25.2f}});
     drag(r, S::OpenerOutWaiting, &H::takeOpenerOut);
     end(r, S::OpenerDropped, &H::openerOutDone);
     return r;

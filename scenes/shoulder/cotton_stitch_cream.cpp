@@ -3,6 +3,7 @@
 // applicator covers the wound. Each job ends with praise, a burst on the wound and the next tool.
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/director.h"
 #include "scenes/common/tool_drag.h"
@@ -48,6 +49,12 @@ void startLoop(engine::Node& busy, const engine::Action& loop, const char* sound
 // The thumbnail that stands for the loop sound stays hidden while the tool works.
 engine::Action keepHidden() { return engine::forever(engine::sequence(engine::delay(0.1s), engine::hide())); }
 
+// The progress frame slides in first, with no hint of its own.
+std::vector<steps::Cue> withFrame(Shoulder_surgery& s, std::vector<steps::Cue> cues) {
+    cues.insert(cues.begin(), shoulder::frameComesIn(s, false));
+    return cues;
+}
+
 void raise(engine::ProgressBar& bar, float by) { bar.setPercentage(std::min(full, bar.percentage() + by)); }
 
 }  // namespace
@@ -64,6 +71,16 @@ shoulder::Rows shoulder::cottonStitchCream(Shoulder_surgery& s) {
          .back = [](H& h) { h.putCapBack(*h.creamCap, *h.creamApplicatorLoaded); },
          .orTouched = s.creamBottle},
         {s.creamCap});
+    arrival(r, S::ToCotton, S::CottonWaiting, withFrame(s, oneThumb(s, *s.cottonThumb)));
+    arrival(r, S::ToStitching, S::StitchingWaiting, withFrame(s, oneThumb(s, *s.stitchingThumb)),
+            [&s] { s.progressBar->setPercentage(0); });
+    arrival(r, S::ToCream, S::CreamWaiting,
+            {arrivalSound(s, 0.3s), rise(s, *s.creamBottle, 0.3s, {354.0f, 123.5f}),
+             rise(s, *s.creamCap, 0.3s, {369.6f, 220.8f}), rise(s, *s.creamApplicator, 0.3s, {476.4f, 57.7f}),
+             frameComesIn(s, true)},
+            [&s] { s.progressBar->setPercentage(0); });
+    dragHint(r, S::CottonWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
+    dragHint(r, S::StitchingWaiting, {{393.6f, 28.8f}, {393.6f, 801.4f}, {555.6f, 573.3f}});
     drag(r, S::CottonWaiting, &H::wipeBlood);
     drag(r, S::StitchingWaiting, &H::stitch);
     drag(r, S::CreamWaiting, &H::spreadCream);

@@ -38,6 +38,11 @@ constexpr Vec2 syringeGrip{0, 40};
 constexpr Vec2 syringeStance{586.8f, 719.3f};
 
 constexpr float leavesFar = 1000;
+
+// The x-ray's target waits on the fracture, under the painful point; the joystick goes down.
+constexpr Vec2 fractureSpot{469.2f, 655.3f};
+constexpr Vec2 joystickAway{401.0f, -5000};
+constexpr engine::Seconds joystickGoes = 0.8s;
 // Where the joystick's button waits while the x-ray is let go.
 constexpr Vec2 joystickButtonAway{4000, 1020};
 
@@ -70,10 +75,27 @@ shoulder::Rows shoulder::examination(Shoulder_surgery& s) {
          {.thumb = s.xrayThumb,
           .tool = s.xrayInUse,
           .toFinger = false,
-          .hideAtOnce = {s.xrayTarget, s.skeleton, s.skeletonBack, s.xray.body, s.xray.lens, s.joystickPicture},
+          .hideAtOnce = {s.xrayTarget, s.skeleton, s.skeletonBack, s.xray.body, s.xray.lens,
+                         s.joystickPicture},
           .back = [](H& h) { h.joystickButton->setPosition(at(h, joystickButtonAway)); }});
-    tool(r, S::InjectionWaiting,
-         {.thumb = s.injectionThumb, .tool = s.injectionInUse, .then = [](H& h) { h.targetRing->setVisible(true); }});
+    tool(r, S::InjectionWaiting, {.thumb = s.injectionThumb, .tool = s.injectionInUse, .then = [](H& h) {
+                                      h.targetRing->setVisible(true);
+                                  }});
+    arrival(r, S::Start, S::HammerWaiting,
+            {arrivalSound(s, 0.3s), rise(s, *s.hammerThumb, 0s, shoulder::panelSpot, true)});
+    arrival(
+        r, S::ToXray, S::XrayWaiting,
+        {arrivalSound(s, 0.4s),
+         {s.joystick, engine::moveTo(joystickGoes, at(s, joystickAway)).eased(engine::Ease::BackOut)},
+         {s.joystickButton, engine::moveTo(joystickGoes, at(s, joystickAway)).eased(engine::Ease::BackOut)},
+         rise(s, *s.xrayThumb, 0s, shoulder::panelSpot, true)},
+        [&s] { s.xrayTarget->setPosition(at(s, fractureSpot)); });
+    arrival(r, S::ToInjection, S::InjectionWaiting,
+            {arrivalSound(s, 0.3s), rise(s, *s.toolPanel, 0s, shoulder::panelPlace),
+             rise(s, *s.injectionThumb, 0.3s, shoulder::panelSpot, true)});
+    dragHint(r, S::HammerWaiting, {{328.8f, 24.3f}, {328.8f, 50.5f}});
+    dragHint(r, S::XrayWaiting, {{375.6f, 28.8f}, {487.2f, 611.2f}});
+    dragHint(r, S::InjectionWaiting, {{354.0f, 25.2f}, {354.0f, 50.5f}});
     drag(r, S::HammerWaiting, &H::tapWithHammer);
     drag(r, S::XrayWaiting, &H::lookThroughXray);
     drag(r, S::InjectionWaiting, &H::inject);

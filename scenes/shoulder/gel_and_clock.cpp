@@ -56,6 +56,11 @@ shoulder::Rows shoulder::gelAndClock(Shoulder_surgery& s) {
          .back = [](H& h) { h.putCapBack(*h.gelCap, *h.gelApplicatorLoaded); },
          .orTouched = s.gelBottle},
         {s.gelCap});
+    arrival(r, S::ToGel, S::GelWaiting,
+            {arrivalSound(s, 0.3s), rise(s, *s.gelBottle, 0.3s, shoulder::panelSpot),
+             rise(s, *s.gelCap, 0.3s, {375.6f, 132.5f}), rise(s, *s.gelApplicator, 0.3s, {476.4f, 57.7f}),
+             frameComesIn(s, true)});
+    dragHint(r, S::GelWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
     drag(r, S::GelWaiting, &H::rubGel);
     end(r, S::GelSpread, &H::gelDone);
     end(r, S::GelLeaving, &H::clockStarts);

@@ -75,11 +75,19 @@ shoulder::Rows shoulder::incision(Shoulder_surgery& s) {
     // The opener of the side that is due, drawn over the body while it is in the hand.
     if (s.openerSide >= 1 && s.openerSide <= 2) {
         tool(r, S::OpenerWaiting,
-             {.thumb = s.openerThumb,
-              .tool = s.openerInUse[s.openerSide - 1],
-              .then = [](H& h) { h.openerInUse[h.openerSide - 1]->setLocalZOrder(openerOrder); }});
+             {.thumb = s.openerThumb, .tool = s.openerInUse[s.openerSide - 1], .then = [](H& h) {
+                  h.openerInUse[h.openerSide - 1]->setLocalZOrder(openerOrder);
+              }});
     }
     tap(r, S::WoundTaps, &H::tapWound);
+    arrival(r, S::ToMarker, S::MarkerWaiting, oneThumb(s, *s.markerThumb));
+    arrival(r, S::ToCutter, S::CutterWaiting, oneThumb(s, *s.cutterThumb));
+    arrival(r, S::ToOpeners, S::OpenerWaiting, oneThumb(s, *s.openerThumb), [&s] { s.openerSide = 1; });
+    dragHint(r, S::MarkerWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
+    dragHint(r, S::CutterWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
+    if (s.openerSide == 1) dragHint(r, S::OpenerWaiting, {{388.8f, 16.2f}, {434.4f, 651.7f}});
+    if (s.openerSide == 2) dragHint(r, S::OpenerWaiting, {{388.8f, 16.2f}, {561.6f, 718.4f}});
+    dragHint(r, S::WoundTaps, {{475.2f, 625.0f}, {466.8f, 640.3f}});
     drag(r, S::MarkerWaiting, &H::drawMarkerLine);
     drag(r, S::CutterWaiting, &H::cutAlongLine);
     drag(r, S::OpenerWaiting, &H::setOpener);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/director.h"
 #include "scenes/common/tool_drag.h"
@@ -41,6 +42,10 @@ constexpr int untouchedSticker = 255;
 constexpr int placedSticker = 254;
 constexpr engine::Seconds calendarOpens = 0.7s;
 
+// The roll's drop zone, red point 1, lies at the wound's lower right.
+constexpr Vec2 plasterDropZone{610.8f, 799.5f};
+constexpr float stickerThumbScale = 0.7f;
+
 // Sticker states: waiting for a pick, one held, one just placed, the decorating done.
 constexpr int stickerReady = 1;
 constexpr int stickerHeld = 2;
@@ -64,6 +69,25 @@ shoulder::Rows shoulder::plasterAndStickers(Shoulder_surgery& s) {
     // The stickers and their done button test their own state, at any step.
     anyTap(r, &H::pickSticker);
     anyTap(r, &H::stickersDone);
+    arrival(r, S::ToPlaster, S::PlasterWaiting, oneThumb(s, *s.plasterThumb), [&s] {
+        s.plasterHalves = 1;
+        s.redPoints[0]->setPosition(at(s, plasterDropZone));
+    });
+    // The sticker thumbnails grow onto the panel, each with its sound and the hint.
+    std::vector<steps::Cue> stickers;
+    for (engine::Sprite* sticker : s.stickerThumbs) {
+        stickers.push_back(
+            {sticker,
+             engine::together(engine::scaleTo(1s, stickerThumbScale * s.units.scale()), engine::call([&s] {
+                                  play("Entry_SFX.mp3");
+                                  s.HandIndicator(0);
+                              }))});
+    }
+    arrival(r, S::ToStickers, S::Stickers, std::move(stickers), [&s] { s.stickerState = stickerReady; });
+    if (s.plasterHalves == 2) dragHint(r, S::PlasterWaiting, {{402.0f, 44.2f}, {624.0f, 743.7f}});
+    if (s.plasterHalves == 1) dragHint(r, S::PlasterWaiting, {{402.0f, 44.2f}, {480.0f, 848.2f}});
+    dragHint(r, S::Stickers, {{393.6f, 28.8f}, {393.6f, 801.4f}, {555.6f, 573.3f}});
+    if (s.plasterHalves == 2) dragHint(r, S::PlasterRoll, {{67.2f, 552.6f}, {69.6f, 554.4f}});
     drag(r, S::PlasterWaiting, &H::layPlaster);
     everyMove(r, &H::dragSticker);
     end(r, S::PlasterRoll, &H::plasterDone);

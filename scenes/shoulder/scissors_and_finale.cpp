@@ -40,6 +40,9 @@ shoulder::Rows shoulder::scissorsAndFinale(Shoulder_surgery& s) {
     Rows r;
     // No box to hit: any touch at this step takes the scissors.
     tool(r, S::ScissorsWaiting, {.thumb = s.scissorsPanel, .tool = s.scissorsInUse, .anywhere = true});
+    arrival(r, S::Calendar, S::ScissorsWaiting,
+            {arrivalSound(s, 0.3s), rise(s, *s.scissorsPanel, 0s, shoulder::panelSpot, true)});
+    dragHint(r, S::ScissorsWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
     drag(r, S::ScissorsWaiting, &H::cutPlaster);
     end(r, S::PlasterCut, &H::levelFinale);
     return r;

@@ -179,15 +179,6 @@ public:
     /// The departure sound, 0.5 s from now.
     void departureSound();
 
-    /// Puts the nodes of the last arrival on their targets, once: a tool caught while it rises
-    /// gets its panel place as home, not the point where the finger met it.
-    void settleArrival();
-    /// A node of the arrival waits `wait`, then rises onto `target` (a design point) in 0.8 s with a
-    /// little overshoot; `hint` then shows the hint.
-    void rise(engine::Node& node, engine::Seconds wait, engine::Vec2 target, bool hint = false);
-    /// Notes a node's rise of the current arrival, so that a pick-up can settle it.
-    void noteArrival(engine::Node& node, engine::ActionHandle rise, engine::Vec2 target);
-
     // --- the examination: hammer, x-ray, injection (examination.cpp) ---------------------------
 
     /// Drags at 2, 7 and 11.
@@ -407,7 +398,7 @@ public:
                                           .backSoundAfter = engine::Seconds{0.3},
                                           .inFlight = code(ShoulderStep::FlyBack),
                                           .replayHint = &Shoulder_surgery::hintAgain,
-                                          .settle = &Shoulder_surgery::settleArrival}};
+                                          .showHint = &Shoulder_surgery::showHint}};
 
     // --- the last stretch: closing, cotton, stitching, cream, plaster, stickers, scissors -------
 
@@ -467,14 +458,8 @@ private:
     void releaseTool(engine::Vec2 p);
     // The due step's hint again, as a released tool lands home.
     void hintAgain();
-
-    // The nodes the arrival in progress moves, and where each one lands.
-    struct Landing {
-        engine::Node* node;
-        engine::ActionHandle rise;
-        engine::Vec2 target;
-    };
-    std::vector<Landing> arrival_;
+    // Shows a hint row: the hint hand's drag along its path.
+    void showHint(const steps::HintRow& row, engine::Seconds);
 };
 
 }  // namespace game

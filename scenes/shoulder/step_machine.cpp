@@ -84,12 +84,26 @@ void everyMove(Rows& r, Handler handler) {
     r.drags.push_back({.drag = handler, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
 }
 
-void tap(Rows& r, ShoulderStep at, Handler handler) { r.pickUps.push_back({.waiting = code(at), .take = handler}); }
+void tap(Rows& r, ShoulderStep at, Handler handler) {
+    r.pickUps.push_back({.waiting = code(at), .take = handler});
+}
 
 void anyTap(Rows& r, Handler handler) { r.pickUps.push_back({.take = handler, .due = steps::Due::AnyStep}); }
 
 void end(Rows& r, ShoulderStep busy, void (Shoulder_surgery::*handler)()) {
     r.ends.push_back({.busy = code(busy), .end = handler});
+}
+
+void arrival(Rows& r, ShoulderStep from, ShoulderStep waiting, std::vector<steps::Cue> cues,
+             std::function<void()> then) {
+    r.arrivals.push_back(
+        {.waiting = code(waiting), .cues = std::move(cues), .from = code(from), .then = std::move(then)});
+}
+
+void dragHint(Rows& r, ShoulderStep waiting, std::vector<engine::Vec2> path) {
+    steps::HintRow row{.waiting = code(waiting), .start = path.front(), .end = path.back()};
+    row.turns.assign(path.begin() + 1, path.end() - 1);
+    r.hints.push_back(std::move(row));
 }
 
 }  // namespace shoulder

@@ -3,6 +3,7 @@
 // the few ways the shoulder writes a row: a tool with a thumbnail, a tool that is its own
 // thumbnail, a tap, a drag and a step's end.
 
+#include <functional>
 #include <vector>
 
 #include "scenes/common/step_kit.h"
@@ -46,14 +47,14 @@ Rows scissorsAndFinale(Shoulder_surgery& s);
 
 /// How a tool of the shoulder is taken and let go.
 struct Use {
-    engine::Sprite* thumb = nullptr;    ///< hidden at the pick-up and shown again after a release
-    engine::Sprite* tool = nullptr;     ///< shown at the pick-up, flown home at a release
-    bool toFinger = true;               ///< jumps to the finger (else waits for the first move)
-    Extra then = nullptr;               ///< what the pick-up does besides
-    Frames hideAtOnce{};                ///< vanish with an early release
-    Extra back = nullptr;               ///< what an early release does besides
+    engine::Sprite* thumb = nullptr;      ///< hidden at the pick-up and shown again after a release
+    engine::Sprite* tool = nullptr;       ///< shown at the pick-up, flown home at a release
+    bool toFinger = true;                 ///< jumps to the finger (else waits for the first move)
+    Extra then = nullptr;                 ///< what the pick-up does besides
+    Frames hideAtOnce{};                  ///< vanish with an early release
+    Extra back = nullptr;                 ///< what an early release does besides
     engine::Sprite* orTouched = nullptr;  ///< a second thing the finger may land on
-    bool anywhere = false;              ///< any touch at the step takes it
+    bool anywhere = false;                ///< any touch at the step takes it
 };
 
 /// A tool with a thumbnail on the panel: let go early, it flies home and hides, and the
@@ -72,5 +73,24 @@ void tap(Rows& r, ShoulderStep at, Handler handler);
 void anyTap(Rows& r, Handler handler);
 /// The step's end, when the end call comes at `busy`.
 void end(Rows& r, ShoulderStep busy, void (Shoulder_surgery::*handler)());
+/// The arrival that `tool_come` runs at the hand-over code `from`: `waiting` is written at once,
+/// then `then` runs and the cues start.
+void arrival(Rows& r, ShoulderStep from, ShoulderStep waiting, std::vector<steps::Cue> cues,
+             std::function<void()> then = {});
+/// The drag hint of the step at `waiting`, through `path` (design points: start, turns, end).
+void dragHint(Rows& r, ShoulderStep waiting, std::vector<engine::Vec2> path);
+
+// --- the cues of an arrival (arrivals.cpp) ------------------------------------------------------------
+
+/// After `wait`, the node rises onto `target` (a design point) in 0.8 s with a little overshoot;
+/// `hint` then shows the hint. A pick-up before it is there puts it there at once.
+steps::Cue rise(Shoulder_surgery& s, engine::Node& node, engine::Seconds wait, engine::Vec2 target,
+                bool hint = false);
+/// The progress frame slides in beside the body in 0.7 s; `hint` then shows the hint.
+steps::Cue frameComesIn(Shoulder_surgery& s, bool hint);
+/// A sound after `wait`: the tools' arrival, unless another is named.
+steps::Cue arrivalSound(Shoulder_surgery& s, engine::Seconds wait, const char* file = "tool_aayu.mp3");
+/// One thumbnail onto the panel spot after 0.3 s, with the arrival sound, and then the hint.
+std::vector<steps::Cue> oneThumb(Shoulder_surgery& s, engine::Node& thumb);
 
 }  // namespace game::shoulder
