@@ -173,6 +173,8 @@ bool Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
     after(*this, 0.8s, [] { play("Pachhu_gayu.mp3"); });
     xrayInUse->run(engine::sequence(engine::delay(0.5s), stopSounds(),
                                     engine::moveTo(homeFlight, savedPosition), engine::hide()));
+    // The lens goes home in the machine's frame, not left on the skin till the bones hide.
+    xray.lens->run(engine::sequence(engine::delay(0.5s), engine::moveTo(homeFlight, savedPosition)));
     for (engine::Sprite* bones : {skeleton, skeletonBack, xray.body}) {
         bones->run(engine::sequence(engine::delay(1s), engine::hide()));
     }
