@@ -34,17 +34,21 @@ using H = Hand_Surgery;
 // --- glass and stones: the front's tweezers routine with the back's items ---------------------
 
 constexpr hand::Plucks backShards{{
-    {{453.599f, 584.113f}, false, "BackPlucker1_Particle"},
-    {{602.399f, 389.409f}, true, "BackPlucker3_Particle"},
-    {{689.999f, 831.098f}, false, "BackPlucker4_Particle"},
-    {{754.799f, 594.676f}, false, "BackPlucker2_Particle"},
+    {{453.599f, 584.113f}, false},
+    {{602.399f, 389.409f}, true},
+    {{689.999f, 831.098f}, false},
+    {{754.799f, 594.676f}, false},
 }};
+constexpr hand::PluckBursts backShardBursts{"BackPlucker1_Particle", "BackPlucker3_Particle",
+                                            "BackPlucker4_Particle", "BackPlucker2_Particle"};
 constexpr hand::Plucks backPebbles{{
-    {{670.799f, 689.577f}, false, "BackStonePlucker1_Particle"},
-    {{299.999f, 525.521f}, false, "BackStonePlucker2_Particle"},
-    {{631.199f, 502.085f}, true, "BackStonePlucker3_Particle"},
-    {{427.199f, 768.0f}, false, "BackStonePlucker4_Particle"},
+    {{670.799f, 689.577f}, false},
+    {{299.999f, 525.521f}, false},
+    {{631.199f, 502.085f}, true},
+    {{427.199f, 768.0f}, false},
 }};
+constexpr hand::PluckBursts backPebbleBursts{"BackStonePlucker1_Particle", "BackStonePlucker2_Particle",
+                                             "BackStonePlucker3_Particle", "BackStonePlucker4_Particle"};
 // A back splinter being lifted shows the front glass's busy value.
 constexpr int backGlassBusy = code(Step::GlassShards) + 2;
 
@@ -58,18 +62,27 @@ constexpr hand::TweezersJob backGlassJob{Step::BackGlass,
                                          &H::backGlassShards,
                                          &H::backGlassDone,
                                          &backShards,
+                                         &backShardBursts,
                                          hand::Then::Stones,
                                          &H::backStoneRings,
                                          nullptr,
                                          nullptr,
                                          {202.799f, 503.887f}};
-constexpr hand::TweezersJob backStoneJob{Step::BackStones,      code(Step::BackStones) + 2,
-                                         Step::BackDust,        &H::backTweezersUse,
-                                         &H::backTweezersThumb, &H::backStoneTweezersTip,
-                                         &H::backStoneRings,    &H::backStones,
-                                         &H::backStoneDone,     &backPebbles,
-                                         hand::Then::Tissue,    nullptr,
-                                         &H::backTissueThumb,   &H::backDustPointers,
+constexpr hand::TweezersJob backStoneJob{Step::BackStones,
+                                         code(Step::BackStones) + 2,
+                                         Step::BackDust,
+                                         &H::backTweezersUse,
+                                         &H::backTweezersThumb,
+                                         &H::backStoneTweezersTip,
+                                         &H::backStoneRings,
+                                         &H::backStones,
+                                         &H::backStoneDone,
+                                         &backPebbles,
+                                         &backPebbleBursts,
+                                         hand::Then::Tissue,
+                                         nullptr,
+                                         &H::backTissueThumb,
+                                         &H::backDustPointers,
                                          {455.999f, 300.169f}};
 
 // --- rubbing: the front's routine with the back's items --------------------------------------

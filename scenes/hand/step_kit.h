@@ -26,8 +26,6 @@ inline constexpr float hopHeight = 100;
 inline constexpr engine::Vec2 laserBeamRest{188.399f, 107.268f};
 /// A band-aid's place on the panel, where its drag hint starts (design point).
 inline constexpr engine::Vec2 bandAidOnPanel{440.399f, 59.493f};
-/// The end of a tool's work: back to `home` in 0.5 s under the back-in easing, then out of sight.
-engine::Action backHome(engine::Vec2 home);
 
 /// Every checked item of a rubbing job rubbed clean bursts and goes with a praise voice; the last
 /// burst is the scene's.
