@@ -73,6 +73,38 @@ private:
     bool ok_ = false;
 };
 
+// The highest level, in dB of full scale, that the wave of one channel reaches between its samples
+// as well as on them: read at four times its rate through a windowed sinc, as a player's converter
+// would rebuild it. A loop is read round its join; anything else starts and ends in silence.
+double TruePeakDb(const Sint16* samples, long frames, int channel, bool looped) {
+    constexpr int kSide = 8;  // taps on each side of a point between samples
+    constexpr int kPhases = 4;
+    constexpr double kPi = 3.14159265358979323846;
+    double kernel[kPhases][2 * kSide] = {};
+    for (int p = 1; p < kPhases; ++p) {
+        for (int j = 0; j < 2 * kSide; ++j) {
+            const double t = double(p) / kPhases + (kSide - 1 - j);  // from the point to sample j
+            const double window =
+                0.42 + 0.5 * std::cos(kPi * t / kSide) + 0.08 * std::cos(2 * kPi * t / kSide);
+            kernel[p][j] = std::sin(kPi * t) / (kPi * t) * window;
+        }
+    }
+    auto at = [&](long i) -> double {
+        if (looped) return samples[2 * (((i % frames) + frames) % frames) + channel];
+        return i < 0 || i >= frames ? 0.0 : samples[2 * i + channel];
+    };
+    double peak = 0;
+    for (long i = -1; i < frames; ++i) {
+        peak = std::max(peak, std::abs(at(i)));
+        for (int p = 1; p < kPhases; ++p) {
+            double value = 0;
+            for (int j = 0; j < 2 * kSide; ++j) value += kernel[p][j] * at(i - (kSide - 1) + j);
+            peak = std::max(peak, std::abs(value));
+        }
+    }
+    return 20 * std::log10(std::max(peak, 1.0) / 32768.0);
+}
+
 class BakedFolder : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { entries_ = new std::vector<Entry>(ReadManifest()); }
@@ -196,7 +228,16 @@ TEST_F(BakedFolder, SoundsDecodeToTheirBakedLengthAndLoopsJoinSmoothly) {
         int decoded = 0;
         for (long i = 0; i < 2 * frames; ++i) decoded = std::max(decoded, std::abs(int(samples[i])));
         EXPECT_LT(20 * std::log10(std::max(decoded, 1) / 32768.0), -1.0) << e.name << " peaks as decoded";
-        if ((e.kind == "loop" || e.kind == "music") && frames > 2) {
+        const bool looped = e.kind == "loop" || e.kind == "music";
+        for (int channel = 0; channel < (e.kind == "music" ? 2 : 1); ++channel)
+            EXPECT_LT(TruePeakDb(samples, frames, channel, looped), -1.0)
+                << e.name << " peaks between samples";
+        if (looped && frames > 2) {
+            // A loop is heard from its first sample at every start: that lies near silence (within 2 %
+            // of full scale, what the codec leaves of a zero crossing in a hiss), or each start
+            // clicks; and so, as the join is smooth, does its last.
+            const int edge = std::max(std::abs(int(samples[0])), std::abs(int(samples[2 * (frames - 1)])));
+            EXPECT_LT(edge, 655) << e.name << " starts or ends away from zero";
             // Across the join a loop bends no more sharply than it does inside: a click is a spike in
             // the second difference, which plain steps of a loud low tone would hide.
             auto at = [&](long i) { return int(samples[2 * ((i + frames) % frames)]); };

@@ -1,5 +1,6 @@
 #include "scenes/common/rubbing.h"
 
+#include "engine/director.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/tool_drag.h"
@@ -53,6 +54,35 @@ bool barFilled(engine::ProgressBar& bar) {
     if (bar.percentage() < fullBar) return false;
     bar.setPercentage(doneBar);
     return true;
+}
+
+int rub(const RubJob& job, engine::Vec2 finger, const DesignUnits& u) {
+    followFinger(job.frames, job.tip, finger, u.at(job.tipOffset.x, job.tipOffset.y));
+    const int rubs = rubItems(job.tip, job.items, job.wipe, job.bar);
+    if (job.reddens != nullptr) job.reddens->setOpacity(job.reddens->opacity() + rubs);
+    if (rubs > 0) engine::Director::get().audio().resume(job.loop);
+    return rubs;
+}
+
+engine::ParticleSystem* clearRubbedItems(engine::Node& layer, const RubJob& job, const DesignUnits& u,
+                                         const std::function<void()>& praise) {
+    engine::ParticleSystem* last = nullptr;
+    for (const Cleared& c : job.cleared) {
+        engine::Sprite& item = *job.items[c.item];
+        if (!rubbedClean(item)) continue;
+        last = clearRubbed(layer, item, *job.pointers[c.item], u.at(c.burst.x, c.burst.y), praise);
+    }
+    return last;
+}
+
+void putDown(const RubJob& job) {
+    park(job.tip, rubbedParking);
+    engine::Director::get().audio().stop(job.loop);
+}
+
+void endRub(const RubJob& job) {
+    for (engine::Sprite* item : job.items) item->setOpacity(job.endOpacity);
+    putDown(job);
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 // bar fills by one share a rub, and an item rubbed clean bursts and goes. An item that must not
 // be cleared (again) waits at opacity 11, where the next rub clears it.
 
+#include <cstdint>
 #include <functional>
 #include <span>
 
 #include "engine/effects.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "shell/design_units.h"
 
 namespace game {
 
@@ -34,5 +36,41 @@ engine::ParticleSystem* clearRubbed(engine::Node& layer, engine::Sprite& item, e
                                     engine::Vec2 burstAt, std::function<void()> praise);
 /// True once the bar is full; it drops to 99 % so that the job ends only once.
 bool barFilled(engine::ProgressBar& bar);
+
+// --- a rubbing job -------------------------------------------------------------------------------
+
+/// An item that bursts and goes once rubbed clean, and where it bursts (a design point).
+struct Cleared {
+    std::size_t item;
+    engine::Vec2 burst;
+};
+
+/// One rubbing job: its tool, its items and which of them are checked, its bar and its loop.
+struct RubJob {
+    std::span<engine::Sprite* const> frames;  ///< all follow the finger
+    engine::Sprite& tip;
+    engine::Vec2 tipOffset;  ///< from the finger, in design units
+    std::span<engine::Sprite* const> items;
+    std::span<engine::Sprite* const> pointers;  ///< item k's pointer, for the cleared items
+    std::span<const Cleared> cleared;           ///< the cleared checks, in their order
+    float wipe;                                 ///< opacity an item loses each rub
+    std::uint32_t loop;
+    engine::ProgressBar& bar;
+    engine::Sprite* reddens = nullptr;  ///< a tool frame that gains 1 opacity with each rub
+    int endOpacity = 0;                 ///< what every item is wiped to when the job ends
+};
+
+/// The tool follows the finger and rubs what its tip meets; its loop sounds from the first rub
+/// on. Returns the rubs made.
+int rub(const RubJob& job, engine::Vec2 finger, const DesignUnits& u);
+/// Every checked item rubbed clean bursts and goes, whichever tool is in the hand, with `praise`
+/// after each burst. Returns the last burst, or null when none was cleared.
+engine::ParticleSystem* clearRubbedItems(engine::Node& layer, const RubJob& job, const DesignUnits& u,
+                                         const std::function<void()>& praise);
+/// The job's tool is done: the tip probe is parked, the loop stops.
+void putDown(const RubJob& job);
+/// The job's bar is full: every item is wiped to the end value (one not yet cleared bursts on
+/// the next check) and the tool is put down.
+void endRub(const RubJob& job);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/progress_bar.h"
+#include "scenes/common/taking.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
@@ -45,23 +46,22 @@ constexpr Vec2 bandageFall{0, -800};
 
 // --- the tweezers -----------------------------------------------------------------------------
 
-constexpr Vec2 tweezersTip{-110, 0};
-using hand::Pluck;
 constexpr hand::Plucks shards{{
-    {{273.599f, 579.606f}, true, "Plucker1_Particle"},
-    {{681.599f, 675.155f}, false, "Plucker2_Particle"},
-    {{419.999f, 861.746f}, false, "Plucker3_Particle"},
-    {{574.799f, 794.141f}, false, "Plucker4_Particle"},
+    {{273.599f, 579.606f}, true},
+    {{681.599f, 675.155f}, false},
+    {{419.999f, 861.746f}, false},
+    {{574.799f, 794.141f}, false},
 }};
+constexpr hand::PluckBursts shardBursts{"Plucker1_Particle", "Plucker2_Particle", "Plucker3_Particle",
+                                        "Plucker4_Particle"};
 constexpr hand::Plucks pebbles{{
-    {{713.999f, 914.929f}, false, "StonePlucker1_Particle"},
-    {{326.399f, 505.690f}, false, "StonePlucker2_Particle"},
-    {{441.599f, 742.760f}, true, "StonePlucker3_Particle"},
-    {{579.599f, 659.831f}, false, "StonePlucker4_Particle"},
+    {{713.999f, 914.929f}, false},
+    {{326.399f, 505.690f}, false},
+    {{441.599f, 742.760f}, true},
+    {{579.599f, 659.831f}, false},
 }};
-constexpr Vec2 liftBy{0, 20};
-constexpr Vec2 throwBy{100, -800};  // over the panel and off the screen
-constexpr float throwHeight = 400;
+constexpr hand::PluckBursts pebbleBursts{"StonePlucker1_Particle", "StonePlucker2_Particle",
+                                         "StonePlucker3_Particle", "StonePlucker4_Particle"};
 constexpr Vec2 stonesHintStart{415.199f, 64.902f};
 constexpr Vec2 stonesHintEnd{202.799f, 503.887f};
 constexpr Vec2 tissueHintStart{433.199f, 62.197f};
@@ -104,24 +104,6 @@ void runCut(Hand_Surgery& s, const Cut& cut) {
     setDragHint(s, cut.hintStart, cut.hintEnd);
 }
 
-// One item of a tweezers job: the tweezers hop onto it and shut, lift it, and fling it away.
-void pluck(Hand_Surgery& s, const hand::TweezersJob& job, const Pluck& item, engine::Sprite& thing) {
-    const DesignUnits& u = s.units;
-    const Vec2 grip = u.at(item.grip.x, item.grip.y);
-    const Vec2 lift = u.at(liftBy.x, liftBy.y);
-    const Action hop = engine::jumpTo(0.5s, grip, hopHeight, 1);
-    const auto& tweezers = s.*job.tweezers;
-    tweezers[0]->run(engine::sequence(hop, engine::hide(), engine::moveBy(1s, lift), backHome(s.toolHome)));
-    tweezers[1]->run(engine::sequence(hop, engine::show(), engine::moveBy(1s, lift), backHome(s.toolHome)));
-    thing.run(engine::sequence(engine::delay(0.5s), engine::moveBy(1s, lift),
-                               engine::jumpBy(1s, u.at(throwBy.x, throwBy.y), throwHeight, 1)));
-    if (item.hurts) s.run(soundAfter(0.5s, "Ouch.mp3"));
-    s.run(soundAfter(0.5s, "Button_Drop_Sound.mp3"));
-    (s.*job.thumb)->run(showAfter(2s));
-    s.run(reopenAfter(2.1s, s.stepCode, job.busy, code(job.waiting)));
-    s.scheduleTimer(item.burst, 2s);
-}
-
 // The glass is out: the stones' rings come, and the tweezers stay on the panel for them.
 void closeToStones(Hand_Surgery& s, const hand::TweezersJob& job) {
     s.stepCode = code(job.waiting) + 3;
@@ -147,29 +129,22 @@ void closeToTissue(Hand_Surgery& s, const hand::TweezersJob& job) {
 }
 
 using H = Hand_Surgery;
-constexpr hand::TweezersJob frontGlass{Step::GlassShards,
-                                       code(Step::GlassShards) + 2,
-                                       Step::FrontStones,
-                                       &H::tweezersUse,
-                                       &H::tweezersThumb,
-                                       &H::glassTweezersTip,
-                                       &H::glassRings,
-                                       &H::glassShards,
-                                       &H::glassDone,
-                                       &shards,
-                                       hand::Then::Stones,
-                                       &H::stoneRings,
-                                       nullptr,
-                                       nullptr,
-                                       stonesHintEnd};
-constexpr hand::TweezersJob frontStones{Step::FrontStones,  code(Step::FrontStones) + 2,
-                                        Step::FrontDust,    &H::tweezersUse,
-                                        &H::tweezersThumb,  &H::stoneTweezersTip,
-                                        &H::stoneRings,     &H::stones,
-                                        &H::stoneDone,      &pebbles,
-                                        hand::Then::Tissue, nullptr,
-                                        &H::tissueThumb,    &H::dustPointers,
-                                        tissueHintEnd};
+constexpr hand::TweezersJob frontGlass{Step::GlassShards, code(Step::GlassShards) + 2,
+                                       Step::FrontStones, &H::tweezersUse,
+                                       &H::tweezersThumb, &H::glassTweezersTip,
+                                       &H::glassRings,    &H::glassShards,
+                                       &H::glassDone,     &shards,
+                                       &shardBursts,      hand::Then::Stones,
+                                       &H::stoneRings,    nullptr,
+                                       nullptr,           stonesHintEnd};
+constexpr hand::TweezersJob frontStones{Step::FrontStones, code(Step::FrontStones) + 2,
+                                        Step::FrontDust,   &H::tweezersUse,
+                                        &H::tweezersThumb, &H::stoneTweezersTip,
+                                        &H::stoneRings,    &H::stones,
+                                        &H::stoneDone,     &pebbles,
+                                        &pebbleBursts,     hand::Then::Tissue,
+                                        nullptr,           &H::tissueThumb,
+                                        &H::dustPointers,  tissueHintEnd};
 
 }  // namespace
 
@@ -221,19 +196,15 @@ bool Hand_Surgery::pluckStones(Vec2 p) { return hand::pluckFirst(*this, p, front
 // Takes the first pending item the tip meets. The job closes on the very move that takes its
 // last item, so that a finger lifted at once leaves nothing half done.
 bool hand::pluckFirst(Hand_Surgery& s, Vec2 p, const TweezersJob& job) {
-    engine::Sprite& tip = *(s.*job.tip);
-    const auto& rings = s.*job.rings;
     std::span<int> done = s.*job.done;
-    followFinger(s.*job.tweezers, tip, p, s.units.at(tweezersTip.x, tweezersTip.y));
-    const auto hit = firstTouched(tip, rings, done);
+    const TakingJob taking{s.*job.tweezers, *(s.*job.tip), s.*job.rings, s.*job.things, done, *job.items};
+    const auto hit = takeFirst(s, taking, p, s.toolHome, s.units);
     if (!hit) return false;
     s.hint.stop();
-    done[*hit] = ItemTaken;
     s.stepCode = job.busy;
-    play("open_the_popup.mp3");
-    park(*rings[*hit], parked);
-    rings[*hit]->setVisible(false);
-    pluck(s, job, (*job.items)[*hit], *(s.*job.things)[*hit]);
+    (s.*job.thumb)->run(showAfter(2s));
+    s.run(reopenAfter(2.1s, s.stepCode, job.busy, code(job.waiting)));
+    s.scheduleTimer((*job.bursts)[*hit], 2s);
     if (allTaken(done)) {
         closeItems(done);
         if (job.then == Then::Stones) {

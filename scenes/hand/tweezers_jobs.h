@@ -5,17 +5,14 @@
 
 #include <array>
 
+#include "scenes/common/taking.h"
 #include "scenes/hand/hand_surgery.h"
 
 namespace game::hand {
 
-/// One item the tweezers take out.
-struct Pluck {
-    engine::Vec2 grip;  ///< where the tweezers jump to, so that their tip is on the item
-    bool hurts;         ///< the patient says ouch
-    const char* burst;  ///< the item's burst timer
-};
-using Plucks = std::array<Pluck, 4>;
+/// The four items a job takes out, and the burst timer of each.
+using Plucks = std::array<TakeSpot, 4>;
+using PluckBursts = std::array<const char*, 4>;
 
 /// What a job's close brings in: the stones' rings, or the tissue with its bar and pointers.
 enum class Then { Stones, Tissue };
@@ -32,6 +29,7 @@ struct TweezersJob {
     Hand_Surgery::Sprites4 Hand_Surgery::*things;
     std::array<int, 4> Hand_Surgery::*done;
     const Plucks* items;
+    const PluckBursts* bursts;
     Then then;
     Hand_Surgery::Sprites4 Hand_Surgery::*nextRings;     ///< Then::Stones: the stones' rings
     engine::Sprite* Hand_Surgery::*nextThumb;            ///< Then::Tissue: the tissue thumbnail

@@ -23,6 +23,9 @@ FESTIVAL_VOICE = "(voice_cmu_us_slt_arctic_hts)"
 # Loudness aimed at, in LUFS, and the highest peak allowed, in dBFS, by role.
 TARGETS = {"voice": -18.0, "effect": -20.0, "loop": -25.0, "music": -24.0}
 PEAK_LIMIT = -1.5
+# The codec may overshoot what it is given; what a player decodes must stay under this.
+DECODED_PEAK_LIMIT = -1.2
+OVERSAMPLING = 4
 SILENT_PEAK = -45.0
 # Samples of the loop itself encoded before and after it, so the encoder sees the join.
 LOOP_GUARD = 1152
@@ -244,7 +247,7 @@ def render_recipe(sound, workdir):
         mixed.extend([0.0] * RATE)
         mixed = filter_samples(where, mixed, sound["mix"])
     if loop:
-        mixed = fold(mixed, round(loop * RATE))
+        mixed = quiet_join(fold(mixed, round(loop * RATE)))
     else:
         mixed = trim_lead(mixed)
         mixed = trim_tail(mixed)
@@ -278,6 +281,34 @@ def fold(samples, period):
         for i, value in enumerate(samples[start : start + period]):
             out[i] += value
     return out
+
+
+def quiet_join(samples, window=220, quiet=0.01):
+    """Turns a loop round so that it starts, and so ends, at a zero crossing by its quietest 5 ms.
+
+    A loop is heard from its first sample at every start and resume: one that starts partway up a
+    wave clicks there. The sound itself does not change, only where its period begins; a loop that
+    already starts and ends near silence is left as it is."""
+    n = len(samples)
+    peak = max((abs(x) for x in samples), default=0.0)
+    ends = list(samples[:16]) + list(samples[-16:])
+    if n < 4 * window or peak == 0 or max(abs(x) for x in ends) <= quiet * peak:
+        return samples
+    # The energy of every window of the period, read round the join.
+    squares = [x * x for x in samples]
+    energy = sum(squares[-window // 2 :]) + sum(squares[: window - window // 2])
+    quietest, least = 0, energy
+    for i in range(1, n):
+        energy += squares[(i + window - window // 2 - 1) % n] - squares[(i - window // 2 - 1) % n]
+        if energy < least:
+            quietest, least = i, energy
+    # About that window, the crossing whose two samples are nearest zero.
+    best, start = None, quietest
+    for i in range(quietest - 2 * window, quietest + 2 * window):
+        a, b = samples[(i - 1) % n], samples[i % n]
+        if (a <= 0 < b or b <= 0 < a) and (best is None or abs(a) + abs(b) < best):
+            best, start = abs(a) + abs(b), i % n
+    return samples[start:] + samples[:start]
 
 
 def trim_lead(samples, threshold=0.001):
@@ -415,31 +446,78 @@ def peak_db(samples):
     return 20 * math.log10(peak) if peak > 0 else -200.0
 
 
+def oversampled(source, samples, channels=1):
+    """The sound read at four times its rate, so that the peaks between its samples show."""
+    cmd = ["sox", "-V1", "-R", "-t", "f32", "-r", str(RATE), "-c", str(channels), "-"]
+    cmd += ["-t", "f32", "-r", str(OVERSAMPLING * RATE), "-c", str(channels), "-", "rate", "-v"]
+    out = run(cmd, source, samples.tobytes())
+    result = array.array("f")
+    result.frombytes(out[: len(out) // 4 * 4])
+    return result
+
+
+def true_peak_db(source, samples, channels=1):
+    """The highest level the sound reaches between its samples as well as on them, in dBTP."""
+    return peak_db(oversampled(source, samples, channels))
+
+
+def frame_tops(source, samples, channels=1):
+    """For each frame, the highest level the wave reaches within half a sample of it, any channel."""
+    up = oversampled(source, samples, channels)
+    frames = len(samples) // channels
+    half = OVERSAMPLING // 2
+    values = [abs(x) for x in up]
+    tops = [0.0] * frames
+    for i in range(frames):
+        lo = max(0, (i * OVERSAMPLING - half) * channels)
+        hi = min(len(values), (i * OVERSAMPLING + half + 1) * channels)
+        on = max(abs(samples[i * channels + c]) for c in range(channels))
+        tops[i] = max(on, max(values[lo:hi], default=0.0))
+    return tops
+
+
 def level(source, samples, role, channels=1):
     """Scales a sound to its role's loudness. Where that would pass the peak limit, a limiter takes
-    up to 6 dB off the highest peaks, and beyond that the whole sound is made quieter."""
-    peak = peak_db(samples)
-    if peak < SILENT_PEAK:
-        raise BakeError(source, f"the sound is silent (peak {peak:.1f} dBFS)")
+    up to 6 dB off the highest peaks, and beyond that the whole sound is made quieter. Peaks are
+    true peaks: a fast wave can swing higher between two samples than on either of them, and a
+    player's converter reproduces that swing."""
+    if peak_db(samples) < SILENT_PEAK:
+        raise BakeError(source, f"the sound is silent (peak {peak_db(samples):.1f} dBFS)")
+    peak = true_peak_db(source, samples, channels)
     looped = role in ("loop", "music")
     lufs = loudness(source, samples, channels, looped)
     gain = min(TARGETS[role] - lufs, PEAK_LIMIT - peak + (0 if looped else 6))
+    return scaled(source, samples, gain, role, channels)
+
+
+def scaled(source, samples, gain, role, channels=1):
+    """The sound made `gain` dB louder, its true peaks held under the limit; with its loudness and
+    true peak."""
     scale = 10 ** (gain / 20)
     out = array.array("f", (x * scale for x in samples))
-    if peak + gain > PEAK_LIMIT:
-        out = limit(out, 10 ** (PEAK_LIMIT / 20), channels)
-    return out, loudness(source, out, channels, looped), peak_db(out)
+    ceiling = 10 ** (PEAK_LIMIT / 20)
+    peak = true_peak_db(source, out, channels)
+    if peak > PEAK_LIMIT:
+        out = limit(out, ceiling, channels, frame_tops(source, out, channels))
+        # The limiter's gain is smooth, so between two held samples a little may still stand over.
+        peak = true_peak_db(source, out, channels)
+        if peak > PEAK_LIMIT:
+            rest = 10 ** ((PEAK_LIMIT - peak) / 20)
+            out = array.array("f", (x * rest for x in out))
+            peak = PEAK_LIMIT
+    return out, loudness(source, out, channels, role in ("loop", "music")), peak
 
 
-def limit(samples, ceiling, channels, radius=220):
-    """Holds every sample under the ceiling with a smooth gain that starts falling 5 ms ahead.
+def limit(samples, ceiling, channels, tops=None, radius=220):
+    """Holds every frame under the ceiling with a smooth gain that starts falling 5 ms ahead.
 
+    A frame's level is its highest sample, or `tops[i]` where given (the true peak about it).
     Each gain is the least needed within `radius` samples, then averaged over a window no wider,
-    so no sample is left above the ceiling."""
+    so no frame is left above the ceiling."""
     frames = len(samples) // channels
     need = [1.0] * frames
     for i in range(frames):
-        top = max(abs(samples[i * channels + c]) for c in range(channels))
+        top = tops[i] if tops else max(abs(samples[i * channels + c]) for c in range(channels))
         if top > ceiling:
             need[i] = ceiling / top
     held = [1.0] * frames
@@ -484,6 +562,20 @@ def encode(source, samples, path, channels=1, loop=False, bitrate=128):
         run(["lame", "--quiet", "--noreplaygain", "-m", mode, "-b", str(bitrate), "-q", "2", wav, path], source)
     if loop:
         add_to_gapless_tag(source, path, LOOP_GUARD, LOOP_GUARD)
+
+
+def encode_under_limit(source, samples, path, role, lufs, channels=1, loop=False, bitrate=128):
+    """Encodes, then reads the file back as a player will. Where the codec's overshoot takes a true
+    peak past the decoded limit, the sound is made that much quieter and encoded again.
+
+    Returns the loudness and the true peak of what was encoded."""
+    for _ in range(3):
+        encode(source, samples, path, channels, loop=loop, bitrate=bitrate)
+        peak = true_peak_db(source, sox_samples(source, [path], [], channels), channels)
+        if peak <= DECODED_PEAK_LIMIT:
+            return lufs, peak
+        samples, lufs, _ = scaled(source, samples, PEAK_LIMIT - peak, role, channels)
+    raise BakeError(source, f"the encoded sound still peaks at {peak:.1f} dBTP")
 
 
 def _crc16(data):

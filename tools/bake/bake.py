@@ -358,10 +358,11 @@ def _make(job, folder):
             role = "music"
             channels = 2
             samples, _ = audio.render_score(job.params["score"], folder)
-        samples, lufs, peak = audio.level(job.source, samples, role, channels)
+        samples, lufs, _ = audio.level(job.source, samples, role, channels)
         looped = role in ("loop", "music")
         first = spot(job.outputs[0])
-        audio.encode(job.source, samples, first, channels, loop=looped, bitrate=160 if channels == 2 else 128)
+        lufs, peak = audio.encode_under_limit(job.source, samples, first, role, lufs, channels, loop=looped,
+                                              bitrate=160 if channels == 2 else 128)
         frames = len(samples) // channels
         for name in job.outputs:
             if name != job.outputs[0]:

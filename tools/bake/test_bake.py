@@ -228,6 +228,28 @@ class BakeTest(unittest.TestCase):
                 self.assertAlmostEqual(lufs, target, delta=0.2)
                 self.assertLess(peak, -1)
 
+    def test_levelling_holds_true_peaks_under_the_limit(self):
+        # A quarter-rate sine sampled half-way up each swing: its samples reach only 0.71 of its crest.
+        rate = bake.audio.RATE
+        sine = bake.audio.array.array("f", (0.5 * math.sin(math.pi * (i / 2 + 0.25)) for i in range(rate)))
+        self.assertAlmostEqual(bake.audio.peak_db(sine), bake.audio.true_peak_db("sine", sine) - 3.0, delta=0.2)
+        for role in ("effect", "loop"):
+            with self.subTest(role):
+                out, _, peak = bake.audio.level("sine", sine, role)
+                self.assertLessEqual(peak, bake.audio.PEAK_LIMIT + 0.01)
+                self.assertLessEqual(bake.audio.true_peak_db("sine", out), bake.audio.PEAK_LIMIT + 0.01)
+
+    def test_a_loop_starts_at_a_quiet_zero_crossing_and_keeps_its_sound(self):
+        # A hum swelling and fading four times a second, written to start at its loudest.
+        rate = bake.audio.RATE
+        hum = bake.audio.array.array("f", (math.cos(2 * math.pi * 4 * i / rate) ** 2 * math.sin(2 * math.pi * 220 * i / rate + 1)
+                                           for i in range(rate)))
+        turned = bake.audio.quiet_join(hum)
+        self.assertEqual(sorted(turned), sorted(hum))
+        self.assertLess(max(abs(turned[0]), abs(turned[-1])), 0.01 * max(hum))
+        start = (list(turned) + list(turned)).index(hum[0])
+        self.assertEqual(list(turned[start:]) + list(turned[:start]), list(hum))
+
     def test_a_missing_or_broken_sound_font_fails_instead_of_playing_another(self):
         path = self.write("common/sounds/knock.txt", "sound: knock.mp3\n  role: effect\n"
                           "  at 0: note 0.1 woodblock C6\n")
