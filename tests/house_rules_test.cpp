@@ -55,14 +55,16 @@ std::optional<std::string> brokenRule(std::string_view from, std::string_view in
         return "only the scene table knows the treatments";
     }
     if (b.backEnd && !a.backEnd && a.rank != 0) return "only the desktop program sees the engine's back ends";
-    if (a.rank == 6 && !a.backEnd && b.backEnd) return "the engine's core sees its back ends only through its services";
+    if (a.rank == 6 && !a.backEnd && b.backEnd)
+        return "the engine's core sees its back ends only through its services";
     if (a.backEnd && b.backEnd && from.starts_with("engine/sdl/") && included.starts_with("engine/headless/"))
         return "the real back ends do not lean on the windowless ones";
     if (b.rank >= a.rank) return std::nullopt;
     // Upwards only by the named exceptions.
     const bool screen = a.rank == 2 || a.rank == 3 || a.rank == 4;
     if ((a.rank == 3 || a.rank == 4) && (b.rank == 2 || b.rank == 3)) return std::nullopt;
-    if (screen && (included == "app/globals.h" || included == "app/application.h" || included == "app/scene_table.h"))
+    if (screen &&
+        (included == "app/globals.h" || included == "app/application.h" || included == "app/scene_table.h"))
         return std::nullopt;
     return "includes point down the layers";
 }

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -33,7 +34,8 @@ private:
 };
 
 std::optional<Image> TtfFont::draw(char32_t c) const {
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
@@ -67,7 +69,8 @@ std::optional<Image> TtfFont::draw(char32_t c) const {
 bool drawsInk(TTF_Font* font) {
     for (const char32_t probe : {U'A', U'0', U'a'}) {
         if (TTF_GlyphIsProvided32(font, static_cast<Uint32>(probe)) == 0) continue;
-        SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(probe), {255, 255, 255, 255});
+        SDL_Surface* glyph =
+            TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(probe), {255, 255, 255, 255});
         if (glyph == nullptr) return false;
         bool ink = false;
         SDL_LockSurface(glyph);

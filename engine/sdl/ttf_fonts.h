@@ -22,8 +22,8 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<Font>> fonts_;  // by path, size and weight
-    std::set<std::string> damaged_;                      // by path: not opened again
-    bool started_ = false;                               // SDL2_ttf counts its users
+    std::set<std::string> damaged_;                       // by path: not opened again
+    bool started_ = false;                                // SDL2_ttf counts its users
 };
 
 }  // namespace engine
