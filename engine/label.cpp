@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/director.h"
@@ -67,19 +68,49 @@ public:
         for (auto& [key, font] : fonts_) TTF_CloseFont(font);
         if (TTF_WasInit() != 0) TTF_Quit();
     }
+    /// The font, or null when it is missing or damaged (a damaged one is not opened again).
     TTF_Font* open(const std::string& path, int size, bool bold) {
+        if (damaged_.contains(path)) return nullptr;
         const std::string key = path + '\n' + std::to_string(size) + (bold ? "b" : "");
         if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
         if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
         TTF_Font* font = TTF_OpenFont(path.c_str(), size);
         if (font == nullptr) return nullptr;
+        if (!drawsInk(font)) {
+            TTF_CloseFont(font);
+            damaged_.insert(path);
+            return nullptr;
+        }
         if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         fonts_.emplace(key, font);
         return font;
     }
 
 private:
+    // A font cut short still opens, its tables of names and sizes being at the front, but its
+    // outlines are gone and every glyph comes out blank: one letter it claims to have must show.
+    static bool drawsInk(TTF_Font* font) {
+        for (const char32_t probe : {U'A', U'0', U'a'}) {
+            if (TTF_GlyphIsProvided32(font, static_cast<Uint32>(probe)) == 0) continue;
+            SDL_Surface* glyph =
+                TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(probe), {255, 255, 255, 255});
+            if (glyph == nullptr) return false;
+            bool ink = false;
+            SDL_LockSurface(glyph);
+            for (int y = 0; y < glyph->h && !ink; ++y) {
+                const auto* row = static_cast<const std::uint32_t*>(glyph->pixels) +
+                                  static_cast<std::ptrdiff_t>(y) * glyph->pitch / 4;
+                for (int x = 0; x < glyph->w && !ink; ++x) ink = (row[x] >> 24) != 0;
+            }
+            SDL_UnlockSurface(glyph);
+            SDL_FreeSurface(glyph);
+            return ink;
+        }
+        return true;  // no Latin letter to judge by
+    }
+
     std::map<std::string, TTF_Font*> fonts_;
+    std::set<std::string> damaged_;
 };
 
 TTF_Font* openFont(const std::string& path, int size, bool bold) {

@@ -253,3 +253,59 @@ TEST_F(StepKitTest, WalksStopAsTheirRowsSay) {
 }
 
 }  // namespace
+
+// A level whose step ends hand over to the next arrival: the arrival of the hand-over code writes
+// its waiting code at once, and a pick-up while a tool still rises lands it first, so that its
+// home is its resting place and not where the finger caught it.
+TEST_F(StepKitTest, AHandOverArrivalLandsWhatStillRisesAtThePickUpAndItsHintsComeInOrder) {
+    using T = TinyTreatment;
+    constexpr int handOver = 7;
+    int extras = 0;
+    s->stepCode = handOver;
+    s->thumb->setPosition({100, -400});
+    steps::Rows<T> rows;
+    rows.arrivals.push_back({.waiting = waiting,
+                             .cues = {{.node = s->thumb,
+                                       .move = engine::moveTo(1s, thumbPlace),
+                                       .settles = true,
+                                       .lands = thumbPlace}},
+                             .from = handOver,
+                             .then = [&extras] { ++extras; }});
+    // Taken by the ring or by the thumbnail; the tool jumps to the finger and the marker shows.
+    rows.pickUps.push_back({.waiting = waiting,
+                            .inHand = inHand,
+                            .tool = {.touched = s->ring,
+                                     .thumb = s->thumb,
+                                     .shown = {s->tool},
+                                     .home = s->thumb,
+                                     .orTouched = s->thumb,
+                                     .toFinger = s->tool},
+                            .then = [](T& t) { t.marker->setVisible(true); }});
+    rows.hints.push_back({.waiting = waiting, .end = ringPlace});
+    rows.hints.push_back({.waiting = busy, .end = ownPlace});
+    rows.hints.push_back({.end = thumbPlace, .due = steps::Due::AnyStep, .also = [&extras] { ++extras; }});
+
+    ASSERT_TRUE(s->kit.arriveFrom(rows));
+    EXPECT_EQ(s->stepCode, waiting);  // at once, not a step later
+    EXPECT_EQ(extras, 1);
+    EXPECT_FALSE(s->kit.arriveFrom(rows));  // nothing arrives at a waiting code
+
+    // Both due hints come, in the table's order, the later one last; the other step's does not.
+    s->kit.hint(rows);
+    h.step(2);
+    EXPECT_EQ(extras, 2);
+    EXPECT_EQ(s->hintShownAt, thumbPlace);
+
+    // Half way up, the finger lands on the rising thumbnail.
+    h.wait(0.5);
+    const Vec2 caught = s->thumb->position();
+    ASSERT_NE(caught, thumbPlace);
+    ASSERT_TRUE(s->kit.pickUp(rows, caught));
+    EXPECT_EQ(s->thumb->position(), thumbPlace);
+    EXPECT_EQ(s->home, (thumbPlace + Vec2{0, 10}));
+    EXPECT_EQ(s->tool->position(), caught);
+    EXPECT_TRUE(s->marker->isVisible());
+    // It stays landed: the rise was stopped, not left to run on from there.
+    h.wait(1);
+    EXPECT_EQ(s->thumb->position(), thumbPlace);
+}

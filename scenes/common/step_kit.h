@@ -22,6 +22,7 @@
 // Rows are tested in the order of the table; within a step code the first due row wins.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -95,6 +96,14 @@ struct Tool {
     /// A tool that is its own thumbnail waits below the panel where it was built, and rests on
     /// the panel once it has risen.
     bool risesOntoPanel = false;
+    /// A second thing the finger may land on to take the tool (the bottle beside its applicator).
+    engine::Sprite* orTouched = nullptr;
+    /// Any touch at the step takes the tool, wherever it lands.
+    bool anywhere = false;
+    /// Their actions end at the pick-up: a thumbnail still rising, a tool still on its way home.
+    std::vector<engine::Node*> stopped{};
+    /// Jumps to the finger at the pick-up; null: it waits where it is for the first move.
+    engine::Node* toFinger = nullptr;
 };
 
 /// A step's pick-up or tap. Either `take`, the level's own handler (true when it took the
@@ -107,6 +116,7 @@ struct PickUpRow {
     Tool<S> tool{};
     Due due = Due::AtStep;
     Check<S> also = nullptr;  ///< a further condition, for a waiting code that means two steps
+    Extra<S> then = nullptr;  ///< what the pick-up does besides, once the tool is in the hand
 };
 
 /// A step's drag: the held tool follows the finger and works on what its tip meets.
@@ -150,23 +160,38 @@ struct HintRow {
     enum class Kind { Drag, Tap };
     int waiting = 0;
     Kind kind = Kind::Drag;
-    engine::Vec2 start;
-    engine::Vec2 end;
+    engine::Vec2 start{};
+    engine::Vec2 end{};
+    /// The points a drag passes between its start and its end.
+    std::vector<engine::Vec2> turns{};
+    /// `AnyStep`: due whatever the code, for a row the level puts in its table only while it is.
+    Due due = Due::AtStep;
+    /// What the hint shows besides as it comes: a mark that pulses, tools that show again.
+    std::function<void()> also{};
 };
 
 /// A node's part of a step's arrival: the choreography it runs, such as `toolArrival(3s)`.
 struct Cue {
     engine::Node* node = nullptr;
     engine::Action move;
+    /// The node comes to rest at `lands`: a pick-up before it is there puts it there at once.
+    bool settles = false;
+    engine::Vec2 lands{};
 };
 
 /// A step's arrival: its tools and markers come, its hint starts at `hintAt` (when the step has a
 /// hint row), and its waiting code is written at `dueAt`.
+///
+/// A level whose steps hand over to the next arrival (`arriveFrom`) gives instead the hand-over
+/// code `from` it comes at: its waiting code is written at once, then `then` runs and the cues
+/// start; the hint is a cue's own.
 struct ArrivalRow {
     int waiting = 0;
     std::vector<Cue> cues{};
     engine::Seconds hintAt{0};
     engine::Seconds dueAt{0};
+    int from = 0;
+    std::function<void()> then{};
 };
 
 /// Every row of a stretch, or of a level's whole table.
@@ -260,8 +285,8 @@ public:
                 if ((s_.*row.take)(p)) return true;
                 continue;
             }
-            if (row.tool.touched && row.tool.touched->boundingBox().contains(p)) {
-                take(row);
+            if (touched(row.tool, p)) {
+                take(row, p);
                 return true;
             }
         }
@@ -318,6 +343,34 @@ public:
         return false;
     }
 
+    /// The arrival of the hand-over code the step code holds, if a row has one; true when one ran.
+    bool arriveFrom(const Rows<S>& rows) {
+        for (const ArrivalRow& row : rows.arrivals) {
+            if (code() != row.from) continue;
+            landings_.clear();
+            s_.*w_.code = row.waiting;
+            if (row.then) row.then();
+            for (const Cue& cue : row.cues) start(cue);
+            return true;
+        }
+        return false;
+    }
+
+    /// Starts one cue of an arrival; one that settles is noted for the next pick-up.
+    void start(const Cue& cue) {
+        const engine::ActionHandle handle = cue.node->run(cue.move);
+        if (cue.settles) landings_.push_back({cue.node, handle, cue.lands});
+    }
+
+    /// Every hint row due now, in the table's order, each with what it shows besides.
+    void hint(const Rows<S>& rows) {
+        for (const HintRow& row : rows.hints) {
+            if (row.due == Due::AtStep && code() != row.waiting) continue;
+            if (row.also) row.also();
+            if (w_.showHint) (s_.*w_.showHint)(row, engine::Seconds{0});
+        }
+    }
+
     /// A touch begins, and treats until it ends or the level lets go of it.
     void touchBegins() { live_ = true; }
     /// True while the touch still treats.
@@ -332,8 +385,16 @@ public:
 private:
     int code() const { return s_.*w_.code; }
 
-    void take(const PickUpRow<S>& row) {
+    static bool touched(const Tool<S>& t, engine::Vec2 p) {
+        if (t.anywhere) return true;
+        if (t.touched && t.touched->boundingBox().contains(p)) return true;
+        return t.orTouched && t.orTouched->boundingBox().contains(p);
+    }
+
+    void take(const PickUpRow<S>& row, engine::Vec2 p) {
         const Tool<S>& t = row.tool;
+        settle();
+        for (engine::Node* node : t.stopped) node->stopAllActions();
         s_.*w_.code = row.inHand;
         // A hint still waiting to start goes with the running one.
         if (w_.hint) (s_.*w_.hint).stop();
@@ -351,6 +412,8 @@ private:
         if (t.home && w_.home) {
             s_.*w_.home = w_.restingPlace ? (s_.*w_.restingPlace)(*t.home) : t.home->position();
         }
+        if (t.toFinger) t.toFinger->setPosition(p);
+        if (row.then) row.then(s_);
     }
 
     void flyBack(const FlyBackRow<S>& row) {
@@ -388,9 +451,26 @@ private:
         }
     }
 
+    // What is still arriving lands at once, so that a tool caught as it rises gets its resting
+    // place as home, not the point where the finger met it. Once: what moved since stays.
+    void settle() {
+        for (const Landing& landing : landings_) {
+            landing.node->stop(landing.move);
+            landing.node->setPosition(landing.at);
+        }
+        landings_.clear();
+    }
+
+    struct Landing {
+        engine::Node* node;
+        engine::ActionHandle move;
+        engine::Vec2 at;
+    };
+
     S& s_;
     Wiring<S> w_;
     bool live_ = false;
+    std::vector<Landing> landings_;
 };
 
 }  // namespace game::steps
