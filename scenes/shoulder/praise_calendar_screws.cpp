@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 using engine::Vec2;
 
 // Three random bits pick one of eight voices.
-constexpr std::array<const char*, 8> praiseVoices{
+constexpr PraiseVoices praiseVoices{
     "amezing.mp3",   "wonderful.mp3", "great.mp3",   "wow.mp3",
     "fantastic.mp3", "welldone.mp3",  "awesome.mp3", "perfect.mp3",
 };
@@ -36,11 +36,7 @@ constexpr float pressDepth = 20;
 
 }  // namespace
 
-void Shoulder_surgery::setRandom_Soun() {
-    const std::uint32_t n = engine::Director::get().random().next32() & 7u;
-    lastPraise = static_cast<int>(n) + 1;
-    play(praiseVoices[n]);
-}
+void Shoulder_surgery::setRandom_Soun() { lastPraise = static_cast<int>(playPraise(praiseVoices)) + 1; }
 
 void Shoulder_surgery::calenderAction(float) {
     calendar.flip([this] { cl_completed(0); });
