@@ -20,7 +20,6 @@ constexpr float sparkleSeconds = 0.7f;
 constexpr int stepDoneKind = 3;
 constexpr engine::Seconds stageMoveTime = 0.5s;
 constexpr engine::Seconds barSlideTime = 0.5s;
-constexpr engine::Seconds flyBackTime = 0.3s;
 constexpr engine::Seconds hintLeg = 0.7s;
 constexpr engine::Seconds hopWait = 0.2s;
 constexpr engine::Seconds hopTime = 0.3s;
@@ -143,15 +142,14 @@ engine::Action stageMove(StageMove move, const DesignUnits& u) {
 }
 
 void FlyBacks::fly(engine::Node& tool, engine::Vec2 home, std::function<void()> landed) {
-    returns_.track(tool, tool.run(engine::sequence(engine::moveTo(flyBackTime, home),
-                                                   engine::call([landed = std::move(landed)] {
-                                                       play("tool_fly_back.mp3");
-                                                       if (landed) landed();
-                                                   }))));
+    returns_.flyPlain(tool, home, flyBackTime, [landed = std::move(landed)] {
+        play(landingSound);
+        if (landed) landed();
+    });
 }
 
 void FlyBacks::after(engine::Node& tool, engine::Seconds wait, std::function<void()> later) {
-    returns_.track(tool, tool.run(engine::sequence(engine::delay(wait), engine::call(std::move(later)))));
+    returns_.after(tool, wait, std::move(later));
 }
 
 void FlyBacks::cancel(engine::Node& tool) {
