@@ -17,12 +17,11 @@ TEST(Rubbing, ARubMovesTheOpacityUntilItHasPassedItsBound) {
         int after;
     };
     const Case cases[] = {
-        {{.by = 2, .until = 200}, 0, false, 2},     // gel: lays on from nothing
-        {{.by = 2, .until = 200}, 200, false, 202},  // the bound itself still takes a rub
-        {{.by = 2, .until = 200}, 202, true, 202},   // past it: done, and nothing changes
+        {{.by = 2, .until = 200}, 0, false, 2},       // gel: lays on from nothing
+        {{.by = 2, .until = 200}, 200, false, 202},   // the bound itself still takes a rub
+        {{.by = 2, .until = 200}, 202, true, 202},    // past it: done, and nothing changes
         {{.by = -1, .until = 241}, 255, false, 254},  // a blood spot fades
-        {{.by = -1, .until = 241}, 241, false, 240},
-        {{.by = -1, .until = 241}, 240, true, 240},
+        {{.by = -1, .until = 241}, 241, false, 240}, {{.by = -1, .until = 241}, 240, true, 240},
     };
     for (const Case& c : cases) {
         engine::Sprite spot("Hand_Indicatorkvx.png");

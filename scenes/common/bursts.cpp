@@ -6,15 +6,16 @@
 #include "shell/design_units.h"
 
 namespace game {
-namespace {
-
-using namespace std::chrono_literals;
 
 // Eight slots for three random bits; "fantastic" fills two of them.
-constexpr PraiseVoices praiseVoices{
+const std::array<const char*, 8> defaultPraise{
     "amezing123.mp3",   "awesome123.mp3", "fantastic123.mp3", "wonderful123.mp3",
     "fantastic123.mp3", "great123.mp3",   "perfect123.mp3",   "well_done123.mp3",
 };
+
+namespace {
+
+using namespace std::chrono_literals;
 
 // A burst with its sound, and the praise once `praiseAfter` is over.
 engine::ParticleSystem* praisedBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k,
@@ -35,14 +36,14 @@ engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::
     return burst;
 }
 
-void playPraise() { playPraise(praiseVoices); }
-
-std::size_t playPraise(const PraiseVoices& voices) {
+std::size_t playPraise(std::span<const char* const> voices) {
     auto& director = engine::Director::get();
-    const std::size_t slot = director.random().next32() & 7u;
-    director.audio().play(voices[slot]);
-    return slot;
+    const std::size_t n = director.random().next32() % voices.size();
+    director.audio().play(voices[n]);
+    return n;
 }
+
+void playPraise() { playPraise(defaultPraise); }
 
 engine::ParticleSystem* stepDoneBurst(engine::Node& layer, engine::Vec2 at, float k,
                                       std::function<void()> praise, engine::Seconds praiseAfter) {

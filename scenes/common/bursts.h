@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 
 #include "engine/effects.h"
 #include "engine/node.h"
@@ -14,13 +15,13 @@ namespace game {
 /// Where bursts draw: above everything else of the scene.
 inline constexpr int burstOrder = 5000;
 
-/// Eight praise voices, one for each value of three random bits.
-using PraiseVoices = std::array<const char*, 8>;
+/// The praise voices a level uses unless it has its own.
+extern const std::array<const char*, 8> defaultPraise;
 
-/// One praise voice, chosen by the lowest three bits of a random number.
+/// One of `voices` at random: a random number modulo their count. Returns which one played.
+std::size_t playPraise(std::span<const char* const> voices);
+/// One of the default praise voices.
 void playPraise();
-/// One voice of `voices`, chosen the same way; returns its slot.
-std::size_t playPraise(const PraiseVoices& voices);
 
 /// A burst of the particles of `file` at `at`, `k` times the design scale, above everything else
 /// of `layer`: the picture alone, with no sound.

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 using engine::Vec2;
 
 // Three random bits pick one of eight voices.
-constexpr PraiseVoices praiseVoices{
+constexpr std::array<const char*, 8> praiseVoices{
     "amezing.mp3",   "wonderful.mp3", "great.mp3",   "wow.mp3",
     "fantastic.mp3", "welldone.mp3",  "awesome.mp3", "perfect.mp3",
 };
