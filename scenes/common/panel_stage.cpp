@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/bursts.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/level_exit.h"
 
@@ -25,7 +26,7 @@ constexpr engine::Seconds hopWait = 0.2s;
 constexpr engine::Seconds hopTime = 0.3s;
 constexpr float hopHeight = 30;
 
-constexpr std::array praiseVoices{
+constexpr std::array stagePraiseVoices{
     "amazing.mp3",  "great.mp3", "Excellent.mp3", "Vary_Good.mp3", "oh_wow.mp3",
     "GOOD_JOB.mp3", "cool.mp3",  "Well_Done.mp3", "perfect.mp3",
 };
@@ -62,10 +63,7 @@ engine::Vec2 touchPoint(const engine::Node& layer, const engine::Touch& touch) {
 
 Exit_PopUp_Ad_View* openPanelExit(engine::Node& layer) { return openLevelExit(layer, exitPopUpOrder, 0); }
 
-void randomSound() {
-    auto& director = engine::Director::get();
-    director.audio().play(praiseVoices[director.random().next32() % praiseVoices.size()]);
-}
+void randomSound() { playPraise(stagePraiseVoices); }
 
 void ToolBursts::call(engine::Node& layer, int kind) {
     play("Change_Sound.mp3");

@@ -41,10 +41,10 @@ engine::ParticleSystem* clearRubbed(engine::Node& layer, engine::Sprite& item, e
                                     engine::Vec2 burstAt, std::function<void()> praise, float k) {
     engine::ParticleSystem* burst = stepDoneBurst(layer, burstAt, k, std::move(praise), 0.01s);
     item.setOpacity(restingOpacity);
-    park(item, rubbedParking);
+    park(item, parked);
     pointer.setVisible(false);
     pointer.stopAllActions();
-    park(pointer, rubbedParking);
+    park(pointer, parked);
     return burst;
 }
 
@@ -75,7 +75,7 @@ engine::ParticleSystem* clearRubbedItems(engine::Node& layer, const RubJob& job,
 }
 
 void putDown(const RubJob& job) {
-    park(job.tip, rubbedParking);
+    park(job.tip, parked);
     engine::Director::get().audio().stop(job.loop);
 }
 
