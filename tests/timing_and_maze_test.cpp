@@ -44,7 +44,8 @@ struct CommonGamesTest : ::testing::Test {
                 .marker = *s->sprite(markerStart),
                 .painFlash = *flash,
                 .band = band,
-                .answer = {.highSounds = {"particles_sound.mp3", "tool_aayu.mp3"}, .lowSound = "Pachhu_gayu.mp3"}};
+                .answer = {.highSounds = {"particles_sound.mp3", "tool_aayu.mp3"},
+                           .lowSound = "Pachhu_gayu.mp3"}};
     }
     testkit::Harness h;
     Bare* s = nullptr;
@@ -55,9 +56,10 @@ TEST(TimingJudge, BothEndsOfTheBandWinAndNoHeightIsLeftUnjudged) {
         float height;
         TimingOutcome outcome;
     };
-    for (const Case c : {Case{396.6f, TimingOutcome::LowMiss}, Case{451.9f, TimingOutcome::LowMiss},
-                         Case{452, TimingOutcome::Win}, Case{513, TimingOutcome::Win}, Case{574, TimingOutcome::Win},
-                         Case{574.1f, TimingOutcome::HighMiss}, Case{653.6f, TimingOutcome::HighMiss}}) {
+    for (const Case c :
+         {Case{396.6f, TimingOutcome::LowMiss}, Case{451.9f, TimingOutcome::LowMiss},
+          Case{452, TimingOutcome::Win}, Case{513, TimingOutcome::Win}, Case{574, TimingOutcome::Win},
+          Case{574.1f, TimingOutcome::HighMiss}, Case{653.6f, TimingOutcome::HighMiss}}) {
         EXPECT_EQ(game::judgeTiming(c.height, band), c.outcome) << c.height;
     }
 }

@@ -12,7 +12,8 @@ TimingOutcome judgeTiming(float height, WinBand band) {
 }
 
 engine::Action timingSlide(float rise, engine::Seconds each) {
-    return engine::forever(engine::sequence(engine::moveBy(each, {0, rise}), engine::moveBy(each, {0, -rise})));
+    return engine::forever(
+        engine::sequence(engine::moveBy(each, {0, rise}), engine::moveBy(each, {0, -rise})));
 }
 
 TimingOutcome tapTiming(const TimingGame& game, engine::Node& owner, int& code, int waiting,
