@@ -6,15 +6,16 @@
 #include "shell/design_units.h"
 
 namespace game {
-namespace {
-
-using namespace std::chrono_literals;
 
 // Eight slots for three random bits; "fantastic" fills two of them.
-constexpr std::array<const char*, 8> praiseVoices{
+const std::array<const char*, 8> defaultPraise{
     "amezing123.mp3",   "awesome123.mp3", "fantastic123.mp3", "wonderful123.mp3",
     "fantastic123.mp3", "great123.mp3",   "perfect123.mp3",   "well_done123.mp3",
 };
+
+namespace {
+
+using namespace std::chrono_literals;
 
 engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k,
                                  std::function<void()> praise, engine::Seconds praiseAfter = 0.25s) {
@@ -29,10 +30,14 @@ engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::
 
 }  // namespace
 
-void playPraise() {
+std::size_t playPraise(std::span<const char* const> voices) {
     auto& director = engine::Director::get();
-    director.audio().play(praiseVoices[director.random().next32() & 7u]);
+    const std::size_t n = director.random().next32() % voices.size();
+    director.audio().play(voices[n]);
+    return n;
 }
+
+void playPraise() { playPraise(defaultPraise); }
 
 engine::ParticleSystem* stepDoneBurst(engine::Node& layer, engine::Vec2 at, float k,
                                       std::function<void()> praise, engine::Seconds praiseAfter) {

@@ -211,6 +211,10 @@ void runStage(S& scene, const Entries& entries, Stage stage, const DesignUnits& 
 
 // --- fly-backs -------------------------------------------------------------------------------------
 
+/// A tool let go off its target flies home in a plain move of 0.3 s and lands with this sound.
+inline constexpr engine::Seconds flyBackTime = 0.3s;
+inline constexpr const char* landingSound = "tool_fly_back.mp3";
+
 /// Tools let go off their target, on their way home. A pick-up cancels its own tool's flight and
 /// landing, so that a tool caught in the air neither hides in the hand nor leaves its twin to
 /// pop up beside it.

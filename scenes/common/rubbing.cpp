@@ -43,10 +43,10 @@ engine::ParticleSystem* clearRubbed(engine::Node& layer, engine::Sprite& item, e
     engine::ParticleSystem* burst =
         stepDoneBurst(layer, burstAt, clearedBurstScale, std::move(praise), 0.01s);
     item.setOpacity(restingOpacity);
-    park(item, rubbedParking);
+    park(item, parked);
     pointer.setVisible(false);
     pointer.stopAllActions();
-    park(pointer, rubbedParking);
+    park(pointer, parked);
     return burst;
 }
 
@@ -76,7 +76,7 @@ engine::ParticleSystem* clearRubbedItems(engine::Node& layer, const RubJob& job,
 }
 
 void putDown(const RubJob& job) {
-    park(job.tip, rubbedParking);
+    park(job.tip, parked);
     engine::Director::get().audio().stop(job.loop);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/effects.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "scenes/common/scene_kit.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -18,8 +19,6 @@ namespace game {
 inline constexpr int restingOpacity = 11;
 /// The rubs that fill a job's bar.
 inline constexpr int rubsToFill = 245;
-/// Where cleared items and their pointers wait, out of sight.
-inline constexpr engine::Vec2 rubbedParking{2000, 2000};
 
 /// Rubs every item the tip meets whose opacity is 11 or more, not just the first: each loses
 /// `step` of its opacity (the result truncated) and the bar gains a rub. Returns the rubs made.

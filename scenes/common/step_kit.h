@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -39,14 +40,15 @@
 
 namespace game::steps {
 
-/// When a row is due: at its step's code, or at any step, testing its own state.
+/// When a row is due: at its step's code, or at any step, testing its own state. A level without
+/// a step code (its state kept in its nodes) has only rows due at any step.
 enum class Due { AtStep, AnyStep };
 
-/// What a drag row's answer does to the walk over the drag rows.
+/// What a row's answer does to the walk over the pick-up or drag rows.
 enum class Walk {
-    StopOnHit,   ///< a hit (the handler's true) ends the move; a miss goes on to the next row
-    StopAtStep,  ///< the first row due ends the move, hit or miss
-    GoOn,        ///< the walk goes on whatever the answer: a check of the row's own state
+    StopOnHit,   ///< a hit (the handler's true) ends the walk; a miss goes on to the next row
+    StopAtStep,  ///< the first drag row due ends the move, hit or miss
+    GoOn,        ///< the walk goes on whatever the answer: every row hears every touch
 };
 
 /// How a released tool's thumbnail comes back.
@@ -115,8 +117,9 @@ struct PickUpRow {
     Handler<S> take = nullptr;
     Tool<S> tool{};
     Due due = Due::AtStep;
-    Check<S> also = nullptr;  ///< a further condition, for a waiting code that means two steps
-    Extra<S> then = nullptr;  ///< what the pick-up does besides, once the tool is in the hand
+    Check<S> also = nullptr;      ///< a further condition, for a waiting code that means two steps
+    Extra<S> then = nullptr;      ///< what the pick-up does besides, once the tool is in the hand
+    Walk walk = Walk::StopOnHit;  ///< `GoOn`: the touch goes on to the later rows once taken
 };
 
 /// A step's drag: the held tool follows the finger and works on what its tip meets.
@@ -126,6 +129,7 @@ struct DragRow {
     Handler<S> drag = nullptr;
     Walk walk = Walk::StopOnHit;
     Due due = Due::AtStep;
+    Check<S> also = nullptr;  ///< a further condition: a tool that keeps its state, held
 };
 
 /// A step's fly-back: the tool let go before its job was done goes home and waits again.
@@ -146,6 +150,10 @@ struct FlyBackRow {
     HintBack hintBack = HintBack::AfterWait;
     engine::Seconds hintWait{0.5};
     Extra<S> also = nullptr;  ///< what is the tool's own (a beam that stays, a cap put back)
+    Due due = Due::AtStep;
+    Check<S> held = nullptr;  ///< at any step: due while this holds (the tool's state says "held")
+    std::optional<engine::Vec2> homeAt{};  ///< a home of the row's own, in the scene's space
+    Extra<S> landed = nullptr;             ///< as the tool lands home (with `Wiring::landSound`)
 };
 
 /// A step's end: runs when the level's end call comes at the step's busy code.
@@ -267,6 +275,11 @@ struct Wiring {
     /// Shows a step's hint row after a wait: how the level's hint hand takes a drag or a tap.
     void (S::*showHint)(const HintRow&, engine::Seconds) = nullptr;
     bool lockTouch = false;  ///< a touch let go by the level (the exit pop-up) is ignored to its end
+    /// Where a tool lands with a sound (the panel-stage scenes): its flight is a plain move of
+    /// `flight`, the sound plays as it lands and the row's `landed` runs; null: the eased flight,
+    /// with `backSound` at the release.
+    const char* landSound = nullptr;
+    bool releasesEvery = false;  ///< every due fly-back row flies, not only the first
 };
 
 /// The dispatcher: a member of the scene, wired to it once, run with the level's table.
@@ -278,25 +291,28 @@ public:
     /// The due step's pick-up or tap; true when a row took the touch. Each row reads the step
     /// code afresh, and no row writes a value a later one waits for: one touch, one step.
     bool pickUp(const Rows<S>& rows, engine::Vec2 p) {
+        bool took = false;
         for (const PickUpRow<S>& row : rows.pickUps) {
             if (row.due == Due::AtStep && code() != row.waiting) continue;
             if (row.also && !row.also(s_)) continue;
+            bool hit = false;
             if (row.take) {
-                if ((s_.*row.take)(p)) return true;
-                continue;
-            }
-            if (touched(row.tool, p)) {
+                hit = (s_.*row.take)(p);
+            } else if (touched(row.tool, p)) {
                 take(row, p);
-                return true;
+                hit = true;
             }
+            took = took || hit;
+            if (hit && row.walk != Walk::GoOn) return true;
         }
-        return false;
+        return took;
     }
 
     /// The drag walk: every due row in order, each row's `walk` saying whether the move goes on.
     void drag(const Rows<S>& rows, engine::Vec2 p) {
         for (const DragRow<S>& row : rows.drags) {
             if (row.due == Due::AtStep && code() != row.inHand) continue;
+            if (row.also && !row.also(s_)) continue;
             const bool hit = (s_.*row.drag)(p);
             if (row.walk == Walk::StopAtStep || (row.walk == Walk::StopOnHit && hit)) return;
         }
@@ -304,12 +320,14 @@ public:
 
     /// The early release of the tool in hand, if any; true when a row flew one home.
     bool release(const Rows<S>& rows) {
+        bool flew = false;
         for (const FlyBackRow<S>& row : rows.flyBacks) {
-            if (code() != row.inHand) continue;
+            if (row.due == Due::AtStep ? code() != row.inHand : row.held && !row.held(s_)) continue;
             flyBack(row);
-            return true;
+            flew = true;
+            if (!w_.releasesEvery) return true;
         }
-        return false;
+        return flew;
     }
 
     /// The end of the step at its busy code, if a row has one; true when one ran.
@@ -418,7 +436,7 @@ private:
 
     void flyBack(const FlyBackRow<S>& row) {
         auto& audio = engine::Director::get().audio();
-        s_.*w_.code = row.restore == Restore::AtOnce ? row.waiting : w_.inFlight;
+        if (w_.code) s_.*w_.code = row.restore == Restore::AtOnce ? row.waiting : w_.inFlight;
         if (!row.flies) {
             if (row.loop) audio.stop(s_.*row.loop);
             return;
@@ -426,12 +444,25 @@ private:
         for (engine::Node* node : row.hideAtOnce) node->setVisible(false);
         for (engine::Node* node : row.stopped) node->stopAllActions();
         if (row.loopEnd == LoopEnd::AllSounds) stopSoundsNow();
+        if (w_.landSound) {
+            // The tool's own state comes back first; its flight lands with the sound.
+            if (row.also) row.also(s_);
+            const engine::Vec2 home = row.homeAt ? *row.homeAt : s_.*w_.home;
+            for (engine::Node* frame : row.frames) {
+                (s_.*w_.returns)
+                    .flyPlain(*frame, home, w_.flight, [this, file = w_.landSound, landed = row.landed] {
+                        play(file);
+                        if (landed) landed(s_);
+                    });
+            }
+            return;
+        }
         if (w_.backSoundAfter > engine::Seconds{0}) {
             after(s_, w_.backSoundAfter, [file = w_.backSound] { play(file); });
         } else {
             audio.play(w_.backSound);
         }
-        const engine::Vec2 home = s_.*w_.home;
+        const engine::Vec2 home = row.homeAt ? *row.homeAt : s_.*w_.home;
         for (engine::Node* frame : row.frames) (s_.*w_.returns).flyHome(*frame, home, row.hidesAtHome);
         if (row.also) row.also(s_);
         if (row.thumb && row.thumbBack == ThumbBack::AfterFlight) (s_.*w_.returns).showThumb(*row.thumb);

@@ -32,6 +32,11 @@ enum BedSheetState : int { BedSheetFlat = 250, BedSheetWaiting = 255, BedSheetTa
 /// The next button.
 enum NextState : int { NextAvailable = 255, NextUsed = 254 };
 
+/// The room's stages: the bin comes up for the clean-up, the panel with the clean sheet after it.
+enum class RoomStage : int { Bin = 1, SheetPanel };
+/// The room's drag hints; `None` shows none.
+enum class RoomHint : int { None = 0, LitterToBin, CoverToBin, SheetToBed };
+
 class FlueVew : public engine::Layer {
 public:
     static constexpr std::size_t litterCount = 11;
@@ -55,10 +60,10 @@ public:
     /// Any key release opens the exit pop-up, unless one is open.
     void keyReleased(engine::KeyCode key);
 
-    /// Stage 1 brings the bin, stage 2 the panel with the clean sheet; others do nothing.
-    void toolsComes(int stage);
-    /// Drag hints 1 (litter to the bin), 2 (cover to the bin) and 3 (sheet to the bed).
-    void handAction(int hint);
+    /// Brings the bin, or the panel with the clean sheet.
+    void toolsComes(RoomStage stage);
+    /// Starts a drag hint: litter to the bin, the cover to the bin or the sheet to the bed.
+    void handAction(RoomHint hint);
     /// Ends the litter's touch lock.
     void touchmanage(float delay);
     /// One praise voice.

@@ -47,7 +47,7 @@ bool FlueVew::pickCloth(Vec2 p) { return pickCarried(*floorCloth, *carriedCloth,
 void FlueVew::dragCloth(Vec2 p) {
     if (!carryToBin(*carriedCloth, p)) return;
     dropIntoBin(*carriedCloth, binMouth, true, [this] {
-        handAction(2);
+        handAction(RoomHint::CoverToBin);
         carriedCover->setOpacity(CarriedAvailable);
     });
 }
@@ -70,7 +70,7 @@ void FlueVew::dragCover(Vec2 p) {
                          engine::delay(panelAfterBin), engine::call([this] {
                              bedZone->setPosition(at(*this, bedZonePlace));
                              bedZone->setScale(bedZoneScale);
-                             toolsComes(2);
+                             toolsComes(RoomStage::SheetPanel);
                          })));
 }
 

@@ -77,7 +77,7 @@ void FlueVew::releaseSheet() {
     if (panelSheet->opacity() != SheetInHand) return;
     panelSheet->setOpacity(SheetAvailable);
     flyBacks.fly(*panelSheet, at(*this, panelSheetPlace), [this] {
-        handAction(3);
+        handAction(RoomHint::SheetToBed);
         panelSheet->setOpacity(SheetAvailable);
     });
 }

@@ -12,7 +12,9 @@ namespace game {
 namespace {
 
 using namespace std::chrono_literals;
-using Entry = panel::StageEntry<FlueCareVIew>;
+using Entry = panel::StageEntry<FlueCareVIew, flu::Stage, flu::Hint>;
+using flu::Hint;
+using flu::Stage;
 using panel::rise;
 using panel::sink;
 using panel::slideIn;
@@ -25,77 +27,86 @@ constexpr bool silent = false;
 
 // Every stage's arrival, node by node: its move, and what the end of the move does.
 constexpr std::array arrivals{
-    Entry{1, &S::toolPanel, rise(), sound, 1},
-    Entry{1, &S::maskThumb, rise()},
-    Entry{2, &S::toolPanel, rise(), sound, 2},
-    Entry{2, &S::thermometerThumb, rise()},
-    Entry{2, &S::thermometerInUse, rise()},
-    Entry{3, &S::toolPanel, rise(), sound, 8},
-    Entry{3, &S::dropper, rise()},
+    Entry{Stage::Mask, &S::toolPanel, rise(), sound, Hint::MaskToFace},
+    Entry{Stage::Mask, &S::maskThumb, rise()},
+    Entry{Stage::Thermometer, &S::toolPanel, rise(), sound, Hint::ThermometerToForehead},
+    Entry{Stage::Thermometer, &S::thermometerThumb, rise()},
+    Entry{Stage::Thermometer, &S::thermometerInUse, rise()},
+    Entry{Stage::NoseDrops, &S::toolPanel, rise(), sound, Hint::DropperToNose},
+    Entry{Stage::NoseDrops, &S::dropper, rise()},
     // The laser stage shows no hint.
-    Entry{4, &S::laser, to({712.8f, 70.3f}), sound, 0, &S::showLaserMarkRings},
-    Entry{5, &S::mouthCleaningTool, to({657.6f, 147.8f}), sound, 11, &S::showMouthMassRings},
-    Entry{6, &S::noseCleaningThumb, rise()},
-    Entry{6, &S::noseCleaningTool, rise()},
-    Entry{6, &S::nosePanel, rise(), sound, 12},
-    Entry{7, &S::dripNeedle, slideIn, sound, 13, nullptr, &S::placeDripZone},
-    Entry{8, &S::scissorCottonThumb, rise(), silent, 14},
-    Entry{8, &S::scissorCottonTool, rise(), sound},
-    Entry{9, &S::syringe, rise(), silent, 14},
-    Entry{10, &S::microscopePanel, rise(), sound, 0, nullptr, &S::growMicroscope},
-    Entry{10, &S::microscopeStrip, rise()},
-    Entry{10, &S::bloodTestSyringe, slideIn, sound, 15, nullptr, nullptr, 0.7s},
-    Entry{11, &S::eyeDropBottle, to({392.4f, 144.2f})},
-    Entry{11, &S::eyePanel, rise(), sound, 16, &S::showEyeRings},
-    Entry{12, &S::eyeCleanStick, rise(), silent, 0, nullptr, &S::stopEyeStageMoves},
-    Entry{12, &S::eyePanel, to({378.0f, 111.7f}), sound, 17, &S::showEyeDustRings},
+    Entry{Stage::Laser, &S::laser, to({712.8f, 70.3f}), sound, Hint::None, &S::showLaserMarkRings},
+    Entry{Stage::MouthCleaning, &S::mouthCleaningTool, to({657.6f, 147.8f}), sound, Hint::MouthCleaning,
+          &S::showMouthMassRings},
+    Entry{Stage::NoseCleaning, &S::noseCleaningThumb, rise()},
+    Entry{Stage::NoseCleaning, &S::noseCleaningTool, rise()},
+    Entry{Stage::NoseCleaning, &S::nosePanel, rise(), sound, Hint::NoseCleaning},
+    Entry{Stage::Drip, &S::dripNeedle, slideIn, sound, Hint::NeedleToBottle, nullptr, &S::placeDripZone},
+    Entry{Stage::HandCleaning, &S::scissorCottonThumb, rise(), silent, Hint::PanelToHand},
+    Entry{Stage::HandCleaning, &S::scissorCottonTool, rise(), sound},
+    Entry{Stage::BloodSample, &S::syringe, rise(), silent, Hint::PanelToHand},
+    Entry{Stage::BloodTest, &S::microscopePanel, rise(), sound, Hint::None, nullptr, &S::growMicroscope},
+    Entry{Stage::BloodTest, &S::microscopeStrip, rise()},
+    Entry{Stage::BloodTest, &S::bloodTestSyringe, slideIn, sound, Hint::SyringeToSlide, nullptr, nullptr,
+          0.7s},
+    Entry{Stage::EyeDrops, &S::eyeDropBottle, to({392.4f, 144.2f})},
+    Entry{Stage::EyeDrops, &S::eyePanel, rise(), sound, Hint::BottleToEyes, &S::showEyeRings},
+    Entry{Stage::EyeCleaning, &S::eyeCleanStick, rise(), silent, Hint::None, nullptr, &S::stopEyeStageMoves},
+    Entry{Stage::EyeCleaning, &S::eyePanel, to({378.0f, 111.7f}), sound, Hint::EyeCleaning,
+          &S::showEyeDustRings},
 };
 
-// Every stage's departure. Stage 1 takes only the panel: the mask stays with its own stage.
+// Every stage's departure. The mask's takes only the panel: the mask stays with its own stage.
 constexpr std::array departures{
-    Entry{1, &S::toolPanel, sink(), sound},
-    Entry{2, &S::toolPanel, sink(), sound},
-    Entry{2, &S::thermometerThumb, sink()},
-    Entry{2, &S::thermometerInUse, sink()},
-    Entry{3, &S::toolPanel, sink(), sound},
-    Entry{3, &S::dropper, sink()},
-    Entry{4, &S::laser, to({712.8f, 70.3f - 1000}), sound},
-    Entry{5, &S::mouthCleaningTool, to({712.8f, 70.3f - 700}), sound},
+    Entry{Stage::Mask, &S::toolPanel, sink(), sound},
+    Entry{Stage::Thermometer, &S::toolPanel, sink(), sound},
+    Entry{Stage::Thermometer, &S::thermometerThumb, sink()},
+    Entry{Stage::Thermometer, &S::thermometerInUse, sink()},
+    Entry{Stage::NoseDrops, &S::toolPanel, sink(), sound},
+    Entry{Stage::NoseDrops, &S::dropper, sink()},
+    Entry{Stage::Laser, &S::laser, to({712.8f, 70.3f - 1000}), sound},
+    Entry{Stage::MouthCleaning, &S::mouthCleaningTool, to({712.8f, 70.3f - 700}), sound},
     // The nose cleaning leaves without a sound.
-    Entry{6, &S::noseCleaningThumb, sink()},
-    Entry{6, &S::noseCleaningTool, sink()},
-    Entry{6, &S::nosePanel, sink()},
-    Entry{7, &S::dripNeedle, slideOut, sound},
-    Entry{8, &S::scissorCottonThumb, sink(), sound},
-    Entry{8, &S::scissorCottonTool, sink()},
-    Entry{9, &S::syringe, sink()},
-    Entry{10, &S::bloodTestSyringe, slideOut, sound, 0, nullptr, nullptr, 0.7s},
-    Entry{11, &S::eyeDropBottle, sink(), silent, 0, &S::eyeDropBottleAvailable},
-    Entry{11, &S::eyePanel, sink(), sound},
-    Entry{12, &S::eyeCleanStick, sink()},
-    Entry{12, &S::eyePanel, sink(), sound},
+    Entry{Stage::NoseCleaning, &S::noseCleaningThumb, sink()},
+    Entry{Stage::NoseCleaning, &S::noseCleaningTool, sink()},
+    Entry{Stage::NoseCleaning, &S::nosePanel, sink()},
+    Entry{Stage::Drip, &S::dripNeedle, slideOut, sound},
+    Entry{Stage::HandCleaning, &S::scissorCottonThumb, sink(), sound},
+    Entry{Stage::HandCleaning, &S::scissorCottonTool, sink()},
+    Entry{Stage::BloodSample, &S::syringe, sink()},
+    Entry{Stage::BloodTest, &S::bloodTestSyringe, slideOut, sound, Hint::None, nullptr, nullptr, 0.7s},
+    Entry{Stage::EyeDrops, &S::eyeDropBottle, sink(), silent, Hint::None, &S::eyeDropBottleAvailable},
+    Entry{Stage::EyeDrops, &S::eyePanel, sink(), sound},
+    Entry{Stage::EyeCleaning, &S::eyeCleanStick, sink()},
+    Entry{Stage::EyeCleaning, &S::eyePanel, sink(), sound},
 };
 
-// The drag hints: hints 1 to 7 point sideways, the rest straight up.
+// The drag hints: up to the mixing dropper's they point sideways, the rest straight up.
 constexpr float sideways = -90;
 constexpr float upright = 0;
+using HintCase = panel::HintCaseOf<Hint>;
 constexpr std::array hints{
-    panel::HintCase{1, {385.2f, 101.0f}, {349.2f, 688.7f}, sideways},
-    panel::HintCase{2, {385.2f, 101.0f}, {441.6f, 832.9f}, sideways},
-    panel::HintCase{3, {639.6f, 460.6f}, {372.0f, 182.1f}, sideways},
-    panel::HintCase{4, {525.6f, 683.3f}, {366.0f, 181.2f}, sideways},
-    panel::HintCase{5, {112.8f, 494.9f}, {361.2f, 175.8f}, sideways},
-    panel::HintCase{6, {261.6f, 489.5f}, {368.4f, 170.4f}, sideways},
-    panel::HintCase{7, {651.6f, 138.8f}, {346.8f, 166.8f}, sideways, 0.3s, engine::Vec2{494.4f, 273.1f}},
-    panel::HintCase{8, {391.2f, 108.2f}, {358.8f, 727.4f}, upright, 0.2s},
-    panel::HintCase{9, {399.6f, 884.3f}, {367.2f, 94.6f}, upright, 0.2s},
-    panel::HintCase{11, {601.2f, 103.7f}, {246.0f, 372.3f}, upright},
-    panel::HintCase{12, {378.0f, 95.5f}, {352.8f, 530.0f}, upright},
-    panel::HintCase{13, {580.8f, 220.8f}, {390.0f, 627.4f}, upright},
-    panel::HintCase{14, {380.4f, 135.2f}, {374.4f, 600.3f}, upright},
-    panel::HintCase{15, {640.8f, 629.2f}, {344.4f, 228.1f}, upright},
-    panel::HintCase{16, {384.0f, 144.2f}, {180.0f, 452.5f}, upright},
-    panel::HintCase{17, {406.8f, 101.9f}, {254.4f, 393.0f}, upright},
+    HintCase{Hint::MaskToFace, {385.2f, 101.0f}, {349.2f, 688.7f}, sideways},
+    HintCase{Hint::ThermometerToForehead, {385.2f, 101.0f}, {441.6f, 832.9f}, sideways},
+    HintCase{Hint::Bottle10ToBowl, {639.6f, 460.6f}, {372.0f, 182.1f}, sideways},
+    HintCase{Hint::Bottle4ToBowl, {525.6f, 683.3f}, {366.0f, 181.2f}, sideways},
+    HintCase{Hint::Bottle6ToBowl, {112.8f, 494.9f}, {361.2f, 175.8f}, sideways},
+    HintCase{Hint::Bottle7ToBowl, {261.6f, 489.5f}, {368.4f, 170.4f}, sideways},
+    HintCase{Hint::DropperToBowl,
+             {651.6f, 138.8f},
+             {346.8f, 166.8f},
+             sideways,
+             0.3s,
+             engine::Vec2{494.4f, 273.1f}},
+    HintCase{Hint::DropperToNose, {391.2f, 108.2f}, {358.8f, 727.4f}, upright, 0.2s},
+    HintCase{Hint::GermKillerToMouth, {399.6f, 884.3f}, {367.2f, 94.6f}, upright, 0.2s},
+    HintCase{Hint::MouthCleaning, {601.2f, 103.7f}, {246.0f, 372.3f}, upright},
+    HintCase{Hint::NoseCleaning, {378.0f, 95.5f}, {352.8f, 530.0f}, upright},
+    HintCase{Hint::NeedleToBottle, {580.8f, 220.8f}, {390.0f, 627.4f}, upright},
+    HintCase{Hint::PanelToHand, {380.4f, 135.2f}, {374.4f, 600.3f}, upright},
+    HintCase{Hint::SyringeToSlide, {640.8f, 629.2f}, {344.4f, 228.1f}, upright},
+    HintCase{Hint::BottleToEyes, {384.0f, 144.2f}, {180.0f, 452.5f}, upright},
+    HintCase{Hint::EyeCleaning, {406.8f, 101.9f}, {254.4f, 393.0f}, upright},
 };
 
 constexpr engine::Vec2 dripDropZone{390.0f, 627.4f};
@@ -112,11 +123,11 @@ void showRings(const FlueCareVIew& s, const std::array<engine::Sprite*, N>& ring
 
 }  // namespace
 
-void FlueCareVIew::toolsComes(int n) { panel::runStage<FlueCareVIew>(*this, arrivals, n, units); }
+void FlueCareVIew::toolsComes(Stage n) { panel::runStage<FlueCareVIew>(*this, arrivals, n, units); }
 
-void FlueCareVIew::toolsGoes(int n) { panel::runStage<FlueCareVIew>(*this, departures, n, units); }
+void FlueCareVIew::toolsGoes(Stage n) { panel::runStage<FlueCareVIew>(*this, departures, n, units); }
 
-void FlueCareVIew::handAction(int n) { panel::handAction(*hintHand, hints, n, units); }
+void FlueCareVIew::handAction(Hint n) { panel::handAction(*hintHand, hints, n, units); }
 
 void FlueCareVIew::showLaserMarkRings() { showRings(*this, laserMarkRings, flu::laserRingPlaces); }
 void FlueCareVIew::showMouthMassRings() { showRings(*this, mouthMassRings, flu::mouthMassPlaces); }

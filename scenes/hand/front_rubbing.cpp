@@ -129,7 +129,7 @@ void endCream(Hand_Surgery& s) {
     for (engine::Sprite* pointer : s.creamRubPointers) {
         pointer->stopAllActions();
         pointer->setVisible(false);
-        park(*pointer, rubbedParking);
+        park(*pointer, parked);
     }
     for (engine::Sprite* blob : s.creamBlobs) blob->setOpacity(restingOpacity);
     putDown(job);
