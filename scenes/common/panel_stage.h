@@ -7,8 +7,10 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/action.h"
 #include "engine/effects.h"
@@ -188,6 +190,28 @@ struct StageEntry {
     void (S::*before)() = nullptr;
     engine::Seconds wait = 0s;  ///< before the move
 };
+
+/// A stretch's part of its scene's stages: the nodes it brings on screen and sends away, and its
+/// drag hints. The scene joins its stretches' parts in playing order.
+template <class S, class Stage = int, class Hint = int>
+struct StageRows {
+    std::vector<StageEntry<S, Stage, Hint>> arrivals{};
+    std::vector<StageEntry<S, Stage, Hint>> departures{};
+    std::vector<HintCaseOf<Hint>> hints{};
+};
+
+/// The stretches' parts one after the other, in the order given.
+template <class S, class Stage, class Hint>
+StageRows<S, Stage, Hint> joinStages(std::initializer_list<StageRows<S, Stage, Hint>> stretches) {
+    StageRows<S, Stage, Hint> all;
+    auto append = [](auto& into, const auto& from) { into.insert(into.end(), from.begin(), from.end()); };
+    for (const StageRows<S, Stage, Hint>& r : stretches) {
+        append(all.arrivals, r.arrivals);
+        append(all.departures, r.departures);
+        append(all.hints, r.hints);
+    }
+    return all;
+}
 
 /// The 0.5 s plain move of a stage node, as an action; a move by an offset starts from wherever
 /// the node is when it first advances.

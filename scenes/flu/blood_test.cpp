@@ -112,9 +112,15 @@ bool FlueCareVIew::catchBloodGerms(engine::Vec2 /*p*/) {
     return caught;
 }
 
-flu::Rows flu::bloodTest(FlueCareVIew& scene) {
+void FlueCareVIew::growMicroscope() {
+    microscopePanel->setScale(units.scale());
+    microscopeStrip->setScale(units.scale());
+}
+
+flu::Stretch flu::bloodTest(FlueCareVIew& scene) {
     using S = FlueCareVIew;
-    Rows r;
+    Stretch stretch;
+    Rows& r = stretch.rows;
     pick(r, &S::pickBloodTestSyringe);
     pick(r, &S::pickMagnifier);
     // Also in the touch that picks the magnifier up.
@@ -126,7 +132,18 @@ flu::Rows flu::bloodTest(FlueCareVIew& scene) {
         r, scene, held<&S::bloodTestSyringe>, scene.bloodTestSyringe, syringeHome,
         [](S& s) { s.bloodTestSyringe->setOpacity(Available); },
         [](S& s) { s.handAction(Hint::SyringeToSlide); });
-    return r;
+    // The syringe comes and goes 0.7 s after the microscope.
+    stretch.stages = {
+        .arrivals = {{Stage::BloodTest, &S::microscopePanel, panel::rise(), sound, Hint::None, nullptr,
+                      &S::growMicroscope},
+                     {Stage::BloodTest, &S::microscopeStrip, panel::rise()},
+                     {Stage::BloodTest, &S::bloodTestSyringe, panel::slideIn, sound, Hint::SyringeToSlide,
+                      nullptr, nullptr, 0.7s}},
+        .departures = {{Stage::BloodTest, &S::bloodTestSyringe, panel::slideOut, sound, Hint::None, nullptr,
+                        nullptr, 0.7s}},
+        .hints = {{Hint::SyringeToSlide, {640.8f, 629.2f}, {344.4f, 228.1f}, upright}},
+    };
+    return stretch;
 }
 
 }  // namespace game

@@ -36,6 +36,8 @@ constexpr float stickPercent = 0.27f;
 constexpr int eyeDustTotal = 3;
 constexpr engine::Vec2 stickRest{384, 147.8f};
 constexpr engine::Vec2 stickHome{378.0f, 79.3f};
+// For the stick the eye panel comes back to this place.
+constexpr engine::Vec2 stickPanelPlace{378.0f, 111.7f};
 constexpr float bottleUpright = 0;
 
 constexpr engine::Vec2 finaleBurstAt{370, 525.5f};
@@ -147,9 +149,22 @@ void FlueCareVIew::levelFinale() {
     patientMood("Happy");
 }
 
-flu::Rows flu::eyes(FlueCareVIew& scene) {
+void FlueCareVIew::showEyeRings() {
+    for (engine::Sprite* ring : eyeRings) ring->setVisible(true);
+}
+void FlueCareVIew::showEyeDustRings() {
+    for (engine::Sprite* ring : eyeDustRings) ring->setVisible(true);
+}
+void FlueCareVIew::stopEyeStageMoves() {
+    eyeCleanStick->stopAllActions();
+    eyePanel->stopAllActions();
+}
+void FlueCareVIew::eyeDropBottleAvailable() { eyeDropBottle->setOpacity(flu::Available); }
+
+flu::Stretch flu::eyes(FlueCareVIew& scene) {
     using S = FlueCareVIew;
-    Rows r;
+    Stretch stretch;
+    Rows& r = stretch.rows;
     pick(r, &S::tapEyes);
     pick(r, &S::pickEyeDropBottle);
     pick(r, &S::pickEyeCleanStick);
@@ -166,7 +181,23 @@ flu::Rows flu::eyes(FlueCareVIew& scene) {
         engine::Director::get().audio().stop(s.toolLoopId);
         s.eyeDustParticle->setVisible(false);
     });
-    return r;
+    stretch.stages = {
+        .arrivals = {{Stage::EyeDrops, &S::eyeDropBottle, panel::to(bottleHome)},
+                     {Stage::EyeDrops, &S::eyePanel, panel::rise(), sound, Hint::BottleToEyes,
+                      &S::showEyeRings},
+                     {Stage::EyeCleaning, &S::eyeCleanStick, panel::rise(), silent, Hint::None, nullptr,
+                      &S::stopEyeStageMoves},
+                     {Stage::EyeCleaning, &S::eyePanel, panel::to(stickPanelPlace), sound, Hint::EyeCleaning,
+                      &S::showEyeDustRings}},
+        .departures = {{Stage::EyeDrops, &S::eyeDropBottle, panel::sink(), silent, Hint::None,
+                        &S::eyeDropBottleAvailable},
+                       {Stage::EyeDrops, &S::eyePanel, panel::sink(), sound},
+                       {Stage::EyeCleaning, &S::eyeCleanStick, panel::sink()},
+                       {Stage::EyeCleaning, &S::eyePanel, panel::sink(), sound}},
+        .hints = {{Hint::BottleToEyes, {384.0f, 144.2f}, {180.0f, 452.5f}, upright},
+                  {Hint::EyeCleaning, {406.8f, 101.9f}, {254.4f, 393.0f}, upright}},
+    };
+    return stretch;
 }
 
 }  // namespace game

@@ -45,7 +45,9 @@ bool FlueCareVIew::init() {
     run(engine::sequence(engine::delay(0.3s), engine::call([this] { toolsComes(flu::Stage::Mask); })));
     germTagCounter = germTagStart;
     buildZonesAndButtons();
-    rows_ = flu::table(*this);
+    flu::Stretch whole = flu::table(*this);
+    rows_ = std::move(whole.rows);
+    stages_ = std::move(whole.stages);
     listen();
     return true;
 }

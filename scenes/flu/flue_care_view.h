@@ -8,8 +8,8 @@
 // whose entry 0 is the item the treatment calls 1.
 //
 // A stretch of the treatment is one file: its pick-ups and taps, its drags and rubs and the early
-// releases of its tools are rows it hands to the treatment's table (stretches.h), which the step
-// kit runs; the stages' arrivals, departures and hints are in stage_panels.cpp.
+// releases of its tools, its stages' arrivals and departures and its hints are rows it hands to
+// the treatment's table (stretches.h); the step kit and the panel-stage routines run them.
 
 #include <array>
 #include <cstdint>
@@ -505,9 +505,11 @@ private:
     // Flights home still under way, so that a pick-up can drop its own tool's.
     ToolReturns returns_;
     engine::Touch lastTouch_;
-    // Every pick-up, tap, drag and early release, the stretches joined in playing order; the
-    // rows hold the scene's nodes, and so are made once they all exist.
+    // Every pick-up, tap, drag and early release, and every stage's arrival, departure and hint,
+    // the stretches joined in playing order; the rows hold the scene's nodes, and so are made
+    // once they all exist.
     steps::Rows<FlueCareVIew> rows_;
+    panel::StageRows<FlueCareVIew, flu::Stage, flu::Hint> stages_;
     steps::StepKit<FlueCareVIew> kit_{*this,
                                       {.returns = &FlueCareVIew::returns_,
                                        .flight = panel::flyBackTime,

@@ -11,6 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr engine::Vec2 dripDropZone{390.0f, 627.4f};
 constexpr engine::Vec2 needleInBottle{508.8f, 689.6f};
 constexpr engine::Vec2 needleHome{580.8f, 220.8f};
 constexpr engine::Seconds needleFrame = 0.3s;
@@ -107,9 +108,12 @@ void FlueCareVIew::closeNose() {
     });
 }
 
-flu::Rows flu::glucoseAndNose(FlueCareVIew& scene) {
+void FlueCareVIew::placeDripZone() { dropZone->setPosition(at(*this, dripDropZone)); }
+
+flu::Stretch flu::glucoseAndNose(FlueCareVIew& scene) {
     using S = FlueCareVIew;
-    Rows r;
+    Stretch stretch;
+    Rows& r = stretch.rows;
     pick(r, &S::pickDripNeedle);
     pick(r, &S::tapNose);
     pick(r, &S::pickNoseCleaningTool);
@@ -130,7 +134,21 @@ flu::Rows flu::glucoseAndNose(FlueCareVIew& scene) {
             s.noseCleaningTool->setVisible(false);
             s.noseCleaningThumb->setOpacity(Available);
         });
-    return r;
+    stretch.stages = {
+        .arrivals = {{Stage::NoseCleaning, &S::noseCleaningThumb, panel::rise()},
+                     {Stage::NoseCleaning, &S::noseCleaningTool, panel::rise()},
+                     {Stage::NoseCleaning, &S::nosePanel, panel::rise(), sound, Hint::NoseCleaning},
+                     {Stage::Drip, &S::dripNeedle, panel::slideIn, sound, Hint::NeedleToBottle, nullptr,
+                      &S::placeDripZone}},
+        // The nose cleaning leaves without a sound.
+        .departures = {{Stage::NoseCleaning, &S::noseCleaningThumb, panel::sink()},
+                       {Stage::NoseCleaning, &S::noseCleaningTool, panel::sink()},
+                       {Stage::NoseCleaning, &S::nosePanel, panel::sink()},
+                       {Stage::Drip, &S::dripNeedle, panel::slideOut, sound}},
+        .hints = {{Hint::NoseCleaning, {378.0f, 95.5f}, {352.8f, 530.0f}, upright},
+                  {Hint::NeedleToBottle, {580.8f, 220.8f}, dripDropZone, upright}},
+    };
+    return stretch;
 }
 
 }  // namespace game

@@ -107,9 +107,10 @@ bool FlueCareVIew::dragSyringe(engine::Vec2 p) {
     return true;
 }
 
-flu::Rows flu::handAndBlood(FlueCareVIew& scene) {
+flu::Stretch flu::handAndBlood(FlueCareVIew& scene) {
     using S = FlueCareVIew;
-    Rows r;
+    Stretch stretch;
+    Rows& r = stretch.rows;
     pick(r, &S::tapBlanket);
     pick(r, &S::tapHandZone);
     pick(r, &S::pickScissorCotton);
@@ -130,7 +131,16 @@ flu::Rows flu::handAndBlood(FlueCareVIew& scene) {
     flyBack(
         r, scene, held<&S::syringe>, scene.syringe, syringeHome,
         [](S& s) { s.syringe->setOpacity(Available); }, [](S& s) { s.handAction(Hint::PanelToHand); });
-    return r;
+    stretch.stages = {
+        .arrivals = {{Stage::HandCleaning, &S::scissorCottonThumb, panel::rise(), silent, Hint::PanelToHand},
+                     {Stage::HandCleaning, &S::scissorCottonTool, panel::rise(), sound},
+                     {Stage::BloodSample, &S::syringe, panel::rise(), silent, Hint::PanelToHand}},
+        .departures = {{Stage::HandCleaning, &S::scissorCottonThumb, panel::sink(), sound},
+                       {Stage::HandCleaning, &S::scissorCottonTool, panel::sink()},
+                       {Stage::BloodSample, &S::syringe, panel::sink()}},
+        .hints = {{Hint::PanelToHand, {380.4f, 135.2f}, {374.4f, 600.3f}, upright}},
+    };
+    return stretch;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // pop-up opens for the drip.
 
 #include "engine/director.h"
+#include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -95,9 +96,23 @@ void FlueCareVIew::closeMouthOpenGlucose() {
     });
 }
 
-flu::Rows flu::laserAndMouth(FlueCareVIew& scene) {
+// The rings of a rubbing stage come onto their items as the tool arrives.
+template <std::size_t N>
+void showRings(const FlueCareVIew& s, const std::array<engine::Sprite*, N>& rings,
+               const std::array<engine::Vec2, N>& spots) {
+    for (std::size_t k = 0; k < N; ++k) {
+        rings[k]->setPosition(at(s, spots[k]));
+        rings[k]->setVisible(true);
+    }
+}
+
+void FlueCareVIew::showLaserMarkRings() { showRings(*this, laserMarkRings, flu::laserRingPlaces); }
+void FlueCareVIew::showMouthMassRings() { showRings(*this, mouthMassRings, flu::mouthMassPlaces); }
+
+flu::Stretch flu::laserAndMouth(FlueCareVIew& scene) {
     using S = FlueCareVIew;
-    Rows r;
+    Stretch stretch;
+    Rows& r = stretch.rows;
     pick(r, &S::pickLaser);
     pick(r, &S::pickMouthCleaningTool);
     drag(r, held<&S::laser>, &S::rubLaser);
@@ -117,7 +132,18 @@ flu::Rows flu::laserAndMouth(FlueCareVIew& scene) {
             engine::Director::get().audio().stop(s.toolLoopId);
         },
         [](S& s) { s.handAction(Hint::MouthCleaning); });
-    return r;
+    // The laser stage shows no hint; both tools leave downwards from the laser's place.
+    stretch.stages = {
+        .arrivals = {{Stage::Laser, &S::laser, panel::to(laserHome), sound, Hint::None,
+                      &S::showLaserMarkRings},
+                     {Stage::MouthCleaning, &S::mouthCleaningTool, panel::to(mouthToolHome), sound,
+                      Hint::MouthCleaning, &S::showMouthMassRings}},
+        .departures = {{Stage::Laser, &S::laser, panel::to({laserHome.x, laserHome.y - 1000}), sound},
+                       {Stage::MouthCleaning, &S::mouthCleaningTool,
+                        panel::to({laserHome.x, laserHome.y - 700}), sound}},
+        .hints = {{Hint::MouthCleaning, {601.2f, 103.7f}, {246.0f, 372.3f}, upright}},
+    };
+    return stretch;
 }
 
 }  // namespace game

@@ -86,9 +86,10 @@ bool FlueCareVIew::dragThermometer(engine::Vec2 p) {
     return true;
 }
 
-flu::Rows flu::maskAndThermometer(FlueCareVIew& scene) {
+flu::Stretch flu::maskAndThermometer(FlueCareVIew& scene) {
     using S = FlueCareVIew;
-    Rows r;
+    Stretch stretch;
+    Rows& r = stretch.rows;
     pick(r, &S::pickMask);
     pick(r, &S::pickThermometer);
     drag(r, held<&S::wornMask>, &S::dragMask);
@@ -108,7 +109,21 @@ flu::Rows flu::maskAndThermometer(FlueCareVIew& scene) {
             s.thermometerThumb->setOpacity(Available);
             s.handAction(Hint::ThermometerToForehead);
         });
-    return r;
+    stretch.stages = {
+        .arrivals = {{Stage::Mask, &S::toolPanel, panel::rise(), sound, Hint::MaskToFace},
+                     {Stage::Mask, &S::maskThumb, panel::rise()},
+                     {Stage::Thermometer, &S::toolPanel, panel::rise(), sound, Hint::ThermometerToForehead},
+                     {Stage::Thermometer, &S::thermometerThumb, panel::rise()},
+                     {Stage::Thermometer, &S::thermometerInUse, panel::rise()}},
+        // The mask's departure takes only the panel: the mask stays with its own stage.
+        .departures = {{Stage::Mask, &S::toolPanel, panel::sink(), sound},
+                       {Stage::Thermometer, &S::toolPanel, panel::sink(), sound},
+                       {Stage::Thermometer, &S::thermometerThumb, panel::sink()},
+                       {Stage::Thermometer, &S::thermometerInUse, panel::sink()}},
+        .hints = {{Hint::MaskToFace, {385.2f, 101.0f}, {349.2f, 688.7f}, sideways},
+                  {Hint::ThermometerToForehead, {385.2f, 101.0f}, {441.6f, 832.9f}, sideways}},
+    };
+    return stretch;
 }
 
 }  // namespace game

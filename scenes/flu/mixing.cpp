@@ -228,9 +228,10 @@ bool FlueCareVIew::tapWornMask(engine::Vec2 p) {
     return true;
 }
 
-flu::Rows flu::mixing(FlueCareVIew& scene) {
+flu::Stretch flu::mixing(FlueCareVIew& scene) {
     using S = FlueCareVIew;
-    Rows r;
+    Stretch stretch;
+    Rows& r = stretch.rows;
     bottleRows<0>(r, scene, &S::pickBottle10, &S::dragBottle10);
     bottleRows<1>(r, scene, &S::pickBottle4, &S::dragBottle4);
     bottleRows<2>(r, scene, &S::pickBottle6, &S::dragBottle6);
@@ -246,7 +247,19 @@ flu::Rows flu::mixing(FlueCareVIew& scene) {
             s.handAction(Hint::DropperToBowl);
             s.mixingDropper->setRotation(dropperLying);
         });
-    return r;
+    stretch.stages.hints = {
+        {Hint::Bottle10ToBowl, {639.6f, 460.6f}, {372.0f, 182.1f}, sideways},
+        {Hint::Bottle4ToBowl, {525.6f, 683.3f}, {366.0f, 181.2f}, sideways},
+        {Hint::Bottle6ToBowl, {112.8f, 494.9f}, {361.2f, 175.8f}, sideways},
+        {Hint::Bottle7ToBowl, {261.6f, 489.5f}, {368.4f, 170.4f}, sideways},
+        {Hint::DropperToBowl,
+         {651.6f, 138.8f},
+         {346.8f, 166.8f},
+         sideways,
+         0.3s,
+         engine::Vec2{494.4f, 273.1f}},
+    };
+    return stretch;
 }
 
 }  // namespace game

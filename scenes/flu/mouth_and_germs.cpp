@@ -224,9 +224,10 @@ void FlueCareVIew::resetTappedGerms() {
     }
 }
 
-flu::Rows flu::noseDropsAndGerms(FlueCareVIew& scene) {
+flu::Stretch flu::noseDropsAndGerms(FlueCareVIew& scene) {
     using S = FlueCareVIew;
-    Rows r;
+    Stretch stretch;
+    Rows& r = stretch.rows;
     pick(r, &S::pickDropper);
     pick(r, &S::tapRisingGerm);
     pick(r, &S::pickGermKiller);
@@ -243,7 +244,15 @@ flu::Rows flu::noseDropsAndGerms(FlueCareVIew& scene) {
         r, scene, held<&S::germKiller>, scene.germKiller, germKillerHome,
         [](S& s) { s.germKiller->setOpacity(Available); },
         [](S& s) { s.handAction(Hint::GermKillerToMouth); });
-    return r;
+    stretch.stages = {
+        .arrivals = {{Stage::NoseDrops, &S::toolPanel, panel::rise(), sound, Hint::DropperToNose},
+                     {Stage::NoseDrops, &S::dropper, panel::rise()}},
+        .departures = {{Stage::NoseDrops, &S::toolPanel, panel::sink(), sound},
+                       {Stage::NoseDrops, &S::dropper, panel::sink()}},
+        .hints = {{Hint::DropperToNose, {391.2f, 108.2f}, {358.8f, 727.4f}, upright, 0.2s},
+                  {Hint::GermKillerToMouth, {399.6f, 884.3f}, {367.2f, 94.6f}, upright, 0.2s}},
+    };
+    return stretch;
 }
 
 }  // namespace game

@@ -8,10 +8,16 @@
 
 namespace game {
 
-flu::Rows flu::table(FlueCareVIew& s) {
-    return steps::join<FlueCareVIew>({maskAndThermometer(s), mixing(s), noseDropsAndGerms(s),
-                                      laserAndMouth(s), glucoseAndNose(s), handAndBlood(s), bloodTest(s),
-                                      eyes(s)});
+flu::Stretch flu::table(FlueCareVIew& s) {
+    const Stretch stretches[] = {
+        maskAndThermometer(s), mixing(s),       noseDropsAndGerms(s), laserAndMouth(s),
+        glucoseAndNose(s),     handAndBlood(s), bloodTest(s),         eyes(s)};
+    Stretch all;
+    for (const Stretch& stretch : stretches) {
+        all.rows = steps::join<FlueCareVIew>({all.rows, stretch.rows});
+        all.stages = panel::joinStages<FlueCareVIew, Stage, Hint>({all.stages, stretch.stages});
+    }
+    return all;
 }
 
 void flu::pick(Rows& r, Handler handler) {
