@@ -49,6 +49,9 @@ constexpr hand::Plucks backPebbles{{
 }};
 constexpr hand::PluckBursts backPebbleBursts{"BackStonePlucker1_Particle", "BackStonePlucker2_Particle",
                                              "BackStonePlucker3_Particle", "BackStonePlucker4_Particle"};
+// The back stones' hint starts where the front's does.
+constexpr Vec2 backStonesHintStart{415.199f, 64.902f};
+constexpr Vec2 backStonesHintEnd{202.799f, 503.887f};
 // A back splinter being lifted shows the front glass's busy value.
 constexpr int backGlassBusy = code(Step::GlassShards) + 2;
 
@@ -64,25 +67,16 @@ constexpr hand::TweezersJob backGlassJob{Step::BackGlass,
                                          &backShards,
                                          &backShardBursts,
                                          hand::Then::Stones,
-                                         &H::backStoneRings,
                                          nullptr,
                                          nullptr,
-                                         {202.799f, 503.887f}};
-constexpr hand::TweezersJob backStoneJob{Step::BackStones,
-                                         code(Step::BackStones) + 2,
-                                         Step::BackDust,
-                                         &H::backTweezersUse,
-                                         &H::backTweezersThumb,
-                                         &H::backStoneTweezersTip,
-                                         &H::backStoneRings,
-                                         &H::backStones,
-                                         &H::backStoneDone,
-                                         &backPebbles,
-                                         &backPebbleBursts,
-                                         hand::Then::Tissue,
-                                         nullptr,
-                                         &H::backTissueThumb,
-                                         &H::backDustPointers,
+                                         backStonesHintEnd};
+constexpr hand::TweezersJob backStoneJob{Step::BackStones,      code(Step::BackStones) + 2,
+                                         Step::BackDust,        &H::backTweezersUse,
+                                         &H::backTweezersThumb, &H::backStoneTweezersTip,
+                                         &H::backStoneRings,    &H::backStones,
+                                         &H::backStoneDone,     &backPebbles,
+                                         &backPebbleBursts,     hand::Then::Tissue,
+                                         &H::backTissueThumb,   &H::backDustPointers,
                                          {455.999f, 300.169f}};
 
 // --- rubbing: the front's routine with the back's items --------------------------------------
@@ -324,6 +318,12 @@ Action nailCut(Hand_Surgery& s, bool openFrame) {
 hand::Rows hand::backAndNail(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // The back stones' rings come as the last back shard is thrown away.
+    steps::ArrivalRow stones{.waiting = code(Step::BackStones), .hintAt = 2s, .dueAt = 2.2s};
+    for (engine::Sprite* ring : s.backStoneRings) stones.cues.push_back({ring, showAfter(2.2s)});
+    r.arrivals.push_back(std::move(stones));
+    r.hints.push_back(
+        {.waiting = code(Step::BackStones), .start = backStonesHintStart, .end = backStonesHintEnd});
     tool(r, Step::BackGlass, s.backTweezersThumb, {s.backTweezersUse[0]}, allOf(s.backTweezersUse),
          s.backTweezersUse[0]);
     tool(r, Step::BackStones, s.backTweezersThumb, {s.backTweezersUse[0]}, allOf(s.backTweezersUse),
