@@ -29,12 +29,31 @@ int rubItems(const engine::Node& tip, std::span<engine::Sprite* const> items, fl
 void addRub(engine::ProgressBar& bar);
 /// True when the item has been rubbed clean: its opacity is 10 or less.
 bool rubbedClean(const engine::Node& item);
-/// An item rubbed clean goes: a small burst at `burstAt` with its sound and `praise` 0.01 s later;
-/// the item rests at opacity 11, parked, and its pointer stops, hides and is parked too.
+/// How big the burst of an item rubbed clean is, as a factor of the design scale.
+inline constexpr float rubbedBurstScale = 0.25f;
+/// An item rubbed clean goes: a burst at `burstAt`, `k` times the design scale, with its sound
+/// and `praise` 0.01 s later; the item rests at opacity 11, parked, and its pointer stops, hides
+/// and is parked too.
 engine::ParticleSystem* clearRubbed(engine::Node& layer, engine::Sprite& item, engine::Sprite& pointer,
-                                    engine::Vec2 burstAt, std::function<void()> praise);
+                                    engine::Vec2 burstAt, std::function<void()> praise,
+                                    float k = rubbedBurstScale);
 /// True once the bar is full; it drops to 99 % so that the job ends only once.
 bool barFilled(engine::ProgressBar& bar);
+
+/// How a rub works one layer or spot: its opacity moves `by` at each rub until it has passed
+/// `until`. Below zero a rub wipes away (a blood spot), above zero it lays on (gel, cream).
+struct RubStep {
+    int by;
+    int until;
+};
+/// One rub on `item`: true when it had passed `until` already, and then nothing changes; else
+/// its opacity moves by the step.
+bool rubOnce(engine::Node& item, RubStep step);
+/// Raises the bar by `by`; it never reads past full.
+void raiseBar(engine::ProgressBar& bar, float by);
+/// A rubbing tool's loop that sounds from the first rub of each pick-up on, until every sound
+/// stops: `marker` runs the endless `keep` while it sounds. True when this rub started it.
+bool startRubLoop(engine::Node& marker, const engine::Action& keep, const char* sound);
 
 // --- a rubbing job -------------------------------------------------------------------------------
 
@@ -55,8 +74,9 @@ struct RubJob {
     float wipe;                                 ///< opacity an item loses each rub
     std::uint32_t loop;
     engine::ProgressBar& bar;
-    engine::Sprite* reddens = nullptr;  ///< a tool frame that gains 1 opacity with each rub
-    int endOpacity = 0;                 ///< what every item is wiped to when the job ends
+    engine::Sprite* reddens = nullptr;    ///< a tool frame that gains 1 opacity with each rub
+    int endOpacity = 0;                   ///< what every item is wiped to when the job ends
+    float burstScale = rubbedBurstScale;  ///< the bursts of the items rubbed clean
 };
 
 /// The tool follows the finger and rubs what its tip meets; its loop sounds from the first rub

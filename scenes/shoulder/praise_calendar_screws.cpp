@@ -36,11 +36,7 @@ constexpr float pressDepth = 20;
 
 }  // namespace
 
-void Shoulder_surgery::setRandom_Soun() {
-    const std::uint32_t n = engine::Director::get().random().next32() & 7u;
-    lastPraise = static_cast<int>(n) + 1;
-    play(praiseVoices[n]);
-}
+void Shoulder_surgery::setRandom_Soun() { lastPraise = static_cast<int>(playPraise(praiseVoices)) + 1; }
 
 void Shoulder_surgery::calenderAction(float) {
     calendar.flip([this] { cl_completed(0); });

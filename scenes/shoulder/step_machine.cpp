@@ -123,10 +123,7 @@ void Shoulder_surgery::toolCompleted(float) { kit.end(shoulder::table(*this)); }
 void Shoulder_surgery::hintAgain() { HandIndicator(0); }
 
 void Shoulder_surgery::stepDoneBurst(engine::Vec2 at, const char* file) {
-    stepBurst = addChild(engine::make<engine::ParticleSystem>(file), burstOrder);
-    stepBurst->setPosition(at);
-    stepBurst->setScale(units.scale());
-    stepBurst->setVisible(true);
+    stepBurst = addBurst(*this, file, at);
 }
 
 void Shoulder_surgery::stepDoneChime(engine::Vec2 at) {
