@@ -1,11 +1,14 @@
 #pragma once
 // What passes between screens. Screens never hold pointers to one another; they leave what the
 // next one needs here. Everything lives in memory and starts afresh with every run, except the
-// two stored settings at the bottom, which go through the engine's settings.
+// two stored settings at the bottom, which go through the engine's settings. The rewarded video's
+// listener and `LockManage` live with the bridge that the phone's callbacks reach
+// (bridge/reward_listener.h), and are seen here too.
 
 #include <array>
 #include <string>
 
+#include "bridge/reward_listener.h"
 #include "engine/types.h"
 
 namespace engine {
@@ -16,7 +19,6 @@ namespace game {
 
 class Hand_Indication;
 class coin_panal;
-class PromolanceRewardListener;
 
 /// The level being played, 1 to 9 once a story was skipped into (0 before).
 extern int LEVELNO;
@@ -28,8 +30,6 @@ extern int open_check;
 extern int FullAdIn2Min;
 /// True from the second start of the app on: a rating may be asked for.
 extern bool RateUsManage;
-/// True once the phone side reported a loaded rewarded video: story locks may show.
-extern bool LockManage;
 /// Levels opened by the level-end screen, by level number.
 extern std::array<bool, 20> is_level_lock;
 /// Read by the grid level select only.
@@ -44,8 +44,6 @@ extern engine::Size ResolutionSize;
 extern float Device_Resosultion_Height;
 /// The hint layer's praise counter.
 extern int app_cnt;
-/// The listener that hears about rewarded videos (not owned), set through the ad bridge.
-extern PromolanceRewardListener* promolanceRewardListener;
 /// The hint layers and corner-button layers of the three nose scenes (not owned).
 extern Hand_Indication* Hand_Nose_Surgery;
 extern Hand_Indication* Hand_Nose_Magnifier;

@@ -5,21 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/globals.h"
+#include "bridge/reward_listener.h"
 #include "engine/node.h"
 
 namespace game {
-
-/// Hears about rewarded videos. A screen that offers one implements it.
-class PromolanceRewardListener {
-public:
-    virtual void onRewardAdLoaded() = 0;
-    virtual void onRewardAdFailedToLoad() = 0;
-    virtual void onUserEarnedReward() = 0;
-
-protected:
-    ~PromolanceRewardListener() = default;
-};
 
 /// Advertising on the phone side.
 class Promolance {

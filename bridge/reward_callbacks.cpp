@@ -4,9 +4,15 @@
 #include <functional>
 #include <utility>
 
-#include "app/globals.h"
-#include "bridge/promolance.h"
+#include "bridge/reward_listener.h"
 #include "engine/director.h"
+
+namespace game {
+
+PromolanceRewardListener* promolanceRewardListener = nullptr;
+bool LockManage = false;
+
+}  // namespace game
 
 namespace bridge {
 namespace {

@@ -21,6 +21,7 @@
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/sdl_window.h"
+#include "engine/sdl/ttf_fonts.h"
 
 namespace {
 
@@ -102,11 +103,13 @@ int main(int argc, char** argv) {
     engine::FolderFiles files(folder);
     const auto audio = engine::MixerAudio::open(files);
     engine::FileSettings settings = engine::FileSettings::inPreferences();
+    engine::TtfFonts fonts;
     engine::Platform platform;
     platform.files = &files;
     platform.renderer = &renderer;
     platform.audio = audio.get();
     platform.settings = &settings;
+    platform.fonts = &fonts;
     platform.frameSize = window->size();
     engine::Director director(platform);
 

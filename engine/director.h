@@ -27,6 +27,7 @@ struct Platform {
     Renderer* renderer = nullptr;
     Audio* audio = nullptr;
     Settings* settings = nullptr;
+    Fonts* fonts = nullptr;       ///< none: labels show no text
     Size frameSize = designSize;  ///< the window or device frame in pixels
 };
 
@@ -129,6 +130,8 @@ public:
     [[nodiscard]] Renderer& renderer() const { return *platform_.renderer; }
     [[nodiscard]] Audio& audio() const { return *platform_.audio; }
     [[nodiscard]] Settings& settings() const { return *platform_.settings; }
+    /// The fonts, or null when the platform has none.
+    [[nodiscard]] Fonts* fonts() const { return platform_.fonts; }
     [[nodiscard]] TextureCache& textures() { return *textures_; }
     [[nodiscard]] Random& random() { return random_; }
 

@@ -1,11 +1,10 @@
-// Text labels: one sprite a letter, laid out with SDL2_ttf.
-
-#include <SDL.h>
-#include <SDL_ttf.h>
+// Text labels: one sprite a letter, laid out in a font from the platform's fonts.
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/director.h"
@@ -57,71 +56,16 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\n' || c == U'\t' || c == U'\r'; }
 
-// Open fonts stay open while the game runs: it uses a handful at a few sizes.
-class OpenFonts {
-public:
-    OpenFonts() = default;
-    OpenFonts(const OpenFonts&) = delete;
-    OpenFonts& operator=(const OpenFonts&) = delete;
-    ~OpenFonts() {
-        for (auto& [key, font] : fonts_) TTF_CloseFont(font);
-        if (TTF_WasInit() != 0) TTF_Quit();
-    }
-    TTF_Font* open(const std::string& path, int size, bool bold) {
-        const std::string key = path + '\n' + std::to_string(size) + (bold ? "b" : "");
-        if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-        if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
-        TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-        if (font == nullptr) return nullptr;
-        if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        fonts_.emplace(key, font);
-        return font;
-    }
-
-private:
-    std::map<std::string, TTF_Font*> fonts_;
-};
-
-TTF_Font* openFont(const std::string& path, int size, bool bold) {
-    static OpenFonts fonts;
-    return fonts.open(path, size, bold);
-}
-
 // Glyph pictures are shared by every label in the same font, size and weight.
-std::shared_ptr<Texture> glyphTexture(TTF_Font* font, const std::string& fontKey, char32_t cp) {
+std::shared_ptr<Texture> glyphTexture(const Font& font, const std::string& fontKey, char32_t cp) {
     static std::map<std::string, std::weak_ptr<Texture>> glyphs;
     const std::string name = "glyph " + fontKey + " U+" + std::to_string(static_cast<std::uint32_t>(cp));
     if (auto it = glyphs.find(name); it != glyphs.end()) {
         if (auto alive = it->second.lock()) return alive;
     }
-    SDL_Surface* rendered =
-        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
-    if (rendered == nullptr) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (rgba == nullptr) return nullptr;
-    Image image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row =
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const std::uint8_t* px = row + static_cast<std::ptrdiff_t>(x) * 4;
-            std::uint8_t* out =
-                &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                             static_cast<std::size_t>(x)) *
-                            4];
-            const unsigned a = px[3];
-            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(px[c] * a / 255);
-            out[3] = static_cast<std::uint8_t>(a);
-        }
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    auto texture = Director::get().renderer().makeTexture(name, std::move(image));
+    std::optional<Image> image = font.draw(cp);
+    if (!image) return nullptr;
+    auto texture = Director::get().renderer().makeTexture(name, std::move(*image));
     glyphs[name] = texture;
     return texture;
 }
@@ -206,12 +150,12 @@ void Label::layout() {
         letter->glyph.reset();
     }
 
-    TTF_Font* font = nullptr;
+    const Font* font = nullptr;
     std::string fontKey;
-    if (Director::exists()) {
+    if (Director::exists() && Director::get().fonts() != nullptr) {
         if (auto path = Director::get().files().find(font_)) {
             const int size = std::max(1, static_cast<int>(std::lround(pointSize_)));
-            font = openFont(*path, size, bold_);
+            font = Director::get().fonts()->open(*path, size, bold_);
             fontKey = font_ + ' ' + std::to_string(size) + (bold_ ? " bold" : "");
         }
     }
@@ -225,13 +169,9 @@ void Label::layout() {
     std::vector<float> penX(chars.size(), 0);
     std::vector<float> advance(chars.size(), 0);
     for (std::size_t i = 0; i < chars.size(); ++i) {
-        int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-        if (chars[i] != U'\n')
-            TTF_GlyphMetrics32(font, static_cast<Uint32>(chars[i]), &minx, &maxx, &miny, &maxy, &adv);
-        advance[i] = static_cast<float>(adv);
+        if (chars[i] != U'\n') advance[i] = static_cast<float>(font->metrics(chars[i]).advance);
         if (i > 0 && !isBlank(chars[i]) && !isBlank(chars[i - 1])) {
-            advance[i - 1] += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(
-                font, static_cast<Uint32>(chars[i - 1]), static_cast<Uint32>(chars[i])));
+            advance[i - 1] += static_cast<float>(font->kerning(chars[i - 1], chars[i]));
         }
     }
 
@@ -270,8 +210,8 @@ void Label::layout() {
     }
     lines.push_back({begin, chars.size()});
 
-    const float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
-    const float height = static_cast<float>(TTF_FontHeight(font));
+    const float lineSkip = static_cast<float>(font->lineSkip());
+    const float height = static_cast<float>(font->lineHeight());
     float widest = 0;
     std::vector<float> lineWidth;
     for (const Line& line : lines) {
@@ -297,7 +237,7 @@ void Label::layout() {
             const float pen = x;
             x += advance[i];
             if (isBlank(chars[i])) continue;
-            auto glyph = glyphTexture(font, fontKey, chars[i]);
+            auto glyph = glyphTexture(*font, fontKey, chars[i]);
             if (!glyph) continue;
             Letter* letter = nullptr;
             if (used < pool_.size()) {
@@ -307,8 +247,7 @@ void Label::layout() {
                 pool_.push_back(letter);
             }
             ++used;
-            int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-            TTF_GlyphMetrics32(font, static_cast<Uint32>(chars[i]), &minx, &maxx, &miny, &maxy, &adv);
+            const int minx = font->metrics(chars[i]).minX;
             letter->glyph = std::move(glyph);
             letter->setContentSize(
                 {static_cast<float>(letter->glyph->width()), static_cast<float>(letter->glyph->height())});

@@ -1,6 +1,6 @@
 #pragma once
 // The narrow interfaces through which the scene graph reaches the world: files, pictures,
-// drawing, sound and stored settings. The desktop program plugs in SDL, OpenGL ES and the
+// drawing, text, sound and stored settings. The desktop program plugs in SDL, OpenGL ES and the
 // mixer; tests plug in quiet, windowless versions that still know every picture's true size.
 
 #include <array>
@@ -171,6 +171,39 @@ private:
     Renderer& renderer_;
     std::map<std::string, std::weak_ptr<Texture>, std::less<>> entries_;
     std::set<std::string, std::less<>> failed_;  // reported once, never retried
+};
+
+// --- text ------------------------------------------------------------------------------------
+
+/// Where one character of a font sits on its line, in pixels at the font's size, y up.
+struct GlyphMetrics {
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+};
+
+/// A font file open at one size and weight, for laying out and drawing labels.
+class Font {
+public:
+    virtual ~Font() = default;
+    [[nodiscard]] virtual GlyphMetrics metrics(char32_t c) const = 0;
+    /// What goes between two neighbouring characters, added to the first one's advance.
+    [[nodiscard]] virtual int kerning(char32_t first, char32_t second) const = 0;
+    /// From one line's top to the next line's, and the height of one line.
+    [[nodiscard]] virtual int lineSkip() const = 0;
+    [[nodiscard]] virtual int lineHeight() const = 0;
+    /// The character in white on clear, premultiplied; nothing when it cannot be drawn.
+    [[nodiscard]] virtual std::optional<Image> draw(char32_t c) const = 0;
+};
+
+/// Opens the fonts that labels are set in; a font stays open as long as this does.
+class Fonts {
+public:
+    virtual ~Fonts() = default;
+    /// The font in the file at `path`, or null when it is missing or damaged.
+    [[nodiscard]] virtual const Font* open(const std::string& path, int size, bool bold) = 0;
 };
 
 // --- sound -----------------------------------------------------------------------------------

@@ -154,23 +154,33 @@ bool readAtlas(std::string_view atlasFile, Data& data, std::map<std::string, int
         return false;
     }
     std::istringstream in(std::string(bytes->begin(), bytes->end()));
+    int number = 0;  // of the line last read, from 1
+    const auto nextLine = [&in, &number](std::string& line) {
+        while (std::getline(in, line)) {
+            ++number;
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            if (!line.empty()) return true;
+        }
+        return false;
+    };
+    // Errors name the line, not what is on it: a damaged file may hold anything.
     std::string page;
-    while (page.empty() && std::getline(in, page)) {
-        while (!page.empty() && (page.back() == '\r' || page.back() == ' ')) page.pop_back();
-    }
-    if (page.empty()) {
+    if (!nextLine(page)) {
         why = "damaged skeleton atlas (no page picture)";
         return false;
     }
+    if (std::any_of(page.begin(), page.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+        why = "damaged skeleton atlas (no page picture on line " + std::to_string(number) + ")";
+        return false;
+    }
     std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        if (line.empty()) continue;
+    while (nextLine(line)) {
         std::istringstream fields(line);
         std::string name;
         Region r;
         if (!(fields >> name >> r.x >> r.y >> r.width >> r.height)) {
-            why = "damaged skeleton atlas (bad region line: " + line + ")";
+            why = "damaged skeleton atlas (bad region on line " + std::to_string(number) + ")";
             return false;
         }
         regionIndex[name] = static_cast<int>(data.regions.size());

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -18,6 +21,7 @@
 #include "engine/headless/headless_renderer.h"
 #include "engine/headless/quiet_audio.h"
 #include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/mp3_length.h"
 
 namespace {
 
@@ -54,6 +58,12 @@ std::vector<std::uint8_t> squareWav(int frames, float amplitude, int rate = 4410
     return bytes;
 }
 
+// A baked sound, as the game ships it.
+std::vector<std::uint8_t> bakedSound(const std::string& name) {
+    std::ifstream in(std::string(BRACKENWOLD_RESOURCES) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // Sound files held in memory, counting how often each is read.
 class TestFiles final : public engine::Files {
 public:
@@ -64,13 +74,18 @@ public:
         auto wav = squareWav(100, 0.5F);
         wav.resize(30);
         files_["truncated.wav"] = wav;
+        files_["flaky.wav"] = squareWav(44100, 0.5F);
+        auto towel = bakedSound("towel.mp3");
+        towel.resize(towel.size() / 2);
+        files_["half.mp3"] = towel;
     }
     [[nodiscard]] std::optional<std::string> find(std::string_view name) const override {
         if (!files_.contains(std::string(name))) return std::nullopt;
         return std::string(name);
     }
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> read(std::string_view name) const override {
-        ++reads_[std::string(name)];
+        // "flaky.wav" cannot be read the first time, as with a passing read error.
+        if (++reads_[std::string(name)] == 1 && name == "flaky.wav") return std::nullopt;
         auto it = files_.find(std::string(name));
         if (it == files_.end()) return std::nullopt;
         return it->second;
@@ -106,6 +121,7 @@ std::unique_ptr<engine::SoundBook> makeAudio(Kind kind, const engine::Files& fil
 class AudioRules : public testing::TestWithParam<Kind> {
 protected:
     void SetUp() override {
+        engine::forgetReportedBadFiles();
         audio = makeAudio(GetParam(), files, engine::afterThisStep());
         audio->onEvent([this](std::string_view kind, std::string_view file) {
             events.push_back(std::string(kind) + " " + std::string(file));
@@ -244,6 +260,36 @@ TEST_P(AudioRules, MusicPlaysPausesAndStops) {
     audio->playMusic("missing.mp3", true);
     EXPECT_FALSE(audio->isMusicPlaying());
     EXPECT_EQ(bad, std::vector<std::string>{"missing.mp3"});
+}
+
+// A file that could not be read once is read again at the next ask, for the music and for an
+// effect, and named once.
+TEST_P(AudioRules, AFailedReadIsTriedAgainAtTheNextAsk) {
+    audio->playMusic("flaky.wav", true);
+    EXPECT_FALSE(audio->isMusicPlaying());
+    audio->playMusic("flaky.wav", true);
+    EXPECT_TRUE(audio->isMusicPlaying()) << "a failed track was kept as failed";
+
+    audio.reset();
+    TestFiles fresh;  // its first read of "flaky.wav" fails again, now for an effect
+    audio = makeAudio(GetParam(), fresh, engine::afterThisStep());
+    const std::uint32_t first = audio->play("flaky.wav", true);
+    EXPECT_FALSE(audio->isPlaying(first));
+    const std::uint32_t second = audio->play("flaky.wav", true);
+    EXPECT_TRUE(audio->isPlaying(second)) << "a failed effect was kept as failed";
+    audio.reset();
+    EXPECT_EQ(bad, std::vector<std::string>{"flaky.wav"});
+}
+
+// An MP3 cut in half is named once, for the music and as an effect, and what is left plays.
+TEST_P(AudioRules, AHalvedSoundIsNamedOnceAndStillPlays) {
+    audio->playMusic("half.mp3", true);
+    EXPECT_TRUE(audio->isMusicPlaying());
+    const std::uint32_t id = audio->play("half.mp3", true);
+    audio->preload("half.mp3");
+    audio->play("half.mp3");
+    EXPECT_TRUE(audio->isPlaying(id));
+    EXPECT_EQ(bad, std::vector<std::string>{"half.mp3"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, AudioRules, testing::Values(Kind::Quiet, Kind::Mixer),
@@ -441,3 +487,89 @@ TEST(MixerInAGame, AFirstPlayStartsOnceDecodedAndAStopBeforeThenIsKept) {
     EXPECT_FALSE(opened->isPlaying(stopped));
     opened.reset();
 }
+
+namespace {
+
+// Every start has its sound: as at the game's start, the story voices are preloaded, decoding on
+// threads of their own, while the music loads on this thread; each start opens the mixer anew.
+TEST(MixerStarts, EveryStartHasItsMusicAndItsVoices) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::FolderFiles files(BRACKENWOLD_RESOURCES);
+    std::vector<std::string> bad;
+    engine::onBadFile([&bad](std::string_view name) { bad.emplace_back(name); });
+    const auto now = [](std::function<void()> job) { job(); };
+    constexpr int starts = 40;
+    int silent = 0;
+    for (int start = 0; start < starts; ++start) {
+        engine::forgetReportedBadFiles();
+        auto audio = engine::MixerAudio::open(files, now);
+        ASSERT_NE(dynamic_cast<engine::MixerAudio*>(audio.get()), nullptr) << "the dummy device did not open";
+        for (int story = 1; story <= 9; ++story)
+            audio->preload("_levelaudio_" + std::to_string(story) + ".mp3");
+        audio->playMusic("BGM_game5_lively2.mp3", true);
+        const bool music = audio->isMusicPlaying();
+        for (int story = 1; story <= 9; ++story) audio->play("_levelaudio_" + std::to_string(story) + ".mp3");
+        if (!music || Mix_Playing(-1) != 9) ++silent;
+    }
+    engine::onBadFile({});
+    EXPECT_EQ(silent, 0) << "of " << starts << " starts";
+    EXPECT_TRUE(bad.empty()) << bad.front();
+}
+
+// A fixture MP3: `frames` frames of 417 bytes (MPEG-1 layer III, 128 kbit/s, 44.1 kHz), the
+// first holding the encoder's tag that counts the others.
+std::vector<std::uint8_t> fixtureMp3(int frames) {
+    constexpr std::size_t frameBytes = 417;
+    std::vector<std::uint8_t> bytes(frameBytes * static_cast<std::size_t>(frames), 0);
+    for (int f = 0; f < frames; ++f) {
+        const std::size_t at = frameBytes * static_cast<std::size_t>(f);
+        bytes[at] = 0xFF;
+        bytes[at + 1] = 0xFB;
+        bytes[at + 2] = 0x90;
+        bytes[at + 3] = 0x64;
+    }
+    const std::uint8_t tag[] = {'I', 'n', 'f', 'o', 0, 0,
+                                0,   1,   0,   0,   0, static_cast<std::uint8_t>(frames - 1)};
+    std::copy(std::begin(tag), std::end(tag), bytes.begin() + 36);
+    return bytes;
+}
+
+TEST(Mp3Damage, FoundFromTheFramesAlone) {
+    const auto whole = fixtureMp3(20);
+    const auto cut = [&whole](std::size_t size) {
+        return std::vector<std::uint8_t>(whole.begin(), whole.begin() + size);
+    };
+    std::vector<std::uint8_t> tagged = {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 5, 1, 2, 3, 4, 5};
+    tagged.insert(tagged.end(), whole.begin(), whole.end());
+    std::vector<std::uint8_t> closed = whole;
+    closed.insert(closed.end(), {'T', 'A', 'G'});
+    closed.resize(closed.size() + 125, ' ');
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        bool damaged;
+    } cases[] = {
+        {"whole", whole, false},
+        {"behind a tag", tagged, false},
+        {"with a closing tag", closed, false},
+        {"cut in a frame", cut(417 * 10 + 200), true},
+        {"cut between frames", cut(417 * 10), true},
+        {"cut in a header", cut(417 * 10 + 2), true},
+        {"tag longer than the file", std::vector<std::uint8_t>(tagged.begin(), tagged.begin() + 12), true},
+        {"not an MP3", squareWav(100, 0.5F), false},
+        {"empty", {}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(!engine::mp3Damage(c.bytes).empty(), c.damaged) << c.what;
+
+    // Every sound the game ships is whole.
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(BRACKENWOLD_RESOURCES)) {
+        if (entry.path().extension() != ".mp3") continue;
+        ++sounds;
+        const auto name = entry.path().filename().string();
+        EXPECT_EQ(engine::mp3Damage(bakedSound(name)), "") << name;
+    }
+    EXPECT_GT(sounds, 100);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // Particle systems and skeletons on a windowless stage.
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/stage_fixture.h"
@@ -372,6 +373,30 @@ TEST_F(Skeletons, BadFilesGiveOneErrorAndAnEmptyFigure) {
         step();
     }
     EXPECT_EQ(badFiles, (std::vector<std::string>{"truncated.json"}));
+}
+
+TEST_F(Skeletons, ADamagedAtlasIsNamedWithItsLineAndNoneOfItsBytes) {
+    using namespace std::string_literals;
+    const struct {
+        const char* atlas;
+        std::string text;
+        const char* where;
+    } cases[] = {
+        {"page.atlas", "\x01\xfe\x80\x1b[2J\nbody 0 0 40 80\n"s, "line 1"},
+        {"region.atlas", "fig.png\n\nbody 0 0 40 80\n\x89PNG\r\x1a\x00\x07\xff\n"s, "line 4"},
+    };
+    for (const auto& c : cases) {
+        write(c.atlas, c.text);
+        badFiles.clear();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(scene->addChild(make<Skeleton>("fig.json", c.atlas))->loaded());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(badFiles, std::vector<std::string>{c.atlas});
+        EXPECT_NE(said.find(c.where), std::string::npos) << said;
+        EXPECT_TRUE(std::all_of(said.begin(), said.end(),
+                                [](char ch) { return ch == '\n' || (ch >= 0x20 && ch < 0x7F); }))
+            << c.atlas << " put its own bytes on the screen";
+    }
 }
 
 }  // namespace

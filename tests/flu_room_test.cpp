@@ -186,8 +186,8 @@ TEST(PanelStage, BurstsHintsAndTheBarKeepToTheirCases) {
 
     // A hint without a case leaves the running one running: 0.7 s to the end, hidden on arrival,
     // 0.3 s back, shown again.
-    s.handAction(3);
-    s.handAction(7);
+    s.handAction(game::RoomHint::SheetToBed);
+    s.handAction(static_cast<game::RoomHint>(7));
     EXPECT_TRUE(s.hintHand->isVisible());
     EXPECT_EQ(s.hintHand->position(), (Vec2{388.8f, 120.8f}));
     EXPECT_FLOAT_EQ(s.hintHand->rotation(), -90);

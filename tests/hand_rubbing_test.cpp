@@ -93,13 +93,13 @@ TEST(HandRubbing, PlaysCleanlyFromTheTissueToTheFirstBandAid) {
     cleared.insert(cleared.end(), s.dustPointers.begin(), s.dustPointers.end());
     cleared.insert(cleared.end(), s.bloodStains.begin(), s.bloodStains.end());
     cleared.insert(cleared.end(), s.bloodPointers.begin(), s.bloodPointers.end());
-    for (const engine::Sprite* item : cleared) EXPECT_EQ(item->position(), game::rubbedParking);
+    for (const engine::Sprite* item : cleared) EXPECT_EQ(item->position(), game::parked);
     for (const engine::Sprite* cut : s.woundCuts) EXPECT_EQ(cut->opacity(), 0);
     // The cream ends three rubs early: its last blob stays, faint, on its cut.
     int leftOnCut = 0;
     for (const engine::Sprite* blob : s.creamBlobs) {
         EXPECT_EQ(blob->opacity(), game::restingOpacity);
-        if (blob->position() != game::rubbedParking) ++leftOnCut;
+        if (blob->position() != game::parked) ++leftOnCut;
     }
     EXPECT_EQ(leftOnCut, 1);
     EXPECT_TRUE(s.bandaidRings[0]->isVisible());
@@ -131,7 +131,7 @@ TEST(HandRubbing, TheDustEndsOnTheRubThatClearsTheLastSpot) {
     g.h.down(testkit::centreOf(*s.tissueThumb));
     for (int k = 0; k < 6; ++k) {
         g.rubOn(*s.dustSpots[k], tissueTip, 35);
-        EXPECT_EQ(s.dustSpots[k]->position(), game::rubbedParking) << "spot " << k + 1;
+        EXPECT_EQ(s.dustSpots[k]->position(), game::parked) << "spot " << k + 1;
         EXPECT_EQ(s.dustSpots[k]->opacity(), game::restingOpacity);
         EXPECT_FALSE(s.dustPointers[k]->isVisible());
     }
@@ -172,7 +172,7 @@ TEST(HandRubbing, TheBloodEndsThreeRubsEarly) {
     EXPECT_EQ(s.cottonUse[2]->opacity(), 245);
     EXPECT_EQ(s.cottonUse[1]->opacity(), 0);
     g.h.move({400, 500});
-    EXPECT_EQ(s.bloodStains[3]->position(), game::rubbedParking);
+    EXPECT_EQ(s.bloodStains[3]->position(), game::parked);
     g.h.up();
     g.h.wait(3.2);
     EXPECT_EQ(s.stepCode, code(Step::FrontCreamTube));
@@ -197,7 +197,7 @@ TEST(HandRubbing, ALetGoTissueKeepsTheWorkDone) {
     EXPECT_GT(afterTen, 4);
     g.h.down(testkit::centreOf(*s.tissueThumb));
     g.rubOn(*s.dustSpots[0], tissueTip, 25);
-    EXPECT_EQ(s.dustSpots[0]->position(), game::rubbedParking);
+    EXPECT_EQ(s.dustSpots[0]->position(), game::parked);
     EXPECT_GT(s.tissueBar->percentage(), afterTen);
     g.h.up();
 }

@@ -9,9 +9,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/headless/memory_settings.h"
 #include "engine/sdl/file_settings.h"
@@ -152,6 +156,67 @@ TEST(FileSettings, ADamagedFileGivesTheDefaultsAndIsKeptAside) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(readText(folder / "settings.json.damaged"), "older");
     EXPECT_EQ(readText(folder / "settings.json.damaged-2"), "newer");
+}
+
+// A file that is there but cannot be read is the player's stored game: one warning, the
+// defaults in memory, and the file never written over.
+TEST(FileSettings, AnUnreadableFileWarnsOnceAndIsNeverWrittenOver) {
+    const std::string stored = R"({"TarvolinLockOpen3": 2})";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> block;
+    };
+    std::vector<Case> cases = {
+        {"a folder in its place", [](const fs::path& path) { fs::create_directory(path); }},
+        {"a link that loops", [](const fs::path& path) { fs::create_symlink(path.filename(), path); }},
+    };
+    if (::geteuid() != 0) {  // the owner of everything reads a file whatever its mode
+        cases.push_back({"no right to read it", [&stored](const fs::path& path) {
+                             writeText(path, stored);
+                             fs::permissions(path, fs::perms::none);
+                         }});
+    }
+    for (const Case& c : cases) {
+        Folder folder;
+        const fs::path path = folder / "settings.json";
+        c.block(path);
+        const auto before = fs::symlink_status(path).type();
+        testing::internal::CaptureStderr();
+        {
+            engine::FileSettings settings(folder.str());
+            EXPECT_EQ(settings.getInt("TarvolinLockOpen3"), 0) << c.what;
+            settings.setBool("FirstTimeRateUs", true);
+            settings.setInt("TarvolinLockOpen3", 1);
+            EXPECT_TRUE(settings.getBool("FirstTimeRateUs")) << c.what;
+            EXPECT_EQ(settings.getInt("TarvolinLockOpen3"), 1) << c.what;
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lines(said), 1) << c.what << ": " << said;
+        EXPECT_NE(said.find("warning"), std::string::npos) << c.what;
+        EXPECT_EQ(fs::symlink_status(path).type(), before) << c.what << ": written over";
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.str()), fs::directory_iterator()), 1)
+            << c.what << ": a file was made beside it";
+        if (fs::is_regular_file(fs::symlink_status(path))) {
+            fs::permissions(path, fs::perms::owner_all);
+            EXPECT_EQ(readText(path), stored) << c.what;
+        }
+    }
+}
+
+TEST(FileSettings, ValuesOfAnotherKindAreKeptInTheFileAsTheyWere) {
+    Folder folder;
+    writeText(folder / "settings.json",
+              R"({"name": "x", "half": 0.5, "huge": 99999999999, "list": [1, "two"], "none": null,
+                  "TarvolinLockOpen1": 2})");
+    {
+        engine::FileSettings settings(folder.str());
+        EXPECT_EQ(settings.getInt("half", 7), 7);
+        settings.setBool("FirstTimeRateUs", true);
+        settings.setInt("name", 4);  // the game's own value takes the key
+    }
+    const auto json = nlohmann::json::parse(readText(folder / "settings.json"));
+    EXPECT_EQ(json, nlohmann::json::parse(R"({"name": 4, "half": 0.5, "huge": 99999999999, "list": [1, "two"],
+                                              "none": null, "TarvolinLockOpen1": 2, "FirstTimeRateUs": true})"));
 }
 
 TEST(FileSettings, ValuesOfAnotherKindAreSkippedAndTheRestKept) {

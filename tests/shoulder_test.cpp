@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "tests/hand_mischief.h"
@@ -113,6 +114,22 @@ TEST(ShoulderExamination, TheXrayWindowShowsOnlyWhileTheLensMoves) {
     EXPECT_FALSE(g.s().xray.lens->isVisible());
     EXPECT_FALSE(g.s().xray.body->isVisible());
     EXPECT_TRUE(g.waitFor(Step::XrayWaiting, 1));
+}
+
+TEST(ShoulderExamination, TheLensFliesHomeInTheMachineOnceTheFractureIsFound) {
+    Shoulder g;
+    ASSERT_EQ(g.playUntil(Step::XrayWaiting).end, testkit::Outcome::End::Finished);
+    g.h.wait(1);
+    g.h.down(testkit::centreOf(*g.s().xrayThumb));
+    const Vec2 found = g.s().xrayTarget->position();
+    g.h.move(g.s().toWorldSpace(found));
+    ASSERT_EQ(g.step(), code(Step::FractureFound));
+    g.h.wait(0.75);  // halfway home
+    const Vec2 lens = g.s().xray.lens->position();
+    const Vec2 machine = g.s().xrayInUse->position();
+    EXPECT_GT(std::abs(lens.y - found.y), 50) << "the lens does not stay on the skin";
+    EXPECT_NEAR(lens.x, machine.x, 0.01);
+    EXPECT_NEAR(lens.y, machine.y, 0.01);
 }
 
 TEST(ShoulderRoutines, TheCalendarTurnsPagesTwoToElevenAndHandsOverToTheScissors) {

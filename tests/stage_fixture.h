@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/sdl/ttf_fonts.h"
 
 namespace stage {
 
@@ -45,6 +46,7 @@ protected:
         engine::Platform platform;
         platform.files = files.get();
         platform.renderer = &renderer;
+        platform.fonts = &fonts;
         platform.frameSize = engine::designSize;
         director = std::make_unique<engine::Director>(platform);
         engine::onBadFile([this](std::string_view name) { badFiles.emplace_back(name); });
@@ -98,6 +100,7 @@ protected:
     std::string folder;
     std::unique_ptr<engine::FolderFiles> files;
     SizeOnlyRenderer renderer;
+    engine::TtfFonts fonts;
     std::unique_ptr<engine::Director> director;
     engine::Scene* scene = nullptr;
     std::vector<std::string> badFiles;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/engine.h"
 #include "scenes/common/step_kit.h"
 #include "tests/kit/harness.h"
@@ -252,4 +255,183 @@ TEST_F(StepKitTest, WalksStopAsTheirRowsSay) {
     }
 }
 
+// A level without a step code keeps each tool's state in its opacity: every row hears every
+// touch, a drag runs while its tool is held, and a lift flies home every tool still held.
+constexpr int resting = 255;
+constexpr int held = 254;
+constexpr Vec2 homeA{100, 100};
+constexpr Vec2 homeB{120, 100};  // overlapping A's, so one touch can take both
+
+class StatefulTreatment : public engine::Scene {
+public:
+    StatefulTreatment() : Scene("StatefulTreatment") {
+        for (engine::Sprite*& t : {std::ref(a), std::ref(b)}) {
+            t = addChild(engine::make<engine::Sprite>(picture));
+            t->setOpacity(resting);
+        }
+        a->setPosition(homeA);
+        b->setPosition(homeB);
+    }
+    static bool take(engine::Sprite& t, Vec2 p) {
+        if (t.opacity() != resting || !t.boundingBox().contains(p)) return false;
+        t.setOpacity(held);
+        return true;
+    }
+    bool takeA(Vec2 p) {
+        engine::Node* const mine[] = {a};
+        returns.cancel(mine);
+        return take(*a, p);
+    }
+    bool takeB(Vec2 p) { return take(*b, p); }
+    void letGo(engine::Sprite& t) {
+        t.setOpacity(resting);
+        ++restored;
+    }
+    bool dragA(Vec2 p) {
+        a->setPosition(p);
+        return true;
+    }
+    template <engine::Sprite* StatefulTreatment::*T>
+    static bool isHeld(const StatefulTreatment& s) {
+        return (s.*T)->opacity() == held;
+    }
+
+    steps::Rows<StatefulTreatment> rows() {
+        using T = StatefulTreatment;
+        steps::Rows<T> r;
+        for (steps::Handler<T> take : {&T::takeA, &T::takeB}) {
+            r.pickUps.push_back({.take = take, .due = steps::Due::AnyStep, .walk = steps::Walk::GoOn});
+        }
+        r.drags.push_back({.drag = &T::dragA,
+                           .walk = steps::Walk::GoOn,
+                           .due = steps::Due::AnyStep,
+                           .also = isHeld<&T::a>});
+        // Let go, a tool rests again at once and flies home to where it was built.
+        r.flyBacks.push_back({.frames = {a},
+                              .hintBack = steps::HintBack::None,
+                              .also = [](T& s) { s.letGo(*s.a); },
+                              .due = steps::Due::AnyStep,
+                              .held = isHeld<&T::a>,
+                              .homeAt = homeA,
+                              .landed = [](T& s) { ++s.landings; }});
+        r.flyBacks.push_back({.frames = {b},
+                              .hintBack = steps::HintBack::None,
+                              .also = [](T& s) { s.letGo(*s.b); },
+                              .due = steps::Due::AnyStep,
+                              .held = isHeld<&T::b>,
+                              .homeAt = homeB,
+                              .landed = [](T& s) { ++s.landings; }});
+        return r;
+    }
+
+    engine::Sprite* a = nullptr;
+    engine::Sprite* b = nullptr;
+    game::ToolReturns returns;
+    int restored = 0;
+    int landings = 0;
+    steps::StepKit<StatefulTreatment> kit{*this,
+                                          {.returns = &StatefulTreatment::returns,
+                                           .flight = 0.3s,
+                                           .landSound = "tool_fly_back.mp3",
+                                           .releasesEvery = true}};
+};
+
+TEST(StepKitWithoutCode, EveryRowHearsTheTouchAndEveryHeldToolFliesHome) {
+    testkit::Harness h({.resources = BRACKENWOLD_RESOURCES});
+    h.open(engine::make<StatefulTreatment>());
+    auto* s = static_cast<StatefulTreatment*>(h.scene());
+    const steps::Rows<StatefulTreatment> rows = s->rows();
+
+    EXPECT_FALSE(s->kit.pickUp(rows, {700, 900}));
+    // One touch on both: the first row's take does not end the walk.
+    ASSERT_TRUE(s->kit.pickUp(rows, {110, 100}));
+    EXPECT_EQ(s->a->opacity(), held);
+    EXPECT_EQ(s->b->opacity(), held);
+    s->kit.drag(rows, {400, 500});
+    EXPECT_EQ(s->a->position(), (Vec2{400, 500}));
+    s->b->setPosition({600, 500});
+    ASSERT_TRUE(s->kit.release(rows));
+    EXPECT_EQ(s->restored, 2) << "both held tools are let go";
+    EXPECT_FALSE(h.saw("play", "tool_fly_back.mp3")) << "the sound waits for the landing";
+    EXPECT_FALSE(s->kit.release(rows)) << "nothing is held any more";
+    h.wait(0.4);
+    EXPECT_EQ(s->a->position(), homeA);
+    EXPECT_EQ(s->b->position(), homeB);
+    EXPECT_EQ(s->landings, 2);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            h.events(), [](const auto& e) { return e.kind == "play" && e.name == "tool_fly_back.mp3"; }),
+        2);
+    // A drag runs only while its tool is held.
+    s->kit.drag(rows, {400, 500});
+    EXPECT_EQ(s->a->position(), homeA);
+
+    // A tool caught on its way home stays in the hand: its landing never comes.
+    ASSERT_TRUE(s->kit.pickUp(rows, homeA - Vec2{5, 0}));
+    s->letGo(*s->b);
+    s->kit.drag(rows, {400, 500});
+    s->kit.release(rows);
+    h.step(5);
+    ASSERT_TRUE(s->kit.pickUp(rows, s->a->position()));
+    h.wait(0.5);
+    EXPECT_EQ(s->landings, 2);
+    EXPECT_NE(s->a->position(), homeA);
+}
+
 }  // namespace
+
+// A level whose step ends hand over to the next arrival: the arrival of the hand-over code writes
+// its waiting code at once, and a pick-up while a tool still rises lands it first, so that its
+// home is its resting place and not where the finger caught it.
+TEST_F(StepKitTest, AHandOverArrivalLandsWhatStillRisesAtThePickUpAndItsHintsComeInOrder) {
+    using T = TinyTreatment;
+    constexpr int handOver = 7;
+    int extras = 0;
+    s->stepCode = handOver;
+    s->thumb->setPosition({100, -400});
+    steps::Rows<T> rows;
+    rows.arrivals.push_back({.waiting = waiting,
+                             .cues = {{.node = s->thumb,
+                                       .move = engine::moveTo(1s, thumbPlace),
+                                       .settles = true,
+                                       .lands = thumbPlace}},
+                             .from = handOver,
+                             .then = [&extras] { ++extras; }});
+    // Taken by the ring or by the thumbnail; the tool jumps to the finger and the marker shows.
+    rows.pickUps.push_back({.waiting = waiting,
+                            .inHand = inHand,
+                            .tool = {.touched = s->ring,
+                                     .thumb = s->thumb,
+                                     .shown = {s->tool},
+                                     .home = s->thumb,
+                                     .orTouched = s->thumb,
+                                     .toFinger = s->tool},
+                            .then = [](T& t) { t.marker->setVisible(true); }});
+    rows.hints.push_back({.waiting = waiting, .end = ringPlace});
+    rows.hints.push_back({.waiting = busy, .end = ownPlace});
+    rows.hints.push_back({.end = thumbPlace, .due = steps::Due::AnyStep, .also = [&extras] { ++extras; }});
+
+    ASSERT_TRUE(s->kit.arriveFrom(rows));
+    EXPECT_EQ(s->stepCode, waiting);  // at once, not a step later
+    EXPECT_EQ(extras, 1);
+    EXPECT_FALSE(s->kit.arriveFrom(rows));  // nothing arrives at a waiting code
+
+    // Both due hints come, in the table's order, the later one last; the other step's does not.
+    s->kit.hint(rows);
+    h.step(2);
+    EXPECT_EQ(extras, 2);
+    EXPECT_EQ(s->hintShownAt, thumbPlace);
+
+    // Half way up, the finger lands on the rising thumbnail.
+    h.wait(0.5);
+    const Vec2 caught = s->thumb->position();
+    ASSERT_NE(caught, thumbPlace);
+    ASSERT_TRUE(s->kit.pickUp(rows, caught));
+    EXPECT_EQ(s->thumb->position(), thumbPlace);
+    EXPECT_EQ(s->home, (thumbPlace + Vec2{0, 10}));
+    EXPECT_EQ(s->tool->position(), caught);
+    EXPECT_TRUE(s->marker->isVisible());
+    // It stays landed: the rise was stopped, not left to run on from there.
+    h.wait(1);
+    EXPECT_EQ(s->thumb->position(), thumbPlace);
+}

@@ -470,6 +470,18 @@ TEST_F(Labels, MissingFontGivesOneErrorAndAnEmptyLabel) {
     EXPECT_TRUE(frame().empty());
 }
 
+TEST_F(Labels, AFontCutInHalfIsDamagedAndNamedOnce) {
+    const auto whole = std::filesystem::file_size(folder + "/arial.ttf");
+    std::filesystem::copy_file(folder + "/arial.ttf", folder + "/half.ttf");
+    std::filesystem::resize_file(folder + "/half.ttf", whole / 2);
+    auto* label = scene->addChild(make<Label>("0%", "half.ttf", 40));
+    EXPECT_FALSE(label->loaded()) << "a font whose glyphs come out blank opened as if whole";
+    label->setText("50%");
+    scene->addChild(make<Label>("again", "half.ttf", 20));
+    EXPECT_EQ(badFiles, (std::vector<std::string>{"half.ttf"}));
+    EXPECT_TRUE(scene->addChild(make<Label>("0%", "arial.ttf", 40))->loaded());
+}
+
 TEST_F(Labels, NewTextReusesLettersAndStartsInTheLabelsColours) {
     auto* label = scene->addChild(make<Label>("0", "arial.ttf", 40));
     label->letter(0)->setOpacity(10);

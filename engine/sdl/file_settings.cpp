@@ -4,14 +4,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <system_error>
 
 namespace engine {
@@ -48,6 +48,28 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// The whole of the file at `path`, or nothing with errno telling why.
+std::optional<std::string> readWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    std::array<char, 4096> block{};
+    for (;;) {
+        const ssize_t n = ::read(fd, block.data(), block.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int why = errno;
+            ::close(fd);
+            errno = why;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(block.data(), static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
 // A free name beside `path` for keeping a damaged file.
 std::string asideName(const std::string& path) {
     std::string name = path + ".damaged";
@@ -72,11 +94,18 @@ FileSettings FileSettings::inPreferences() {
 
 void FileSettings::load() {
     if (path_.empty()) return;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // a first start
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    const auto text = readWhole(path_);
+    if (!text) {
+        // No file, or no folder, is a first start; a file that is there but cannot be read is
+        // the player's stored game, and is left as it is.
+        if (errno == ENOENT || errno == ENOTDIR) return;
+        unreadable_ = true;
+        warned_ = true;
+        std::cerr << "warning: cannot read stored settings " << path_ << " (" << std::strerror(errno)
+                  << "); the game goes on with the defaults, and leaves the file as it is\n";
+        return;
+    }
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         const std::string aside = asideName(path_);
         std::error_code error;
@@ -85,16 +114,17 @@ void FileSettings::load() {
                   << ", starting from the defaults\n";
         return;
     }
-    // Values of another kind than ours are skipped one by one; the rest still count.
+    // Values of another kind than ours are not read, but kept for the next write as they were.
     for (const auto& [key, value] : json.items()) {
         if (value.is_boolean()) {
             values_[key] = value.get<bool>();
-        } else if (value.is_number_unsigned()) {
-            const auto number = value.get<unsigned long long>();
-            if (number <= INT_MAX) values_[key] = static_cast<int>(number);
-        } else if (value.is_number_integer()) {
-            const auto number = value.get<long long>();
-            if (number >= INT_MIN && number <= INT_MAX) values_[key] = static_cast<int>(number);
+        } else if (value.is_number_unsigned() && value.get<unsigned long long>() <= INT_MAX) {
+            values_[key] = static_cast<int>(value.get<unsigned long long>());
+        } else if (value.is_number_integer() && !value.is_number_unsigned() &&
+                   value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX) {
+            values_[key] = static_cast<int>(value.get<long long>());
+        } else {
+            others_[key] = value.dump();
         }
     }
 }
@@ -125,6 +155,8 @@ void FileSettings::set(std::string_view key, Value value) {
     } else {
         it->second = value;
     }
+    if (auto other = others_.find(key); other != others_.end()) others_.erase(other);
+    if (unreadable_) return;
     if (!write() && !warned_) {
         warned_ = true;
         std::cerr << "warning: cannot store settings in "
@@ -141,6 +173,7 @@ bool FileSettings::write() const {
     std::error_code error;
     fs::create_directories(folder_, error);
     nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, text] : others_) json[key] = nlohmann::json::parse(text, nullptr, false);
     for (const auto& entry : values_) {
         std::visit([&json, &entry](auto v) { json[entry.first] = v; }, entry.second);
     }

@@ -15,8 +15,9 @@ namespace engine {
 class FileSettings final : public Settings {
 public:
     /// Settings kept in `folder` (made when missing). A damaged file is renamed aside and the
-    /// defaults apply; a folder that cannot be written gives one warning, and values then live
-    /// in memory only.
+    /// defaults apply; a folder that cannot be written, or a file there that cannot be read,
+    /// gives one warning, and values then live in memory only (an unreadable file is never
+    /// written over). Values of kinds the game does not use are kept in the file as they were.
     explicit FileSettings(std::string folder);
     /// Settings in the player's preferences folder for this game.
     static FileSettings inPreferences();
@@ -38,6 +39,8 @@ private:
     std::string folder_;
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, std::string, std::less<>> others_;  // other kinds of value, as JSON text
+    bool unreadable_ = false;  // the file is there but could not be read: it is left alone
     bool warned_ = false;
 };
 

@@ -111,6 +111,10 @@ struct GlDecoded {
 class GlDecoders {
 public:
     explicit GlDecoders(unsigned count) {
+        // SDL works out what the processor can do the first time anything asks, without a lock,
+        // and a thread that asks meanwhile reads a half-made answer: a sound loaded then found
+        // no sample converters and stayed silent for the whole run. It is asked here, first.
+        (void)SDL_SIMDGetAlignment();
         for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
     }
     ~GlDecoders() {

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <iostream>
 #include <mutex>
 #include <utility>
+
+#include "engine/sdl/mp3_length.h"
 
 namespace engine {
 
@@ -22,9 +25,58 @@ constexpr double recovery = 0.3;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// Loads, of music or of an effect, take turns: one at a time. What the mixer's decoders set up
+// at a first load (the decoders it opens, SDL's sample converters) is shared and kept without a
+// lock, so two loads at once, the music on the game thread and an effect on its own, are not
+// safe. Once loaded, each track and chunk has state of its own: the music's playing on the
+// audio thread needs no turn.
+//
+// The game thread goes before the effects waiting on their threads, so that the music at the
+// start waits for one effect's decoding at most, not for all the preloads.
+class LoadTurns {
+public:
+    void take(bool gameThread) {
+        std::unique_lock lock(mutex_);
+        if (gameThread) ++gameWaiting_;
+        free_.wait(lock, [&] { return !busy_ && (gameThread || gameWaiting_ == 0); });
+        if (gameThread) --gameWaiting_;
+        busy_ = true;
+    }
+    void give() {
+        {
+            const std::lock_guard lock(mutex_);
+            busy_ = false;
+        }
+        free_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable free_;
+    bool busy_ = false;
+    int gameWaiting_ = 0;
+};
+
+LoadTurns& loadTurns() {
+    static LoadTurns turns;
+    return turns;
+}
+
+// One load's turn, for the span of a scope.
+class LoadTurn {
+public:
+    explicit LoadTurn(bool gameThread) { loadTurns().take(gameThread); }
+    ~LoadTurn() { loadTurns().give(); }
+    LoadTurn(const LoadTurn&) = delete;
+    LoadTurn& operator=(const LoadTurn&) = delete;
+};
+
 }  // namespace
 
 std::unique_ptr<SoundBook> MixerAudio::open(const Files& files, Later later) {
+    // What the processor can do is worked out at SDL's first asking, without a lock; effects
+    // decode on threads of their own, so it is asked here, before any of them starts.
+    (void)SDL_SIMDGetAlignment();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cerr << "warning: no sound device (" << SDL_GetError() << "); the game goes on silently\n";
         return std::make_unique<SoundBook>(files, std::move(later));
@@ -71,11 +123,8 @@ MixerAudio::~MixerAudio() {
 namespace {
 
 // Decodes a whole effect into the mixer's format; the chunk, or why there is none.
-std::pair<Mix_Chunk*, std::string> decodeEffect(const std::vector<std::uint8_t>& bytes) {
-    // One at a time: the mixer sets up its decoders on first use without a lock, and two first
-    // plays decoding at once could find the MP3 one half made ("unrecognized audio format").
-    static std::mutex oneAtATime;
-    const std::lock_guard lock(oneAtATime);
+std::pair<Mix_Chunk*, std::string> decodeEffect(const std::vector<std::uint8_t>& bytes, bool gameThread) {
+    const LoadTurn turn(gameThread);
     // The stream is closed here: the mixer forgets to on some of its failures.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
@@ -96,18 +145,21 @@ bool compressed(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 bool MixerAudio::loadEffect(std::string_view file) {
-    if (auto it = chunks_.find(file); it != chunks_.end()) return !it->second.settled || it->second.chunk;
+    // Only effects that decoded, or are decoding, are kept: a failed one is tried again.
+    if (auto it = chunks_.find(file); it != chunks_.end()) return true;
     Effect effect;
     effect.settled = true;
     if (auto bytes = files().read(file)) {
+        // A damaged file is named, and what is left of it still plays.
+        if (const std::string damage = mp3Damage(*bytes); !damage.empty()) reportOnce(file, damage);
         if (compressed(*bytes)) {
             // Decoded on a thread of its own from the preload or the play on, so that the game
             // goes on meanwhile; the effect starts, at the commit, once it is whole.
             effect.settled = false;
-            effect.decoding =
-                std::async(std::launch::async, [bytes = std::move(*bytes)] { return decodeEffect(bytes); });
+            effect.decoding = std::async(std::launch::async,
+                                         [bytes = std::move(*bytes)] { return decodeEffect(bytes, false); });
         } else {
-            auto [chunk, why] = decodeEffect(*bytes);
+            auto [chunk, why] = decodeEffect(*bytes, true);
             effect.chunk = chunk;
             if (chunk == nullptr) reportOnce(file, why);
         }
@@ -115,7 +167,7 @@ bool MixerAudio::loadEffect(std::string_view file) {
         reportOnce(file, "not found");
     }
     const bool usable = !effect.settled || effect.chunk != nullptr;
-    chunks_.emplace(std::string(file), std::move(effect));
+    if (usable) chunks_.emplace(std::string(file), std::move(effect));
     return usable;
 }
 
@@ -133,7 +185,11 @@ MixerAudio::Effect* MixerAudio::settle(std::string_view file) {
         auto [chunk, why] = effect.decoding.get();
         effect.chunk = chunk;
         effect.settled = true;
-        if (chunk == nullptr) reportOnce(file, why);
+        if (chunk == nullptr) {
+            reportOnce(file, why);
+            chunks_.erase(it);
+            return nullptr;
+        }
     }
     return &effect;
 }
@@ -201,13 +257,16 @@ void MixerAudio::applyEffectsVolume() {
 // --- music ---------------------------------------------------------------------------------------
 
 bool MixerAudio::startMusic(std::string_view file, bool loop) {
-    if (file != trackName_) {
+    // A track is kept once loaded; one that failed is loaded again at the next ask.
+    if (file != trackName_ || track_.music == nullptr) {
         Mix_HaltMusic();
         if (track_.music != nullptr) Mix_FreeMusic(track_.music);
         track_ = Track{};
         trackName_ = std::string(file);
         if (auto bytes = files().read(file)) {
             track_.bytes = std::move(*bytes);
+            if (const std::string damage = mp3Damage(track_.bytes); !damage.empty()) reportOnce(file, damage);
+            const LoadTurn turn(true);
             SDL_RWops* rw = SDL_RWFromConstMem(track_.bytes.data(), static_cast<int>(track_.bytes.size()));
             track_.music = Mix_LoadMUS_RW(rw, 1);
             if (track_.music == nullptr) reportOnce(file, Mix_GetError());

@@ -95,7 +95,40 @@ GaplessTag tagIn(std::span<const std::uint8_t> frame) {
     return tag;
 }
 
+// The frames after the first that the encoder's tag in it counts, when it counts them.
+std::optional<std::uint32_t> countedFrames(std::span<const std::uint8_t> frame) {
+    for (const std::string_view name : {"Xing", "Info"}) {
+        const std::size_t at = find(frame, name);
+        if (at + 12 > frame.size()) continue;
+        const auto word = [&frame](std::size_t from) {
+            return (std::uint32_t{frame[from]} << 24) | (std::uint32_t{frame[from + 1]} << 16) |
+                   (std::uint32_t{frame[from + 2]} << 8) | std::uint32_t{frame[from + 3]};
+        };
+        if ((word(at + 4) & 1) != 0) return word(at + 8);  // the first flag: a frame count follows
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string mp3Damage(std::span<const std::uint8_t> bytes) {
+    constexpr const char* cut = "damaged sound (cut short)";
+    std::size_t at = firstFrame(bytes);
+    if (at > bytes.size()) return cut;
+    const auto first = frameAt(bytes, at);
+    if (!first) return {};
+    const auto counted = countedFrames(bytes.subspan(at, std::min(first->size, bytes.size() - at)));
+    std::uint32_t frames = 0;
+    while (const auto frame = frameAt(bytes, at)) {
+        if (at + frame->size > bytes.size()) return cut;
+        ++frames;
+        at += frame->size;
+    }
+    // The stream ends at a closing tag, at whatever else follows it, or in the next header.
+    const bool headerCut = at < bytes.size() && bytes.size() - at < 4 && bytes[at] == 0xFF;
+    if (headerCut || (counted && frames < *counted + 1)) return cut;
+    return {};
+}
 
 std::optional<Seconds> mp3Length(std::span<const std::uint8_t> bytes) {
     std::size_t at = firstFrame(bytes);

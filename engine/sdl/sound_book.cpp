@@ -60,6 +60,7 @@ SoundCheck checkSoundFile(const Files& files, std::string_view name) {
     if (startsWith(*bytes, 0, "ID3") || mpegSync(*bytes)) {
         result.usable = true;
         result.length = mp3Length(*bytes);
+        result.why = mp3Damage(*bytes);
         return result;
     }
     if (startsWith(*bytes, 0, "OggS") || startsWith(*bytes, 0, "fLaC")) {
@@ -112,8 +113,8 @@ void SoundBook::setMusicVolume(float volume) {
 
 bool SoundBook::startMusic(std::string_view file, bool loop) {
     (void)loop;
-    const SoundCheck& found = check(file);
-    if (!found.usable) reportOnce(file, found.why);
+    const SoundCheck found = check(file);
+    if (!found.why.empty()) reportOnce(file, found.why);
     return found.usable;
 }
 
@@ -122,8 +123,8 @@ bool SoundBook::startMusic(std::string_view file, bool loop) {
 void SoundBook::preload(std::string_view file) { (void)loadEffect(file); }
 
 bool SoundBook::loadEffect(std::string_view file) {
-    const SoundCheck& found = check(file);
-    if (!found.usable) reportOnce(file, found.why);
+    const SoundCheck found = check(file);
+    if (!found.why.empty()) reportOnce(file, found.why);
     return found.usable;
 }
 
@@ -316,10 +317,11 @@ void SoundBook::reportOnce(std::string_view file, std::string_view why) {
     reportBadFile(file, why);
 }
 
-const SoundCheck& SoundBook::check(std::string_view file) {
-    auto it = checked_.find(file);
-    if (it == checked_.end()) it = checked_.emplace(std::string(file), checkSoundFile(files_, file)).first;
-    return it->second;
+SoundCheck SoundBook::check(std::string_view file) {
+    if (auto it = checked_.find(file); it != checked_.end()) return it->second;
+    SoundCheck found = checkSoundFile(files_, file);
+    if (found.usable) checked_.emplace(std::string(file), found);
+    return found;
 }
 
 }  // namespace engine

@@ -27,12 +27,13 @@ Later afterThisStep();
 /// What a quick look at a sound file found.
 struct SoundCheck {
     bool usable = false;
-    std::string why;                ///< what is wrong, when not usable
+    std::string why;                ///< what is wrong: why it cannot be used, or how it is damaged
     std::optional<Seconds> length;  ///< known for WAV and MP3 files
 };
 
 /// Checks that a sound file exists and looks like sound, and measures it where that needs no
-/// sound device (WAV by decoding it, MP3 by its frames).
+/// sound device (WAV by decoding it, MP3 by its frames). An MP3 cut short is still usable (what
+/// is left of it plays) but named.
 SoundCheck checkSoundFile(const Files& files, std::string_view name);
 
 class SoundBook : public Audio {
@@ -117,8 +118,9 @@ protected:
     void tell(std::string_view kind, std::string_view file) const;
     /// Remembers a bad file, and reports it the first time only.
     void reportOnce(std::string_view file, std::string_view why);
-    /// What the silent check found for `file` (checked once).
-    const SoundCheck& check(std::string_view file);
+    /// What the silent check found for `file`: checked once when usable, and again at each ask
+    /// when not, since a read can fail for reasons that pass.
+    SoundCheck check(std::string_view file);
 
     [[nodiscard]] const Files& files() const { return files_; }
     [[nodiscard]] std::map<std::uint32_t, Voice>& voices() const { return voices_; }

@@ -6,22 +6,21 @@
 #include "shell/design_units.h"
 
 namespace game {
-namespace {
-
-using namespace std::chrono_literals;
 
 // Eight slots for three random bits; "fantastic" fills two of them.
-constexpr std::array<const char*, 8> praiseVoices{
+const std::array<const char*, 8> defaultPraise{
     "amezing123.mp3",   "awesome123.mp3", "fantastic123.mp3", "wonderful123.mp3",
     "fantastic123.mp3", "great123.mp3",   "perfect123.mp3",   "well_done123.mp3",
 };
 
-engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k,
-                                 std::function<void()> praise, engine::Seconds praiseAfter = 0.25s) {
-    auto* burst = layer.addChild(engine::make<engine::ParticleSystem>(file), burstOrder);
-    burst->setPosition(at);
-    burst->setScale(k * designUnits().scale());
-    burst->setVisible(true);
+namespace {
+
+using namespace std::chrono_literals;
+
+// A burst with its sound, and the praise once `praiseAfter` is over.
+engine::ParticleSystem* praisedBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k,
+                                     std::function<void()> praise, engine::Seconds praiseAfter = 0.25s) {
+    auto* burst = game::addBurst(layer, file, at, k);
     engine::Director::get().audio().play("particles_sound.mp3");
     layer.scheduleOnce("rendomsound", std::move(praise), praiseAfter);
     return burst;
@@ -29,18 +28,30 @@ engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::
 
 }  // namespace
 
-void playPraise() {
-    auto& director = engine::Director::get();
-    director.audio().play(praiseVoices[director.random().next32() & 7u]);
+engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k) {
+    auto* burst = layer.addChild(engine::make<engine::ParticleSystem>(file), burstOrder);
+    burst->setPosition(at);
+    burst->setScale(k * designUnits().scale());
+    burst->setVisible(true);
+    return burst;
 }
+
+std::size_t playPraise(std::span<const char* const> voices) {
+    auto& director = engine::Director::get();
+    const std::size_t n = director.random().next32() % voices.size();
+    director.audio().play(voices[n]);
+    return n;
+}
+
+void playPraise() { playPraise(defaultPraise); }
 
 engine::ParticleSystem* stepDoneBurst(engine::Node& layer, engine::Vec2 at, float k,
                                       std::function<void()> praise, engine::Seconds praiseAfter) {
-    return addBurst(layer, "Gen_Par.plist", at, k, std::move(praise), praiseAfter);
+    return praisedBurst(layer, "Gen_Par.plist", at, k, std::move(praise), praiseAfter);
 }
 
 engine::ParticleSystem* screenShower(engine::Node& layer, bool cheer, std::function<void()> praise) {
-    auto* shower = addBurst(layer, "View_End.plist", designUnits().at(384, 512), 1, std::move(praise));
+    auto* shower = praisedBurst(layer, "View_End.plist", designUnits().at(384, 512), 1, std::move(praise));
     if (cheer) engine::Director::get().audio().play("cheer.mp3");
     return shower;
 }

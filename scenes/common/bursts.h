@@ -2,7 +2,10 @@
 // Praise for finished work: a particle burst with a sparkle at the worked spot, a full-screen
 // shower for a finale, and a praise voice a moment later.
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <span>
 
 #include "engine/effects.h"
 #include "engine/node.h"
@@ -12,8 +15,17 @@ namespace game {
 /// Where bursts draw: above everything else of the scene.
 inline constexpr int burstOrder = 5000;
 
-/// One praise voice, chosen by the lowest three bits of a random number.
+/// The praise voices a level uses unless it has its own.
+extern const std::array<const char*, 8> defaultPraise;
+
+/// One of `voices` at random: a random number modulo their count. Returns which one played.
+std::size_t playPraise(std::span<const char* const> voices);
+/// One of the default praise voices.
 void playPraise();
+
+/// A burst of the particles of `file` at `at`, `k` times the design scale, above everything else
+/// of `layer`: the picture alone, with no sound.
+engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k = 1);
 
 /// The step-done burst: "Gen_Par.plist" at `at`, `k` times the design scale, a sparkle, and
 /// `praise` run once `praiseAfter` later by a timer of `layer` named "rendomsound".

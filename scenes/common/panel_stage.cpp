@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/bursts.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/level_exit.h"
 
@@ -20,13 +21,12 @@ constexpr float sparkleSeconds = 0.7f;
 constexpr int stepDoneKind = 3;
 constexpr engine::Seconds stageMoveTime = 0.5s;
 constexpr engine::Seconds barSlideTime = 0.5s;
-constexpr engine::Seconds flyBackTime = 0.3s;
 constexpr engine::Seconds hintLeg = 0.7s;
 constexpr engine::Seconds hopWait = 0.2s;
 constexpr engine::Seconds hopTime = 0.3s;
 constexpr float hopHeight = 30;
 
-constexpr std::array praiseVoices{
+constexpr std::array stagePraiseVoices{
     "amazing.mp3",  "great.mp3", "Excellent.mp3", "Vary_Good.mp3", "oh_wow.mp3",
     "GOOD_JOB.mp3", "cool.mp3",  "Well_Done.mp3", "perfect.mp3",
 };
@@ -63,10 +63,7 @@ engine::Vec2 touchPoint(const engine::Node& layer, const engine::Touch& touch) {
 
 Exit_PopUp_Ad_View* openPanelExit(engine::Node& layer) { return openLevelExit(layer, exitPopUpOrder, 0); }
 
-void randomSound() {
-    auto& director = engine::Director::get();
-    director.audio().play(praiseVoices[director.random().next32() % praiseVoices.size()]);
-}
+void randomSound() { playPraise(stagePraiseVoices); }
 
 void ToolBursts::call(engine::Node& layer, int kind) {
     play("Change_Sound.mp3");
@@ -140,23 +137,6 @@ engine::Action stageMove(StageMove move, const DesignUnits& u) {
     if (move.kind == StageMove::Kind::To)
         return engine::moveTo(stageMoveTime, u.at(move.amount.x, move.amount.y));
     return engine::moveBy(stageMoveTime, move.amount);
-}
-
-void FlyBacks::fly(engine::Node& tool, engine::Vec2 home, std::function<void()> landed) {
-    returns_.track(tool, tool.run(engine::sequence(engine::moveTo(flyBackTime, home),
-                                                   engine::call([landed = std::move(landed)] {
-                                                       play("tool_fly_back.mp3");
-                                                       if (landed) landed();
-                                                   }))));
-}
-
-void FlyBacks::after(engine::Node& tool, engine::Seconds wait, std::function<void()> later) {
-    returns_.track(tool, tool.run(engine::sequence(engine::delay(wait), engine::call(std::move(later)))));
-}
-
-void FlyBacks::cancel(engine::Node& tool) {
-    engine::Node* const nodes[] = {&tool};
-    returns_.cancel(nodes);
 }
 
 }  // namespace game::panel

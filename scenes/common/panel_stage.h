@@ -7,8 +7,10 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/action.h"
 #include "engine/effects.h"
@@ -189,6 +191,28 @@ struct StageEntry {
     engine::Seconds wait = 0s;  ///< before the move
 };
 
+/// A stretch's part of its scene's stages: the nodes it brings on screen and sends away, and its
+/// drag hints. The scene joins its stretches' parts in playing order.
+template <class S, class Stage = int, class Hint = int>
+struct StageRows {
+    std::vector<StageEntry<S, Stage, Hint>> arrivals{};
+    std::vector<StageEntry<S, Stage, Hint>> departures{};
+    std::vector<HintCaseOf<Hint>> hints{};
+};
+
+/// The stretches' parts one after the other, in the order given.
+template <class S, class Stage, class Hint>
+StageRows<S, Stage, Hint> joinStages(std::initializer_list<StageRows<S, Stage, Hint>> stretches) {
+    StageRows<S, Stage, Hint> all;
+    auto append = [](auto& into, const auto& from) { into.insert(into.end(), from.begin(), from.end()); };
+    for (const StageRows<S, Stage, Hint>& r : stretches) {
+        append(all.arrivals, r.arrivals);
+        append(all.departures, r.departures);
+        append(all.hints, r.hints);
+    }
+    return all;
+}
+
 /// The 0.5 s plain move of a stage node, as an action; a move by an offset starts from wherever
 /// the node is when it first advances.
 engine::Action stageMove(StageMove move, const DesignUnits& u);
@@ -211,22 +235,9 @@ void runStage(S& scene, const Entries& entries, Stage stage, const DesignUnits& 
 
 // --- fly-backs -------------------------------------------------------------------------------------
 
-/// Tools let go off their target, on their way home. A pick-up cancels its own tool's flight and
-/// landing, so that a tool caught in the air neither hides in the hand nor leaves its twin to
-/// pop up beside it.
-class FlyBacks {
-public:
-    /// Flies `tool` home with a plain 0.3 s move; on landing "tool_fly_back.mp3" plays and then
-    /// `landed` runs.
-    void fly(engine::Node& tool, engine::Vec2 home, std::function<void()> landed = {});
-    /// Runs `later` on `tool` after `wait`, as part of its flight, so that a pick-up drops it too.
-    void after(engine::Node& tool, engine::Seconds wait, std::function<void()> later);
-    /// Drops the flight and landing still pending for `tool`, leaving it where it is.
-    void cancel(engine::Node& tool);
-
-private:
-    // The same record of returns as the thumbnail-step scenes keep.
-    ToolReturns returns_;
-};
+/// A tool let go off its target flies home in a plain move of 0.3 s and lands with this sound: the
+/// step kit's plain flight, which a pick-up of the same tool cuts short.
+inline constexpr engine::Seconds flyBackTime = 0.3s;
+inline constexpr const char* landingSound = "tool_fly_back.mp3";
 
 }  // namespace game::panel

@@ -27,6 +27,14 @@ std::unique_ptr<engine::ProgressBar> makeLineReveal(const char* picture, bool fr
     return bar;
 }
 
+std::unique_ptr<engine::ProgressBar> makeDownwardReveal(const char* picture) {
+    auto bar = engine::make<engine::ProgressBar>(picture);
+    bar->setMidpoint({0.5f, 1});
+    bar->setBarChangeRate({0, 1});
+    bar->setPercentage(0);
+    return bar;
+}
+
 engine::Action barIn(engine::Seconds wait) {
     return engine::sequence(engine::delay(wait), engine::moveBy(1s, {barSlide, 0}));
 }

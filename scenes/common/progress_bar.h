@@ -16,6 +16,8 @@ std::unique_ptr<engine::ProgressBar> makeRubbingBar(const char* picture);
 std::unique_ptr<engine::ProgressBar> makeRisingBar(const char* picture);
 /// A line reveal over `picture`: it shows from its left edge (or from its right) as it fills.
 std::unique_ptr<engine::ProgressBar> makeLineReveal(const char* picture, bool fromRight = false);
+/// A line reveal over `picture` that shows from its top edge down, over its full width.
+std::unique_ptr<engine::ProgressBar> makeDownwardReveal(const char* picture);
 /// After `wait`, slides in by 500 in 1 s.
 engine::Action barIn(engine::Seconds wait = engine::Seconds{0});
 /// After `wait`, slides out by 500 in 1 s.

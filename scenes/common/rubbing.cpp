@@ -1,5 +1,6 @@
 #include "scenes/common/rubbing.h"
 
+#include "engine/director.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/tool_drag.h"
@@ -12,7 +13,6 @@ using namespace std::chrono_literals;
 constexpr float fullBar = 100;
 constexpr float rubShare = fullBar / rubsToFill;
 constexpr float doneBar = 99;
-constexpr float clearedBurstScale = 0.25f;
 
 }  // namespace
 
@@ -38,21 +38,67 @@ void addRub(engine::ProgressBar& bar) {
 bool rubbedClean(const engine::Node& item) { return item.opacity() < restingOpacity; }
 
 engine::ParticleSystem* clearRubbed(engine::Node& layer, engine::Sprite& item, engine::Sprite& pointer,
-                                    engine::Vec2 burstAt, std::function<void()> praise) {
-    engine::ParticleSystem* burst =
-        stepDoneBurst(layer, burstAt, clearedBurstScale, std::move(praise), 0.01s);
+                                    engine::Vec2 burstAt, std::function<void()> praise, float k) {
+    engine::ParticleSystem* burst = stepDoneBurst(layer, burstAt, k, std::move(praise), 0.01s);
     item.setOpacity(restingOpacity);
-    park(item, rubbedParking);
+    park(item, parked);
     pointer.setVisible(false);
     pointer.stopAllActions();
-    park(pointer, rubbedParking);
+    park(pointer, parked);
     return burst;
+}
+
+bool rubOnce(engine::Node& item, RubStep step) {
+    const int opacity = item.opacity();
+    const bool past = step.by < 0 ? opacity < step.until : opacity > step.until;
+    if (past) return true;
+    item.setOpacity(opacity + step.by);
+    return false;
+}
+
+void raiseBar(engine::ProgressBar& bar, float by) { bar.setPercentage(bar.percentage() + by); }
+
+bool startRubLoop(engine::Node& marker, const engine::Action& keep, const char* sound) {
+    if (marker.runningActions() != 0) return false;
+    marker.run(keep);
+    engine::Director::get().audio().play(sound, true);
+    return true;
 }
 
 bool barFilled(engine::ProgressBar& bar) {
     if (bar.percentage() < fullBar) return false;
     bar.setPercentage(doneBar);
     return true;
+}
+
+int rub(const RubJob& job, engine::Vec2 finger, const DesignUnits& u) {
+    followFinger(job.frames, job.tip, finger, u.at(job.tipOffset.x, job.tipOffset.y));
+    const int rubs = rubItems(job.tip, job.items, job.wipe, job.bar);
+    if (job.reddens != nullptr) job.reddens->setOpacity(job.reddens->opacity() + rubs);
+    if (rubs > 0) engine::Director::get().audio().resume(job.loop);
+    return rubs;
+}
+
+engine::ParticleSystem* clearRubbedItems(engine::Node& layer, const RubJob& job, const DesignUnits& u,
+                                         const std::function<void()>& praise) {
+    engine::ParticleSystem* last = nullptr;
+    for (const Cleared& c : job.cleared) {
+        engine::Sprite& item = *job.items[c.item];
+        if (!rubbedClean(item)) continue;
+        last = clearRubbed(layer, item, *job.pointers[c.item], u.at(c.burst.x, c.burst.y), praise,
+                           job.burstScale);
+    }
+    return last;
+}
+
+void putDown(const RubJob& job) {
+    park(job.tip, parked);
+    engine::Director::get().audio().stop(job.loop);
+}
+
+void endRub(const RubJob& job) {
+    for (engine::Sprite* item : job.items) item->setOpacity(job.endOpacity);
+    putDown(job);
 }
 
 }  // namespace game

@@ -22,7 +22,9 @@
 // Rows are tested in the order of the table; within a step code the first due row wins.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -38,14 +40,15 @@
 
 namespace game::steps {
 
-/// When a row is due: at its step's code, or at any step, testing its own state.
+/// When a row is due: at its step's code, or at any step, testing its own state. A level without
+/// a step code (its state kept in its nodes) has only rows due at any step.
 enum class Due { AtStep, AnyStep };
 
-/// What a drag row's answer does to the walk over the drag rows.
+/// What a row's answer does to the walk over the pick-up or drag rows.
 enum class Walk {
-    StopOnHit,   ///< a hit (the handler's true) ends the move; a miss goes on to the next row
-    StopAtStep,  ///< the first row due ends the move, hit or miss
-    GoOn,        ///< the walk goes on whatever the answer: a check of the row's own state
+    StopOnHit,   ///< a hit (the handler's true) ends the walk; a miss goes on to the next row
+    StopAtStep,  ///< the first drag row due ends the move, hit or miss
+    GoOn,        ///< the walk goes on whatever the answer: every row hears every touch
 };
 
 /// How a released tool's thumbnail comes back.
@@ -95,6 +98,14 @@ struct Tool {
     /// A tool that is its own thumbnail waits below the panel where it was built, and rests on
     /// the panel once it has risen.
     bool risesOntoPanel = false;
+    /// A second thing the finger may land on to take the tool (the bottle beside its applicator).
+    engine::Sprite* orTouched = nullptr;
+    /// Any touch at the step takes the tool, wherever it lands.
+    bool anywhere = false;
+    /// Their actions end at the pick-up: a thumbnail still rising, a tool still on its way home.
+    std::vector<engine::Node*> stopped{};
+    /// Jumps to the finger at the pick-up; null: it waits where it is for the first move.
+    engine::Node* toFinger = nullptr;
 };
 
 /// A step's pick-up or tap. Either `take`, the level's own handler (true when it took the
@@ -106,7 +117,9 @@ struct PickUpRow {
     Handler<S> take = nullptr;
     Tool<S> tool{};
     Due due = Due::AtStep;
-    Check<S> also = nullptr;  ///< a further condition, for a waiting code that means two steps
+    Check<S> also = nullptr;      ///< a further condition, for a waiting code that means two steps
+    Extra<S> then = nullptr;      ///< what the pick-up does besides, once the tool is in the hand
+    Walk walk = Walk::StopOnHit;  ///< `GoOn`: the touch goes on to the later rows once taken
 };
 
 /// A step's drag: the held tool follows the finger and works on what its tip meets.
@@ -116,6 +129,7 @@ struct DragRow {
     Handler<S> drag = nullptr;
     Walk walk = Walk::StopOnHit;
     Due due = Due::AtStep;
+    Check<S> also = nullptr;  ///< a further condition: a tool that keeps its state, held
 };
 
 /// A step's fly-back: the tool let go before its job was done goes home and waits again.
@@ -136,6 +150,10 @@ struct FlyBackRow {
     HintBack hintBack = HintBack::AfterWait;
     engine::Seconds hintWait{0.5};
     Extra<S> also = nullptr;  ///< what is the tool's own (a beam that stays, a cap put back)
+    Due due = Due::AtStep;
+    Check<S> held = nullptr;  ///< at any step: due while this holds (the tool's state says "held")
+    std::optional<engine::Vec2> homeAt{};  ///< a home of the row's own, in the scene's space
+    Extra<S> landed = nullptr;             ///< as the tool lands home (with `Wiring::landSound`)
 };
 
 /// A step's end: runs when the level's end call comes at the step's busy code.
@@ -150,23 +168,38 @@ struct HintRow {
     enum class Kind { Drag, Tap };
     int waiting = 0;
     Kind kind = Kind::Drag;
-    engine::Vec2 start;
-    engine::Vec2 end;
+    engine::Vec2 start{};
+    engine::Vec2 end{};
+    /// The points a drag passes between its start and its end.
+    std::vector<engine::Vec2> turns{};
+    /// `AnyStep`: due whatever the code, for a row the level puts in its table only while it is.
+    Due due = Due::AtStep;
+    /// What the hint shows besides as it comes: a mark that pulses, tools that show again.
+    std::function<void()> also{};
 };
 
 /// A node's part of a step's arrival: the choreography it runs, such as `toolArrival(3s)`.
 struct Cue {
     engine::Node* node = nullptr;
     engine::Action move;
+    /// The node comes to rest at `lands`: a pick-up before it is there puts it there at once.
+    bool settles = false;
+    engine::Vec2 lands{};
 };
 
 /// A step's arrival: its tools and markers come, its hint starts at `hintAt` (when the step has a
 /// hint row), and its waiting code is written at `dueAt`.
+///
+/// A level whose steps hand over to the next arrival (`arriveFrom`) gives instead the hand-over
+/// code `from` it comes at: its waiting code is written at once, then `then` runs and the cues
+/// start; the hint is a cue's own.
 struct ArrivalRow {
     int waiting = 0;
     std::vector<Cue> cues{};
     engine::Seconds hintAt{0};
     engine::Seconds dueAt{0};
+    int from = 0;
+    std::function<void()> then{};
 };
 
 /// Every row of a stretch, or of a level's whole table.
@@ -242,6 +275,11 @@ struct Wiring {
     /// Shows a step's hint row after a wait: how the level's hint hand takes a drag or a tap.
     void (S::*showHint)(const HintRow&, engine::Seconds) = nullptr;
     bool lockTouch = false;  ///< a touch let go by the level (the exit pop-up) is ignored to its end
+    /// Where a tool lands with a sound (the panel-stage scenes): its flight is a plain move of
+    /// `flight`, the sound plays as it lands and the row's `landed` runs; null: the eased flight,
+    /// with `backSound` at the release.
+    const char* landSound = nullptr;
+    bool releasesEvery = false;  ///< every due fly-back row flies, not only the first
 };
 
 /// The dispatcher: a member of the scene, wired to it once, run with the level's table.
@@ -253,25 +291,28 @@ public:
     /// The due step's pick-up or tap; true when a row took the touch. Each row reads the step
     /// code afresh, and no row writes a value a later one waits for: one touch, one step.
     bool pickUp(const Rows<S>& rows, engine::Vec2 p) {
+        bool took = false;
         for (const PickUpRow<S>& row : rows.pickUps) {
             if (row.due == Due::AtStep && code() != row.waiting) continue;
             if (row.also && !row.also(s_)) continue;
+            bool hit = false;
             if (row.take) {
-                if ((s_.*row.take)(p)) return true;
-                continue;
+                hit = (s_.*row.take)(p);
+            } else if (touched(row.tool, p)) {
+                take(row, p);
+                hit = true;
             }
-            if (row.tool.touched && row.tool.touched->boundingBox().contains(p)) {
-                take(row);
-                return true;
-            }
+            took = took || hit;
+            if (hit && row.walk != Walk::GoOn) return true;
         }
-        return false;
+        return took;
     }
 
     /// The drag walk: every due row in order, each row's `walk` saying whether the move goes on.
     void drag(const Rows<S>& rows, engine::Vec2 p) {
         for (const DragRow<S>& row : rows.drags) {
             if (row.due == Due::AtStep && code() != row.inHand) continue;
+            if (row.also && !row.also(s_)) continue;
             const bool hit = (s_.*row.drag)(p);
             if (row.walk == Walk::StopAtStep || (row.walk == Walk::StopOnHit && hit)) return;
         }
@@ -279,12 +320,14 @@ public:
 
     /// The early release of the tool in hand, if any; true when a row flew one home.
     bool release(const Rows<S>& rows) {
+        bool flew = false;
         for (const FlyBackRow<S>& row : rows.flyBacks) {
-            if (code() != row.inHand) continue;
+            if (row.due == Due::AtStep ? code() != row.inHand : row.held && !row.held(s_)) continue;
             flyBack(row);
-            return true;
+            flew = true;
+            if (!w_.releasesEvery) return true;
         }
-        return false;
+        return flew;
     }
 
     /// The end of the step at its busy code, if a row has one; true when one ran.
@@ -318,6 +361,34 @@ public:
         return false;
     }
 
+    /// The arrival of the hand-over code the step code holds, if a row has one; true when one ran.
+    bool arriveFrom(const Rows<S>& rows) {
+        for (const ArrivalRow& row : rows.arrivals) {
+            if (code() != row.from) continue;
+            landings_.clear();
+            s_.*w_.code = row.waiting;
+            if (row.then) row.then();
+            for (const Cue& cue : row.cues) start(cue);
+            return true;
+        }
+        return false;
+    }
+
+    /// Starts one cue of an arrival; one that settles is noted for the next pick-up.
+    void start(const Cue& cue) {
+        const engine::ActionHandle handle = cue.node->run(cue.move);
+        if (cue.settles) landings_.push_back({cue.node, handle, cue.lands});
+    }
+
+    /// Every hint row due now, in the table's order, each with what it shows besides.
+    void hint(const Rows<S>& rows) {
+        for (const HintRow& row : rows.hints) {
+            if (row.due == Due::AtStep && code() != row.waiting) continue;
+            if (row.also) row.also();
+            if (w_.showHint) (s_.*w_.showHint)(row, engine::Seconds{0});
+        }
+    }
+
     /// A touch begins, and treats until it ends or the level lets go of it.
     void touchBegins() { live_ = true; }
     /// True while the touch still treats.
@@ -332,8 +403,16 @@ public:
 private:
     int code() const { return s_.*w_.code; }
 
-    void take(const PickUpRow<S>& row) {
+    static bool touched(const Tool<S>& t, engine::Vec2 p) {
+        if (t.anywhere) return true;
+        if (t.touched && t.touched->boundingBox().contains(p)) return true;
+        return t.orTouched && t.orTouched->boundingBox().contains(p);
+    }
+
+    void take(const PickUpRow<S>& row, engine::Vec2 p) {
         const Tool<S>& t = row.tool;
+        settle();
+        for (engine::Node* node : t.stopped) node->stopAllActions();
         s_.*w_.code = row.inHand;
         // A hint still waiting to start goes with the running one.
         if (w_.hint) (s_.*w_.hint).stop();
@@ -351,11 +430,13 @@ private:
         if (t.home && w_.home) {
             s_.*w_.home = w_.restingPlace ? (s_.*w_.restingPlace)(*t.home) : t.home->position();
         }
+        if (t.toFinger) t.toFinger->setPosition(p);
+        if (row.then) row.then(s_);
     }
 
     void flyBack(const FlyBackRow<S>& row) {
         auto& audio = engine::Director::get().audio();
-        s_.*w_.code = row.restore == Restore::AtOnce ? row.waiting : w_.inFlight;
+        if (w_.code) s_.*w_.code = row.restore == Restore::AtOnce ? row.waiting : w_.inFlight;
         if (!row.flies) {
             if (row.loop) audio.stop(s_.*row.loop);
             return;
@@ -363,12 +444,25 @@ private:
         for (engine::Node* node : row.hideAtOnce) node->setVisible(false);
         for (engine::Node* node : row.stopped) node->stopAllActions();
         if (row.loopEnd == LoopEnd::AllSounds) stopSoundsNow();
+        if (w_.landSound) {
+            // The tool's own state comes back first; its flight lands with the sound.
+            if (row.also) row.also(s_);
+            const engine::Vec2 home = row.homeAt ? *row.homeAt : s_.*w_.home;
+            for (engine::Node* frame : row.frames) {
+                (s_.*w_.returns)
+                    .flyPlain(*frame, home, w_.flight, [this, file = w_.landSound, landed = row.landed] {
+                        play(file);
+                        if (landed) landed(s_);
+                    });
+            }
+            return;
+        }
         if (w_.backSoundAfter > engine::Seconds{0}) {
             after(s_, w_.backSoundAfter, [file = w_.backSound] { play(file); });
         } else {
             audio.play(w_.backSound);
         }
-        const engine::Vec2 home = s_.*w_.home;
+        const engine::Vec2 home = row.homeAt ? *row.homeAt : s_.*w_.home;
         for (engine::Node* frame : row.frames) (s_.*w_.returns).flyHome(*frame, home, row.hidesAtHome);
         if (row.also) row.also(s_);
         if (row.thumb && row.thumbBack == ThumbBack::AfterFlight) (s_.*w_.returns).showThumb(*row.thumb);
@@ -388,9 +482,26 @@ private:
         }
     }
 
+    // What is still arriving lands at once, so that a tool caught as it rises gets its resting
+    // place as home, not the point where the finger met it. Once: what moved since stays.
+    void settle() {
+        for (const Landing& landing : landings_) {
+            landing.node->stop(landing.move);
+            landing.node->setPosition(landing.at);
+        }
+        landings_.clear();
+    }
+
+    struct Landing {
+        engine::Node* node;
+        engine::ActionHandle move;
+        engine::Vec2 at;
+    };
+
     S& s_;
     Wiring<S> w_;
     bool live_ = false;
+    std::vector<Landing> landings_;
 };
 
 }  // namespace game::steps

@@ -66,6 +66,15 @@ void ToolReturns::flyHome(engine::Node& frame, engine::Vec2 home, bool hideAtEnd
     keep(frame, frame.run(hideAtEnd ? engine::sequence(back, engine::hide()) : back));
 }
 
+void ToolReturns::flyPlain(engine::Node& tool, engine::Vec2 home, engine::Seconds d,
+                           std::function<void()> landed) {
+    keep(tool, tool.run(engine::sequence(engine::moveTo(d, home), engine::call(std::move(landed)))));
+}
+
+void ToolReturns::after(engine::Node& tool, engine::Seconds wait, std::function<void()> later) {
+    keep(tool, tool.run(engine::sequence(engine::delay(wait), engine::call(std::move(later)))));
+}
+
 void ToolReturns::showThumb(engine::Node& thumb) { keep(thumb, thumb.run(showAfter(0.5s))); }
 
 void ToolReturns::moveThumb(engine::Node& thumb, engine::Vec2 home) {

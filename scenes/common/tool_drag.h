@@ -4,6 +4,7 @@
 // The small callbacks that end a step's sequences, and the returns of tools let go too early.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,6 +55,10 @@ class ToolReturns {
 public:
     /// Flies `frame` home in 0.5 s; `hideAtEnd` hides it on landing.
     void flyHome(engine::Node& frame, engine::Vec2 home, bool hideAtEnd);
+    /// Flies `tool` home with a plain move in `d`; `landed` runs as it arrives.
+    void flyPlain(engine::Node& tool, engine::Vec2 home, engine::Seconds d, std::function<void()> landed);
+    /// Runs `later` on `tool` after `wait`, as part of its way home, so that a pick-up drops it too.
+    void after(engine::Node& tool, engine::Seconds wait, std::function<void()> later);
     /// Shows the thumbnail after 0.5 s.
     void showThumb(engine::Node& thumb);
     /// Moves the thumbnail home in 0.5 s and shows it.

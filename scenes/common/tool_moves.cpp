@@ -19,4 +19,8 @@ engine::Action flyHome(engine::Vec2 home, engine::Seconds d) {
     return engine::moveTo(d, home).eased(engine::Ease::BackInOut);
 }
 
+engine::Action backHome(engine::Vec2 home) {
+    return engine::sequence(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::hide());
+}
+
 }  // namespace game

@@ -17,4 +17,7 @@ engine::Action toolDeparture(engine::Seconds wait = engine::Seconds{0}, bool rev
 /// Back to `home` in `d`, easing in and out: a tool let go before its job was done.
 engine::Action flyHome(engine::Vec2 home, engine::Seconds d = engine::Seconds{0.5});
 
+/// The end of a tool's work: back to `home` in 0.5 s under the back-in easing, then out of sight.
+engine::Action backHome(engine::Vec2 home);
+
 }  // namespace game

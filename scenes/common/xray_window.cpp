@@ -8,23 +8,23 @@ constexpr float lensThreshold = 0.05f;
 }  // namespace
 
 void XrayWindow::build(engine::Node& parent, const char* bodyPicture, engine::Vec2 at,
-                       const char* lensPicture, const DesignUnits& u) {
+                       const char* lensPicture, const DesignUnits& u, XrayOptions options) {
     auto outer = engine::make<engine::ClippingNode>();
-    auto inner = engine::make<engine::ClippingNode>();
-    inner->setInverted(true);
-    inner->setAlphaThreshold(lensThreshold);
-    body = inner->addChild(engine::make<engine::Sprite>(bodyPicture));
+    auto lensClip = engine::make<engine::ClippingNode>();
+    lensClip->setInverted(true);
+    lensClip->setAlphaThreshold(lensThreshold);
+    body = lensClip->addChild(engine::make<engine::Sprite>(bodyPicture));
     body->setPosition(u.at(at.x, at.y));
     body->setScale(u.scale());
-    body->setVisible(false);
-    spare = inner->addChild(engine::make<engine::Node>());
+    body->setVisible(options.bodyShown);
+    if (options.spareNode) spare = lensClip->addChild(engine::make<engine::Node>());
     const engine::Size size = body->contentSize();
     outer->setContentSize({size.width * body->scaleX(), size.height * body->scaleY()});
     // One sprite is both the outline the window keeps to and the skin drawn inside it.
     outer->setSharedStencil(body);
-    lens = inner->setStencil(engine::make<engine::Node>());
+    lens = lensClip->setStencil(engine::make<engine::Node>());
     lens->addChild(engine::make<engine::Sprite>(lensPicture));
-    outer->addChild(std::move(inner));
+    inner = outer->addChild(std::move(lensClip));
     window = parent.addChild(std::move(outer));
 }
 

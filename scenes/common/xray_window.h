@@ -9,16 +9,24 @@
 
 namespace game {
 
+/// How a level shows its window's body copy.
+struct XrayOptions {
+    bool bodyShown = false;  ///< the body copy shows from the start (else it waits hidden)
+    bool spareNode = true;   ///< an empty node stands beside the body copy
+};
+
 struct XrayWindow {
     engine::ClippingNode* window = nullptr;  ///< clips to the body's outline
     engine::Sprite* body = nullptr;          ///< the body copy: the window's stencil and its content
     engine::Node* lens = nullptr;            ///< the lens stencil; the lens picture sits at its origin
-    engine::Node* spare = nullptr;           ///< an empty node beside the body copy
+    engine::ClippingNode* inner = nullptr;   ///< draws the body copy everywhere but under the lens
+    engine::Node* spare = nullptr;           ///< an empty node beside the body copy, when asked for
 
     /// Builds the window on `parent`: the body copy `bodyPicture` at `at` (design units) at the
-    /// design scale, hidden, and the lens `lensPicture`, with alpha threshold 0.05.
+    /// design scale, hidden unless `options` shows it, and the lens `lensPicture`, with alpha
+    /// threshold 0.05.
     void build(engine::Node& parent, const char* bodyPicture, engine::Vec2 at, const char* lensPicture,
-               const DesignUnits& u);
+               const DesignUnits& u, XrayOptions options = {});
 };
 
 }  // namespace game

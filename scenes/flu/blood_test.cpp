@@ -4,6 +4,7 @@
 
 #include "scenes/common/panel_stage.h"
 #include "scenes/flu/flue_care_view.h"
+#include "scenes/flu/stretches.h"
 
 namespace game {
 namespace {
@@ -23,19 +24,20 @@ constexpr int shakeHops = 50;
 
 }  // namespace
 
-bool FlueCareVIew::pickBloodTestSyringe() { return pickTool(*bloodTestSyringe); }
+bool FlueCareVIew::pickBloodTestSyringe(engine::Vec2 p) { return pickTool(*bloodTestSyringe, p); }
 
-void FlueCareVIew::dragBloodTestSyringe() {
+bool FlueCareVIew::dragBloodTestSyringe(engine::Vec2 p) {
     stopHint();
     // The slide is still at scale 0: its box is the one point of the microscope's stage.
-    if (!dragOnto(*bloodTestSyringe, *microscopeSlide)) return;
+    if (!dragOnto(*bloodTestSyringe, *microscopeSlide, p)) return false;
     bloodTestSyringe->setOpacity(flu::Done);
     // The slide grows under the sample as the syringe empties onto it.
     microscopeSlide->run(engine::scaleTo(2.5s, 1));
     syringeWork(
         *bloodTestSyringe, syringeOnSlide,
         {"injection_use_04.png", "injection_use_03.png", "injection_use_02.png", "injection_use_01.png"},
-        syringeHome, [this] { burst("Cavity.plist", slideSpot, 0.7f); }, 10, {engine::call([this] {
+        syringeHome, [this] { burst("Cavity.plist", slideSpot, 0.7f); }, flu::Stage::BloodTest,
+        {engine::call([this] {
             closePopup(*handPopup, [this] {
                 run(engine::sequence(engine::delay(0.9s), engine::call([this] { stepDone(handClosedBurst); }),
                                      engine::delay(0.4s), engine::call([this] {
@@ -46,23 +48,26 @@ void FlueCareVIew::dragBloodTestSyringe() {
                                      })));
             });
         })});
+    return true;
 }
 
-bool FlueCareVIew::pickMagnifier() {
-    if (state(*magnifier) != flu::Available || !touched(*magnifier)) return false;
+bool FlueCareVIew::pickMagnifier(engine::Vec2 p) {
+    if (state(*magnifier) != flu::Available || !touched(*magnifier, p)) return false;
     // The magnifier is picked up without a sound.
     magnifier->setOpacity(flu::InHand);
     stopHint();
     return true;
 }
 
-void FlueCareVIew::dragMagnifier() {
+bool FlueCareVIew::dragMagnifier(engine::Vec2 p) {
     stopHint();
-    magnifier->setPosition(touchPoint);
+    magnifier->setPosition(p);
     magnifierZone->setPosition(magnifier->position());
+    return true;
 }
 
-bool FlueCareVIew::catchBloodGerms() {
+// A fresh touch catches what lies under the magnifier's zone, wherever the finger lands.
+bool FlueCareVIew::catchBloodGerms(engine::Vec2 /*p*/) {
     if (state(*magnifier) != flu::InHand) return false;
     bool caught = false;
     // Every pending germ under the zone is caught by the same touch, each with its own sequences.
@@ -105,6 +110,40 @@ bool FlueCareVIew::catchBloodGerms() {
                              })));
     }
     return caught;
+}
+
+void FlueCareVIew::growMicroscope() {
+    microscopePanel->setScale(units.scale());
+    microscopeStrip->setScale(units.scale());
+}
+
+flu::Stretch flu::bloodTest(FlueCareVIew& scene) {
+    using S = FlueCareVIew;
+    Stretch stretch;
+    Rows& r = stretch.rows;
+    pick(r, &S::pickBloodTestSyringe);
+    pick(r, &S::pickMagnifier);
+    // Also in the touch that picks the magnifier up.
+    pick(r, &S::catchBloodGerms);
+    // A released magnifier stays in hand: any touch that moves drags it.
+    drag(r, held<&S::magnifier>, &S::dragMagnifier);
+    drag(r, held<&S::bloodTestSyringe>, &S::dragBloodTestSyringe);
+    flyBack(
+        r, scene, held<&S::bloodTestSyringe>, scene.bloodTestSyringe, syringeHome,
+        [](S& s) { s.bloodTestSyringe->setOpacity(Available); },
+        [](S& s) { s.handAction(Hint::SyringeToSlide); });
+    // The syringe comes and goes 0.7 s after the microscope.
+    stretch.stages = {
+        .arrivals = {{Stage::BloodTest, &S::microscopePanel, panel::rise(), sound, Hint::None, nullptr,
+                      &S::growMicroscope},
+                     {Stage::BloodTest, &S::microscopeStrip, panel::rise()},
+                     {Stage::BloodTest, &S::bloodTestSyringe, panel::slideIn, sound, Hint::SyringeToSlide,
+                      nullptr, nullptr, 0.7s}},
+        .departures = {{Stage::BloodTest, &S::bloodTestSyringe, panel::slideOut, sound, Hint::None, nullptr,
+                        nullptr, 0.7s}},
+        .hints = {{Hint::SyringeToSlide, {640.8f, 629.2f}, {344.4f, 228.1f}, upright}},
+    };
+    return stretch;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "scenes/flu/flue_care_view.h"
+#include "scenes/flu/stretches.h"
 
 namespace game {
 namespace {
@@ -34,6 +35,10 @@ constexpr int stickStep = 2;
 constexpr float stickPercent = 0.27f;
 constexpr int eyeDustTotal = 3;
 constexpr engine::Vec2 stickRest{384, 147.8f};
+constexpr engine::Vec2 stickHome{378.0f, 79.3f};
+// For the stick the eye panel comes back to this place.
+constexpr engine::Vec2 stickPanelPlace{378.0f, 111.7f};
+constexpr float bottleUpright = 0;
 
 constexpr engine::Vec2 finaleBurstAt{370, 525.5f};
 constexpr float finaleSeconds = 3;
@@ -41,10 +46,10 @@ constexpr int finaleOrder = 5;
 constexpr engine::Vec2 nextButtonPlace{705.6f, 964.5f};
 
 // One eye's drop: eye `k` (0 or 1) takes the bottle when its box meets that eye's hidden drop.
-void dropOnEye(FlueCareVIew& s, std::size_t k) {
+bool dropOnEye(FlueCareVIew& s, std::size_t k) {
     engine::Sprite& bottle = *s.eyeDropBottle;
     engine::Sprite& drop = *s.eyeDrops[k];
-    if (!FlueCareVIew::overlaps(bottle, drop) || drop.rotation() != flu::Pending) return;
+    if (!FlueCareVIew::overlaps(bottle, drop) || drop.rotation() != flu::Pending) return false;
     const Eye& eye = eyes[k];
     // Leaving "in hand" here keeps the other eye's test of this move from serving it too.
     bottle.setOpacity(flu::Done);
@@ -62,7 +67,7 @@ void dropOnEye(FlueCareVIew& s, std::size_t k) {
                          }),
                          engine::scaleTo(0.3s, 1), engine::call([&drop] { drop.setVisible(false); }));
     bottle.run(engine::sequence(panel::hopOnto(at(s, eye.dropFrom)), engine::repeat(squeezes, squeeze),
-                                engine::call([&bottle] { bottle.setRotation(0); }),
+                                engine::call([&bottle] { bottle.setRotation(bottleUpright); }),
                                 engine::moveTo(0.3s, at(s, bottleHome)), engine::call([&bottle, second] {
                                     play("tool_fly_back.mp3");
                                     if (!second) bottle.setOpacity(flu::Available);
@@ -70,42 +75,44 @@ void dropOnEye(FlueCareVIew& s, std::size_t k) {
     s.run(engine::sequence(engine::delay(2.2s), engine::call([&s, k] {
                                s.stepDone(eyes[k].burstAt);
                                // The panel left long ago: this is only its sound.
-                               s.toolsGoes(1);
+                               s.toolsGoes(flu::Stage::Mask);
                            }),
                            engine::delay(0.7s), engine::call([&s, second] {
                                if (!second) return;
-                               s.toolsGoes(11);
+                               s.toolsGoes(flu::Stage::EyeDrops);
                                s.run(engine::sequence(engine::delay(0.7s), engine::call([&s] {
                                                           for (engine::Sprite* dust : s.eyeDust)
                                                               dust->setVisible(true);
-                                                          s.toolsComes(12);
+                                                          s.toolsComes(flu::Stage::EyeCleaning);
                                                           s.progressBarComesOut(1);
                                                       })));
                            })));
+    return true;
 }
 
 }  // namespace
 
-bool FlueCareVIew::tapEyes() {
-    return tapToOpen(*eyeTapTarget, *eyePopup, "Sad", [this] { toolsComes(11); });
+bool FlueCareVIew::tapEyes(engine::Vec2 p) {
+    return tapToOpen(*eyeTapTarget, p, *eyePopup, "Sad", [this] { toolsComes(flu::Stage::EyeDrops); });
 }
 
-bool FlueCareVIew::pickEyeDropBottle() { return pickTool(*eyeDropBottle); }
+bool FlueCareVIew::pickEyeDropBottle(engine::Vec2 p) { return pickTool(*eyeDropBottle, p); }
 
-void FlueCareVIew::dropOnEye1() {
+bool FlueCareVIew::dropOnEye1(engine::Vec2 p) {
     stopHint();
-    eyeDropBottle->setPosition(touchPoint);
-    dropOnEye(*this, 0);
+    eyeDropBottle->setPosition(p);
+    return dropOnEye(*this, 0);
 }
 
-void FlueCareVIew::dropOnEye2() { dropOnEye(*this, 1); }
+// The bottle is where the first eye's test left it.
+bool FlueCareVIew::dropOnEye2(engine::Vec2 /*p*/) { return dropOnEye(*this, 1); }
 
-bool FlueCareVIew::pickEyeCleanStick() {
-    return pickNoisyTool(*eyeCleanStick, "rubbing_soap.mp3", toolLoopId);
+bool FlueCareVIew::pickEyeCleanStick(engine::Vec2 p) {
+    return pickNoisyTool(*eyeCleanStick, p, "rubbing_soap.mp3", toolLoopId);
 }
 
-void FlueCareVIew::rubEyeCleanStick() {
-    rubMove(*eyeCleanStick, stickProbe, stickProbeScale, eyeDustParticle, stickDustAway);
+bool FlueCareVIew::rubEyeCleanStick(engine::Vec2 p) {
+    rubMove(*eyeCleanStick, p, stickProbe, stickProbeScale, eyeDustParticle, stickDustAway);
     auto& audio = engine::Director::get().audio();
     for (std::size_t k = 0; k < eyeDust.size(); ++k) {
         engine::Sprite& dust = *eyeDust[k];
@@ -117,16 +124,17 @@ void FlueCareVIew::rubEyeCleanStick() {
         clearItem(dust, eyeDustRings[k], toolLoopId);
         ++eyeDustCleared;
     }
-    if (eyeDustCleared != eyeDustTotal) return;
+    if (eyeDustCleared != eyeDustTotal) return false;
     endRub(*eyeCleanStick, eyeDustParticle, toolLoopId);
     // The stick rests beside its panel place, not at its home.
     rubToolLeaves(
-        *eyeCleanStick, stickRest, 12, [this] { rubDoneBurst(); },
+        *eyeCleanStick, stickRest, flu::Stage::EyeCleaning, [this] { rubDoneBurst(); },
         [this] {
             closePopup(*eyePopup, [this] {
                 run(engine::sequence(engine::delay(0.9s), engine::call([this] { levelFinale(); })));
             });
         });
+    return true;
 }
 
 void FlueCareVIew::levelFinale() {
@@ -139,6 +147,57 @@ void FlueCareVIew::levelFinale() {
     // It has pulsed, parked, since the scene was made.
     nextButton->setPosition(at(*this, nextButtonPlace));
     patientMood("Happy");
+}
+
+void FlueCareVIew::showEyeRings() {
+    for (engine::Sprite* ring : eyeRings) ring->setVisible(true);
+}
+void FlueCareVIew::showEyeDustRings() {
+    for (engine::Sprite* ring : eyeDustRings) ring->setVisible(true);
+}
+void FlueCareVIew::stopEyeStageMoves() {
+    eyeCleanStick->stopAllActions();
+    eyePanel->stopAllActions();
+}
+void FlueCareVIew::eyeDropBottleAvailable() { eyeDropBottle->setOpacity(flu::Available); }
+
+flu::Stretch flu::eyes(FlueCareVIew& scene) {
+    using S = FlueCareVIew;
+    Stretch stretch;
+    Rows& r = stretch.rows;
+    pick(r, &S::tapEyes);
+    pick(r, &S::pickEyeDropBottle);
+    pick(r, &S::pickEyeCleanStick);
+    drag(r, held<&S::eyeDropBottle>, &S::dropOnEye1);
+    drag(r, held<&S::eyeDropBottle>, &S::dropOnEye2);
+    drag(r, held<&S::eyeCleanStick>, &S::rubEyeCleanStick);
+    // No hint after the eye-drop bottle or the stick.
+    flyBack(r, scene, held<&S::eyeDropBottle>, scene.eyeDropBottle, bottleHome, [](S& s) {
+        s.eyeDropBottle->setOpacity(Available);
+        s.eyeDropBottle->setRotation(bottleUpright);
+    });
+    flyBack(r, scene, held<&S::eyeCleanStick>, scene.eyeCleanStick, stickHome, [](S& s) {
+        s.eyeCleanStick->setOpacity(Available);
+        engine::Director::get().audio().stop(s.toolLoopId);
+        s.eyeDustParticle->setVisible(false);
+    });
+    stretch.stages = {
+        .arrivals = {{Stage::EyeDrops, &S::eyeDropBottle, panel::to(bottleHome)},
+                     {Stage::EyeDrops, &S::eyePanel, panel::rise(), sound, Hint::BottleToEyes,
+                      &S::showEyeRings},
+                     {Stage::EyeCleaning, &S::eyeCleanStick, panel::rise(), silent, Hint::None, nullptr,
+                      &S::stopEyeStageMoves},
+                     {Stage::EyeCleaning, &S::eyePanel, panel::to(stickPanelPlace), sound, Hint::EyeCleaning,
+                      &S::showEyeDustRings}},
+        .departures = {{Stage::EyeDrops, &S::eyeDropBottle, panel::sink(), silent, Hint::None,
+                        &S::eyeDropBottleAvailable},
+                       {Stage::EyeDrops, &S::eyePanel, panel::sink(), sound},
+                       {Stage::EyeCleaning, &S::eyeCleanStick, panel::sink()},
+                       {Stage::EyeCleaning, &S::eyePanel, panel::sink(), sound}},
+        .hints = {{Hint::BottleToEyes, {384.0f, 144.2f}, {180.0f, 452.5f}, upright},
+                  {Hint::EyeCleaning, {406.8f, 101.9f}, {254.4f, 393.0f}, upright}},
+    };
+    return stretch;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/flu/care_build_kit.h"
+#include "scenes/flu/stretches.h"
 #include "shell/level_end_screen.h"
 
 namespace game {
@@ -41,9 +42,12 @@ bool FlueCareVIew::init() {
     buildHandPopup();
     buildLateTools();
     buildBloodAndEyePopups();
-    run(engine::sequence(engine::delay(0.3s), engine::call([this] { toolsComes(1); })));
+    run(engine::sequence(engine::delay(0.3s), engine::call([this] { toolsComes(flu::Stage::Mask); })));
     germTagCounter = germTagStart;
     buildZonesAndButtons();
+    flu::Stretch whole = flu::table(*this);
+    rows_ = std::move(whole.rows);
+    stages_ = std::move(whole.stages);
     listen();
     return true;
 }
@@ -57,26 +61,25 @@ void FlueCareVIew::keyReleased(engine::KeyCode) {
 void FlueCareVIew::abandonTouch() {
     // A finger held on a tool when the pop-up opens lets go of it here, rather than going on
     // treating, and sounding, under the paused pop-up.
-    if (!touchLive_) return;
-    touchLive_ = false;
+    if (!kit_.touchEnds()) return;
     touchPoint = toNodeSpace(lastTouch_.location);
     releaseTools();
     resetTappedGerms();
 }
 
-void FlueCareVIew::cornerButtons() {
-    if (touched(*moreGamesButton)) {
+void FlueCareVIew::cornerButtons(engine::Vec2 p) {
+    if (touched(*moreGamesButton, p)) {
         play("button_touch.mp3");
         Promolance::showMoreApps();
     }
-    if (touched(*nextButton) && state(*nextButton) == flu::Available) {
+    if (touched(*nextButton, p) && state(*nextButton) == flu::Available) {
         play("Button_Click.mp3");
         stopHint();
         nextButton->setOpacity(flu::InHand);
         LEVELNO += 1;
         engine::Director::get().replaceScene(loading_screen::createScene());
     }
-    if (touched(*levelButton)) {
+    if (touched(*levelButton, p)) {
         play("Button_Click.mp3");
         stopHint();
         panel::openPanelExit(*this);
@@ -84,8 +87,7 @@ void FlueCareVIew::cornerButtons() {
 }
 
 void FlueCareVIew::touchEnded(const engine::Touch& touch) {
-    if (!touchLive_) return;
-    touchLive_ = false;
+    if (!kit_.touchEnds()) return;
     lastTouch_ = touch;
     touchPoint = panel::touchPoint(*this, touch);
     releaseTools();
@@ -97,20 +99,22 @@ void FlueCareVIew::touchEnded(const engine::Touch& touch) {
 void FlueCareVIew::takeTool(engine::Node& moved) {
     // A tool caught on its way home stays in the hand: its flight's end would hide it, lay it
     // down or show its thumbnail beside it.
-    flights_.cancel(moved);
+    engine::Node* const mine[] = {&moved};
+    returns_.cancel(mine);
     stopHint();
 }
 
-bool FlueCareVIew::pickTool(engine::Sprite& tool) {
-    if (state(tool) != flu::Available || !touched(tool)) return false;
+bool FlueCareVIew::pickTool(engine::Sprite& tool, engine::Vec2 p) {
+    if (state(tool) != flu::Available || !touched(tool, p)) return false;
     play("Button_Click.mp3");
     tool.setOpacity(flu::InHand);
     takeTool(tool);
     return true;
 }
 
-bool FlueCareVIew::pickNoisyTool(engine::Sprite& tool, const char* loop, std::uint32_t& loopId) {
-    if (!touched(tool) || state(tool) != flu::Available) return false;
+bool FlueCareVIew::pickNoisyTool(engine::Sprite& tool, engine::Vec2 p, const char* loop,
+                                 std::uint32_t& loopId) {
+    if (!touched(tool, p) || state(tool) != flu::Available) return false;
     takeTool(tool);
     loopId = pausedLoop(loop);
     play("Button_Click.mp3");
@@ -118,9 +122,9 @@ bool FlueCareVIew::pickNoisyTool(engine::Sprite& tool, const char* loop, std::ui
     return true;
 }
 
-bool FlueCareVIew::pickFromThumb(engine::Sprite& thumb, engine::Sprite& tool, const char* loop,
-                                 std::uint32_t& loopId) {
-    if (!touched(thumb) || state(tool) != flu::Available) return false;
+bool FlueCareVIew::pickFromThumb(engine::Sprite& thumb, engine::Sprite& tool, engine::Vec2 p,
+                                 const char* loop, std::uint32_t& loopId) {
+    if (!touched(thumb, p) || state(tool) != flu::Available) return false;
     takeTool(tool);
     loopId = pausedLoop(loop);
     play("Button_Click.mp3");
@@ -135,10 +139,6 @@ void FlueCareVIew::showTapHint(engine::Vec2 where, engine::Vec2 by) {
     tapHintHand->setVisible(true);
 }
 
-void FlueCareVIew::flyBack(engine::Node& moved, engine::Vec2 home, std::function<void()> arrived) {
-    flights_.fly(moved, at(*this, home), std::move(arrived));
-}
-
 void FlueCareVIew::openPopup(engine::Layer& view, std::function<void()> then) {
     view.setPosition(popupOpen);
     view.run(engine::sequence(engine::delay(0.2s), engine::call([] { play("pop_up_open.mp3"); }),
@@ -147,9 +147,9 @@ void FlueCareVIew::openPopup(engine::Layer& view, std::function<void()> then) {
                               })));
 }
 
-bool FlueCareVIew::tapToOpen(engine::Sprite& target, engine::Layer& view, const char* mood,
+bool FlueCareVIew::tapToOpen(engine::Sprite& target, engine::Vec2 p, engine::Layer& view, const char* mood,
                              std::function<void()> then) {
-    if (state(target) != flu::Available || !touched(target)) return false;
+    if (state(target) != flu::Available || !touched(target, p)) return false;
     play("Button_Click.mp3");
     tapHintHand->setVisible(false);
     target.setOpacity(flu::Tapped);
@@ -167,18 +167,18 @@ void FlueCareVIew::closePopup(engine::Layer& view, std::function<void()> then) {
                               })));
 }
 
-bool FlueCareVIew::dragOnto(engine::Sprite& dragged, const engine::Node& zone) {
-    dragged.setPosition(touchPoint);
+bool FlueCareVIew::dragOnto(engine::Sprite& dragged, const engine::Node& zone, engine::Vec2 p) {
+    dragged.setPosition(p);
     return overlaps(dragged, zone);
 }
 
-void FlueCareVIew::rubMove(engine::Sprite& tool, engine::Vec2 offset, float k, engine::Node* dust,
-                           engine::Vec2 dustOffset) {
+void FlueCareVIew::rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 offset, float k,
+                           engine::Node* dust, engine::Vec2 dustOffset) {
     const engine::Vec2 was = tool.position();
     tipProbe->setPosition(was + offset);
     tipProbe->setScale(k * units.scale());
     if (dust) dust->setPosition(was + dustOffset);
-    tool.setPosition(touchPoint);
+    tool.setPosition(p);
 }
 
 bool FlueCareVIew::rubItem(engine::Sprite& item, int step, float percent) {
@@ -223,7 +223,7 @@ void FlueCareVIew::endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_
     tool.stopAllActions();
 }
 
-void FlueCareVIew::rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, int stage,
+void FlueCareVIew::rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, flu::Stage stage,
                                  std::function<void()> landed, std::function<void()> next) {
     tool.run(engine::sequence(engine::moveTo(rubToolFlight, at(*this, home)),
                               engine::call([landed = std::move(landed)] {
@@ -238,7 +238,7 @@ void FlueCareVIew::rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, int st
 }
 
 void FlueCareVIew::syringeWork(engine::Sprite& tool, engine::Vec2 place, std::vector<std::string> pictures,
-                               engine::Vec2 home, std::function<void()> cavity, int stage,
+                               engine::Vec2 home, std::function<void()> cavity, flu::Stage stage,
                                std::vector<engine::Action> tail) {
     tool.setPosition(at(*this, place));
     tool.run(engine::sequence(engine::delay(0.3s), engine::animate(std::move(pictures), 0.3s)));

@@ -7,10 +7,9 @@
 // Everything the treatment shows is built at creation and never removed. Series are arrays
 // whose entry 0 is the item the treatment calls 1.
 //
-// A stretch of the treatment is one file: its pick-ups and taps join the touch-began table of
-// touch_dispatch.cpp at their place in the order, its drags and rubs the touch-moved table; the
-// early releases of every tool are already in release.cpp, and the stages' arrivals, departures
-// and hints in stage_panels.cpp.
+// A stretch of the treatment is one file: its pick-ups and taps, its drags and rubs and the early
+// releases of its tools, its stages' arrivals and departures and its hints are rows it hands to
+// the treatment's table (stretches.h); the step kit and the panel-stage routines run them.
 
 #include <array>
 #include <cstdint>
@@ -26,6 +25,7 @@
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "scenes/common/panel_stage.h"
+#include "scenes/common/step_kit.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -47,6 +47,43 @@ inline constexpr int ThumbAway = 0;         ///< a thumbnail while its tool in u
 /// The rotations that mark rubbed items and caught germs.
 inline constexpr float Pending = 0;
 inline constexpr float Cleared = 1;
+
+/// The treatment's stages: each brings its tools on screen together and sends them away again.
+enum class Stage : int {
+    Mask = 1,       ///< the tool panel with the mask
+    Thermometer,    ///< the panel with the thermometer
+    NoseDrops,      ///< the panel with the dropper
+    Laser,          ///< the laser over the open mouth
+    MouthCleaning,  ///< the mouth cleaning tool
+    NoseCleaning,   ///< the nose pop-up's panel and its tool
+    Drip,           ///< the drip needle beside the glucose bottle
+    HandCleaning,   ///< the scissor-cotton for the hand
+    BloodSample,    ///< the syringe for the hand
+    BloodTest,      ///< the microscope and its syringe
+    EyeDrops,       ///< the eye panel and the drop bottle
+    EyeCleaning,    ///< the eye panel and the cleaning stick
+};
+
+/// The treatment's drag hints, each from a tool's place to its target; `None` shows none.
+enum class Hint : int {
+    None = 0,
+    MaskToFace,
+    ThermometerToForehead,
+    Bottle10ToBowl,
+    Bottle4ToBowl,
+    Bottle6ToBowl,
+    Bottle7ToBowl,
+    DropperToBowl,
+    DropperToNose,
+    GermKillerToMouth,
+    MouthCleaning = 11,  ///< the laser has no hint
+    NoseCleaning,
+    NeedleToBottle,
+    PanelToHand,  ///< both the scissor-cotton and the syringe
+    SyringeToSlide,
+    BottleToEyes,
+    EyeCleaning,
+};
 }  // namespace flu
 
 class FlueCareVIew : public engine::Layer {
@@ -69,12 +106,12 @@ public:
 
     // --- the panel-stage routines --------------------------------------------------------------
 
-    /// Brings the tools of stage `n` (1 to 12) on screen, then the stage's hint.
-    void toolsComes(int n);
-    /// Sends the tools of stage `n` (1 to 12) off screen.
-    void toolsGoes(int n);
-    /// Starts drag hint `n` (1 to 17, none for 10) on the hint hand.
-    void handAction(int n);
+    /// Brings the tools of stage `n` on screen, then the stage's hint.
+    void toolsComes(flu::Stage n);
+    /// Sends the tools of stage `n` off screen.
+    void toolsGoes(flu::Stage n);
+    /// Starts drag hint `n` on the hint hand.
+    void handAction(flu::Hint n);
     /// Slides the progress bar in at 0 % (1) or out (2).
     void progressBarComesOut(int mode);
     /// "Change_Sound.mp3", and for kinds 1 to 4 a tool burst in the middle of the screen.
@@ -115,33 +152,33 @@ public:
     /// The pick-up's common part: the tool's flight home and its callback are dropped, so a tool
     /// caught on its way back stays in the hand, and the hint hand goes.
     void takeTool(engine::Node& moved);
-    /// The plain pick-up of a tool that is its own thumbnail: available and touched, it is taken
-    /// with the click and is in hand.
-    bool pickTool(engine::Sprite& tool);
+    /// The plain pick-up of a tool that is its own thumbnail: available and touched at `p`, it is
+    /// taken with the click and is in hand.
+    bool pickTool(engine::Sprite& tool, engine::Vec2 p);
     /// The pick-up of a tool with a noise: as `pickTool`, with `loop` started paused into `loopId`
     /// before the click.
-    bool pickNoisyTool(engine::Sprite& tool, const char* loop, std::uint32_t& loopId);
+    bool pickNoisyTool(engine::Sprite& tool, engine::Vec2 p, const char* loop, std::uint32_t& loopId);
     /// The pick-up from a thumbnail: the touched thumbnail gives way to its tool in use, which
     /// shows in hand with its noise started paused.
-    bool pickFromThumb(engine::Sprite& thumb, engine::Sprite& tool, const char* loop, std::uint32_t& loopId);
-    /// Sends `moved` home in 0.3 s; `arrived` runs after "tool_fly_back.mp3" at the end.
-    void flyBack(engine::Node& moved, engine::Vec2 home, std::function<void()> arrived);
+    bool pickFromThumb(engine::Sprite& thumb, engine::Sprite& tool, engine::Vec2 p, const char* loop,
+                       std::uint32_t& loopId);
     /// Opens a pop-up view: placed at (0, 0), a 0.2 s wait, a 0.7 s growth with its sound.
     /// `then` runs as the growth ends.
     void openPopup(engine::Layer& view, std::function<void()> then = {});
-    /// A tap that opens a pop-up: the available `target` touched is tapped with the click, the tap
-    /// hint goes and the patient takes `mood` (when there is one); 0.3 s later `view` opens, and
-    /// 0.5 s after that `then` runs.
-    bool tapToOpen(engine::Sprite& target, engine::Layer& view, const char* mood, std::function<void()> then);
+    /// A tap that opens a pop-up: the available `target` touched at `p` is tapped with the click,
+    /// the tap hint goes and the patient takes `mood` (when there is one); 0.3 s later `view`
+    /// opens, and 0.5 s after that `then` runs.
+    bool tapToOpen(engine::Sprite& target, engine::Vec2 p, engine::Layer& view, const char* mood,
+                   std::function<void()> then);
     /// Closes a pop-up view: a 0.2 s wait, a 0.7 s shrink with its sound; `then` as it ends.
     void closePopup(engine::Layer& view, std::function<void()> then = {});
-    /// The drag rule: `dragged` goes to the finger; true when its box now meets `zone`'s.
-    bool dragOnto(engine::Sprite& dragged, const engine::Node& zone);
+    /// The drag rule: `dragged` goes to the finger at `p`; true when its box now meets `zone`'s.
+    static bool dragOnto(engine::Sprite& dragged, const engine::Node& zone, engine::Vec2 p);
     /// The rubbing rule's move: the tip probe goes to where `tool` was plus `offset` at scale `k`
     /// (so it trails the tool by one move), `dust` likewise by `dustOffset`; then the tool goes to
-    /// the finger.
-    void rubMove(engine::Sprite& tool, engine::Vec2 offset, float k, engine::Node* dust = nullptr,
-                 engine::Vec2 dustOffset = {});
+    /// the finger at `p`.
+    void rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 offset, float k,
+                 engine::Node* dust = nullptr, engine::Vec2 dustOffset = {});
     /// One rub on `item`: while its opacity is 5 or more it drops by `step` and the bar gains
     /// `percent`; false once it is below 5, when the next hit clears it.
     bool rubItem(engine::Sprite& item, int step, float percent);
@@ -160,8 +197,8 @@ public:
     /// A rubbing job's way out, once it has ended: the tool goes to `home` in 0.3 s and, with the
     /// fly-back sound, `landed` runs; a second later the bar slides out and stage `stage` leaves,
     /// and 0.7 s after that `next` runs.
-    void rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, int stage, std::function<void()> landed,
-                       std::function<void()> next);
+    void rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, flu::Stage stage,
+                       std::function<void()> landed, std::function<void()> next);
     /// The burst of a finished rubbing job, "FinalParticle.plist" over the middle of the bed.
     void rubDoneBurst();
     /// A syringe's work where it was dropped, at `place`: 0.3 s on `pictures` run, 0.3 s each, while
@@ -169,14 +206,16 @@ public:
     /// and `cavity` makes its burst; a second later stage `stage` leaves, and 1.2 s after that
     /// `tail` runs on.
     void syringeWork(engine::Sprite& tool, engine::Vec2 place, std::vector<std::string> pictures,
-                     engine::Vec2 home, std::function<void()> cavity, int stage,
+                     engine::Vec2 home, std::function<void()> cavity, flu::Stage stage,
                      std::vector<engine::Action> tail);
     /// The drag rule's hit: the dragged sprite's box meets `zone`'s.
     [[nodiscard]] static bool overlaps(const engine::Node& dragged, const engine::Node& zone);
     /// A sprite's state: its opacity.
     [[nodiscard]] static int state(const engine::Node& n) { return n.opacity(); }
-    /// True when the touch point lies in the node's box.
-    [[nodiscard]] bool touched(const engine::Node& n) const { return n.boundingBox().contains(touchPoint); }
+    /// True when the touch at `p` lies in the node's box.
+    [[nodiscard]] static bool touched(const engine::Node& n, engine::Vec2 p) {
+        return n.boundingBox().contains(p);
+    }
     /// The patient's looping animation.
     void patientMood(const char* animation);
 
@@ -184,24 +223,24 @@ public:
 
     // Touch began, after the corner buttons; each test checks its own state and never ends the
     // handler. True when it acted, for readers; the dispatch ignores it.
-    bool pickMask();
-    bool pickThermometer();
-    bool tapWornMask();
-    bool pickBottle10();
-    bool pickBottle4();
-    bool pickBottle6();
-    bool pickBottle7();
-    bool pickMixingDropper();
-    bool tapMixingDropper();
+    bool pickMask(engine::Vec2 p);
+    bool pickThermometer(engine::Vec2 p);
+    bool tapWornMask(engine::Vec2 p);
+    bool pickBottle10(engine::Vec2 p);
+    bool pickBottle4(engine::Vec2 p);
+    bool pickBottle6(engine::Vec2 p);
+    bool pickBottle7(engine::Vec2 p);
+    bool pickMixingDropper(engine::Vec2 p);
+    bool tapMixingDropper(engine::Vec2 p);
 
-    // Touch moved, each run only while its tool is in hand.
-    void dragMask();
-    void dragThermometer();
-    void dragBottle10();
-    void dragBottle4();
-    void dragBottle6();
-    void dragBottle7();
-    void dragMixingDropper();
+    // Touch moved, each run only while its tool is in hand; true on the hit.
+    bool dragMask(engine::Vec2 p);
+    bool dragThermometer(engine::Vec2 p);
+    bool dragBottle10(engine::Vec2 p);
+    bool dragBottle4(engine::Vec2 p);
+    bool dragBottle6(engine::Vec2 p);
+    bool dragBottle7(engine::Vec2 p);
+    bool dragMixingDropper(engine::Vec2 p);
 
     /// The mixing pop-up opens and bottle 10 comes due (the thermometer stage's last callback).
     void openMixing();
@@ -212,34 +251,34 @@ public:
 
     // The middle of the treatment, from the nose drops to the nose cleaning. Touch began:
     /// A rising germ under the finger, newest first, is killed; the eighth brings the germ killer.
-    bool tapRisingGerm();
+    bool tapRisingGerm(engine::Vec2 p);
     /// The germ killer, once eight germs are tapped.
-    bool pickGermKiller();
+    bool pickGermKiller(engine::Vec2 p);
     /// The dropper of stage 3; the patient sniffs with the flu.
-    bool pickDropper();
+    bool pickDropper(engine::Vec2 p);
     /// The laser of stage 4, its hum started paused.
-    bool pickLaser();
+    bool pickLaser(engine::Vec2 p);
     /// The mouth cleaning tool of stage 5, its rubbing sound started paused.
-    bool pickMouthCleaningTool();
+    bool pickMouthCleaningTool(engine::Vec2 p);
     /// The nose, tappable once the drip hangs: it opens the nose pop-up.
-    bool tapNose();
+    bool tapNose(engine::Vec2 p);
     /// The nose-cleaning tool of stage 6, taken from its thumbnail.
-    bool pickNoseCleaningTool();
+    bool pickNoseCleaningTool(engine::Vec2 p);
     /// The drip needle of stage 7.
-    bool pickDripNeedle();
+    bool pickDripNeedle(engine::Vec2 p);
     // Touch moved:
     /// The dropper onto the nose: four squeezes, then the mouth opens and the germs rise.
-    void dragDropper();
+    bool dragDropper(engine::Vec2 p);
     /// The germ killer onto the germs in the mouth: they are gone, and the laser comes.
-    void dragGermKiller();
+    bool dragGermKiller(engine::Vec2 p);
     /// The laser's beam over the four marks.
-    void rubLaser();
+    bool rubLaser(engine::Vec2 p);
     /// The mouth cleaning tool over the six masses.
-    void rubMouth();
+    bool rubMouth(engine::Vec2 p);
     /// The nose-cleaning tool over the three masses.
-    void rubNose();
+    bool rubNose(engine::Vec2 p);
     /// The drip needle onto the glucose bottle's stopper.
-    void dragDripNeedle();
+    bool dragDripNeedle(engine::Vec2 p);
     // Timer and last callbacks:
     /// The germ spawner, every 2.5 s from the mouth's opening to the eighth germ tap.
     void Random_obj(float);
@@ -248,7 +287,7 @@ public:
     /// The clean nose closes and the blanket waits for its tap.
     void closeNose();
 
-    /// The early release's rows; `touchEnded` runs them.
+    /// The early release: every tool still in hand flies home; `touchEnded` runs it.
     void releaseTools();
     /// A tapped germ stands back at 255 half a second after the touch that tapped it ends.
     void resetTappedGerms();
@@ -415,26 +454,26 @@ public:
 
     // --- the last stretch: blanket, hand, blood test, eyes and the level's finale ---------------
 
-    // Touch began, at their places in the order, after the drip needle.
-    bool tapBlanket();
-    bool tapHandZone();
-    bool pickScissorCotton();
-    bool pickSyringe();
-    bool pickBloodTestSyringe();
-    bool pickMagnifier();
-    bool catchBloodGerms();
-    bool tapEyes();
-    bool pickEyeDropBottle();
-    bool pickEyeCleanStick();
+    // Touch began.
+    bool tapBlanket(engine::Vec2 p);
+    bool tapHandZone(engine::Vec2 p);
+    bool pickScissorCotton(engine::Vec2 p);
+    bool pickSyringe(engine::Vec2 p);
+    bool pickBloodTestSyringe(engine::Vec2 p);
+    bool pickMagnifier(engine::Vec2 p);
+    bool catchBloodGerms(engine::Vec2 p);
+    bool tapEyes(engine::Vec2 p);
+    bool pickEyeDropBottle(engine::Vec2 p);
+    bool pickEyeCleanStick(engine::Vec2 p);
 
-    // Touch moved: the magnifier first of all, the rest after the drip needle.
-    void dragMagnifier();
-    void rubScissorCotton();
-    void dragSyringe();
-    void dragBloodTestSyringe();
-    void dropOnEye1();
-    void dropOnEye2();
-    void rubEyeCleanStick();
+    // Touch moved.
+    bool dragMagnifier(engine::Vec2 p);
+    bool rubScissorCotton(engine::Vec2 p);
+    bool dragSyringe(engine::Vec2 p);
+    bool dragBloodTestSyringe(engine::Vec2 p);
+    bool dropOnEye1(engine::Vec2 p);
+    bool dropOnEye2(engine::Vec2 p);
+    bool rubEyeCleanStick(engine::Vec2 p);
 
     /// The eye pop-up has closed: the finale's burst and cheer, and the next button comes on.
     void levelFinale();
@@ -459,14 +498,24 @@ private:
     void listen();
 
     // The corner buttons, tested first on every touch: more games, next, level.
-    void cornerButtons();
+    void cornerButtons(engine::Vec2 p);
     // Lets go of a held tool as a release would, when the exit pop-up opens under the finger.
     void abandonTouch();
 
     // Flights home still under way, so that a pick-up can drop its own tool's.
-    panel::FlyBacks flights_;
+    ToolReturns returns_;
     engine::Touch lastTouch_;
-    bool touchLive_ = false;
+    // Every pick-up, tap, drag and early release, and every stage's arrival, departure and hint,
+    // the stretches joined in playing order; the rows hold the scene's nodes, and so are made
+    // once they all exist.
+    steps::Rows<FlueCareVIew> rows_;
+    panel::StageRows<FlueCareVIew, flu::Stage, flu::Hint> stages_;
+    steps::StepKit<FlueCareVIew> kit_{*this,
+                                      {.returns = &FlueCareVIew::returns_,
+                                       .flight = panel::flyBackTime,
+                                       .lockTouch = true,
+                                       .landSound = panel::landingSound,
+                                       .releasesEvery = true}};
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using engine::Vec2;
-using panel::HintCase;
+using panel::HintCaseOf;
 using panel::StageEntry;
 
 constexpr int sceneTag = 900;
@@ -56,18 +56,19 @@ constexpr std::array<Vec2, FlueVew::litterCount> litterPlaces{{
 }};
 
 using F = FlueVew;
-// Stage 1 brings the bin up 500; stage 2 the panel and its clean sheet up 1000.
-constexpr std::array<StageEntry<F>, 4> stages{{
-    {1, &F::binFront, panel::rise(binBelow), true, 1, &F::litterAvailable},
-    {1, &F::binBack, panel::rise(binBelow), true},
-    {2, &F::toolPanel, panel::rise(panelBelow), true, 3},
-    {2, &F::panelSheet, panel::rise(panelBelow)},
+using Entry = StageEntry<F, RoomStage, RoomHint>;
+// The bin comes up 500; the panel and its clean sheet up 1000.
+constexpr std::array<Entry, 4> stages{{
+    {RoomStage::Bin, &F::binFront, panel::rise(binBelow), true, RoomHint::LitterToBin, &F::litterAvailable},
+    {RoomStage::Bin, &F::binBack, panel::rise(binBelow), true},
+    {RoomStage::SheetPanel, &F::toolPanel, panel::rise(panelBelow), true, RoomHint::SheetToBed},
+    {RoomStage::SheetPanel, &F::panelSheet, panel::rise(panelBelow)},
 }};
 
-constexpr std::array<HintCase, 3> hints{{
-    {1, {634.8f, 382.2f}, {604.8f, 185.7f}},       // litter into the bin
-    {2, {373.2f, 329.9f}, {604.8f, 193.8f}},       // the dirty cover into the bin
-    {3, {388.8f, 120.8f}, FlueVew::bedZonePlace},  // the clean sheet onto the bed
+constexpr std::array<HintCaseOf<RoomHint>, 3> hints{{
+    {RoomHint::LitterToBin, {634.8f, 382.2f}, {604.8f, 185.7f}},
+    {RoomHint::CoverToBin, {373.2f, 329.9f}, {604.8f, 193.8f}},
+    {RoomHint::SheetToBed, {388.8f, 120.8f}, FlueVew::bedZonePlace},
 }};
 
 }  // namespace
@@ -93,7 +94,9 @@ bool FlueVew::init() {
     buildRoom();
     buildLitter();
     buildPanelAndZones();
-    run(engine::sequence(engine::delay(firstStageAfter), engine::call([this] { toolsComes(1); })));
+    run(engine::sequence(engine::delay(firstStageAfter),
+                         engine::call([this] { toolsComes(RoomStage::Bin); })));
+    rows_ = steps::join<FlueVew>({litterRows(), binRows(), sheetRows()});
     panel::listenPanelStage(*this);
     return true;
 }
@@ -159,9 +162,9 @@ void FlueVew::buildPanelAndZones() {
 
 // --- stages, hints and the shared routines ---------------------------------------------------------
 
-void FlueVew::toolsComes(int stage) { panel::runStage<FlueVew>(*this, stages, stage, units); }
+void FlueVew::toolsComes(RoomStage stage) { panel::runStage<FlueVew>(*this, stages, stage, units); }
 
-void FlueVew::handAction(int hint) { panel::handAction(*hintHand, hints, hint, units); }
+void FlueVew::handAction(RoomHint hint) { panel::handAction(*hintHand, hints, hint, units); }
 
 void FlueVew::touchmanage(float) { touchLock = 0; }
 
@@ -186,28 +189,23 @@ bool FlueVew::touchBegan(const engine::Touch& touch) {
     const Vec2 p = touchPoint;
     // Every test runs for every touch, the corner buttons' included.
     cornerButtons(p);
-    pickLitter(p);
-    pickCloth(p);
-    pickCover(p);
-    pickSheet(p);
-    tapBedSheet(p);
+    kit_.pickUp(rows_, p);
     return true;
 }
 
 void FlueVew::touchMoved(const engine::Touch& touch) {
     touchPoint = panel::touchPoint(*this, touch);
-    dragLitter(touchPoint);
-    dragCloth(touchPoint);
-    dragCover(touchPoint);
-    dragSheet(touchPoint);
+    kit_.drag(rows_, touchPoint);
 }
 
 void FlueVew::touchEnded(const engine::Touch& touch) {
     touchPoint = panel::touchPoint(*this, touch);
-    releaseLitter();
-    releaseCloth();
-    releaseSheet();
-    // The cover has no release of its own: let go off the bin, it stays in hand where it is.
+    kit_.release(rows_);
+}
+
+void FlueVew::catchInFlight(engine::Node& thing) {
+    engine::Node* const caught[] = {&thing};
+    returns.cancel(caught);
 }
 
 void FlueVew::keyReleased(engine::KeyCode) { panel::openPanelExit(*this); }
@@ -253,11 +251,11 @@ void FlueVew::dropIntoBin(engine::Sprite& thing, Vec2 where, bool spins, std::fu
 
 void FlueVew::binLeaves() {
     // The bin's way down is the reverse of its stage, with the same sound at each end.
-    constexpr std::array<StageEntry<F>, 2> departure{{
-        {1, &F::binFront, panel::sink(binBelow), true},
-        {1, &F::binBack, panel::sink(binBelow), true},
+    constexpr std::array<Entry, 2> departure{{
+        {RoomStage::Bin, &F::binFront, panel::sink(binBelow), true},
+        {RoomStage::Bin, &F::binBack, panel::sink(binBelow), true},
     }};
-    panel::runStage<FlueVew>(*this, departure, 1, units);
+    panel::runStage<FlueVew>(*this, departure, RoomStage::Bin, units);
 }
 
 }  // namespace game

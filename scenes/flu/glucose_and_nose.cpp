@@ -2,13 +2,16 @@
 // hangs the drip beside the bed; then a tap on the stuffed nose opens it, and the nose-cleaning
 // tool rubs three masses out. The clean nose makes the blanket tappable.
 
+#include "engine/director.h"
 #include "scenes/flu/flue_care_view.h"
+#include "scenes/flu/stretches.h"
 
 namespace game {
 namespace {
 
 using namespace std::chrono_literals;
 
+constexpr engine::Vec2 dripDropZone{390.0f, 627.4f};
 constexpr engine::Vec2 needleInBottle{508.8f, 689.6f};
 constexpr engine::Vec2 needleHome{580.8f, 220.8f};
 constexpr engine::Seconds needleFrame = 0.3s;
@@ -28,12 +31,12 @@ constexpr engine::Vec2 blanketTapHint{370.8f, 503.9f};
 
 // --- stage 7: glucose drip -------------------------------------------------------------------------
 
-bool FlueCareVIew::pickDripNeedle() { return pickTool(*dripNeedle); }
+bool FlueCareVIew::pickDripNeedle(engine::Vec2 p) { return pickTool(*dripNeedle, p); }
 
-void FlueCareVIew::dragDripNeedle() {
-    const bool hit = dragOnto(*dripNeedle, *dropZone);
+bool FlueCareVIew::dragDripNeedle(engine::Vec2 p) {
+    const bool hit = dragOnto(*dripNeedle, *dropZone, p);
     stopHint();
-    if (!hit) return;
+    if (!hit) return false;
     dripNeedle->setOpacity(flu::Done);
     // The needle draws the glucose, full picture to empty, pulsing as it works.
     syringeWork(
@@ -44,7 +47,7 @@ void FlueCareVIew::dragDripNeedle() {
             auto* cavity = burst("Cavity.plist", {}, 0.7f);
             cavity->setPosition(dropZone->position());
         },
-        7, {engine::call([this] {
+        flu::Stage::Drip, {engine::call([this] {
             closePopup(*glucosePopup, [this] {
                 glucosePopup->run(engine::sequence(engine::delay(0.9s), engine::call([this] {
                                                        stepDone(dripHungBurst);
@@ -56,30 +59,31 @@ void FlueCareVIew::dragDripNeedle() {
                                                    })));
             });
         })});
+    return true;
 }
 
 // --- the nose tap ----------------------------------------------------------------------------------
 
-bool FlueCareVIew::tapNose() {
-    return tapToOpen(*noseTapTarget, *nosePopup, "Sad", [this] {
-        toolsComes(6);
+bool FlueCareVIew::tapNose(engine::Vec2 p) {
+    return tapToOpen(*noseTapTarget, p, *nosePopup, "Sad", [this] {
+        toolsComes(flu::Stage::NoseCleaning);
         progressBarComesOut(1);
     });
 }
 
 // --- stage 6: nose cleaning --------------------------------------------------------------------------
 
-bool FlueCareVIew::pickNoseCleaningTool() {
-    return pickFromThumb(*noseCleaningThumb, *noseCleaningTool, "rubbing_soap.mp3", toolLoopId);
+bool FlueCareVIew::pickNoseCleaningTool(engine::Vec2 p) {
+    return pickFromThumb(*noseCleaningThumb, *noseCleaningTool, p, "rubbing_soap.mp3", toolLoopId);
 }
 
-void FlueCareVIew::rubNose() {
-    rubMove(*noseCleaningTool, noseProbe, noseProbeScale, noseDust, noseDustAt);
+bool FlueCareVIew::rubNose(engine::Vec2 p) {
+    rubMove(*noseCleaningTool, p, noseProbe, noseProbeScale, noseDust, noseDustAt);
     noseMassesCleared += rubPending(noseMasses, noseMassRings, noseStep, nosePercent, *noseDust, toolLoopId);
-    if (noseMassesCleared != static_cast<int>(noseMasses.size())) return;
+    if (noseMassesCleared != static_cast<int>(noseMasses.size())) return false;
     endRub(*noseCleaningTool, noseDust, toolLoopId);
     rubToolLeaves(
-        *noseCleaningTool, noseToolHome, 6,
+        *noseCleaningTool, noseToolHome, flu::Stage::NoseCleaning,
         [this] {
             rubDoneBurst();
             noseCleaningTool->setVisible(false);
@@ -87,6 +91,7 @@ void FlueCareVIew::rubNose() {
             play("Change_Sound.mp3");
         },
         [this] { closeNose(); });
+    return true;
 }
 
 void FlueCareVIew::closeNose() {
@@ -101,6 +106,49 @@ void FlueCareVIew::closeNose() {
                                             showTapHint(blanketTapHint);
                                         })));
     });
+}
+
+void FlueCareVIew::placeDripZone() { dropZone->setPosition(at(*this, dripDropZone)); }
+
+flu::Stretch flu::glucoseAndNose(FlueCareVIew& scene) {
+    using S = FlueCareVIew;
+    Stretch stretch;
+    Rows& r = stretch.rows;
+    pick(r, &S::pickDripNeedle);
+    pick(r, &S::tapNose);
+    pick(r, &S::pickNoseCleaningTool);
+    drag(r, held<&S::dripNeedle>, &S::dragDripNeedle);
+    drag(r, held<&S::noseCleaningTool>, &S::rubNose);
+    flyBack(
+        r, scene, held<&S::dripNeedle>, scene.dripNeedle, needleHome,
+        [](S& s) { s.dripNeedle->setOpacity(Available); }, [](S& s) { s.handAction(Hint::NeedleToBottle); });
+    flyBack(
+        r, scene, held<&S::noseCleaningTool>, scene.noseCleaningTool, noseToolHome,
+        [](S& s) {
+            s.noseCleaningTool->setOpacity(Available);
+            engine::Director::get().audio().stop(s.toolLoopId);
+            s.noseDust->setVisible(false);
+        },
+        [](S& s) {
+            s.handAction(Hint::NoseCleaning);
+            s.noseCleaningTool->setVisible(false);
+            s.noseCleaningThumb->setOpacity(Available);
+        });
+    stretch.stages = {
+        .arrivals = {{Stage::NoseCleaning, &S::noseCleaningThumb, panel::rise()},
+                     {Stage::NoseCleaning, &S::noseCleaningTool, panel::rise()},
+                     {Stage::NoseCleaning, &S::nosePanel, panel::rise(), sound, Hint::NoseCleaning},
+                     {Stage::Drip, &S::dripNeedle, panel::slideIn, sound, Hint::NeedleToBottle, nullptr,
+                      &S::placeDripZone}},
+        // The nose cleaning leaves without a sound.
+        .departures = {{Stage::NoseCleaning, &S::noseCleaningThumb, panel::sink()},
+                       {Stage::NoseCleaning, &S::noseCleaningTool, panel::sink()},
+                       {Stage::NoseCleaning, &S::nosePanel, panel::sink()},
+                       {Stage::Drip, &S::dripNeedle, panel::slideOut, sound}},
+        .hints = {{Hint::NoseCleaning, {378.0f, 95.5f}, {352.8f, 530.0f}, upright},
+                  {Hint::NeedleToBottle, {580.8f, 220.8f}, dripDropZone, upright}},
+    };
+    return stretch;
 }
 
 }  // namespace game

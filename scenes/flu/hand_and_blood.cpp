@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "scenes/common/panel_stage.h"
 #include "scenes/flu/flue_care_view.h"
+#include "scenes/flu/stretches.h"
 
 namespace game {
 namespace {
@@ -28,8 +29,8 @@ constexpr engine::Vec2 syringeHome{393.6f, 115.4f};
 
 }  // namespace
 
-bool FlueCareVIew::tapBlanket() {
-    if (state(*blanket) != flu::Available || !touched(*blanket)) return false;
+bool FlueCareVIew::tapBlanket(engine::Vec2 p) {
+    if (state(*blanket) != flu::Available || !touched(*blanket, p)) return false;
     play("Button_Click.mp3");
     tapHintHand->setVisible(false);
     patientMood("Happy");
@@ -47,9 +48,9 @@ bool FlueCareVIew::tapBlanket() {
     return true;
 }
 
-bool FlueCareVIew::tapHandZone() {
-    return tapToOpen(*handZone, *handPopup, nullptr, [this] {
-        toolsComes(8);
+bool FlueCareVIew::tapHandZone(engine::Vec2 p) {
+    return tapToOpen(*handZone, p, *handPopup, nullptr, [this] {
+        toolsComes(flu::Stage::HandCleaning);
         progressBarComesOut(1);
         // From here the zone's opacity counts the rubbing down, from 249.
         handZone->setPosition(at(*this, handSpot));
@@ -57,12 +58,12 @@ bool FlueCareVIew::tapHandZone() {
     });
 }
 
-bool FlueCareVIew::pickScissorCotton() {
-    return pickFromThumb(*scissorCottonThumb, *scissorCottonTool, "rubbing_soap.mp3", toolLoopId);
+bool FlueCareVIew::pickScissorCotton(engine::Vec2 p) {
+    return pickFromThumb(*scissorCottonThumb, *scissorCottonTool, p, "rubbing_soap.mp3", toolLoopId);
 }
 
-void FlueCareVIew::rubScissorCotton() {
-    rubMove(*scissorCottonTool, cottonProbe, cottonProbeScale);
+bool FlueCareVIew::rubScissorCotton(engine::Vec2 p) {
+    rubMove(*scissorCottonTool, p, cottonProbe, cottonProbeScale);
     auto& audio = engine::Director::get().audio();
     if (overlaps(*tipProbe, *handZone)) {
         audio.resume(toolLoopId);
@@ -73,35 +74,73 @@ void FlueCareVIew::rubScissorCotton() {
             ++handSpotsDone;
         }
     }
-    if (handSpotsDone != handSpotsTotal) return;
+    if (handSpotsDone != handSpotsTotal) return false;
     endRub(*scissorCottonTool, nullptr, toolLoopId);
     rubToolLeaves(
-        *scissorCottonTool, cottonHome, 8,
+        *scissorCottonTool, cottonHome, flu::Stage::HandCleaning,
         [this] {
             scissorCottonTool->setVisible(false);
             scissorCottonThumb->setOpacity(flu::Available);
         },
-        [this] { toolsComes(9); });
+        [this] { toolsComes(flu::Stage::BloodSample); });
+    return true;
 }
 
-bool FlueCareVIew::pickSyringe() { return pickTool(*syringe); }
+bool FlueCareVIew::pickSyringe(engine::Vec2 p) { return pickTool(*syringe, p); }
 
-void FlueCareVIew::dragSyringe() {
+bool FlueCareVIew::dragSyringe(engine::Vec2 p) {
     stopHint();
-    if (!dragOnto(*syringe, *handRing)) return;
+    if (!dragOnto(*syringe, *handRing, p)) return false;
     syringe->setOpacity(flu::Done);
     handRing->setVisible(false);
     // The barrel fills as the blood is drawn.
     syringeWork(
         *syringe, syringeAtRing,
         {"injection_use_01.png", "injection_use_02.png", "injection_use_03.png", "injection_use_04.png"},
-        syringeHome, [this] { burst("Cavity.plist", handSpot, 0.7f); }, 9,
+        syringeHome, [this] { burst("Cavity.plist", handSpot, 0.7f); }, flu::Stage::BloodSample,
         {engine::call([this] {
              // The backdrop stays: the microscope stands on it.
              handPopupFrame->run(engine::fadeTo(0.7s, 0));
              handArt->run(engine::fadeTo(0.7s, 0));
          }),
-         engine::delay(0.8s), engine::call([this] { toolsComes(10); })});
+         engine::delay(0.8s), engine::call([this] { toolsComes(flu::Stage::BloodTest); })});
+    return true;
+}
+
+flu::Stretch flu::handAndBlood(FlueCareVIew& scene) {
+    using S = FlueCareVIew;
+    Stretch stretch;
+    Rows& r = stretch.rows;
+    pick(r, &S::tapBlanket);
+    pick(r, &S::tapHandZone);
+    pick(r, &S::pickScissorCotton);
+    pick(r, &S::pickSyringe);
+    drag(r, held<&S::scissorCottonTool>, &S::rubScissorCotton);
+    drag(r, held<&S::syringe>, &S::dragSyringe);
+    flyBack(
+        r, scene, held<&S::scissorCottonTool>, scene.scissorCottonTool, cottonHome,
+        [](S& s) {
+            s.scissorCottonTool->setOpacity(Available);
+            engine::Director::get().audio().stop(s.toolLoopId);
+        },
+        [](S& s) {
+            s.handAction(Hint::PanelToHand);
+            s.scissorCottonTool->setVisible(false);
+            s.scissorCottonThumb->setOpacity(Available);
+        });
+    flyBack(
+        r, scene, held<&S::syringe>, scene.syringe, syringeHome,
+        [](S& s) { s.syringe->setOpacity(Available); }, [](S& s) { s.handAction(Hint::PanelToHand); });
+    stretch.stages = {
+        .arrivals = {{Stage::HandCleaning, &S::scissorCottonThumb, panel::rise(), silent, Hint::PanelToHand},
+                     {Stage::HandCleaning, &S::scissorCottonTool, panel::rise(), sound},
+                     {Stage::BloodSample, &S::syringe, panel::rise(), silent, Hint::PanelToHand}},
+        .departures = {{Stage::HandCleaning, &S::scissorCottonThumb, panel::sink(), sound},
+                       {Stage::HandCleaning, &S::scissorCottonTool, panel::sink()},
+                       {Stage::BloodSample, &S::syringe, panel::sink()}},
+        .hints = {{Hint::PanelToHand, {380.4f, 135.2f}, {374.4f, 600.3f}, upright}},
+    };
+    return stretch;
 }
 
 }  // namespace game

@@ -3,7 +3,9 @@
 // pop-up opens for the drip.
 
 #include "engine/director.h"
+#include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
+#include "scenes/flu/stretches.h"
 
 namespace game {
 namespace {
@@ -27,15 +29,15 @@ constexpr float mouthPercent = 0.13f;
 
 // --- stage 4: the laser --------------------------------------------------------------------------
 
-bool FlueCareVIew::pickLaser() {
-    if (!pickNoisyTool(*laser, "electric.mp3", secondLoopId)) return false;
+bool FlueCareVIew::pickLaser(engine::Vec2 p) {
+    if (!pickNoisyTool(*laser, p, "electric.mp3", secondLoopId)) return false;
     laserBeamGlow->setVisible(true);
     laserBeam->setVisible(true);
     return true;
 }
 
-void FlueCareVIew::rubLaser() {
-    rubMove(*laser, laserProbe, laserProbeScale);
+bool FlueCareVIew::rubLaser(engine::Vec2 p) {
+    rubMove(*laser, p, laserProbe, laserProbeScale);
     auto& audio = engine::Director::get().audio();
     for (std::size_t k = 0; k < laserMarks.size(); ++k) {
         engine::Sprite& mark = *laserMarks[k];
@@ -46,50 +48,102 @@ void FlueCareVIew::rubLaser() {
         clearItem(mark, laserMarkRings[k], secondLoopId);
         laserMarksCleared += 1;
     }
-    if (laserMarksCleared != static_cast<int>(laserMarks.size())) return;
+    if (laserMarksCleared != static_cast<int>(laserMarks.size())) return false;
     endRub(*laser, nullptr, secondLoopId);
     laserBeamGlow->setVisible(false);
     laserBeam->setVisible(false);
     rubToolLeaves(
-        *laser, laserHome, 4,
+        *laser, laserHome, flu::Stage::Laser,
         [this] {
             rubDoneBurst();
             randomSound();
             play("Change_Sound.mp3");
         },
         [this] {
-            toolsComes(5);
+            toolsComes(flu::Stage::MouthCleaning);
             progressBarComesOut(1);
         });
+    return true;
 }
 
 // --- stage 5: mouth cleaning ---------------------------------------------------------------------
 
-bool FlueCareVIew::pickMouthCleaningTool() {
-    return pickNoisyTool(*mouthCleaningTool, "rubbing_soap.mp3", toolLoopId);
+bool FlueCareVIew::pickMouthCleaningTool(engine::Vec2 p) {
+    return pickNoisyTool(*mouthCleaningTool, p, "rubbing_soap.mp3", toolLoopId);
 }
 
-void FlueCareVIew::rubMouth() {
-    rubMove(*mouthCleaningTool, mouthProbe, mouthProbeScale, mouthDust, mouthDustAt);
+bool FlueCareVIew::rubMouth(engine::Vec2 p) {
+    rubMove(*mouthCleaningTool, p, mouthProbe, mouthProbeScale, mouthDust, mouthDustAt);
     mouthMassesCleared +=
         rubPending(mouthMasses, mouthMassRings, mouthStep, mouthPercent, *mouthDust, toolLoopId);
-    if (mouthMassesCleared != static_cast<int>(mouthMasses.size())) return;
+    if (mouthMassesCleared != static_cast<int>(mouthMasses.size())) return false;
     endRub(*mouthCleaningTool, mouthDust, toolLoopId);
     rubToolLeaves(
-        *mouthCleaningTool, mouthToolHome, 5, [this] { rubDoneBurst(); },
+        *mouthCleaningTool, mouthToolHome, flu::Stage::MouthCleaning, [this] { rubDoneBurst(); },
         [this] { closeMouthOpenGlucose(); });
+    return true;
 }
 
 void FlueCareVIew::closeMouthOpenGlucose() {
     closePopup(*mouthPopup, [this] {
-        mouthPopup->run(
-            engine::sequence(engine::delay(0.9s), engine::call([this] {
-                                 openPopup(*glucosePopup, [this] {
-                                     glucosePopup->run(engine::sequence(
-                                         engine::delay(0.5s), engine::call([this] { toolsComes(7); })));
-                                 });
-                             })));
+        mouthPopup->run(engine::sequence(engine::delay(0.9s), engine::call([this] {
+                                             openPopup(*glucosePopup, [this] {
+                                                 glucosePopup->run(engine::sequence(
+                                                     engine::delay(0.5s),
+                                                     engine::call([this] { toolsComes(flu::Stage::Drip); })));
+                                             });
+                                         })));
     });
+}
+
+// The rings of a rubbing stage come onto their items as the tool arrives.
+template <std::size_t N>
+void showRings(const FlueCareVIew& s, const std::array<engine::Sprite*, N>& rings,
+               const std::array<engine::Vec2, N>& spots) {
+    for (std::size_t k = 0; k < N; ++k) {
+        rings[k]->setPosition(at(s, spots[k]));
+        rings[k]->setVisible(true);
+    }
+}
+
+void FlueCareVIew::showLaserMarkRings() { showRings(*this, laserMarkRings, flu::laserRingPlaces); }
+void FlueCareVIew::showMouthMassRings() { showRings(*this, mouthMassRings, flu::mouthMassPlaces); }
+
+flu::Stretch flu::laserAndMouth(FlueCareVIew& scene) {
+    using S = FlueCareVIew;
+    Stretch stretch;
+    Rows& r = stretch.rows;
+    pick(r, &S::pickLaser);
+    pick(r, &S::pickMouthCleaningTool);
+    drag(r, held<&S::laser>, &S::rubLaser);
+    drag(r, held<&S::mouthCleaningTool>, &S::rubMouth);
+    // The laser stage has no hint.
+    flyBack(r, scene, held<&S::laser>, scene.laser, laserHome, [](S& s) {
+        s.laserBeamGlow->setVisible(false);
+        s.laserBeam->setVisible(false);
+        s.laser->setOpacity(Available);
+        engine::Director::get().audio().stop(s.secondLoopId);
+    });
+    flyBack(
+        r, scene, held<&S::mouthCleaningTool>, scene.mouthCleaningTool, mouthToolHome,
+        [](S& s) {
+            s.mouthCleaningTool->setOpacity(Available);
+            s.mouthDust->setVisible(false);
+            engine::Director::get().audio().stop(s.toolLoopId);
+        },
+        [](S& s) { s.handAction(Hint::MouthCleaning); });
+    // The laser stage shows no hint; both tools leave downwards from the laser's place.
+    stretch.stages = {
+        .arrivals = {{Stage::Laser, &S::laser, panel::to(laserHome), sound, Hint::None,
+                      &S::showLaserMarkRings},
+                     {Stage::MouthCleaning, &S::mouthCleaningTool, panel::to(mouthToolHome), sound,
+                      Hint::MouthCleaning, &S::showMouthMassRings}},
+        .departures = {{Stage::Laser, &S::laser, panel::to({laserHome.x, laserHome.y - 1000}), sound},
+                       {Stage::MouthCleaning, &S::mouthCleaningTool,
+                        panel::to({laserHome.x, laserHome.y - 700}), sound}},
+        .hints = {{Hint::MouthCleaning, {601.2f, 103.7f}, {246.0f, 372.3f}, upright}},
+    };
+    return stretch;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "engine/director.h"
 #include "scenes/flu/flue_care_view.h"
+#include "scenes/flu/stretches.h"
 
 namespace game {
 namespace {
@@ -19,8 +20,8 @@ constexpr engine::Vec2 thermometerBurst{452.4f, 812.2f};
 
 }  // namespace
 
-bool FlueCareVIew::pickMask() {
-    if (!touched(*maskThumb) || state(*wornMask) != flu::Available) return false;
+bool FlueCareVIew::pickMask(engine::Vec2 p) {
+    if (!touched(*maskThumb, p) || state(*wornMask) != flu::Available) return false;
     play("Button_Click.mp3");
     takeTool(*maskThumb);
     wornMask->setOpacity(flu::InHand);
@@ -28,9 +29,9 @@ bool FlueCareVIew::pickMask() {
     return true;
 }
 
-void FlueCareVIew::dragMask() {
+bool FlueCareVIew::dragMask(engine::Vec2 p) {
     stopHint();
-    if (!dragOnto(*maskThumb, *dropZone)) return;
+    if (!dragOnto(*maskThumb, *dropZone, p)) return false;
     wornMask->setOpacity(flu::Done);
     patientMood("Normal");
     maskThumb->setRotation(flu::Cleared);
@@ -39,21 +40,22 @@ void FlueCareVIew::dragMask() {
                                     engine::call([this] { wornMask->setVisible(true); })));
     run(engine::sequence(engine::delay(0.7s), engine::call([this] {
                              stepDone(face);
-                             toolsGoes(1);
+                             toolsGoes(flu::Stage::Mask);
                          }),
                          engine::delay(0.7s), engine::call([this] {
-                             toolsComes(2);
+                             toolsComes(flu::Stage::Thermometer);
                              dropZone->setPosition(at(*this, forehead));
                          })));
+    return true;
 }
 
-bool FlueCareVIew::pickThermometer() {
-    return pickFromThumb(*thermometerThumb, *thermometerInUse, "beep.mp3", secondLoopId);
+bool FlueCareVIew::pickThermometer(engine::Vec2 p) {
+    return pickFromThumb(*thermometerThumb, *thermometerInUse, p, "beep.mp3", secondLoopId);
 }
 
-void FlueCareVIew::dragThermometer() {
+bool FlueCareVIew::dragThermometer(engine::Vec2 p) {
     // The thermometer leaves the hint hand alone while it moves.
-    if (!dragOnto(*thermometerInUse, *dropZone)) return;
+    if (!dragOnto(*thermometerInUse, *dropZone, p)) return false;
     engine::Director::get().audio().resume(secondLoopId);
     thermometerInUse->setOpacity(flu::Done);
     thermometerInUse->setPosition(at(*this, thermometerPlace));
@@ -79,8 +81,49 @@ void FlueCareVIew::dragThermometer() {
                                  })));
                          })));
     run(engine::sequence(engine::delay(4.5s), engine::call([this] { stepDone(thermometerBurst); }),
-                         engine::delay(0.5s), engine::call([this] { toolsGoes(2); }), engine::delay(0.7s),
-                         engine::call([this] { openMixing(); })));
+                         engine::delay(0.5s), engine::call([this] { toolsGoes(flu::Stage::Thermometer); }),
+                         engine::delay(0.7s), engine::call([this] { openMixing(); })));
+    return true;
+}
+
+flu::Stretch flu::maskAndThermometer(FlueCareVIew& scene) {
+    using S = FlueCareVIew;
+    Stretch stretch;
+    Rows& r = stretch.rows;
+    pick(r, &S::pickMask);
+    pick(r, &S::pickThermometer);
+    drag(r, held<&S::wornMask>, &S::dragMask);
+    drag(r, held<&S::thermometerInUse>, &S::dragThermometer);
+    flyBack(
+        r, scene, held<&S::wornMask>, scene.maskThumb, panelHome,
+        [](S& s) { s.wornMask->setOpacity(Available); }, [](S& s) { s.handAction(Hint::MaskToFace); });
+    // The beep was started paused at the pick-up; it stops here, so nothing can wake it later.
+    flyBack(
+        r, scene, held<&S::thermometerInUse>, scene.thermometerInUse, panelHome,
+        [](S& s) {
+            s.thermometerInUse->setOpacity(Available);
+            engine::Director::get().audio().stop(s.secondLoopId);
+        },
+        [](S& s) {
+            s.thermometerInUse->setVisible(false);
+            s.thermometerThumb->setOpacity(Available);
+            s.handAction(Hint::ThermometerToForehead);
+        });
+    stretch.stages = {
+        .arrivals = {{Stage::Mask, &S::toolPanel, panel::rise(), sound, Hint::MaskToFace},
+                     {Stage::Mask, &S::maskThumb, panel::rise()},
+                     {Stage::Thermometer, &S::toolPanel, panel::rise(), sound, Hint::ThermometerToForehead},
+                     {Stage::Thermometer, &S::thermometerThumb, panel::rise()},
+                     {Stage::Thermometer, &S::thermometerInUse, panel::rise()}},
+        // The mask's departure takes only the panel: the mask stays with its own stage.
+        .departures = {{Stage::Mask, &S::toolPanel, panel::sink(), sound},
+                       {Stage::Thermometer, &S::toolPanel, panel::sink(), sound},
+                       {Stage::Thermometer, &S::thermometerThumb, panel::sink()},
+                       {Stage::Thermometer, &S::thermometerInUse, panel::sink()}},
+        .hints = {{Hint::MaskToFace, {385.2f, 101.0f}, {349.2f, 688.7f}, sideways},
+                  {Hint::ThermometerToForehead, {385.2f, 101.0f}, {441.6f, 832.9f}, sideways}},
+    };
+    return stretch;
 }
 
 }  // namespace game

@@ -5,27 +5,30 @@
 
 #include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
+#include "scenes/flu/stretches.h"
 
 namespace game {
 namespace {
 
 using namespace std::chrono_literals;
 
-// The pouring order: which bottle, which recipe liquid pulses with it, how long its fill runs and
-// which hint shows it. Bottles 10, 4, 6 and 7; the other six only stand on the shelves.
+// The pouring order: which bottle, which recipe liquid pulses with it, how long its fill runs,
+// which hint shows it and where it flies back to when let go off the bowl. Bottles 10, 4, 6 and
+// 7; the other six only stand on the shelves.
 struct Pour {
     std::size_t bottle;
     std::size_t recipe;
     engine::Seconds fill;
-    int hint;
+    flu::Hint hint;
+    engine::Vec2 home;
 };
 constexpr std::array pours{
-    Pour{9, 3, 4.8s, 3},
-    Pour{3, 2, 4.5s, 4},
-    Pour{5, 1, 4.5s, 5},
-    Pour{6, 0, 3.2s, 6},
+    Pour{9, 3, 4.8s, flu::Hint::Bottle10ToBowl, {638.4f, 492.2f}},
+    Pour{3, 2, 4.5s, flu::Hint::Bottle4ToBowl, {514.8f, 684.2f}},
+    Pour{5, 1, 4.5s, flu::Hint::Bottle6ToBowl, {116.4f, 492.2f}},
+    Pour{6, 0, 3.2s, flu::Hint::Bottle7ToBowl, {248.4f, 492.2f}},
 };
-constexpr int dropperHint = 7;
+constexpr flu::Hint dropperHint = flu::Hint::DropperToBowl;
 
 constexpr engine::Vec2 bowl{386.4f, 174.9f};
 constexpr engine::Vec2 tippedBottle{433.2f, 249.7f};
@@ -37,6 +40,9 @@ constexpr engine::Vec2 dropperInBowl{374.4f, 217.2f};
 constexpr engine::Vec2 dropperTapHint{384.0f, 240.5f};
 constexpr engine::Vec2 dropperDone{363.6f, 168.6f};
 constexpr engine::Vec2 wornMaskTapHint{344.4f, 667.7f};
+// Let go off the bowl, the dropper flies back to the shelf's edge and lies down there.
+constexpr engine::Vec2 dropperHome{649.2f, 82.0f};
+constexpr float dropperLying = 90;
 
 }  // namespace
 
@@ -62,10 +68,10 @@ void FlueCareVIew::bottleDue(std::size_t k) {
 
 namespace {
 
-bool pickBottle(FlueCareVIew& s, std::size_t k) {
+bool pickBottle(FlueCareVIew& s, std::size_t k, engine::Vec2 p) {
     const Pour& pour = pours[k];
     engine::Sprite& bottle = *s.bottles[pour.bottle];
-    if (!s.touched(bottle) || FlueCareVIew::state(bottle) != flu::Available) return false;
+    if (!FlueCareVIew::touched(bottle, p) || FlueCareVIew::state(bottle) != flu::Available) return false;
     play("button_touch.mp3");
     s.takeTool(bottle);
     // The pulses end with the pick-up.
@@ -77,11 +83,11 @@ bool pickBottle(FlueCareVIew& s, std::size_t k) {
     return true;
 }
 
-void dragBottle(FlueCareVIew& s, std::size_t k) {
+bool dragBottle(FlueCareVIew& s, std::size_t k, engine::Vec2 p) {
     const Pour& pour = pours[k];
     engine::Sprite& bottle = *s.bottles[pour.bottle];
     s.stopHint();
-    if (!s.dragOnto(bottle, *s.dropZone)) return;
+    if (!FlueCareVIew::dragOnto(bottle, *s.dropZone, p)) return false;
     bottle.setRotation(tipAngle);
     bottle.setPosition(at(s, tippedBottle));
     s.recipeLiquids[pour.recipe]->setOpacity(flu::Poured);
@@ -105,21 +111,52 @@ void dragBottle(FlueCareVIew& s, std::size_t k) {
                                play("tools_comes.mp3");
                            }),
                            engine::delay(0.7s), engine::call([&s, k] { s.bottleDue(k + 1); })));
+    return true;
+}
+
+// Bottle k of the pouring order is in hand.
+template <std::size_t K>
+bool bottleHeld(const FlueCareVIew& s) {
+    return FlueCareVIew::state(*s.bottles[pours[K].bottle]) == flu::InHand;
+}
+
+// Bottle k of the pouring order, let go off the bowl, stands due again: its recipe liquid pulses
+// once more.
+template <std::size_t K>
+void bottleBack(FlueCareVIew& s) {
+    s.bottles[pours[K].bottle]->setOpacity(flu::Available);
+    engine::Sprite& recipe = *s.recipeLiquids[pours[K].recipe];
+    recipe.setOpacity(flu::Available);
+    recipe.run(FlueCareVIew::recipePulse());
+}
+
+template <std::size_t K>
+void bottleHint(FlueCareVIew& s) {
+    s.handAction(pours[K].hint);
+}
+
+// A bottle of the pouring order: its pick-up, its pour onto the bowl, its way back.
+template <std::size_t K>
+void bottleRows(flu::Rows& r, const FlueCareVIew& s, flu::Handler take, flu::Handler pour) {
+    flu::pick(r, take);
+    flu::drag(r, bottleHeld<K>, pour);
+    flu::flyBack(r, s, bottleHeld<K>, s.bottles[pours[K].bottle], pours[K].home, bottleBack<K>,
+                 bottleHint<K>);
 }
 
 }  // namespace
 
-bool FlueCareVIew::pickBottle10() { return pickBottle(*this, 0); }
-bool FlueCareVIew::pickBottle4() { return pickBottle(*this, 1); }
-bool FlueCareVIew::pickBottle6() { return pickBottle(*this, 2); }
-bool FlueCareVIew::pickBottle7() { return pickBottle(*this, 3); }
-void FlueCareVIew::dragBottle10() { dragBottle(*this, 0); }
-void FlueCareVIew::dragBottle4() { dragBottle(*this, 1); }
-void FlueCareVIew::dragBottle6() { dragBottle(*this, 2); }
-void FlueCareVIew::dragBottle7() { dragBottle(*this, 3); }
+bool FlueCareVIew::pickBottle10(engine::Vec2 p) { return pickBottle(*this, 0, p); }
+bool FlueCareVIew::pickBottle4(engine::Vec2 p) { return pickBottle(*this, 1, p); }
+bool FlueCareVIew::pickBottle6(engine::Vec2 p) { return pickBottle(*this, 2, p); }
+bool FlueCareVIew::pickBottle7(engine::Vec2 p) { return pickBottle(*this, 3, p); }
+bool FlueCareVIew::dragBottle10(engine::Vec2 p) { return dragBottle(*this, 0, p); }
+bool FlueCareVIew::dragBottle4(engine::Vec2 p) { return dragBottle(*this, 1, p); }
+bool FlueCareVIew::dragBottle6(engine::Vec2 p) { return dragBottle(*this, 2, p); }
+bool FlueCareVIew::dragBottle7(engine::Vec2 p) { return dragBottle(*this, 3, p); }
 
-bool FlueCareVIew::pickMixingDropper() {
-    if (!touched(*mixingDropper) || state(*mixingDropper) != flu::Available) return false;
+bool FlueCareVIew::pickMixingDropper(engine::Vec2 p) {
+    if (!touched(*mixingDropper, p) || state(*mixingDropper) != flu::Available) return false;
     play("Button_Click.mp3");
     takeTool(*mixingDropper);
     mixingDropper->setOpacity(flu::InHand);
@@ -127,20 +164,22 @@ bool FlueCareVIew::pickMixingDropper() {
     return true;
 }
 
-void FlueCareVIew::dragMixingDropper() {
+bool FlueCareVIew::dragMixingDropper(engine::Vec2 p) {
     stopHint();
     // The dropper dips into the bowl itself, not into the drop zone.
-    if (!dragOnto(*mixingDropper, *bowlBack)) return;
+    if (!dragOnto(*mixingDropper, *bowlBack, p)) return false;
     mixingDropper->setOpacity(flu::Placed);
     mixingDropper->setPosition(at(*this, dropperInBowl));
     mixingDropper->run(engine::sequence(panel::hopOnto(at(*this, dropperInBowl)), engine::call([this] {
                                             mixingDropper->setOpacity(flu::NotYet);
                                             showTapHint(dropperTapHint);
                                         })));
+    return true;
 }
 
-bool FlueCareVIew::tapMixingDropper() {
-    if (state(*mixingDropper) != flu::NotYet || dropperTapped != 0 || !touched(*mixingDropper)) return false;
+bool FlueCareVIew::tapMixingDropper(engine::Vec2 p) {
+    if (state(*mixingDropper) != flu::NotYet || dropperTapped != 0 || !touched(*mixingDropper, p))
+        return false;
     stopHint();
     dropperTapped = 1;
     play("Button_Click.mp3");
@@ -177,16 +216,50 @@ bool FlueCareVIew::tapMixingDropper() {
     return true;
 }
 
-bool FlueCareVIew::tapWornMask() {
-    if (state(*wornMask) != flu::NotYet || !touched(*wornMask)) return false;
+bool FlueCareVIew::tapWornMask(engine::Vec2 p) {
+    if (state(*wornMask) != flu::NotYet || !touched(*wornMask, p)) return false;
     play("Button_Click.mp3");
     tapHintHand->setVisible(false);
     wornMask->setOpacity(flu::Tapped);
     patientMood("Happy");
     wornMask->setPicture("flue_use_mask_02.png");
     run(engine::sequence(engine::delay(0.7s), engine::call([this] { randomSound(); }), engine::delay(0.7s),
-                         engine::call([this] { toolsComes(3); })));
+                         engine::call([this] { toolsComes(flu::Stage::NoseDrops); })));
     return true;
+}
+
+flu::Stretch flu::mixing(FlueCareVIew& scene) {
+    using S = FlueCareVIew;
+    Stretch stretch;
+    Rows& r = stretch.rows;
+    bottleRows<0>(r, scene, &S::pickBottle10, &S::dragBottle10);
+    bottleRows<1>(r, scene, &S::pickBottle4, &S::dragBottle4);
+    bottleRows<2>(r, scene, &S::pickBottle6, &S::dragBottle6);
+    bottleRows<3>(r, scene, &S::pickBottle7, &S::dragBottle7);
+    pick(r, &S::pickMixingDropper);
+    pick(r, &S::tapMixingDropper);
+    pick(r, &S::tapWornMask);
+    drag(r, held<&S::mixingDropper>, &S::dragMixingDropper);
+    flyBack(
+        r, scene, held<&S::mixingDropper>, scene.mixingDropper, dropperHome,
+        [](S& s) { s.mixingDropper->setOpacity(Available); },
+        [](S& s) {
+            s.handAction(Hint::DropperToBowl);
+            s.mixingDropper->setRotation(dropperLying);
+        });
+    stretch.stages.hints = {
+        {Hint::Bottle10ToBowl, {639.6f, 460.6f}, {372.0f, 182.1f}, sideways},
+        {Hint::Bottle4ToBowl, {525.6f, 683.3f}, {366.0f, 181.2f}, sideways},
+        {Hint::Bottle6ToBowl, {112.8f, 494.9f}, {361.2f, 175.8f}, sideways},
+        {Hint::Bottle7ToBowl, {261.6f, 489.5f}, {368.4f, 170.4f}, sideways},
+        {Hint::DropperToBowl,
+         {651.6f, 138.8f},
+         {346.8f, 166.8f},
+         sideways,
+         0.3s,
+         engine::Vec2{494.4f, 273.1f}},
+    };
+    return stretch;
 }
 
 }  // namespace game

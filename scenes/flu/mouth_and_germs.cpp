@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "scenes/flu/flue_care_view.h"
+#include "scenes/flu/stretches.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,7 @@ constexpr engine::Vec2 nose{345.6f, 750.0f};
 constexpr engine::Vec2 dropperAtNose{420.0f, 831.1f};
 constexpr engine::Vec2 dropperHome{369.6f, 109.1f};
 constexpr float dropperHeld = 40;
+constexpr float dropperLying = 90;
 constexpr engine::Vec2 noseDropsBurst{339.6f, 709.4f};
 constexpr engine::Vec2 panelSparkle{362.4f, 146.9f};
 
@@ -46,10 +48,11 @@ constexpr float germHintBeside = 50;
 constexpr float germHintDrift = 60;
 constexpr float germHintTurn = -90;
 constexpr int germHintOrder = 10;
-constexpr int germKillerHint = 9;
+constexpr flu::Hint germKillerHint = flu::Hint::GermKillerToMouth;
 constexpr engine::Vec2 mouthSparkle{382.8f, 608.5f};
 constexpr engine::Vec2 germsInTheMouth{382.8f, 99.2f};
 
+constexpr engine::Vec2 germKillerHome{366.0f, 915.8f};
 constexpr engine::Vec2 germKillerPlace{387.6f, 107.3f};
 constexpr engine::Vec2 germsDoneBurst{387.6f, 114.5f};
 constexpr int killerBurstOrder = 0;
@@ -61,8 +64,8 @@ engine::Action bump(float k) { return engine::sequence(engine::scaleTo(0.3s, k),
 
 // --- stage 3: nose drops -------------------------------------------------------------------------
 
-bool FlueCareVIew::pickDropper() {
-    if (!touched(*dropper) || state(*dropper) != flu::Available) return false;
+bool FlueCareVIew::pickDropper(engine::Vec2 p) {
+    if (!touched(*dropper, p) || state(*dropper) != flu::Available) return false;
     patientMood("Flu");
     play("Button_Click.mp3");
     takeTool(*dropper);
@@ -72,9 +75,9 @@ bool FlueCareVIew::pickDropper() {
     return true;
 }
 
-void FlueCareVIew::dragDropper() {
+bool FlueCareVIew::dragDropper(engine::Vec2 p) {
     stopHint();
-    if (!dragOnto(*dropper, *dropZone)) return;
+    if (!dragOnto(*dropper, *dropZone, p)) return false;
     dropper->setOpacity(flu::Placed);
     dropper->setPosition(at(*this, dropperAtNose));
     const engine::Action squeeze = engine::sequence(engine::call([this] {
@@ -96,7 +99,7 @@ void FlueCareVIew::dragDropper() {
                          }),
                          engine::delay(0.6s), engine::call([this] {
                              sparkle(panelSparkle);
-                             toolsGoes(3);
+                             toolsGoes(flu::Stage::NoseDrops);
                          }),
                          engine::delay(0.9s), engine::call([this] {
                              openPopup(*mouthPopup);
@@ -104,6 +107,7 @@ void FlueCareVIew::dragDropper() {
                                  germSpawner, [this] { Random_obj(0); },
                                  engine::TimerPlan{germEvery, engine::TimerPlan::forever, germEvery});
                          })));
+    return true;
 }
 
 // --- the rising germs ----------------------------------------------------------------------------
@@ -137,12 +141,12 @@ void FlueCareVIew::Random_obj(float) {
     germTapHint = hand;
 }
 
-bool FlueCareVIew::tapRisingGerm() {
+bool FlueCareVIew::tapRisingGerm(engine::Vec2 p) {
     bool tapped = false;
     // Newest first; the lock lets one touch kill one germ.
     for (int tag = germTagCounter; tag >= firstGermTag; --tag) {
         engine::Node* germ = childByTag(tag);
-        if (!germ || !touched(*germ) || state(*germ) != flu::Available || germTapLock != 0 ||
+        if (!germ || !touched(*germ, p) || state(*germ) != flu::Available || germTapLock != 0 ||
             germ->rotation() != flu::Pending) {
             continue;
         }
@@ -176,14 +180,14 @@ bool FlueCareVIew::tapRisingGerm() {
 
 // --- the germ killer -------------------------------------------------------------------------------
 
-bool FlueCareVIew::pickGermKiller() {
+bool FlueCareVIew::pickGermKiller(engine::Vec2 p) {
     // Only its flight home is dropped: its pulse from the scene's creation goes on.
-    return pickTool(*germKiller);
+    return pickTool(*germKiller, p);
 }
 
-void FlueCareVIew::dragGermKiller() {
+bool FlueCareVIew::dragGermKiller(engine::Vec2 p) {
     stopHint();
-    if (!dragOnto(*germKiller, *dropZone)) return;
+    if (!dragOnto(*germKiller, *dropZone, p)) return false;
     germKiller->setOpacity(flu::Done);
     play("drop.mp3");
     germKiller->setRotation(flu::Cleared);
@@ -196,7 +200,7 @@ void FlueCareVIew::dragGermKiller() {
                                     }),
                                     engine::delay(0.8s), engine::call([this] {
                                         progressBarComesOut(1);
-                                        toolsComes(4);
+                                        toolsComes(flu::Stage::Laser);
                                     })));
     });
     germKiller->run(engine::sequence(panel::hopOnto(at(*this, germKillerPlace)),
@@ -205,6 +209,50 @@ void FlueCareVIew::dragGermKiller() {
                                          play("monsterKill.mp3");
                                      }),
                                      engine::hide(), germsGo));
+    return true;
+}
+
+void FlueCareVIew::resetTappedGerms() {
+    for (int tag = germTagCounter; tag >= firstGermTag; --tag) {
+        const engine::Node* germ = childByTag(tag);
+        if (!germ || germ->opacity() != flu::InHand) continue;
+        // The germ stays hidden and keeps its rotation, so it is never tapped again.
+        run(engine::sequence(engine::delay(0.5s), engine::call([this, tag] {
+                                 if (engine::Node* g = childByTag(tag)) g->setOpacity(flu::Available);
+                                 germTapLock = 0;
+                             })));
+    }
+}
+
+flu::Stretch flu::noseDropsAndGerms(FlueCareVIew& scene) {
+    using S = FlueCareVIew;
+    Stretch stretch;
+    Rows& r = stretch.rows;
+    pick(r, &S::pickDropper);
+    pick(r, &S::tapRisingGerm);
+    pick(r, &S::pickGermKiller);
+    drag(r, held<&S::dropper>, &S::dragDropper);
+    drag(r, held<&S::germKiller>, &S::dragGermKiller);
+    flyBack(
+        r, scene, held<&S::dropper>, scene.dropper, dropperHome,
+        [](S& s) { s.dropper->setOpacity(Available); },
+        [](S& s) {
+            s.handAction(Hint::DropperToNose);
+            s.dropper->setRotation(dropperLying);
+        });
+    flyBack(
+        r, scene, held<&S::germKiller>, scene.germKiller, germKillerHome,
+        [](S& s) { s.germKiller->setOpacity(Available); },
+        [](S& s) { s.handAction(Hint::GermKillerToMouth); });
+    stretch.stages = {
+        .arrivals = {{Stage::NoseDrops, &S::toolPanel, panel::rise(), sound, Hint::DropperToNose},
+                     {Stage::NoseDrops, &S::dropper, panel::rise()}},
+        .departures = {{Stage::NoseDrops, &S::toolPanel, panel::sink(), sound},
+                       {Stage::NoseDrops, &S::dropper, panel::sink()}},
+        .hints = {{Hint::DropperToNose, {391.2f, 108.2f}, {358.8f, 727.4f}, upright, 0.2s},
+                  {Hint::GermKillerToMouth, {399.6f, 884.3f}, {367.2f, 94.6f}, upright, 0.2s}},
+    };
+    return stretch;
 }
 
 }  // namespace game

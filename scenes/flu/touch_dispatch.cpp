@@ -1,100 +1,63 @@
-// The two touch handlers as short dispatchers. Every test runs on every touch, in a fixed order,
-// each gated only by the states it reads; there is no step code and no touch lock. A stretch of
-// the treatment adds its tests to these tables at their places in the order.
-
-#include <array>
+// The treatment's table and its touch handlers, which hand every touch to the step kit: the
+// corner buttons first, then every pick-up and tap of the table in order; every drag of a tool in
+// hand; and at the lift the early release of every tool still held.
 
 #include "app/globals.h"
 #include "scenes/flu/flue_care_view.h"
+#include "scenes/flu/stretches.h"
 
 namespace game {
-namespace {
 
-// Touch began, after the corner buttons. Rising germs come first, then the pick-ups and taps.
-using BeganTest = bool (FlueCareVIew::*)();
-constexpr std::array beganTests{
-    &FlueCareVIew::tapRisingGerm,
-    &FlueCareVIew::pickMask,
-    &FlueCareVIew::pickGermKiller,
-    &FlueCareVIew::tapWornMask,
-    &FlueCareVIew::pickThermometer,
-    &FlueCareVIew::pickBottle10,
-    &FlueCareVIew::pickBottle4,
-    &FlueCareVIew::pickBottle6,
-    &FlueCareVIew::pickBottle7,
-    &FlueCareVIew::pickMixingDropper,
-    &FlueCareVIew::pickDropper,
-    &FlueCareVIew::pickLaser,
-    &FlueCareVIew::pickMouthCleaningTool,
-    &FlueCareVIew::tapNose,
-    &FlueCareVIew::pickNoseCleaningTool,
-    &FlueCareVIew::pickDripNeedle,
-    // The last stretch: the blanket and the hand, the blood test, the eyes.
-    &FlueCareVIew::tapBlanket,
-    &FlueCareVIew::tapHandZone,
-    &FlueCareVIew::pickScissorCotton,
-    &FlueCareVIew::pickSyringe,
-    &FlueCareVIew::pickBloodTestSyringe,
-    &FlueCareVIew::pickMagnifier,
-    // Also in the touch that picks the magnifier up.
-    &FlueCareVIew::catchBloodGerms,
-    &FlueCareVIew::tapEyes,
-    &FlueCareVIew::pickEyeDropBottle,
-    &FlueCareVIew::pickEyeCleanStick,
-    // The filled dropper's tap is the very last test.
-    &FlueCareVIew::tapMixingDropper,
-};
+flu::Stretch flu::table(FlueCareVIew& s) {
+    const Stretch stretches[] = {
+        maskAndThermometer(s), mixing(s),       noseDropsAndGerms(s), laserAndMouth(s),
+        glucoseAndNose(s),     handAndBlood(s), bloodTest(s),         eyes(s)};
+    Stretch all;
+    for (const Stretch& stretch : stretches) {
+        all.rows = steps::join<FlueCareVIew>({all.rows, stretch.rows});
+        all.stages = panel::joinStages<FlueCareVIew, Stage, Hint>({all.stages, stretch.stages});
+    }
+    return all;
+}
 
-// Touch moved: each block runs only while the sprite carrying its tool's state is in hand.
-struct MovedTest {
-    engine::Sprite* (*carrier)(const FlueCareVIew&);
-    void (FlueCareVIew::*move)();
-};
-constexpr std::array movedTests{
-    // A released magnifier stays in hand: any touch that moves drags it.
-    MovedTest{[](const FlueCareVIew& s) { return s.magnifier; }, &FlueCareVIew::dragMagnifier},
-    MovedTest{[](const FlueCareVIew& s) { return s.wornMask; }, &FlueCareVIew::dragMask},
-    MovedTest{[](const FlueCareVIew& s) { return s.thermometerInUse; }, &FlueCareVIew::dragThermometer},
-    MovedTest{[](const FlueCareVIew& s) { return s.bottles[9]; }, &FlueCareVIew::dragBottle10},
-    MovedTest{[](const FlueCareVIew& s) { return s.bottles[3]; }, &FlueCareVIew::dragBottle4},
-    MovedTest{[](const FlueCareVIew& s) { return s.bottles[5]; }, &FlueCareVIew::dragBottle6},
-    MovedTest{[](const FlueCareVIew& s) { return s.bottles[6]; }, &FlueCareVIew::dragBottle7},
-    MovedTest{[](const FlueCareVIew& s) { return s.mixingDropper; }, &FlueCareVIew::dragMixingDropper},
-    MovedTest{[](const FlueCareVIew& s) { return s.dropper; }, &FlueCareVIew::dragDropper},
-    MovedTest{[](const FlueCareVIew& s) { return s.germKiller; }, &FlueCareVIew::dragGermKiller},
-    MovedTest{[](const FlueCareVIew& s) { return s.laser; }, &FlueCareVIew::rubLaser},
-    MovedTest{[](const FlueCareVIew& s) { return s.mouthCleaningTool; }, &FlueCareVIew::rubMouth},
-    MovedTest{[](const FlueCareVIew& s) { return s.noseCleaningTool; }, &FlueCareVIew::rubNose},
-    MovedTest{[](const FlueCareVIew& s) { return s.dripNeedle; }, &FlueCareVIew::dragDripNeedle},
-    // The last stretch: the hand, the blood test, the eyes.
-    MovedTest{[](const FlueCareVIew& s) { return s.scissorCottonTool; }, &FlueCareVIew::rubScissorCotton},
-    MovedTest{[](const FlueCareVIew& s) { return s.syringe; }, &FlueCareVIew::dragSyringe},
-    MovedTest{[](const FlueCareVIew& s) { return s.bloodTestSyringe; }, &FlueCareVIew::dragBloodTestSyringe},
-    MovedTest{[](const FlueCareVIew& s) { return s.eyeDropBottle; }, &FlueCareVIew::dropOnEye1},
-    MovedTest{[](const FlueCareVIew& s) { return s.eyeDropBottle; }, &FlueCareVIew::dropOnEye2},
-    MovedTest{[](const FlueCareVIew& s) { return s.eyeCleanStick; }, &FlueCareVIew::rubEyeCleanStick},
-};
+void flu::pick(Rows& r, Handler handler) {
+    r.pickUps.push_back({.take = handler, .due = steps::Due::AnyStep, .walk = steps::Walk::GoOn});
+}
 
-}  // namespace
+void flu::drag(Rows& r, Held carrier, Handler handler) {
+    r.drags.push_back(
+        {.drag = handler, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep, .also = carrier});
+}
+
+void flu::flyBack(Rows& r, const FlueCareVIew& s, Held carrier, engine::Node* moved, engine::Vec2 home,
+                  Then atOnce, Then landed) {
+    r.flyBacks.push_back({.frames = {moved},
+                          .hintBack = steps::HintBack::None,
+                          .also = atOnce,
+                          .due = steps::Due::AnyStep,
+                          .held = carrier,
+                          .homeAt = at(s, home),
+                          .landed = landed});
+}
 
 bool FlueCareVIew::touchBegan(const engine::Touch& touch) {
     lastTouch_ = touch;
-    touchLive_ = true;
+    kit_.touchBegins();
     touchPoint = panel::touchPoint(*this, touch);
-    cornerButtons();
-    for (const BeganTest test : beganTests) (this->*test)();
+    cornerButtons(touchPoint);
+    kit_.pickUp(rows_, touchPoint);
     // A touch that opened the exit pop-up lets go at once, as a key would have it.
     if (open_check != 0) abandonTouch();
     return true;
 }
 
 void FlueCareVIew::touchMoved(const engine::Touch& touch) {
-    if (!touchLive_) return;
+    if (!kit_.touchLive()) return;
     lastTouch_ = touch;
     touchPoint = panel::touchPoint(*this, touch);
-    for (const MovedTest& test : movedTests) {
-        if (state(*test.carrier(*this)) == flu::InHand) (this->*test.move)();
-    }
+    kit_.drag(rows_, touchPoint);
 }
+
+void FlueCareVIew::releaseTools() { kit_.release(rows_); }
 
 }  // namespace game

@@ -17,7 +17,6 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/rub_jobs.h"
 #include "scenes/hand/step_kit.h"
 #include "scenes/hand/stretches.h"
 #include "scenes/hand/tweezers_jobs.h"
@@ -35,17 +34,31 @@ using H = Hand_Surgery;
 // --- glass and stones: the front's tweezers routine with the back's items ---------------------
 
 constexpr hand::Plucks backShards{{
-    {{453.599f, 584.113f}, false, "BackPlucker1_Particle"},
-    {{602.399f, 389.409f}, true, "BackPlucker3_Particle"},
-    {{689.999f, 831.098f}, false, "BackPlucker4_Particle"},
-    {{754.799f, 594.676f}, false, "BackPlucker2_Particle"},
+    {{453.599f, 584.113f}, false},
+    {{602.399f, 389.409f}, true},
+    {{689.999f, 831.098f}, false},
+    {{754.799f, 594.676f}, false},
 }};
+constexpr hand::PluckBursts backShardBursts{"BackPlucker1_Particle", "BackPlucker3_Particle",
+                                            "BackPlucker4_Particle", "BackPlucker2_Particle"};
 constexpr hand::Plucks backPebbles{{
-    {{670.799f, 689.577f}, false, "BackStonePlucker1_Particle"},
-    {{299.999f, 525.521f}, false, "BackStonePlucker2_Particle"},
-    {{631.199f, 502.085f}, true, "BackStonePlucker3_Particle"},
-    {{427.199f, 768.0f}, false, "BackStonePlucker4_Particle"},
+    {{670.799f, 689.577f}, false},
+    {{299.999f, 525.521f}, false},
+    {{631.199f, 502.085f}, true},
+    {{427.199f, 768.0f}, false},
 }};
+constexpr hand::PluckBursts backPebbleBursts{"BackStonePlucker1_Particle", "BackStonePlucker2_Particle",
+                                             "BackStonePlucker3_Particle", "BackStonePlucker4_Particle"};
+// The hints of the steps the rubbing jobs bring.
+constexpr Vec2 backBloodHintStart{386.399f, 65.803f};
+constexpr Vec2 backBloodHintEnd{520.799f, 452.507f};
+constexpr Vec2 backCreamHintStart{386.399f, 65.803f};
+constexpr Vec2 backCreamHintEnd{512.399f, 301.972f};
+constexpr Vec2 extraPartsHintStart{415.199f, 66.704f};
+constexpr Vec2 extraPartsHintEnd{351.599f, 619.268f};
+// The back stones' hint starts where the front's does.
+constexpr Vec2 backStonesHintStart{415.199f, 64.902f};
+constexpr Vec2 backStonesHintEnd{202.799f, 503.887f};
 // A back splinter being lifted shows the front glass's busy value.
 constexpr int backGlassBusy = code(Step::GlassShards) + 2;
 
@@ -59,17 +72,17 @@ constexpr hand::TweezersJob backGlassJob{Step::BackGlass,
                                          &H::backGlassShards,
                                          &H::backGlassDone,
                                          &backShards,
+                                         &backShardBursts,
                                          hand::Then::Stones,
-                                         &H::backStoneRings,
                                          nullptr,
                                          nullptr,
-                                         {202.799f, 503.887f}};
+                                         backStonesHintEnd};
 constexpr hand::TweezersJob backStoneJob{Step::BackStones,      code(Step::BackStones) + 2,
                                          Step::BackDust,        &H::backTweezersUse,
                                          &H::backTweezersThumb, &H::backStoneTweezersTip,
                                          &H::backStoneRings,    &H::backStones,
                                          &H::backStoneDone,     &backPebbles,
-                                         hand::Then::Tissue,    nullptr,
+                                         &backPebbleBursts,     hand::Then::Tissue,
                                          &H::backTissueThumb,   &H::backDustPointers,
                                          {455.999f, 300.169f}};
 
@@ -81,17 +94,15 @@ constexpr float bloodWear = 3.92f;
 constexpr float dirtWear = 1;
 
 // Back dust 2 and 3 lie off the screen and are never cleared.
-constexpr std::array<hand::Cleared, 5> dustCleared{{{0, {627.599f, 501.183f}},
-                                                    {3, {428.399f, 340.733f}},
-                                                    {4, {278.399f, 696.789f}},
-                                                    {5, {335.999f, 520.113f}},
-                                                    {6, {410.399f, 836.507f}}}};
-constexpr std::array<hand::Cleared, 4> bloodCleared{{{0, {537.599f, 667.775f}},
-                                                     {1, {166.799f, 501.915f}},
-                                                     {2, {487.199f, 481.183f}},
-                                                     {3, {286.799f, 748.901f}}}};
-
-using hand::RubJob;
+constexpr std::array<Cleared, 5> dustCleared{{{0, {627.599f, 501.183f}},
+                                              {3, {428.399f, 340.733f}},
+                                              {4, {278.399f, 696.789f}},
+                                              {5, {335.999f, 520.113f}},
+                                              {6, {410.399f, 836.507f}}}};
+constexpr std::array<Cleared, 4> bloodCleared{{{0, {537.599f, 667.775f}},
+                                               {1, {166.799f, 501.915f}},
+                                               {2, {487.199f, 481.183f}},
+                                               {3, {286.799f, 748.901f}}}};
 
 RubJob backDustJob(Hand_Surgery& s) {
     return {std::span(&s.backTissueUse, 1),
@@ -125,7 +136,8 @@ RubJob nailDirtJob(Hand_Surgery& s) {
 }
 
 void endBackDust(Hand_Surgery& s) {
-    hand::endRub(s, backDustJob(s), code(Step::BackDust) + 2);
+    s.stepCode = code(Step::BackDust) + 2;
+    endRub(backDustJob(s));
     s.backTissueUse->run(engine::sequence(flyHome(s.toolHome, 1s), engine::hide()));
     s.backTissueThumb->run(toolDeparture(1s, true));
     // The frame slides out and straight back in for the blood.
@@ -134,11 +146,12 @@ void endBackDust(Hand_Surgery& s) {
     s.backCottonUse[0]->run(toolArrival(2s));
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
-    hand::nextToolDue(s, s.backBloodPointers, {386.399f, 65.803f}, {520.799f, 452.507f}, Step::BackBlood);
+    s.kit.arrive(s.table, code(Step::BackBlood));
 }
 
 void endBackBlood(Hand_Surgery& s) {
-    hand::endRub(s, backBloodJob(s), code(Step::BackBlood) + 2);
+    s.stepCode = code(Step::BackBlood) + 2;
+    endRub(backBloodJob(s));
     for (engine::Sprite* frame : s.backCottonUse) {
         frame->run(engine::sequence(flyHome(s.toolHome, 1s), toolDeparture()));
     }
@@ -147,18 +160,19 @@ void endBackBlood(Hand_Surgery& s) {
     s.backCreamTubeThumb->run(toolArrival(2s));
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
-    hand::nextToolDue(s, s.backCreamRings, {386.399f, 65.803f}, {512.399f, 301.972f}, Step::BackCream);
+    s.kit.arrive(s.table, code(Step::BackCream));
 }
 
 void endNailDirt(Hand_Surgery& s) {
-    hand::endRub(s, nailDirtJob(s), code(Step::NailDirtDone));
+    s.stepCode = code(Step::NailDirtDone);
+    endRub(nailDirtJob(s));
     s.dustTissueUse->run(engine::sequence(flyHome(s.toolHome, 1s), engine::hide()));
     s.dustTissueThumb->run(toolDeparture(1s, true));
     s.progressFrame->run(barOut(1s));
     s.dustPatchBar->run(barOut(1s));
     s.extraPartsCutterThumb->run(toolArrival(2s));
     s.scheduleTimer("Etc_Method", 1s);
-    hand::nextToolDue(s, s.extraPartRings, {415.199f, 66.704f}, {351.599f, 619.268f}, Step::ExtraParts);
+    s.kit.arrive(s.table, code(Step::ExtraParts));
 }
 
 // --- creams -------------------------------------------------------------------------------------
@@ -311,6 +325,16 @@ Action nailCut(Hand_Surgery& s, bool openFrame) {
 hand::Rows hand::backAndNail(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // The back stones' rings come as the last back shard is thrown away.
+    steps::ArrivalRow stones{.waiting = code(Step::BackStones), .hintAt = 2s, .dueAt = 2.2s};
+    for (engine::Sprite* ring : s.backStoneRings) stones.cues.push_back({ring, showAfter(2.2s)});
+    r.arrivals.push_back(std::move(stones));
+    r.hints.push_back(
+        {.waiting = code(Step::BackStones), .start = backStonesHintStart, .end = backStonesHintEnd});
+    // Each rubbing job's end brings the next tool's step.
+    dueAfterRub(r, Step::BackBlood, s.backBloodPointers, backBloodHintStart, backBloodHintEnd);
+    dueAfterRub(r, Step::BackCream, s.backCreamRings, backCreamHintStart, backCreamHintEnd);
+    dueAfterRub(r, Step::ExtraParts, s.extraPartRings, extraPartsHintStart, extraPartsHintEnd);
     tool(r, Step::BackGlass, s.backTweezersThumb, {s.backTweezersUse[0]}, allOf(s.backTweezersUse),
          s.backTweezersUse[0]);
     tool(r, Step::BackStones, s.backTweezersThumb, {s.backTweezersUse[0]}, allOf(s.backTweezersUse),
@@ -355,28 +379,28 @@ bool Hand_Surgery::pluckBackGlass(Vec2 p) { return hand::pluckFirst(*this, p, ba
 bool Hand_Surgery::pluckBackStones(Vec2 p) { return hand::pluckFirst(*this, p, backStoneJob); }
 
 bool Hand_Surgery::rubBackDust(Vec2 p) {
-    hand::rub(*this, backDustJob(*this), p);
+    rub(backDustJob(*this), p, units);
     return false;
 }
 
 bool Hand_Surgery::rubBackBlood(Vec2 p) {
-    hand::rub(*this, backBloodJob(*this), p);
+    rub(backBloodJob(*this), p, units);
     return false;
 }
 
 bool Hand_Surgery::rubNailDirt(Vec2 p) {
-    hand::rub(*this, nailDirtJob(*this), p);
+    rub(nailDirtJob(*this), p, units);
     return false;
 }
 
 bool Hand_Surgery::checkBackDust(Vec2) {
-    hand::clearedChecks(*this, backDustJob(*this));
+    hand::checkRubbed(*this, backDustJob(*this));
     if (barFilled(*backTissueBar)) endBackDust(*this);
     return false;
 }
 
 bool Hand_Surgery::checkBackBlood(Vec2) {
-    hand::clearedChecks(*this, backBloodJob(*this));
+    hand::checkRubbed(*this, backBloodJob(*this));
     if (barFilled(*backCottonBar)) endBackBlood(*this);
     return false;
 }

@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/progress_bar.h"
+#include "scenes/common/taking.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
@@ -45,23 +46,22 @@ constexpr Vec2 bandageFall{0, -800};
 
 // --- the tweezers -----------------------------------------------------------------------------
 
-constexpr Vec2 tweezersTip{-110, 0};
-using hand::Pluck;
 constexpr hand::Plucks shards{{
-    {{273.599f, 579.606f}, true, "Plucker1_Particle"},
-    {{681.599f, 675.155f}, false, "Plucker2_Particle"},
-    {{419.999f, 861.746f}, false, "Plucker3_Particle"},
-    {{574.799f, 794.141f}, false, "Plucker4_Particle"},
+    {{273.599f, 579.606f}, true},
+    {{681.599f, 675.155f}, false},
+    {{419.999f, 861.746f}, false},
+    {{574.799f, 794.141f}, false},
 }};
+constexpr hand::PluckBursts shardBursts{"Plucker1_Particle", "Plucker2_Particle", "Plucker3_Particle",
+                                        "Plucker4_Particle"};
 constexpr hand::Plucks pebbles{{
-    {{713.999f, 914.929f}, false, "StonePlucker1_Particle"},
-    {{326.399f, 505.690f}, false, "StonePlucker2_Particle"},
-    {{441.599f, 742.760f}, true, "StonePlucker3_Particle"},
-    {{579.599f, 659.831f}, false, "StonePlucker4_Particle"},
+    {{713.999f, 914.929f}, false},
+    {{326.399f, 505.690f}, false},
+    {{441.599f, 742.760f}, true},
+    {{579.599f, 659.831f}, false},
 }};
-constexpr Vec2 liftBy{0, 20};
-constexpr Vec2 throwBy{100, -800};  // over the panel and off the screen
-constexpr float throwHeight = 400;
+constexpr hand::PluckBursts pebbleBursts{"StonePlucker1_Particle", "StonePlucker2_Particle",
+                                         "StonePlucker3_Particle", "StonePlucker4_Particle"};
 constexpr Vec2 stonesHintStart{415.199f, 64.902f};
 constexpr Vec2 stonesHintEnd{202.799f, 503.887f};
 constexpr Vec2 tissueHintStart{433.199f, 62.197f};
@@ -101,33 +101,12 @@ void runCut(Hand_Surgery& s, const Cut& cut) {
     }
     s.scheduleTimer("Scissor_Sound", engine::TimerPlan{2s, 1, 0.5s});
     s.scheduleTimer("Etc_Method", 2.5s);
-    setDragHint(s, cut.hintStart, cut.hintEnd);
-}
-
-// One item of a tweezers job: the tweezers hop onto it and shut, lift it, and fling it away.
-void pluck(Hand_Surgery& s, const hand::TweezersJob& job, const Pluck& item, engine::Sprite& thing) {
-    const DesignUnits& u = s.units;
-    const Vec2 grip = u.at(item.grip.x, item.grip.y);
-    const Vec2 lift = u.at(liftBy.x, liftBy.y);
-    const Action hop = engine::jumpTo(0.5s, grip, hopHeight, 1);
-    const auto& tweezers = s.*job.tweezers;
-    tweezers[0]->run(engine::sequence(hop, engine::hide(), engine::moveBy(1s, lift), backHome(s.toolHome)));
-    tweezers[1]->run(engine::sequence(hop, engine::show(), engine::moveBy(1s, lift), backHome(s.toolHome)));
-    thing.run(engine::sequence(engine::delay(0.5s), engine::moveBy(1s, lift),
-                               engine::jumpBy(1s, u.at(throwBy.x, throwBy.y), throwHeight, 1)));
-    if (item.hurts) s.run(soundAfter(0.5s, "Ouch.mp3"));
-    s.run(soundAfter(0.5s, "Button_Drop_Sound.mp3"));
-    (s.*job.thumb)->run(showAfter(2s));
-    s.run(reopenAfter(2.1s, s.stepCode, job.busy, code(job.waiting)));
-    s.scheduleTimer(item.burst, 2s);
 }
 
 // The glass is out: the stones' rings come, and the tweezers stay on the panel for them.
 void closeToStones(Hand_Surgery& s, const hand::TweezersJob& job) {
     s.stepCode = code(job.waiting) + 3;
-    for (engine::Sprite* ring : s.*job.nextRings) ring->run(showAfter(2.2s));
-    dragHintAfter(s, stonesHintStart, job.hintEnd, 2s);
-    s.run(setCodeAfter(2.2s, s.stepCode, code(job.next)));
+    s.kit.arrive(s.table, code(job.next));
 }
 
 // The stones are out: the tweezers leave, the tissue and the bar come, and the dust is pointed at.
@@ -147,34 +126,49 @@ void closeToTissue(Hand_Surgery& s, const hand::TweezersJob& job) {
 }
 
 using H = Hand_Surgery;
-constexpr hand::TweezersJob frontGlass{Step::GlassShards,
-                                       code(Step::GlassShards) + 2,
-                                       Step::FrontStones,
-                                       &H::tweezersUse,
-                                       &H::tweezersThumb,
-                                       &H::glassTweezersTip,
-                                       &H::glassRings,
-                                       &H::glassShards,
-                                       &H::glassDone,
-                                       &shards,
-                                       hand::Then::Stones,
-                                       &H::stoneRings,
-                                       nullptr,
-                                       nullptr,
+constexpr hand::TweezersJob frontGlass{Step::GlassShards, code(Step::GlassShards) + 2,
+                                       Step::FrontStones, &H::tweezersUse,
+                                       &H::tweezersThumb, &H::glassTweezersTip,
+                                       &H::glassRings,    &H::glassShards,
+                                       &H::glassDone,     &shards,
+                                       &shardBursts,      hand::Then::Stones,
+                                       nullptr,           nullptr,
                                        stonesHintEnd};
-constexpr hand::TweezersJob frontStones{Step::FrontStones,  code(Step::FrontStones) + 2,
-                                        Step::FrontDust,    &H::tweezersUse,
-                                        &H::tweezersThumb,  &H::stoneTweezersTip,
-                                        &H::stoneRings,     &H::stones,
-                                        &H::stoneDone,      &pebbles,
-                                        hand::Then::Tissue, nullptr,
-                                        &H::tissueThumb,    &H::dustPointers,
+constexpr hand::TweezersJob frontStones{Step::FrontStones, code(Step::FrontStones) + 2,
+                                        Step::FrontDust,   &H::tweezersUse,
+                                        &H::tweezersThumb, &H::stoneTweezersTip,
+                                        &H::stoneRings,    &H::stones,
+                                        &H::stoneDone,     &pebbles,
+                                        &pebbleBursts,     hand::Then::Tissue,
+                                        &H::tissueThumb,   &H::dustPointers,
                                         tissueHintEnd};
 
 }  // namespace
 
 hand::Rows hand::frontCleaning(Hand_Surgery& s) {
     Rows r;
+    // The second cut is due once the first is made; the tweezers come after the second.
+    r.arrivals.push_back({.waiting = code(Step::SecondCut),
+                          .cues = {{s.scissorsThumb, showAfter(3s)}, {s.bandageRings[1], showAfter(3s)}},
+                          .hintAt = 3s,
+                          .dueAt = 3.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::SecondCut), .start = firstCut.hintStart, .end = firstCut.hintEnd});
+    steps::ArrivalRow glass{.waiting = code(Step::GlassShards),
+                            .cues = {{s.scissorsThumb, toolDeparture(3s, true)},
+                                     {s.tweezersThumb, engine::sequence(showAfter(4s), toolArrival())}},
+                            .hintAt = 5s,
+                            .dueAt = 5.1s};
+    for (engine::Sprite* ring : s.glassRings) glass.cues.push_back({ring, showAfter(5s)});
+    r.arrivals.push_back(std::move(glass));
+    r.hints.push_back(
+        {.waiting = code(Step::GlassShards), .start = secondCut.hintStart, .end = secondCut.hintEnd});
+    // The stones' rings come as the last shard is thrown away.
+    steps::ArrivalRow stones{.waiting = code(Step::FrontStones), .hintAt = 2s, .dueAt = 2.2s};
+    for (engine::Sprite* ring : s.stoneRings) stones.cues.push_back({ring, showAfter(2.2s)});
+    r.arrivals.push_back(std::move(stones));
+    r.hints.push_back({.waiting = code(Step::FrontStones), .start = stonesHintStart, .end = stonesHintEnd});
+
     tool(r, Step::FirstCut, s.scissorsThumb, {s.scissorsUse[1]}, allOf(s.scissorsUse), s.scissorsUse[1]);
     tool(r, Step::SecondCut, s.scissorsThumb, {s.scissorsUse[1]}, allOf(s.scissorsUse), s.scissorsUse[1]);
     tool(r, Step::GlassShards, s.tweezersThumb, {s.tweezersUse[0]}, allOf(s.tweezersUse), s.tweezersUse[0]);
@@ -192,10 +186,7 @@ bool Hand_Surgery::cutFirst(Vec2 p) {
     hitRing(*this, *bandageRings[0]);
     stepCode = code(Step::FirstCutDone);
     runCut(*this, firstCut);
-    scissorsThumb->run(showAfter(3s));
-    bandageRings[1]->run(showAfter(3s));
-    hintAfter(3s, dragHint);
-    run(setCodeAfter(3.1s, stepCode, code(Step::SecondCut)));
+    kit.arrive(table, code(Step::SecondCut));
     return true;
 }
 
@@ -205,12 +196,7 @@ bool Hand_Surgery::cutSecond(Vec2 p) {
     hitRing(*this, *bandageRings[1]);
     stepCode = code(Step::SecondCutDone);
     runCut(*this, secondCut);
-    // The scissors leave the panel and the tweezers come.
-    scissorsThumb->run(toolDeparture(3s, true));
-    tweezersThumb->run(engine::sequence(showAfter(4s), toolArrival()));
-    for (engine::Sprite* ring : glassRings) ring->run(showAfter(5s));
-    hintAfter(5s, dragHint);
-    run(setCodeAfter(5.1s, stepCode, code(Step::GlassShards)));
+    kit.arrive(table, code(Step::GlassShards));
     return true;
 }
 
@@ -221,19 +207,15 @@ bool Hand_Surgery::pluckStones(Vec2 p) { return hand::pluckFirst(*this, p, front
 // Takes the first pending item the tip meets. The job closes on the very move that takes its
 // last item, so that a finger lifted at once leaves nothing half done.
 bool hand::pluckFirst(Hand_Surgery& s, Vec2 p, const TweezersJob& job) {
-    engine::Sprite& tip = *(s.*job.tip);
-    const auto& rings = s.*job.rings;
     std::span<int> done = s.*job.done;
-    followFinger(s.*job.tweezers, tip, p, s.units.at(tweezersTip.x, tweezersTip.y));
-    const auto hit = firstTouched(tip, rings, done);
+    const TakingJob taking{s.*job.tweezers, *(s.*job.tip), s.*job.rings, s.*job.things, done, *job.items};
+    const auto hit = takeFirst(s, taking, p, s.toolHome, s.units);
     if (!hit) return false;
     s.hint.stop();
-    done[*hit] = ItemTaken;
     s.stepCode = job.busy;
-    play("open_the_popup.mp3");
-    park(*rings[*hit], parked);
-    rings[*hit]->setVisible(false);
-    pluck(s, job, (*job.items)[*hit], *(s.*job.things)[*hit]);
+    (s.*job.thumb)->run(showAfter(2s));
+    s.run(reopenAfter(2.1s, s.stepCode, job.busy, code(job.waiting)));
+    s.scheduleTimer((*job.bursts)[*hit], 2s);
     if (allTaken(done)) {
         closeItems(done);
         if (job.then == Then::Stones) {

@@ -15,7 +15,6 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/rub_jobs.h"
 #include "scenes/hand/step_kit.h"
 #include "scenes/hand/stretches.h"
 
@@ -40,23 +39,21 @@ constexpr Vec2 cottonTip{-135, 0};
 constexpr Vec2 creamCottonTip{-125, 0};
 
 // Each item bursts where it lay, also when the job's end wipes it out after it was parked.
-constexpr std::array<hand::Cleared, 7> dustBursts{{{0, {655.199f, 602.141f}},
-                                                   {1, {304.799f, 573.296f}},
-                                                   {2, {244.799f, 342.535f}},
-                                                   {3, {466.799f, 347.042f}},
-                                                   {4, {285.599f, 713.014f}},
-                                                   {5, {483.599f, 568.789f}},
-                                                   {6, {413.999f, 865.352f}}}};
-constexpr std::array<hand::Cleared, 4> bloodBursts{{{0, {565.199f, 915.662f}},
-                                                    {1, {178.799f, 498.310f}},
-                                                    {2, {293.999f, 741.690f}},
-                                                    {3, {430.799f, 657.859f}}}};
-constexpr std::array<hand::Cleared, 4> creamBursts{{{0, {129.599f, 555.268f}},
-                                                    {1, {530.399f, 661.634f}},
-                                                    {2, {273.599f, 860.845f}},
-                                                    {3, {419.999f, 783.324f}}}};
-
-using hand::RubJob;
+constexpr std::array<Cleared, 7> dustBursts{{{0, {655.199f, 602.141f}},
+                                             {1, {304.799f, 573.296f}},
+                                             {2, {244.799f, 342.535f}},
+                                             {3, {466.799f, 347.042f}},
+                                             {4, {285.599f, 713.014f}},
+                                             {5, {483.599f, 568.789f}},
+                                             {6, {413.999f, 865.352f}}}};
+constexpr std::array<Cleared, 4> bloodBursts{{{0, {565.199f, 915.662f}},
+                                              {1, {178.799f, 498.310f}},
+                                              {2, {293.999f, 741.690f}},
+                                              {3, {430.799f, 657.859f}}}};
+constexpr std::array<Cleared, 4> creamBursts{{{0, {129.599f, 555.268f}},
+                                              {1, {530.399f, 661.634f}},
+                                              {2, {273.599f, 860.845f}},
+                                              {3, {419.999f, 783.324f}}}};
 
 RubJob dustJob(Hand_Surgery& s) {
     return {std::span(&s.tissueUse, 1),
@@ -99,7 +96,8 @@ constexpr Vec2 bandAidHintEnd{267.599f, 424.563f};
 // The dust is gone: the tissue goes home and leaves, the bar frame swaps bars, the cotton comes.
 void endDust(Hand_Surgery& s) {
     // Wiped out even where already cleared, so the next move bursts every spot once more.
-    hand::endRub(s, dustJob(s), code(Step::FrontDust) + 2);
+    s.stepCode = code(Step::FrontDust) + 2;
+    endRub(dustJob(s));
     s.tissueUse->run(engine::sequence(flyHome(s.toolHome, glideHome), engine::hide()));
     s.tissueThumb->run(toolDeparture(1s, true));
     s.progressFrame->run(engine::sequence(engine::delay(1s), barOut(), barIn()));
@@ -107,12 +105,13 @@ void endDust(Hand_Surgery& s) {
     s.cottonUse[0]->run(toolArrival(2s));
     s.scheduleTimer("ToolBack_Sound", 1s);
     s.scheduleTimer("ToolCome_Sound", 2s);
-    hand::nextToolDue(s, s.bloodPointers, bloodHintStart, bloodHintEnd, Step::FrontBlood);
+    s.kit.arrive(s.table, code(Step::FrontBlood));
 }
 
 // The bar is full before the last stain is quite gone; it is wiped out and bursts next move.
 void endBlood(Hand_Surgery& s) {
-    hand::endRub(s, bloodJob(s), code(Step::FrontBlood) + 2);
+    s.stepCode = code(Step::FrontBlood) + 2;
+    endRub(bloodJob(s));
     for (engine::Sprite* frame : s.cottonUse)
         frame->run(engine::sequence(flyHome(s.toolHome, glideHome), toolDeparture()));
     s.progressFrame->run(barOut());
@@ -120,7 +119,7 @@ void endBlood(Hand_Surgery& s) {
     s.creamTubeThumb->run(toolArrival(2s));
     s.scheduleTimer("ToolBack_Sound", 1s);
     s.scheduleTimer("ToolCome_Sound", 2s);
-    hand::nextToolDue(s, s.creamRings, tubeHintStart, tubeHintEnd, Step::FrontCreamTube);
+    s.kit.arrive(s.table, code(Step::FrontCreamTube));
 }
 
 // The cream is rubbed in; a last blob that is not quite gone stays, faint, on its cut.
@@ -130,10 +129,10 @@ void endCream(Hand_Surgery& s) {
     for (engine::Sprite* pointer : s.creamRubPointers) {
         pointer->stopAllActions();
         pointer->setVisible(false);
-        park(*pointer, rubbedParking);
+        park(*pointer, parked);
     }
     for (engine::Sprite* blob : s.creamBlobs) blob->setOpacity(restingOpacity);
-    hand::putDown(job);
+    putDown(job);
     s.creamCottonUse->run(engine::sequence(flyHome(s.toolHome, glideHome), engine::hide()));
     s.creamCottonThumb->run(toolDeparture(1s, true));
     s.progressFrame->run(barOut());
@@ -141,7 +140,7 @@ void endCream(Hand_Surgery& s) {
     s.frontBandAids[0]->run(toolArrival(2s));
     s.scheduleTimer("ToolCome_Sound", 2s);
     s.scheduleTimer("ToolBack_Sound", 3s);
-    hand::nextToolDue(s, std::span(&s.bandaidRings[0], 1), bandAidOnPanel, bandAidHintEnd, Step::BandAid1);
+    s.kit.arrive(s.table, code(Step::BandAid1));
 }
 
 // --- the cream tube ---------------------------------------------------------------------------
@@ -179,6 +178,10 @@ hand::CreamJob creamTubeJob(Hand_Surgery& s) {
 hand::Rows hand::frontRubbing(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // Each rubbing job's end brings the next tool's step.
+    dueAfterRub(r, Step::FrontBlood, s.bloodPointers, bloodHintStart, bloodHintEnd);
+    dueAfterRub(r, Step::FrontCreamTube, s.creamRings, tubeHintStart, tubeHintEnd);
+    dueAfterRub(r, Step::BandAid1, std::span(&s.bandaidRings[0], 1), bandAidOnPanel, bandAidHintEnd);
     rubber(r, Step::FrontDust, s.tissueThumb, s.tissueUse, &H::tissueLoopId);
     own(r, Step::FrontBlood, s.cottonUse[0], true, allOf(s.cottonUse), &H::cottonLoopId);
     tool(r, Step::FrontCreamTube, s.creamTubeThumb, {s.creamTubeUse}, {s.creamTubeUse}, s.creamTubeUse);
@@ -197,75 +200,46 @@ hand::Rows hand::frontRubbing(Hand_Surgery& s) {
 }
 
 bool Hand_Surgery::rubDust(Vec2 p) {
-    hand::rub(*this, dustJob(*this), p);
+    rub(dustJob(*this), p, units);
     return false;
 }
 
 bool Hand_Surgery::rubBlood(Vec2 p) {
-    hand::rub(*this, bloodJob(*this), p);
+    rub(bloodJob(*this), p, units);
     return false;
 }
 
 bool Hand_Surgery::rubCream(Vec2 p) {
-    hand::rub(*this, creamJob(*this), p);
+    rub(creamJob(*this), p, units);
     return false;
 }
 
 bool Hand_Surgery::checkDust(Vec2) {
-    hand::clearedChecks(*this, dustJob(*this));
+    hand::checkRubbed(*this, dustJob(*this));
     if (barFilled(*tissueBar)) endDust(*this);
     return false;
 }
 
 bool Hand_Surgery::checkBlood(Vec2) {
-    hand::clearedChecks(*this, bloodJob(*this));
+    hand::checkRubbed(*this, bloodJob(*this));
     if (barFilled(*cottonBar)) endBlood(*this);
     return false;
 }
 
 bool Hand_Surgery::checkCream(Vec2) {
-    hand::clearedChecks(*this, creamJob(*this));
+    hand::checkRubbed(*this, creamJob(*this));
     if (barFilled(*creamRubBar)) endCream(*this);
     return false;
 }
 
 bool Hand_Surgery::creamCuts(Vec2 p) { return hand::creamFirst(*this, p, creamTubeJob(*this)); }
 
-// --- the rubbing routine, shared with the back of the hand and the nail --------------------
+// --- the rubbing jobs' end, shared with the back of the hand and the nail -------------------
 
-int hand::rub(Hand_Surgery& s, const RubJob& job, Vec2 p) {
-    followFinger(job.frames, job.tip, p, s.units.at(job.tipOffset.x, job.tipOffset.y));
-    const int rubs = rubItems(job.tip, job.items, job.wipe, job.bar);
-    if (job.reddens != nullptr) job.reddens->setOpacity(job.reddens->opacity() + rubs);
-    if (rubs > 0) engine::Director::get().audio().resume(job.loop);
-    return rubs;
-}
-
-void hand::clearedChecks(Hand_Surgery& s, const RubJob& job) {
-    for (const Cleared& c : job.cleared) {
-        engine::Sprite& item = *job.items[c.item];
-        if (!rubbedClean(item)) continue;
-        s.burstParticle = clearRubbed(s, item, *job.pointers[c.item], s.units.at(c.burst.x, c.burst.y),
-                                      [scene = &s] { scene->rendomsound(); });
-    }
-}
-
-void hand::putDown(const RubJob& job) {
-    park(job.tip, rubbedParking);
-    engine::Director::get().audio().stop(job.loop);
-}
-
-void hand::endRub(Hand_Surgery& s, const RubJob& job, int busy) {
-    s.stepCode = busy;
-    for (engine::Sprite* item : job.items) item->setOpacity(0);
-    putDown(job);
-}
-
-void hand::nextToolDue(Hand_Surgery& s, std::span<engine::Sprite* const> markers, Vec2 hintStart,
-                       Vec2 hintEnd, Step next) {
-    for (engine::Sprite* marker : markers) marker->run(showAfter(3s));
-    dragHintAfter(s, hintStart, hintEnd, 3s);
-    s.run(setCodeAfter(3.1s, s.stepCode, code(next)));
+void hand::checkRubbed(Hand_Surgery& s, const RubJob& job) {
+    if (engine::ParticleSystem* burst =
+            clearRubbedItems(s, job, s.units, [scene = &s] { scene->rendomsound(); }))
+        s.burstParticle = burst;
 }
 
 // --- the cream tube's routine, shared with the back of the hand ------------------------------

@@ -9,6 +9,7 @@
 #include "scenes/common/build_kit.h"
 #include "scenes/common/level_exit.h"
 #include "scenes/common/scene_factory.h"
+#include "scenes/common/xray_window.h"
 #include "scenes/hand/stretches.h"
 #include "shell/level_end_screen.h"
 
@@ -22,7 +23,6 @@ constexpr float exitPopUpGlobalOrder = 1000;
 
 constexpr engine::Vec2 xrayPicturePlace{383.999f, 493.972f};
 constexpr engine::Vec2 handPlace{382.799f, 494.873f};
-constexpr float xrayInnerThreshold = 0.05f;
 
 }  // namespace
 
@@ -69,22 +69,13 @@ void Hand_Surgery::buildXrayWindow() {
     bgSprite = addSprite(*this, "BGkvxkvx.png", {384, 512}, design(), units);
     xrayImage = addSprite(*this, "X_Raykvxkvx.png", xrayPicturePlace, design(), units);
 
-    auto outer = engine::make<engine::ClippingNode>();
-    auto inner = engine::make<engine::ClippingNode>();
-    inner->setInverted(true);
-    inner->setAlphaThreshold(xrayInnerThreshold);
-    handSprite = inner->addChild(engine::make<engine::Sprite>("handkvxkvx.png"));
-    handSprite->setPosition(units.at(handPlace.x, handPlace.y));
-    applyScale(*handSprite, design(), units);
-    const engine::Size handSize = handSprite->contentSize();
-    outer->setContentSize({handSize.width * handSprite->scaleX(), handSize.height * handSprite->scaleY()});
-    outer->setSharedStencil(handSprite);
-
-    xrayStencil = inner->setStencil(engine::make<engine::Node>());
-    xrayStencil->addChild(engine::make<engine::Sprite>("x-ray_machine2kvx.png"));
-
-    xrayInnerClip = outer->addChild(std::move(inner));
-    xrayClip = addChild(std::move(outer));
+    XrayWindow window;
+    window.build(*this, "handkvxkvx.png", handPlace, "x-ray_machine2kvx.png", units,
+                 {.bodyShown = true, .spareNode = false});
+    handSprite = window.body;
+    xrayClip = window.window;
+    xrayInnerClip = window.inner;
+    xrayStencil = window.lens;
 }
 
 void Hand_Surgery::listen() { listenAsTreatment(*this); }

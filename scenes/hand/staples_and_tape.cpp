@@ -9,6 +9,7 @@
 #include "scenes/common/build_kit.h"
 #include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/staples.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
@@ -42,9 +43,6 @@ constexpr Track trackY{326.31f, 326, 690, 689};
 constexpr Track trackX{414.799f, 414, 424.799f, 424};
 constexpr float tipXAtLow = 385;
 constexpr float tipXAtHigh = 395;
-constexpr int stapled = 255;
-constexpr int marksClosed = 254;
-constexpr engine::Seconds firing = 0.2s;
 
 constexpr int tapeOrder = 10;
 constexpr int tapeChooserOrder = 11;
@@ -131,24 +129,12 @@ bool Hand_Surgery::placeGun(Vec2 p) {
 bool Hand_Surgery::staple(Vec2 p) {
     followFinger(stapleGunUse, *stapleGunTip, p, at(*this, stapleTipOffset));
     holdOnTrack(*this);
-    // The first mark under the tip is stapled, even one stapled before.
-    const auto mark = std::find_if(stitches.begin(), stitches.end(),
-                                   [&](const engine::Sprite* m) { return touches(*stapleGunTip, *m); });
-    if (mark == stitches.end()) return false;
-    (*mark)->setOpacity(stapled);
-    (*mark)->setVisible(true);
-    // The gun flashes its firing frame.
-    stapleGunUse[0]->run(engine::sequence(engine::hide(), engine::delay(firing), engine::show()));
-    stapleGunUse[1]->run(engine::sequence(engine::show(), engine::delay(firing), engine::hide()));
-    engine::Director::get().audio().resume(staplerLoopId);
-    return true;
+    return stapleUnderTip({stapleGunUse, *stapleGunTip, stitches, staplerLoopId});
 }
 
 bool Hand_Surgery::closeStaples(Vec2) {
-    const bool allStapled = std::all_of(stitches.begin(), stitches.end(),
-                                        [](const engine::Sprite* m) { return m->opacity() == stapled; });
-    if (!allStapled) return false;
-    for (engine::Sprite* mark : stitches) mark->setOpacity(marksClosed);
+    if (!rowStapled(stitches)) return false;
+    closeRow(stitches);
     stepCode = code(Step::StaplingDone);
     engine::Director::get().audio().stop(staplerLoopId);
     for (engine::Sprite* frame : stapleGunUse)

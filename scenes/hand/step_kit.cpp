@@ -8,11 +8,6 @@
 
 namespace game::hand {
 
-engine::Action backHome(engine::Vec2 home) {
-    using namespace std::chrono_literals;
-    return engine::sequence(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::hide());
-}
-
 void parkRing(engine::Sprite& ring) {
     park(ring, parked);
     ring.setVisible(false);

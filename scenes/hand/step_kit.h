@@ -2,8 +2,11 @@
 // The hand surgery's own step words, beside the common scene kit: the hint modes, a tool's hop
 // onto its target and its way home, a finished ring's parking, and the next hint.
 
+#include <span>
+
 #include "engine/node.h"
 #include "engine/types.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
 
 namespace game {
@@ -23,8 +26,10 @@ inline constexpr float hopHeight = 100;
 inline constexpr engine::Vec2 laserBeamRest{188.399f, 107.268f};
 /// A band-aid's place on the panel, where its drag hint starts (design point).
 inline constexpr engine::Vec2 bandAidOnPanel{440.399f, 59.493f};
-/// The end of a tool's work: back to `home` in 0.5 s under the back-in easing, then out of sight.
-engine::Action backHome(engine::Vec2 home);
+
+/// Every checked item of a rubbing job rubbed clean bursts and goes with a praise voice; the last
+/// burst is the scene's.
+void checkRubbed(Hand_Surgery& s, const RubJob& job);
 
 /// Parks a ring that is done and hides it.
 void parkRing(engine::Sprite& ring);

@@ -5,19 +5,17 @@
 
 #include <array>
 
+#include "scenes/common/taking.h"
 #include "scenes/hand/hand_surgery.h"
 
 namespace game::hand {
 
-/// One item the tweezers take out.
-struct Pluck {
-    engine::Vec2 grip;  ///< where the tweezers jump to, so that their tip is on the item
-    bool hurts;         ///< the patient says ouch
-    const char* burst;  ///< the item's burst timer
-};
-using Plucks = std::array<Pluck, 4>;
+/// The four items a job takes out, and the burst timer of each.
+using Plucks = std::array<TakeSpot, 4>;
+using PluckBursts = std::array<const char*, 4>;
 
-/// What a job's close brings in: the stones' rings, or the tissue with its bar and pointers.
+/// What a job's close brings in: the stones' arrival (a row of the stretch), or the tissue with
+/// its bar and pointers.
 enum class Then { Stones, Tissue };
 
 /// One tweezers job of four items and what follows it.
@@ -32,8 +30,8 @@ struct TweezersJob {
     Hand_Surgery::Sprites4 Hand_Surgery::*things;
     std::array<int, 4> Hand_Surgery::*done;
     const Plucks* items;
+    const PluckBursts* bursts;
     Then then;
-    Hand_Surgery::Sprites4 Hand_Surgery::*nextRings;     ///< Then::Stones: the stones' rings
     engine::Sprite* Hand_Surgery::*nextThumb;            ///< Then::Tissue: the tissue thumbnail
     Hand_Surgery::Sprites7 Hand_Surgery::*nextPointers;  ///< Then::Tissue: the dust pointers
     engine::Vec2 hintEnd;                                ///< the next step's drag hint ends here

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/director.h"
+#include "scenes/common/line_stroke.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
@@ -145,14 +146,16 @@ bool Hand_Surgery::cutFinger(Vec2 p) {
     if (!touches(*cutterTip, *xrayRing)) return false;
     hitMarker(*this, *xrayRing, code(Step::CutterDone));
     run(soundAfter(0.5s, "Ouch.mp3"));
-    cutterUse->run(engine::sequence(engine::jumpTo(0.5s, at(*this, cutterLands), hopHeight, 1),
-                                    engine::moveTo(2s, at(*this, cutterStops)), engine::moveTo(1s, toolHome),
-                                    engine::hide()));
+    // The cut opens behind the blade, from the top down, and its open picture takes its place.
+    strokeLine(*cutterUse, fingerCutReveal,
+               {.from = at(*this, cutterLands),
+                .to = at(*this, cutterStops),
+                .along = 2s,
+                .back = 1s,
+                .hop = hopHeight,
+                .lineHides = true},
+               toolHome);
     cutterThumb->run(toolDeparture(3.5s, true));
-    // The cut opens behind the blade, from the top down.
-    if (fingerCutReveal)
-        fingerCutReveal->run(
-            engine::sequence(engine::delay(0.5s), engine::progressTo(2s, 100), engine::hide()));
     scheduleTimer("Cut_Sound", engine::TimerPlan{1s, 1, 0.5s});
     openCutBelow->run(showAfter(2.5s));
     openCutAbove->run(showAfter(2.5s));

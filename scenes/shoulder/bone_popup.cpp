@@ -14,6 +14,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -97,6 +98,38 @@ std::vector<engine::Sprite*> laterPopupTools(Shoulder_surgery& s) {
 
 }  // namespace
 
+shoulder::Rows shoulder::bonePopup(Shoulder_surgery& s) {
+    using H = Shoulder_surgery;
+    Rows r;
+    // Caught while it rises, the cutter never reaches the hint that shows the pop-up's other
+    // tools: the pick-up shows them, or they would arrive unseen.
+    tool(r, S::BoneCutterWaiting, {.thumb = s.boneCutterThumb, .tool = s.boneCutterInUse, .then = [](H& h) {
+                                       for (engine::Sprite* tool : laterPopupTools(h)) tool->setVisible(true);
+                                   }});
+    // The blue piece is its own tool.
+    own(r, S::BlueBoneWaiting, {.tool = s.blueBoneThumb});
+    tool(r, S::ShapingCutterWaiting, {.thumb = s.boneCutterThumb, .tool = s.boneCutterInUse});
+    arrival(r, S::ToBlueBone, S::BlueBoneWaiting, oneThumb(s, *s.blueBoneThumb));
+    arrival(r, S::BlueBoneLaid, S::ShapingCutterWaiting,
+            {arrivalSound(s, 0.9s), rise(s, *s.boneCutterThumb, 0.5s, panelSpot, true)});
+    // The opening of the pop-up hid its later tools; they show again with the first hint.
+    r.hints.push_back({.waiting = code(S::BoneCutterWaiting),
+                       .start = {410.4f, 28.8f},
+                       .end = {577.2f, 455.2f},
+                       .also = [&s] {
+                           for (engine::Sprite* tool : laterPopupTools(s)) tool->setVisible(true);
+                           s.boneCutterThumb->setVisible(true);
+                       }});
+    dragHint(r, S::BlueBoneWaiting, {{376.8f, 59.5f}, {408.0f, 460.6f}});
+    dragHint(r, S::ShapingCutterWaiting, {{410.4f, 28.8f}, {577.2f, 455.2f}});
+    drag(r, S::BoneCutterWaiting, &H::cutBone);
+    drag(r, S::BlueBoneWaiting, &H::layBlueBone);
+    drag(r, S::ShapingCutterWaiting, &H::shapeBone);
+    end(r, S::BoneCutting, &H::boneCutDone);
+    end(r, S::ShapingCut, &H::boneShaped);
+    return r;
+}
+
 void Shoulder_surgery::openBonePopup() {
     stepCode = code(S::BoneCutterWaiting);
     for (engine::Sprite* tool : laterPopupTools(*this)) tool->setVisible(false);
@@ -106,23 +139,14 @@ void Shoulder_surgery::openBonePopup() {
                                     engine::call([] { play("pop_up_open.mp3"); })));
     redPoints[0]->setPosition(at(*this, atTheCrack));
     after(*this, 0.9s, [] { play("tool_aayu.mp3"); });
-    rise(*boneCutterThumb, 0.5s, panelSpot, true);
+    kit.start(shoulder::rise(*this, *boneCutterThumb, 0.5s, panelSpot, true));
 }
 
 // --- the first cut ------------------------------------------------------------------------------------
 
-bool Shoulder_surgery::pickBoneCutter(engine::Vec2 p) {
-    if (!boneCutterThumb->boundingBox().contains(p)) return false;
-    pickUp({.thumb = boneCutterThumb, .tool = boneCutterInUse}, p, S::BoneCutterInHand);
-    // Caught while it rises, the cutter never reaches the hint that shows the pop-up's other
-    // tools: the pick-up shows them, or they would arrive unseen.
-    for (engine::Sprite* tool : laterPopupTools(*this)) tool->setVisible(true);
-    return true;
-}
-
-void Shoulder_surgery::cutBone(engine::Vec2 p) {
+bool Shoulder_surgery::cutBone(engine::Vec2 p) {
     boneCutterInUse->setPosition(p);
-    if (!touches(*boneCutterInUse, *redPoints[0])) return;
+    if (!touches(*boneCutterInUse, *redPoints[0])) return false;
     stepCode = code(S::BoneCutting);
     const Cut first{.start = firstCutStart,
                     .turns = engine::sequence(engine::rotateTo(leg, firstCutTurns[0]),
@@ -138,6 +162,7 @@ void Shoulder_surgery::cutBone(engine::Vec2 p) {
         popupCrack->setPosition(at(*this, parked));
         boneCutMark->setPosition(at(*this, cutMarkAt));
     });
+    return true;
 }
 
 void Shoulder_surgery::boneCutDone() {
@@ -151,16 +176,9 @@ void Shoulder_surgery::boneCutDone() {
 
 // --- the blue piece -------------------------------------------------------------------------------------
 
-bool Shoulder_surgery::pickBlueBone(engine::Vec2 p) {
-    if (!blueBoneThumb->boundingBox().contains(p)) return false;
-    // The piece is its own tool.
-    pickUp({.thumb = blueBoneThumb, .tool = blueBoneThumb}, p, S::BlueBoneInHand);
-    return true;
-}
-
-void Shoulder_surgery::layBlueBone(engine::Vec2 p) {
+bool Shoulder_surgery::layBlueBone(engine::Vec2 p) {
     blueBoneThumb->setPosition(p);
-    if (!touches(*blueBoneThumb, *redPoints[0])) return;
+    if (!touches(*blueBoneThumb, *redPoints[0])) return false;
     stepCode = code(S::BlueBoneLaid);
     boneCutMark->setVisible(false);
     blueBoneThumb->run(engine::sequence(engine::delay(pieceShows), engine::hide()));
@@ -172,22 +190,17 @@ void Shoulder_surgery::layBlueBone(engine::Vec2 p) {
         boneMakingPopup->run(engine::scaleTo(leg, units.scale()).eased(engine::Ease::BackOut));
         tool_come(0);
     });
+    return true;
 }
 
 // --- the shaping cut ----------------------------------------------------------------------------------
 
-bool Shoulder_surgery::pickShapingCutter(engine::Vec2 p) {
-    if (!boneCutterThumb->boundingBox().contains(p)) return false;
-    pickUp({.thumb = boneCutterThumb, .tool = boneCutterInUse}, p, S::ShapingCutterInHand);
-    return true;
-}
-
-void Shoulder_surgery::shapeBone(engine::Vec2 p) {
+bool Shoulder_surgery::shapeBone(engine::Vec2 p) {
     // Upright now, and over the shaping pop-up.
     boneCutterInUse->setRotation(0);
     boneCutterInUse->setLocalZOrder(shapingOrder);
     boneCutterInUse->setPosition(p);
-    if (!touches(*boneCutterInUse, *redPoints[0])) return;
+    if (!touches(*boneCutterInUse, *redPoints[0])) return false;
     stepCode = code(S::ShapingCut);
     const Cut shaping{.start = shapingStart,
                       .turns = engine::sequence(engine::rotateTo(leg, 0), engine::rotateTo(leg, -90),
@@ -203,6 +216,7 @@ void Shoulder_surgery::shapeBone(engine::Vec2 p) {
         boneShapeMark->setVisible(false);
         boneShape->setVisible(true);
     });
+    return true;
 }
 
 void Shoulder_surgery::boneShaped() {

@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -34,6 +35,7 @@ const std::array<ClosingStage, 3>& closingStages() {
     return stages;
 }
 constexpr engine::Seconds frameTime = 0.3s;
+constexpr engine::Seconds popupCloses = 1s;
 constexpr int tapsDone = 400;
 constexpr int woundClosed = 7;
 
@@ -56,7 +58,39 @@ bool meetsCircle(const engine::Rect& box, Vec2 centre, float radius) {
     return dx * dx + dy * dy <= radius * radius;
 }
 
+// The bone pop-up shrinks away over the plated bone, and the first tap is pointed at.
+void popupShrinks(Shoulder_surgery& s) {
+    s.closingTaps = 1;
+    s.HandIndicator(0);
+    s.progressBar->setPercentage(0);
+    s.crackPicture->setPicture("body_bone_plate.png");
+    s.bonePopup->run(engine::sequence(
+        engine::together(engine::scaleTo(popupCloses, 0), engine::call([] { play("pop_up_open.mp3"); })),
+        engine::call([&s] { s.HandIndicator(0); })));
+}
+
 }  // namespace
+
+shoulder::Rows shoulder::closing(Shoulder_surgery& s) {
+    using H = Shoulder_surgery;
+    Rows r;
+    tap(r, S::ClosingTaps, &H::tapToClose);
+    // The opener that is due is its own tool, drawn over the body while it is in the hand.
+    if (s.openerSide >= 1 && s.openerSide <= 2) {
+        own(r, S::OpenerOutWaiting, {.tool = s.openerInUse[s.openerSide - 1], .then = [](H& h) {
+                                         h.openerInUse[h.openerSide - 1]->setLocalZOrder(inHandOrder);
+                                     }});
+    }
+    arrival(r, S::ClosingTaps, S::ClosingTaps, {}, [&s] { popupShrinks(s); });
+    if (s.closingTaps >= 1 && s.closingTaps <= 3) {
+        r.hints.push_back({.start = {525.6f, 548.5f}, .end = {520.8f, 568.4f}, .due = steps::Due::AnyStep});
+    }
+    if (s.openerSide == 1) dragHint(r, S::OpenerOutWaiting, {{396.0f, 648.1f}, {379.2f, 25.2f}});
+    if (s.openerSide == 2) dragHint(r, S::OpenerOutWaiting, {{577.2f, 756.3f}, {379.2f, 25.2f}});
+    drag(r, S::OpenerOutWaiting, &H::takeOpenerOut);
+    end(r, S::OpenerDropped, &H::openerOutDone);
+    return r;
+}
 
 bool Shoulder_surgery::tapToClose(engine::Vec2 p) {
     if (closingTaps < 1 || closingTaps > 3 || !crackPicture->boundingBox().contains(p)) return false;
@@ -88,24 +122,15 @@ bool Shoulder_surgery::tapToClose(engine::Vec2 p) {
         HandIndicator(0);
     });
     // A finger that lands on opener 1 with the last tap takes it at once.
-    if (last) pickOpenerOut(p);
+    if (last) kit.pickUp(shoulder::table(*this), p);
     return true;
 }
 
-bool Shoulder_surgery::pickOpenerOut(engine::Vec2 p) {
-    if (stepCode != code(S::OpenerOutWaiting) || openerSide < 1 || openerSide > 2) return false;
-    engine::Sprite* opener = openerInUse[openerSide - 1];
-    if (!opener->boundingBox().contains(p)) return false;
-    pickUp({.thumb = nullptr, .tool = opener, .home = opener}, p, S::OpenerOutInHand);
-    opener->setLocalZOrder(inHandOrder);
-    return true;
-}
-
-void Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
-    if (openerSide < 1 || openerSide > 2) return;
+bool Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
+    if (openerSide < 1 || openerSide > 2) return false;
     engine::Sprite& opener = *openerInUse[openerSide - 1];
     opener.setPosition(p);
-    if (!meetsCircle(opener.boundingBox(), at(*this, dropCentre), dropRadius * units.scale())) return;
+    if (!meetsCircle(opener.boundingBox(), at(*this, dropCentre), dropRadius * units.scale())) return false;
     stepCode = code(S::OpenerDropped);
     play("maker_knife_cut.mp3");
     opener.setPosition(at(*this, dropStance));
@@ -116,6 +141,7 @@ void Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
                                     setRandom_Soun();
                                 }),
                                 engine::call([this] { toolCompleted(0); })));
+    return true;
 }
 
 void Shoulder_surgery::openerOutDone() {

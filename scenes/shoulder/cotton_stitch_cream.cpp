@@ -3,11 +3,14 @@
 // applicator covers the wound. Each job ends with praise, a burst on the wound and the next tool.
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -24,58 +27,81 @@ constexpr Vec2 toolGrip{0, 50};
 constexpr Vec2 cottonTip{75, 60};
 constexpr Vec2 stitcherTip{-75, 60};
 
-// A spot fades a little with each wipe, and goes at the sixteenth.
-constexpr int stillBleeding = 241;
+// A spot fades a little with each wipe while it still bleeds, and the wipe after that takes it.
+constexpr RubStep bleeding{.by = -1, .until = 241};
+constexpr int wiped = 0;
 constexpr float perWipe = 2;
 constexpr float perStitch = 10;
+// The cream thickens with each smear until it covers the wound.
+constexpr RubStep smearing{.by = 2, .until = 240};
 constexpr float perSmear = 0.9f;
-constexpr int creamFull = 240;
-constexpr int creamStep = 2;
 using shoulder::full;
 
 constexpr Vec2 capAside{232.8f, 61.3f};
 using shoulder::homeFlight;
 using shoulder::loadedAway;
 
-// The loop sound starts with the first hit only: a loop running on the busy node says it plays.
-void startLoop(engine::Node& busy, const engine::Action& loop, const char* sound) {
-    if (busy.runningActions() != 0) return;
-    busy.run(loop);
-    engine::Director::get().audio().play(sound, true);
-}
-
 // The thumbnail that stands for the loop sound stays hidden while the tool works.
 engine::Action keepHidden() { return engine::forever(engine::sequence(engine::delay(0.1s), engine::hide())); }
 
-void raise(engine::ProgressBar& bar, float by) { bar.setPercentage(std::min(full, bar.percentage() + by)); }
+// The progress frame slides in first, with no hint of its own.
+std::vector<steps::Cue> withFrame(Shoulder_surgery& s, std::vector<steps::Cue> cues) {
+    cues.insert(cues.begin(), shoulder::frameComesIn(s, false));
+    return cues;
+}
 
 }  // namespace
 
-// --- the cotton ------------------------------------------------------------------------------------
-
-bool Shoulder_surgery::pickCotton(engine::Vec2 p) {
-    if (!cottonThumb->boundingBox().contains(p)) return false;
-    pickUp({.thumb = cottonThumb, .tool = cottonInUse}, p, S::CottonInHand);
-    return true;
+shoulder::Rows shoulder::cottonStitchCream(Shoulder_surgery& s) {
+    using H = Shoulder_surgery;
+    Rows r;
+    tool(r, S::CottonWaiting, {.thumb = s.cottonThumb, .tool = s.cottonInUse});
+    tool(r, S::StitchingWaiting, {.thumb = s.stitchingThumb, .tool = s.stitchingInUse});
+    // The applicator is its own thumbnail: it stays in sight and goes to the finger.
+    own(r, S::CreamWaiting,
+        {.tool = s.creamApplicator,
+         .then = [](H& h) { h.setCapAside(*h.creamBottle, *h.creamCap, capAside); },
+         .back = [](H& h) { h.putCapBack(*h.creamCap, *h.creamApplicatorLoaded); },
+         .orTouched = s.creamBottle},
+        {s.creamCap});
+    arrival(r, S::ToCotton, S::CottonWaiting, withFrame(s, oneThumb(s, *s.cottonThumb)));
+    arrival(r, S::ToStitching, S::StitchingWaiting, withFrame(s, oneThumb(s, *s.stitchingThumb)),
+            [&s] { s.progressBar->setPercentage(0); });
+    arrival(r, S::ToCream, S::CreamWaiting,
+            {arrivalSound(s, 0.3s), rise(s, *s.creamBottle, 0.3s, {354.0f, 123.5f}),
+             rise(s, *s.creamCap, 0.3s, {369.6f, 220.8f}), rise(s, *s.creamApplicator, 0.3s, {476.4f, 57.7f}),
+             frameComesIn(s, true)},
+            [&s] { s.progressBar->setPercentage(0); });
+    dragHint(r, S::CottonWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
+    dragHint(r, S::StitchingWaiting, {{393.6f, 28.8f}, {393.6f, 801.4f}, {555.6f, 573.3f}});
+    drag(r, S::CottonWaiting, &H::wipeBlood);
+    drag(r, S::StitchingWaiting, &H::stitch);
+    drag(r, S::CreamWaiting, &H::spreadCream);
+    end(r, S::SpotsWiped, &H::cottonDone);
+    end(r, S::Stitched, &H::stitchingDone);
+    end(r, S::Creamed, &H::creamDone);
+    return r;
 }
 
-void Shoulder_surgery::wipeBlood(engine::Vec2 p) {
+// --- the cotton ------------------------------------------------------------------------------------
+
+bool Shoulder_surgery::wipeBlood(engine::Vec2 p) {
     cottonInUse->setPosition(p + toolGrip);
     tipProbe->setPosition(p + cottonTip);
     for (engine::Sprite* spot : bloodSpots) {
-        if (stepCode != code(S::CottonInHand)) return;
+        if (stepCode != code(S::CottonInHand)) return true;
         if (!touches(*tipProbe, *spot)) continue;
-        startLoop(*cottonThumb, keepHidden(), "rubbing_soap.mp3");
-        if (spot->opacity() >= stillBleeding) {
-            raise(*progressBar, perWipe);
-            spot->setOpacity(spot->opacity() - 1);
+        // The loop sound starts with the first hit only: the thumbnail's loop says it plays.
+        startRubLoop(*cottonThumb, keepHidden(), "rubbing_soap.mp3");
+        if (!rubOnce(*spot, bleeding)) {
+            raiseBar(*progressBar, perWipe);
             continue;
         }
         cutLine->setPercentage(full);
-        spot->setOpacity(0);
+        spot->setOpacity(wiped);
         spot->setPosition(at(*this, parked));
         const bool allWiped = std::all_of(bloodSpots.begin(), bloodSpots.end(),
-                                          [](const engine::Sprite* s) { return s->opacity() == 0; });
+                                          [](const engine::Sprite* s) { return s->opacity() == wiped; });
         if (!allWiped) continue;
         progressBar->setPercentage(full);
         stepCode = code(S::SpotsWiped);
@@ -85,6 +111,7 @@ void Shoulder_surgery::wipeBlood(engine::Vec2 p) {
             toolCompleted(0);
         });
     }
+    return false;
 }
 
 void Shoulder_surgery::cottonDone() {
@@ -97,22 +124,16 @@ void Shoulder_surgery::cottonDone() {
 
 // --- the stitching machine ---------------------------------------------------------------------
 
-bool Shoulder_surgery::pickStitching(engine::Vec2 p) {
-    if (!stitchingThumb->boundingBox().contains(p)) return false;
-    pickUp({.thumb = stitchingThumb, .tool = stitchingInUse}, p, S::StitchingInHand);
-    return true;
-}
-
-void Shoulder_surgery::stitch(engine::Vec2 p) {
+bool Shoulder_surgery::stitch(engine::Vec2 p) {
     stitchingInUse->setPosition(p + toolGrip);
     tipProbe->setPosition(p + stitcherTip);
     for (engine::Sprite* pin : stitchPins) {
-        if (stepCode != code(S::StitchingInHand)) return;
+        if (stepCode != code(S::StitchingInHand)) return true;
         if (pin->isVisible() || !touches(*tipProbe, *pin)) continue;
-        raise(*progressBar, perStitch);
+        raiseBar(*progressBar, perStitch);
         pin->setVisible(true);
         // The loop also keeps the thumbnail hidden for good: it never comes back to the panel.
-        startLoop(*stitchingThumb, keepHidden(), "Stapler.mp3");
+        startRubLoop(*stitchingThumb, keepHidden(), "Stapler.mp3");
         if (!std::all_of(stitchPins.begin(), stitchPins.end(),
                          [](const engine::Sprite* s) { return s->isVisible(); })) {
             continue;
@@ -126,6 +147,7 @@ void Shoulder_surgery::stitch(engine::Vec2 p) {
             engine::sequence(engine::moveTo(homeFlight, savedPosition).eased(engine::Ease::BackInOut),
                              engine::hide(), engine::call([this] { toolCompleted(0); })));
     }
+    return false;
 }
 
 void Shoulder_surgery::stitchingDone() {
@@ -138,23 +160,12 @@ void Shoulder_surgery::stitchingDone() {
 
 // --- the cream -------------------------------------------------------------------------------------
 
-bool Shoulder_surgery::pickCream(engine::Vec2 p) {
-    if (!creamBottle->boundingBox().contains(p) && !creamApplicator->boundingBox().contains(p)) return false;
-    // The applicator is its own thumbnail: it stays in sight and goes to the finger.
-    pickUp({.thumb = creamApplicator, .tool = creamApplicator}, p, S::CreamInHand);
-    setCapAside(*creamBottle, *creamCap, capAside);
-    return true;
-}
-
-void Shoulder_surgery::spreadCream(engine::Vec2 p) {
-    if (!applicatorMeets(*creamApplicator, *creamApplicatorLoaded, p, *stitchCreamLayer)) return;
-    raise(*progressBar, perSmear);
+bool Shoulder_surgery::spreadCream(engine::Vec2 p) {
+    if (!applicatorMeets(*creamApplicator, *creamApplicatorLoaded, p, *stitchCreamLayer)) return false;
+    raiseBar(*progressBar, perSmear);
     // The applicator's own empty loop marks the rubbing sound as playing.
-    startLoop(*creamApplicator, engine::forever(engine::delay(0.1s)), "rubbing_cream.mp3");
-    if (stitchCreamLayer->opacity() <= creamFull) {
-        stitchCreamLayer->setOpacity(stitchCreamLayer->opacity() + creamStep);
-        return;
-    }
+    startRubLoop(*creamApplicator, engine::forever(engine::delay(0.1s)), "rubbing_cream.mp3");
+    if (!rubOnce(*stitchCreamLayer, smearing)) return true;
     stepCode = code(S::Creamed);
     for (engine::Sprite* pin : stitchPins) pin->setVisible(false);
     cutLine->setPercentage(0);
@@ -165,6 +176,7 @@ void Shoulder_surgery::spreadCream(engine::Vec2 p) {
     creamApplicator->stopAllActions();
     creamApplicator->run(engine::sequence(stopSounds(), engine::moveTo(homeFlight, savedPosition),
                                           engine::call([this] { toolCompleted(0); })));
+    return true;
 }
 
 void Shoulder_surgery::creamDone() {

@@ -10,6 +10,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,13 @@ constexpr Vec2 syringeStance{586.8f, 719.3f};
 
 constexpr float leavesFar = 1000;
 
+// The x-ray's target waits on the fracture, under the painful point; the joystick goes down.
+constexpr Vec2 fractureSpot{469.2f, 655.3f};
+constexpr Vec2 joystickAway{401.0f, -5000};
+constexpr engine::Seconds joystickGoes = 0.8s;
+// Where the joystick's button waits while the x-ray is let go.
+constexpr Vec2 joystickButtonAway{4000, 1020};
+
 engine::Action swingHammer() {
     std::vector<engine::Action> beats;
     beats.reserve(swing.size());
@@ -45,21 +53,63 @@ engine::Action swingHammer() {
     return engine::sequence(std::move(beats));
 }
 
+// The red points the hammer has not tapped yet show.
+void showUntappedPoints(Shoulder_surgery& s) {
+    for (std::size_t i = 0; i <= painfulPoint; ++i) {
+        if (s.redPoints[i]->opacity() == untapped) s.redPoints[i]->setVisible(true);
+    }
+}
+
 }  // namespace
+
+shoulder::Rows shoulder::examination(Shoulder_surgery& s) {
+    using H = Shoulder_surgery;
+    Rows r;
+    // The hammer shows where it waits, and comes to the finger with the first move; the points
+    // not yet tapped show.
+    tool(r, S::HammerWaiting,
+         {.thumb = s.hammerThumb,
+          .tool = s.hammerInUse,
+          .toFinger = false,
+          .then = showUntappedPoints,
+          .hideAtOnce = {s.redPoints[0], s.redPoints[1], s.redPoints[2]}});
+    tool(r, S::XrayWaiting,
+         {.thumb = s.xrayThumb,
+          .tool = s.xrayInUse,
+          .toFinger = false,
+          .hideAtOnce = {s.xrayTarget, s.skeleton, s.skeletonBack, s.xray.body, s.xray.lens,
+                         s.joystickPicture},
+          .back = [](H& h) { h.joystickButton->setPosition(at(h, joystickButtonAway)); }});
+    tool(r, S::InjectionWaiting, {.thumb = s.injectionThumb, .tool = s.injectionInUse, .then = [](H& h) {
+                                      h.targetRing->setVisible(true);
+                                  }});
+    arrival(r, S::Start, S::HammerWaiting,
+            {arrivalSound(s, 0.3s), rise(s, *s.hammerThumb, 0s, shoulder::panelSpot, true)});
+    arrival(
+        r, S::ToXray, S::XrayWaiting,
+        {arrivalSound(s, 0.4s),
+         {s.joystick, engine::moveTo(joystickGoes, at(s, joystickAway)).eased(engine::Ease::BackOut)},
+         {s.joystickButton, engine::moveTo(joystickGoes, at(s, joystickAway)).eased(engine::Ease::BackOut)},
+         rise(s, *s.xrayThumb, 0s, shoulder::panelSpot, true)},
+        [&s] { s.xrayTarget->setPosition(at(s, fractureSpot)); });
+    arrival(r, S::ToInjection, S::InjectionWaiting,
+            {arrivalSound(s, 0.3s), rise(s, *s.toolPanel, 0s, shoulder::panelPlace),
+             rise(s, *s.injectionThumb, 0.3s, shoulder::panelSpot, true)});
+    dragHint(r, S::HammerWaiting, {{328.8f, 24.3f}, {328.8f, 50.5f}});
+    dragHint(r, S::XrayWaiting, {{375.6f, 28.8f}, {487.2f, 611.2f}});
+    dragHint(r, S::InjectionWaiting, {{354.0f, 25.2f}, {354.0f, 50.5f}});
+    drag(r, S::HammerWaiting, &H::tapWithHammer);
+    drag(r, S::XrayWaiting, &H::lookThroughXray);
+    drag(r, S::InjectionWaiting, &H::inject);
+    end(r, S::HammerSwing, &H::hammerTestDone);
+    end(r, S::FractureFound, &H::fractureDone);
+    end(r, S::Injecting, &H::injectionDone);
+    return r;
+}
 
 // --- the hammer ---------------------------------------------------------------------------------
 
-bool Shoulder_surgery::pickHammer(engine::Vec2 p) {
-    if (!hammerThumb->boundingBox().contains(p)) return false;
-    // The hammer shows where it waits, and comes to the finger with the first move.
-    pickUp({.thumb = hammerThumb, .tool = hammerInUse, .toFinger = false}, p, S::HammerInHand);
-    for (std::size_t i = 0; i <= painfulPoint; ++i) {
-        if (redPoints[i]->opacity() == untapped) redPoints[i]->setVisible(true);
-    }
-    return true;
-}
-
-void Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
+bool Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
     hammerInUse->setPosition(p + hammerGrip);
     tipProbe->setPosition(hammerInUse->position() + hammerHead);
     for (std::size_t i = 0; i <= painfulPoint; ++i) {
@@ -90,8 +140,9 @@ void Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
         }
         point.setOpacity(tapped);
         for (std::size_t k = 0; k <= painfulPoint; ++k) redPoints[k]->setVisible(false);
-        return;
+        return true;
     }
+    return false;
 }
 
 void Shoulder_surgery::hammerTestDone() {
@@ -107,13 +158,7 @@ void Shoulder_surgery::hammerTestDone() {
 
 // --- the x-ray -------------------------------------------------------------------------------------
 
-bool Shoulder_surgery::pickXray(engine::Vec2 p) {
-    if (!xrayThumb->boundingBox().contains(p)) return false;
-    pickUp({.thumb = xrayThumb, .tool = xrayInUse, .toFinger = false}, p, S::XrayInHand);
-    return true;
-}
-
-void Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
+bool Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
     for (engine::Node* node :
          {static_cast<engine::Node*>(skeleton), static_cast<engine::Node*>(skeletonBack),
           static_cast<engine::Node*>(xray.body), xray.lens, static_cast<engine::Node*>(xrayTarget)}) {
@@ -123,17 +168,20 @@ void Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
     xrayInUse->setPosition(p);
     joystickPicture->setPosition(p);
     xray.lens->setPosition(p);
-    if (!touches(*joystickPicture, *xrayTarget)) return;
+    if (!touches(*joystickPicture, *xrayTarget)) return false;
     engine::Director::get().audio().play("targetDetected.mp3", true);
     stepCode = code(S::FractureFound);
     joystickPicture->setVisible(false);
     after(*this, 0.8s, [] { play("Pachhu_gayu.mp3"); });
     xrayInUse->run(engine::sequence(engine::delay(0.5s), stopSounds(),
                                     engine::moveTo(homeFlight, savedPosition), engine::hide()));
+    // The lens goes home in the machine's frame, not left on the skin till the bones hide.
+    xray.lens->run(engine::sequence(engine::delay(0.5s), engine::moveTo(homeFlight, savedPosition)));
     for (engine::Sprite* bones : {skeleton, skeletonBack, xray.body}) {
         bones->run(engine::sequence(engine::delay(1s), engine::hide()));
     }
     thumbReturns(*xrayThumb, 1s);
+    return true;
 }
 
 void Shoulder_surgery::fractureDone() {
@@ -152,16 +200,9 @@ void Shoulder_surgery::fractureDone() {
 
 // --- the injection ---------------------------------------------------------------------------------
 
-bool Shoulder_surgery::pickInjection(engine::Vec2 p) {
-    if (!injectionThumb->boundingBox().contains(p)) return false;
-    pickUp({.thumb = injectionThumb, .tool = injectionInUse}, p, S::InjectionInHand);
-    targetRing->setVisible(true);
-    return true;
-}
-
-void Shoulder_surgery::inject(engine::Vec2 p) {
+bool Shoulder_surgery::inject(engine::Vec2 p) {
     injectionInUse->setPosition(p + syringeGrip);
-    if (!touches(*injectionInUse, *targetRing)) return;
+    if (!touches(*injectionInUse, *targetRing)) return false;
     stepCode = code(S::Injecting);
     after(*this, 0.2s, [] { play("injection_levels11.mp3"); });
     targetRing->setVisible(false);
@@ -171,6 +212,7 @@ void Shoulder_surgery::inject(engine::Vec2 p) {
     injectionInUse->run(engine::sequence(engine::delay(1s), stopSounds(),
                                          engine::moveTo(homeFlight, savedPosition), engine::hide()));
     thumbReturns(*injectionThumb, thumbBack);
+    return true;
 }
 
 void Shoulder_surgery::injectionDone() {

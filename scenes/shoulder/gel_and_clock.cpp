@@ -3,9 +3,11 @@
 // soaks in.
 
 #include "engine/director.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -22,8 +24,7 @@ using shoulder::loadedAway;
 // Each touching rub adds this much to the bar and thickens the gel by two, up to 200; the next
 // rub lays the thick gel, the one after that finishes.
 constexpr float rubShare = 0.9f;
-constexpr int thickenBy = 2;
-constexpr int thinGel = 200;
+constexpr RubStep thickening{.by = 2, .until = 200};
 constexpr int fullGel = 255;
 constexpr engine::Seconds gelFrame = 0.3s;
 // A wait the applicator runs for ever while the rubbing sound is on.
@@ -44,6 +45,29 @@ constexpr float clockBurstFor = 1;
 
 }  // namespace
 
+shoulder::Rows shoulder::gelAndClock(Shoulder_surgery& s) {
+    using H = Shoulder_surgery;
+    Rows r;
+    // The bottle stays on the panel; the applicator itself is the tool and its place is home. Let
+    // go early, its cap goes back beside the bottle and the loaded tip goes away.
+    own(r, S::GelWaiting,
+        {.tool = s.gelApplicator,
+         .then = [](H& h) { h.setCapAside(*h.gelBottle, *h.gelCap, capAside); },
+         .back = [](H& h) { h.putCapBack(*h.gelCap, *h.gelApplicatorLoaded); },
+         .orTouched = s.gelBottle},
+        {s.gelCap});
+    arrival(r, S::ToGel, S::GelWaiting,
+            {arrivalSound(s, 0.3s), rise(s, *s.gelBottle, 0.3s, shoulder::panelSpot),
+             rise(s, *s.gelCap, 0.3s, {375.6f, 132.5f}), rise(s, *s.gelApplicator, 0.3s, {476.4f, 57.7f}),
+             frameComesIn(s, true)});
+    dragHint(r, S::GelWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
+    drag(r, S::GelWaiting, &H::rubGel);
+    end(r, S::GelSpread, &H::gelDone);
+    end(r, S::GelLeaving, &H::clockStarts);
+    end(r, S::ClockRunning, &H::clockDone);
+    return r;
+}
+
 // --- what the gel and the cream share ----------------------------------------------------------------
 
 void Shoulder_surgery::setCapAside(engine::Sprite& bottle, engine::Sprite& cap, engine::Vec2 aside) {
@@ -51,6 +75,11 @@ void Shoulder_surgery::setCapAside(engine::Sprite& bottle, engine::Sprite& cap, 
     cap.stopAllActions();
     secondSavedPosition = cap.position();
     cap.run(engine::moveTo(capMove, at(*this, aside)));
+}
+
+void Shoulder_surgery::putCapBack(engine::Sprite& cap, engine::Sprite& loaded) {
+    loaded.setPosition(loadedAway);
+    cap.run(engine::moveTo(homeFlight, secondSavedPosition));
 }
 
 bool Shoulder_surgery::applicatorMeets(engine::Sprite& applicator, engine::Sprite& loaded, engine::Vec2 p,
@@ -76,32 +105,17 @@ void Shoulder_surgery::applicatorJobLeaves(engine::Sprite& bottle, engine::Sprit
 
 // --- the gel -------------------------------------------------------------------------------------------
 
-bool Shoulder_surgery::pickGel(engine::Vec2 p) {
-    if (!gelBottle->boundingBox().contains(p) && !gelApplicator->boundingBox().contains(p)) return false;
-    // The bottle stays on the panel; the applicator itself is the tool and its place is home.
-    pickUp({.tool = gelApplicator, .home = gelApplicator}, p, S::GelInHand);
-    setCapAside(*gelBottle, *gelCap, capAside);
-    return true;
-}
-
-void Shoulder_surgery::rubGel(engine::Vec2 p) {
-    if (!applicatorMeets(*gelApplicator, *gelApplicatorLoaded, p, *gelLayer)) return;
-    progressBar->setPercentage(progressBar->percentage() + rubShare);
-    if (gelApplicator->runningActions() == 0) {
-        // The first rub of each pick-up only starts the sound.
-        gelApplicator->run(engine::forever(engine::delay(rubbingMarker)));
-        engine::Director::get().audio().play("rubbing_cream.mp3", true);
-        return;
-    }
-    const int gel = gelLayer->opacity();
-    if (gel <= thinGel) {
-        gelLayer->setOpacity(gel + thickenBy);
-        return;
-    }
-    if (gel != fullGel) {
+bool Shoulder_surgery::rubGel(engine::Vec2 p) {
+    if (!applicatorMeets(*gelApplicator, *gelApplicatorLoaded, p, *gelLayer)) return false;
+    raiseBar(*progressBar, rubShare);
+    // The first rub of each pick-up only starts the sound.
+    if (startRubLoop(*gelApplicator, engine::forever(engine::delay(rubbingMarker)), "rubbing_cream.mp3"))
+        return true;
+    if (!rubOnce(*gelLayer, thickening)) return true;
+    if (gelLayer->opacity() != fullGel) {
         gelLayer->setOpacity(fullGel);
         gelLayer->run(engine::animate({"gel_cream_body_2.png", "gel_cream_body_3.png"}, gelFrame));
-        return;
+        return true;
     }
     stepCode = code(S::GelSpread);
     progressBar->setPercentage(100);
@@ -111,6 +125,7 @@ void Shoulder_surgery::rubGel(engine::Vec2 p) {
     gelApplicator->run(engine::sequence(engine::delay(0s), stopSounds(),
                                         engine::moveTo(homeFlight, savedPosition),
                                         engine::call([this] { toolCompleted(0); })));
+    return true;
 }
 
 void Shoulder_surgery::gelDone() {

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/line_stroke.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -66,28 +68,56 @@ constexpr engine::Seconds spread = 0.5s;
 
 }  // namespace
 
-// --- the marker and the cutter ------------------------------------------------------------------
-
-bool Shoulder_surgery::pickMarker(engine::Vec2 p) {
-    if (!markerThumb->boundingBox().contains(p)) return false;
-    pickUp({.thumb = markerThumb, .tool = markerInUse}, p, S::MarkerInHand);
-    return true;
+shoulder::Rows shoulder::incision(Shoulder_surgery& s) {
+    using H = Shoulder_surgery;
+    Rows r;
+    tool(r, S::MarkerWaiting, {.thumb = s.markerThumb, .tool = s.markerInUse});
+    tool(r, S::CutterWaiting, {.thumb = s.cutterThumb, .tool = s.cutterInUse});
+    // The opener of the side that is due, drawn over the body while it is in the hand.
+    if (s.openerSide >= 1 && s.openerSide <= 2) {
+        tool(r, S::OpenerWaiting,
+             {.thumb = s.openerThumb, .tool = s.openerInUse[s.openerSide - 1], .then = [](H& h) {
+                  h.openerInUse[h.openerSide - 1]->setLocalZOrder(openerOrder);
+              }});
+    }
+    tap(r, S::WoundTaps, &H::tapWound);
+    arrival(r, S::ToMarker, S::MarkerWaiting, oneThumb(s, *s.markerThumb));
+    arrival(r, S::ToCutter, S::CutterWaiting, oneThumb(s, *s.cutterThumb));
+    arrival(r, S::ToOpeners, S::OpenerWaiting, oneThumb(s, *s.openerThumb), [&s] { s.openerSide = 1; });
+    dragHint(r, S::MarkerWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
+    dragHint(r, S::CutterWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
+    if (s.openerSide == 1) dragHint(r, S::OpenerWaiting, {{388.8f, 16.2f}, {434.4f, 651.7f}});
+    if (s.openerSide == 2) dragHint(r, S::OpenerWaiting, {{388.8f, 16.2f}, {561.6f, 718.4f}});
+    dragHint(r, S::WoundTaps, {{475.2f, 625.0f}, {466.8f, 640.3f}});
+    drag(r, S::MarkerWaiting, &H::drawMarkerLine);
+    drag(r, S::CutterWaiting, &H::cutAlongLine);
+    drag(r, S::OpenerWaiting, &H::setOpener);
+    end(r, S::MarkerDrawing, &H::markerDone);
+    end(r, S::Cutting, &H::cutDone);
+    end(r, S::OpenerSet, &H::openerDone);
+    end(r, S::LastWoundTap, &H::openBonePopup);
+    return r;
 }
 
-void Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
+// --- the marker and the cutter ------------------------------------------------------------------
+
+bool Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
     markerInUse->setPosition(p + penGrip);
     tipProbe->setPosition(p + penTip);
-    if (!touches(*tipProbe, *markerLine)) return;
+    if (!touches(*tipProbe, *markerLine)) return false;
     stepCode = code(S::MarkerDrawing);
     engine::Director::get().audio().play("water-glass-fill-1.mp3", true);
-    markerLine->run(engine::progressTo(drawing, 100));
     markerInUse->stopAllActions();
-    markerInUse->setPosition(at(*this, markerFrom) + markerFromNudge);
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
-    markerInUse->run(engine::sequence(engine::moveTo(drawing, at(*this, markerTo) + markerToNudge),
-                                      engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                      stopSounds()));
+    strokeLine(*markerInUse, markerLine,
+               {.from = at(*this, markerFrom) + markerFromNudge,
+                .to = at(*this, markerTo) + markerToNudge,
+                .along = drawing,
+                .back = homeFlight,
+                .silences = true},
+               savedPosition);
     thumbReturns(*markerThumb, thumbBack);
+    return true;
 }
 
 void Shoulder_surgery::markerDone() {
@@ -98,27 +128,24 @@ void Shoulder_surgery::markerDone() {
     thumbLeaves(*markerThumb);
 }
 
-bool Shoulder_surgery::pickCutter(engine::Vec2 p) {
-    if (!cutterThumb->boundingBox().contains(p)) return false;
-    pickUp({.thumb = cutterThumb, .tool = cutterInUse}, p, S::CutterInHand);
-    return true;
-}
-
-void Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
+bool Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
     cutterInUse->setPosition(p + penGrip);
     tipProbe->setPosition(p + penTip);
-    if (!touches(*tipProbe, *cutLine)) return;
+    if (!touches(*tipProbe, *cutLine)) return false;
     stepCode = code(S::Cutting);
     engine::Director::get().audio().play("maker_knife_cut.mp3", true);
-    cutterInUse->setPosition(at(*this, cutterFrom) + cutterNudge);
-    cutLine->run(engine::progressTo(drawing, 100));
     // The cut takes the drawn line's place.
     markerLine->run(engine::scaleTo(markerGone, 0));
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
-    cutterInUse->run(engine::sequence(engine::moveTo(drawing, at(*this, cutterTo) + cutterNudge),
-                                      engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                      stopSounds()));
+    strokeLine(*cutterInUse, cutLine,
+               {.from = at(*this, cutterFrom) + cutterNudge,
+                .to = at(*this, cutterTo) + cutterNudge,
+                .along = drawing,
+                .back = homeFlight,
+                .silences = true},
+               savedPosition);
     thumbReturns(*cutterThumb, thumbBack);
+    return true;
 }
 
 void Shoulder_surgery::cutDone() {
@@ -132,19 +159,11 @@ void Shoulder_surgery::cutDone() {
 
 // --- the openers ------------------------------------------------------------------------------------
 
-bool Shoulder_surgery::pickOpener(engine::Vec2 p) {
-    if (openerSide < 1 || openerSide > 2 || !openerThumb->boundingBox().contains(p)) return false;
-    engine::Sprite* opener = openerInUse[openerSide - 1];
-    pickUp({.thumb = openerThumb, .tool = opener}, p, S::OpenerInHand);
-    opener->setLocalZOrder(openerOrder);
-    return true;
-}
-
-void Shoulder_surgery::setOpener(engine::Vec2 p) {
-    if (openerSide < 1 || openerSide > 2) return;
+bool Shoulder_surgery::setOpener(engine::Vec2 p) {
+    if (openerSide < 1 || openerSide > 2) return false;
     engine::Sprite& opener = *openerInUse[openerSide - 1];
     opener.setPosition(p);
-    if (!touches(opener, *redPoints[0]) || opener.opacity() != openerFree) return;
+    if (!touches(opener, *redPoints[0]) || opener.opacity() != openerFree) return false;
     stepCode = code(S::OpenerSet);
     opener.stopAllActions();
     opener.setOpacity(openerSet);
@@ -153,6 +172,7 @@ void Shoulder_surgery::setOpener(engine::Vec2 p) {
     if (openerSide == 2) openerSide = bothSet;
     opener.run(engine::sequence(engine::jumpBy(settle, {0, 0}, settleHop, 1),
                                 engine::call([this] { toolCompleted(0); })));
+    return true;
 }
 
 void Shoulder_surgery::openerDone() {

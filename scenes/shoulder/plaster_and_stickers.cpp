@@ -1,14 +1,17 @@
 // The plaster and the stickers: the roll dragged onto the shoulder lays the first half of the
 // plaster, a tap on the roll the second; then the child decorates the plaster with as many
-// stickers as liked, and the done button opens the calendar whose flip is the healing time.
+// stickers as liked, and the done button opens the calendar whose flip is the healing time;
+// its close brings the scissors.
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/director.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -39,6 +42,15 @@ constexpr engine::Seconds stickerRest = 0.3s;
 constexpr int untouchedSticker = 255;
 constexpr int placedSticker = 254;
 constexpr engine::Seconds calendarOpens = 0.7s;
+// Once its pages are turned, the calendar waits a moment and closes with a praise and a burst.
+constexpr engine::Seconds calendarLingers = 0.2s;
+constexpr engine::Seconds calendarCloses = 0.7s;
+constexpr float calendarBurstFor = 2;
+
+// The roll's drop zone, red point 1, lies at the wound's lower right.
+constexpr Vec2 plasterDropZone{610.8f, 799.5f};
+constexpr float stickerThumbScale = 0.7f;
+constexpr engine::Seconds stickerGrows = 1s;
 
 // Sticker states: waiting for a pick, one held, one just placed, the decorating done.
 constexpr int stickerReady = 1;
@@ -53,29 +65,61 @@ engine::Action stopEffectsAndPraise(Shoulder_surgery& s) {
     });
 }
 
+// The sticker thumbnails grow onto the panel, each with its sound and the hint.
+std::vector<steps::Cue> stickersGrow(Shoulder_surgery& s) {
+    std::vector<steps::Cue> cues;
+    for (engine::Sprite* sticker : s.stickerThumbs) {
+        cues.push_back(
+            {sticker, engine::together(engine::scaleTo(stickerGrows, stickerThumbScale * s.units.scale()),
+                                       engine::call([&s] {
+                                           play("Entry_SFX.mp3");
+                                           s.HandIndicator(0);
+                                       }))});
+    }
+    return cues;
+}
+
 }  // namespace
+
+shoulder::Rows shoulder::plasterAndStickers(Shoulder_surgery& s) {
+    using H = Shoulder_surgery;
+    Rows r;
+    tool(r, S::PlasterWaiting, {.thumb = s.plasterThumb, .tool = s.plasterInUse});
+    tap(r, S::PlasterRoll, &H::tapPlasterRoll);
+    // The stickers and their done button test their own state, at any step.
+    anyTap(r, &H::pickSticker);
+    anyTap(r, &H::stickersDone);
+    arrival(r, S::ToPlaster, S::PlasterWaiting, oneThumb(s, *s.plasterThumb), [&s] {
+        s.plasterHalves = 1;
+        s.redPoints[0]->setPosition(at(s, plasterDropZone));
+    });
+    arrival(r, S::ToStickers, S::Stickers, stickersGrow(s), [&s] { s.stickerState = stickerReady; });
+    if (s.plasterHalves == 2) dragHint(r, S::PlasterWaiting, {{402.0f, 44.2f}, {624.0f, 743.7f}});
+    if (s.plasterHalves == 1) dragHint(r, S::PlasterWaiting, {{402.0f, 44.2f}, {480.0f, 848.2f}});
+    dragHint(r, S::Stickers, {{393.6f, 28.8f}, {393.6f, 801.4f}, {555.6f, 573.3f}});
+    if (s.plasterHalves == 2) dragHint(r, S::PlasterRoll, {{67.2f, 552.6f}, {69.6f, 554.4f}});
+    drag(r, S::PlasterWaiting, &H::layPlaster);
+    everyMove(r, &H::dragSticker);
+    end(r, S::PlasterRoll, &H::plasterDone);
+    return r;
+}
 
 // --- the plaster -----------------------------------------------------------------------------------
 
-bool Shoulder_surgery::pickPlaster(engine::Vec2 p) {
-    if (!plasterThumb->boundingBox().contains(p)) return false;
-    pickUp({.thumb = plasterThumb, .tool = plasterInUse}, p, S::PlasterInHand);
-    return true;
-}
-
-void Shoulder_surgery::layPlaster(engine::Vec2 p) {
+bool Shoulder_surgery::layPlaster(engine::Vec2 p) {
     plasterInUse->setPosition(p + rollGrip);
-    if (!touches(*plasterInUse, *redPoints[0])) return;
+    if (!touches(*plasterInUse, *redPoints[0])) return false;
     stepCode = code(S::PlasterRoll);
     engine::Director::get().audio().play("paper-rip.mp3", true);
     redPoints[0]->setPosition(at(*this, parked));
-    if (plasterHalves != 1) return;
+    if (plasterHalves != 1) return false;
     plasterHalves = 2;
     plasterHalf1->run(engine::progressTo(firstHalf, full));
     plasterInUse->setPosition(at(*this, firstRollFrom));
     plasterInUse->run(engine::sequence(engine::moveTo(firstRoll, at(*this, firstRollTo)), engine::flipX(true),
                                        stopEffectsAndPraise(*this),
                                        engine::call([this] { HandIndicator(0); })));
+    return true;
 }
 
 bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
@@ -131,9 +175,10 @@ bool Shoulder_surgery::pickSticker(engine::Vec2 p) {
     return false;
 }
 
-void Shoulder_surgery::dragSticker(engine::Vec2 p) {
-    if (stickerState != stickerHeld || !stickerInHand) return;
+bool Shoulder_surgery::dragSticker(engine::Vec2 p) {
+    if (stickerState != stickerHeld || !stickerInHand) return false;
     stickerInHand->setPosition(stickerLayer->toNodeSpace(toWorldSpace(p)));
+    return true;
 }
 
 bool Shoulder_surgery::dropSticker(engine::Vec2 p) {
@@ -187,6 +232,24 @@ bool Shoulder_surgery::stickersDone(engine::Vec2 p) {
     scheduleOnce(
         "calendar", [this] { calenderAction(0); }, calendarOpens);
     return true;
+}
+
+// --- the calendar --------------------------------------------------------------------------------
+
+void Shoulder_surgery::calenderAction(float) {
+    calendar.flip([this] { cl_completed(0); });
+}
+
+void Shoulder_surgery::cl_completed(float) {
+    calendar.backdrop->run(
+        engine::sequence(engine::delay(calendarLingers), engine::fadeTo(calendarCloses, 0)));
+    setRandom_Soun();
+    stepDoneBurst(redPoints[2]->position());
+    stepBurst->setDuration(calendarBurstFor);
+    calendar.layer->run(engine::sequence(
+        engine::delay(calendarLingers),
+        engine::together(engine::scaleTo(calendarCloses, 0), engine::call([] { play("pop_up_open.mp3"); })),
+        engine::call([this] { tool_come(0); })));
 }
 
 }  // namespace game

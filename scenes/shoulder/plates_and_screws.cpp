@@ -1,11 +1,15 @@
 // Plates and screws, still in the bone pop-up: the child lays two joint plates over the mended
 // bone, the four screws fall into their holes, and the driver set on the first screw turns it;
-// the driver then goes from screw to screw by itself (`ScrewManage`).
+// the driver then goes from screw to screw by itself (`ScrewManage`), driving screws 2 to 4.
+
+#include <algorithm>
+#include <array>
 
 #include "engine/director.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -29,29 +33,114 @@ constexpr float pressDepth = 20;
 constexpr Vec2 secondScrewSpot{357.6f, 587.7f};
 constexpr int drivingDone = 6;
 
+// The driver's chain from hole 2 on: where it goes next, and how far the screw under it sinks.
+struct ScrewTurn {
+    int hole;
+    float sink;
+    Vec2 next;
+};
+constexpr std::array screwTurns{
+    ScrewTurn{2, 9, {482.4f, 656.2f}}, ScrewTurn{3, 13, {481.2f, 628.3f}},
+    ScrewTurn{4, 13, {881.2f, 628.3f}},  // away to the right: the last screw is in
+};
+
 constexpr Vec2 screwsBurst{410.4f, 521.0f};
+
+// The screws fall into their holes half a second apart, each with its sound 0.6 s after it
+// starts, and the driver comes once all are in.
+constexpr std::array screwHoles{Vec2{332.4f, 508.8f}, Vec2{340.8f, 481.1f}, Vec2{464.4f, 560.2f},
+                                Vec2{461.4f, 530.2f}};
+constexpr engine::Seconds screwsApart = 0.5s;
+constexpr engine::Seconds screwSounds = 0.6s;
+constexpr engine::Seconds screwFalls = 0.8s;
+constexpr engine::Seconds screwsFallFor = 2.3s;
+
 constexpr engine::Seconds popupClosesAfter = 1s;
+
+bool isHole(const Shoulder_surgery& s, int number) {
+    return number >= 1 && number <= static_cast<int>(s.holeMarks.size());
+}
+
+// A hole mark shows and pulses; an earlier pulse on it goes on.
+void markPulse(Shoulder_surgery& s, int number) {
+    if (!isHole(s, number)) return;
+    engine::Sprite& mark = *s.holeMarks[number - 1];
+    mark.setVisible(true);
+    mark.run(pulse(0.7f * s.units.scale(), s.units.scale(), 0.5s));
+}
+
+// The mark of the hole the driver goes to, drawn over the plates, pulses: the driver's hint.
+void pulseDueHole(Shoulder_surgery& s) {
+    if (!isHole(s, s.holeIndex)) return;
+    s.holeMarks[s.holeIndex - 1]->setLocalZOrder(holeMarkOrder);
+    markPulse(s, s.holeIndex);
+}
+
+// Caught while it rises, the driver never reaches the hint that shows the first screw's mark,
+// and the driver works only on a mark that shows: the pick-up shows it then.
+void showDueHole(Shoulder_surgery& s) {
+    if (isHole(s, s.holeIndex) && !s.holeMarks[s.holeIndex - 1]->isVisible()) pulseDueHole(s);
+}
+
+// The screws fall into their holes one after another, and then the driver comes.
+void screwsFall(Shoulder_surgery& s) {
+    for (std::size_t k = 0; k < s.screws.size(); ++k) {
+        engine::Sprite& screw = *s.screws[k];
+        screw.stopAllActions();
+        screw.setVisible(true);
+        const engine::Seconds wait = screwsApart * static_cast<double>(k);
+        s.kit.start(shoulder::arrivalSound(s, wait + screwSounds, "woosh.mp3"));
+        screw.run(
+            engine::sequence(engine::delay(wait),
+                             engine::moveTo(screwFalls, at(s, screwHoles[k])).eased(engine::Ease::BackIn)));
+    }
+    after(s, screwsFallFor, [&s] { s.tool_come(0); });
+}
 
 }  // namespace
 
-// --- the plates ----------------------------------------------------------------------------------------
-
-bool Shoulder_surgery::pickPlate(engine::Vec2 p) {
-    if (plateIndex < 1 || plateIndex > 2) return false;
-    engine::Sprite* plate = plateThumbs[plateIndex - 1];
-    if (!plate->boundingBox().contains(p)) return false;
-    // The plate is its own tool; its mark shows where it goes.
-    pickUp({.thumb = plate, .tool = plate}, p, S::PlateInHand);
-    plateMarks[plateIndex - 1]->setVisible(true);
-    return true;
+shoulder::Rows shoulder::platesAndScrews(Shoulder_surgery& s) {
+    using H = Shoulder_surgery;
+    Rows r;
+    // The plate of the moment is its own tool; its mark shows where it goes.
+    if (s.plateIndex >= 1 && s.plateIndex <= 2) {
+        own(r, S::PlateWaiting, {.tool = s.plateThumbs[s.plateIndex - 1], .then = [](H& h) {
+                                     h.plateMarks[h.plateIndex - 1]->setVisible(true);
+                                 }});
+    }
+    tool(r, S::DriverWaiting, {.thumb = s.driverThumb, .tool = s.driverInUse, .then = showDueHole});
+    arrival(r, S::ToPlates, S::PlateWaiting,
+            {arrivalSound(s, 0.9s), rise(s, *s.plateThumbs[0], 0.5s, {274.8f, 63.1f}),
+             rise(s, *s.plateThumbs[1], 0.5s, {463.2f, 67.6f}, true)},
+            [&s] { s.plateIndex = 1; });
+    arrival(r, S::ToDriver, S::DriverWaiting,
+            {arrivalSound(s, 0.9s), rise(s, *s.driverThumb, 0.5s, shoulder::panelSpot, true)},
+            [&s] { s.holeIndex = 1; });
+    arrival(r, S::ToScrews, S::ToDriver, {}, [&s] { screwsFall(s); });
+    if (s.plateIndex == 2) dragHint(r, S::PlateWaiting, {{477.6f, 13.5f}, {475.2f, 31.5f}});
+    if (s.plateIndex == 1) dragHint(r, S::PlateWaiting, {{284.4f, 26.1f}, {283.2f, 32.5f}});
+    // The driver's hint is the pulse of the mark it goes to.
+    r.hints.push_back({.waiting = code(S::DriverWaiting), .kind = steps::HintRow::Kind::Tap, .also = [&s] {
+                           pulseDueHole(s);
+                       }});
+    r.hints.push_back({.waiting = code(S::ScrewWaiting), .kind = steps::HintRow::Kind::Tap, .also = [&s] {
+                           markPulse(s, s.screwIndex);
+                       }});
+    drag(r, S::PlateWaiting, &H::layPlate);
+    drag(r, S::DriverWaiting, &H::driveScrew);
+    end(r, S::PlateLaid, &H::plateDone);
+    end(r, S::ScrewsTurning, &H::screwsDone);
+    return r;
 }
 
-void Shoulder_surgery::layPlate(engine::Vec2 p) {
-    if (plateIndex < 1 || plateIndex > 2) return;
+// --- the plates ----------------------------------------------------------------------------------------
+
+bool Shoulder_surgery::layPlate(engine::Vec2 p) {
+    if (plateIndex < 1 || plateIndex > 2) return false;
     engine::Sprite& plate = *plateThumbs[plateIndex - 1];
     engine::Sprite& mark = *plateMarks[plateIndex - 1];
     plate.setPosition(p);
-    if (!touches(plate, mark)) return;
+    if (!touches(plate, mark)) return false;
     stepCode = code(S::PlateLaid);
     play("maker_knife_cut.mp3");
     plate.setPosition(mark.position());
@@ -61,6 +150,7 @@ void Shoulder_surgery::layPlate(engine::Vec2 p) {
         setRandom_Soun();
         toolCompleted(0);
     });
+    return true;
 }
 
 void Shoulder_surgery::plateDone() {
@@ -77,28 +167,12 @@ void Shoulder_surgery::plateDone() {
 
 // --- the driver ----------------------------------------------------------------------------------------
 
-bool Shoulder_surgery::pickDriver(engine::Vec2 p) {
-    if (!driverThumb->boundingBox().contains(p)) return false;
-    pickUp({.thumb = driverThumb, .tool = driverInUse}, p, S::DriverInHand);
-    // Caught while it rises, the driver never reaches the hint that shows the first screw's
-    // mark, and the driver works only on a mark that shows.
-    if (holeIndex >= 1 && holeIndex <= static_cast<int>(holeMarks.size())) {
-        engine::Sprite& mark = *holeMarks[holeIndex - 1];
-        if (!mark.isVisible()) {
-            mark.setLocalZOrder(holeMarkOrder);
-            mark.setVisible(true);
-            mark.run(pulse(0.7f * units.scale(), units.scale(), 0.5s));
-        }
-    }
-    return true;
-}
-
-void Shoulder_surgery::driveScrew(engine::Vec2 p) {
+bool Shoulder_surgery::driveScrew(engine::Vec2 p) {
     driverInUse->setPosition(p);
     tipProbe->setPosition(p + driverTip);
-    if (holeIndex < 1 || holeIndex > static_cast<int>(holeMarks.size())) return;
+    if (holeIndex < 1 || holeIndex > static_cast<int>(holeMarks.size())) return false;
     engine::Sprite& mark = *holeMarks[holeIndex - 1];
-    if (!mark.isVisible() || !touches(*tipProbe, mark)) return;
+    if (!mark.isVisible() || !touches(*tipProbe, mark)) return false;
     stepCode = code(S::ScrewsTurning);
     holeIndex = 2;
     engine::Director::get().audio().play("K619_screw_rotate.mp3", true);
@@ -114,6 +188,7 @@ void Shoulder_surgery::driveScrew(engine::Vec2 p) {
     driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), stopSounds(),
                                 engine::moveTo(press, at(*this, secondScrewSpot)),
                                 engine::call([this] { ScrewManage(0); })));
+    return true;
 }
 
 void Shoulder_surgery::screwsDone() {
@@ -130,6 +205,24 @@ void Shoulder_surgery::screwsDone() {
     stepDoneChime(at(*this, screwsBurst));
     stepCode = code(S::ClosingTaps);
     after(*this, popupClosesAfter, [this] { tool_come(0); });
+}
+
+void Shoulder_surgery::ScrewManage(float) {
+    const auto* turn = std::find_if(screwTurns.begin(), screwTurns.end(),
+                                    [this](const ScrewTurn& t) { return t.hole == holeIndex; });
+    if (turn == screwTurns.end()) return;
+    const bool last = turn->hole == screwTurns.back().hole;
+    holeIndex = turn->hole + 1;
+    engine::Director::get().audio().play("K619_screw_rotate.mp3", true);
+    engine::Sprite& screw = *screws[turn->hole - 1];
+    screw.run(engine::animate({"scru_2.png", "scru_3.png"}, screwFrame));
+    screw.run(engine::moveBy(screwSinks, {0, -turn->sink}));
+    // Driver 1 travels from screw to screw; the others never move.
+    engine::Sprite& driver = *driverAtHole[0];
+    const engine::Action then =
+        last ? engine::call([this] { toolCompleted(0); }) : engine::call([this] { ScrewManage(0); });
+    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), stopSounds(),
+                                engine::moveTo(press, at(*this, turn->next)), then));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -34,17 +35,24 @@ using shoulder::departure;
 
 }  // namespace
 
-bool Shoulder_surgery::pickScissors(engine::Vec2 p) {
+shoulder::Rows shoulder::scissorsAndFinale(Shoulder_surgery& s) {
+    using H = Shoulder_surgery;
+    Rows r;
     // No box to hit: any touch at this step takes the scissors.
-    pickUp({.thumb = scissorsPanel, .tool = scissorsInUse}, p, S::ScissorsInHand);
-    return true;
+    tool(r, S::ScissorsWaiting, {.thumb = s.scissorsPanel, .tool = s.scissorsInUse, .anywhere = true});
+    arrival(r, S::Calendar, S::ScissorsWaiting,
+            {arrivalSound(s, 0.3s), rise(s, *s.scissorsPanel, 0s, shoulder::panelSpot, true)});
+    dragHint(r, S::ScissorsWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
+    drag(r, S::ScissorsWaiting, &H::cutPlaster);
+    end(r, S::PlasterCut, &H::levelFinale);
+    return r;
 }
 
-void Shoulder_surgery::cutPlaster(engine::Vec2 p) {
+bool Shoulder_surgery::cutPlaster(engine::Vec2 p) {
     scissorsInUse->setPosition(p);
     scissorsInUse->setGlobalZOrder(scissorsOrder);
     tipProbe->setPosition(p + bladeTip);
-    if (!touches(*tipProbe, *plasterHalf1)) return;
+    if (!touches(*tipProbe, *plasterHalf1)) return false;
     stepCode = code(S::PlasterCut);
     engine::Director::get().audio().play("art_paper_scissors.mp3", true);
     scissorsInUse->setPosition(at(*this, cutFrom));
@@ -62,6 +70,7 @@ void Shoulder_surgery::cutPlaster(engine::Vec2 p) {
                                             scissorsPanel->setVisible(true);
                                             toolCompleted(0);
                                         })));
+    return true;
 }
 
 void Shoulder_surgery::levelFinale() {

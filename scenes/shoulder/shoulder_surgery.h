@@ -6,9 +6,9 @@
 // Everything the treatment will show is built at creation, hidden, parked or at scale 0, and is
 // never removed. Series are arrays whose entry 0 is the item the treatment calls 1.
 //
-// One file holds one stretch of the treatment: its pick-ups, drags, hits and step ends. A
-// stretch adds its handlers below and one row for each of them in the tables of
-// step_machine.cpp; `tool_come` and `HandIndicator` (arrivals.cpp) already know every step.
+// One file holds one stretch of the treatment: its rows (pick-ups, drags, fly-backs, step ends)
+// and the handlers they name, which are declared below; step_machine.cpp joins the stretches'
+// rows into the level's table. `tool_come` and `HandIndicator` (arrivals.cpp) know every step.
 
 #include <array>
 #include <cstdint>
@@ -23,6 +23,8 @@
 #include "scenes/common/healing_clock.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/level_buttons.h"
+#include "scenes/common/step_kit.h"
+#include "scenes/common/tool_drag.h"
 #include "scenes/common/xray_window.h"
 #include "scenes/shoulder/step_kit.h"
 #include "shell/design_units.h"
@@ -146,7 +148,7 @@ public:
     /// Keys do nothing in this scene: it leaves only by its level button.
     void keyReleased(engine::KeyCode key);
 
-    // --- arrivals, hints, praise (arrivals.cpp, praise_calendar_screws.cpp) --------------------
+    // --- arrivals and hints (arrivals.cpp), praise (step_machine.cpp), calendar, screws -------
 
     /// Brings the next step's tools onto the panel and writes its waiting value.
     void tool_come(float);
@@ -154,11 +156,12 @@ public:
     void HandIndicator(float);
     /// One praise voice at random.
     void setRandom_Soun();
-    /// Turns the calendar's pages, 0.3 s apart; ends in `cl_completed`.
+    /// Turns the calendar's pages, 0.3 s apart; ends in `cl_completed` (plaster_and_stickers.cpp).
     void calenderAction(float);
     /// Closes the calendar with a praise and a burst, and brings the scissors.
     void cl_completed(float);
-    /// Drives the next of screws 2 to 4; after the fourth the driver step ends.
+    /// Drives the next of screws 2 to 4; after the fourth the driver step ends
+    /// (plates_and_screws.cpp).
     void ScrewManage(float);
 
     // --- the step machine (step_machine.cpp) ----------------------------------------------------
@@ -177,34 +180,12 @@ public:
     /// The departure sound, 0.5 s from now.
     void departureSound();
 
-    /// What a pick-up shows, hides and stops: the common shape of every pick-up.
-    struct Pick {
-        engine::Sprite* thumb = nullptr;  ///< hidden at the pick-up, its place the tool's home
-        engine::Sprite* tool = nullptr;   ///< shown at the pick-up
-        bool toFinger = true;             ///< the tool jumps to the finger (else stays where it is)
-        engine::Node* home = nullptr;     ///< whose position is home, when not the thumbnail's
-    };
-    /// Picks a tool up and writes `inHand`: tap sound, hint away, the arrival settled.
-    void pickUp(const Pick& pick, engine::Vec2 finger, ShoulderStep inHand);
-    /// Puts the nodes of the last arrival on their targets, once: a tool caught while it rises
-    /// gets its panel place as home, not the point where the finger met it.
-    void settleArrival();
-    /// A node of the arrival waits `wait`, then rises onto `target` (a design point) in 0.8 s with a
-    /// little overshoot; `hint` then shows the hint.
-    void rise(engine::Node& node, engine::Seconds wait, engine::Vec2 target, bool hint = false);
-    /// Notes a node's rise of the current arrival, so that a pick-up can settle it.
-    void noteArrival(engine::Node& node, engine::ActionHandle rise, engine::Vec2 target);
-
     // --- the examination: hammer, x-ray, injection (examination.cpp) ---------------------------
 
-    /// Pick-ups at 1, 6 and 10; true when the touch took the tool.
-    bool pickHammer(engine::Vec2 p);
-    bool pickXray(engine::Vec2 p);
-    bool pickInjection(engine::Vec2 p);
     /// Drags at 2, 7 and 11.
-    void tapWithHammer(engine::Vec2 p);
-    void lookThroughXray(engine::Vec2 p);
-    void inject(engine::Vec2 p);
+    bool tapWithHammer(engine::Vec2 p);
+    bool lookThroughXray(engine::Vec2 p);
+    bool inject(engine::Vec2 p);
     /// Step ends at 4, 8 and 12.
     void hammerTestDone();
     void fractureDone();
@@ -215,6 +196,8 @@ public:
     /// The gel's and the cream's common part (gel_and_clock.cpp). At the pick-up the bottle and
     /// its cap stop rising, and the cap, its place kept, is set down at `aside`.
     void setCapAside(engine::Sprite& bottle, engine::Sprite& cap, engine::Vec2 aside);
+    /// An applicator let go early: its cap goes back to its place and the loaded tip away.
+    void putCapBack(engine::Sprite& cap, engine::Sprite& loaded);
     /// At each move the applicator hangs from the finger with its loaded tip showing; true when
     /// the tip meets `layer`.
     bool applicatorMeets(engine::Sprite& applicator, engine::Sprite& loaded, engine::Vec2 p,
@@ -225,24 +208,19 @@ public:
                              engine::Sprite& loaded, engine::Vec2 burstAt,
                              void (Shoulder_surgery::*then)(float));
 
-    /// Pick-up at 14 from the bottle or the applicator (gel_and_clock.cpp).
-    bool pickGel(engine::Vec2 p);
     /// Drag at 15: the loaded tip rubs gel onto the shoulder and fills the bar.
-    void rubGel(engine::Vec2 p);
+    bool rubGel(engine::Vec2 p);
     /// Step ends at 17, 18 and 19: the gel things leave, the clock turns, the clock closes.
     void gelDone();
     void clockStarts();
     void clockDone();
 
-    /// Pick-ups at 21, 25 and 29, and a tap on the cut at 32 (marker_and_openers.cpp).
-    bool pickMarker(engine::Vec2 p);
-    bool pickCutter(engine::Vec2 p);
-    bool pickOpener(engine::Vec2 p);
+    /// A tap on the cut at 32 (marker_and_openers.cpp).
     bool tapWound(engine::Vec2 p);
     /// Drags at 22, 26 and 30: the line is drawn, then cut, and an opener is set in the cut.
-    void drawMarkerLine(engine::Vec2 p);
-    void cutAlongLine(engine::Vec2 p);
-    void setOpener(engine::Vec2 p);
+    bool drawMarkerLine(engine::Vec2 p);
+    bool cutAlongLine(engine::Vec2 p);
+    bool setOpener(engine::Vec2 p);
     /// Step ends at 23, 27 and 31.
     void markerDone();
     void cutDone();
@@ -250,24 +228,17 @@ public:
 
     /// The bone pop-up opens at 33 (bone_popup.cpp).
     void openBonePopup();
-    /// Pick-ups at 34, 38 and 41.
-    bool pickBoneCutter(engine::Vec2 p);
-    bool pickBlueBone(engine::Vec2 p);
-    bool pickShapingCutter(engine::Vec2 p);
     /// Drags at 35, 39 and 42: the cracked piece is cut out, the blue piece laid in and shaped.
-    void cutBone(engine::Vec2 p);
-    void layBlueBone(engine::Vec2 p);
-    void shapeBone(engine::Vec2 p);
+    bool cutBone(engine::Vec2 p);
+    bool layBlueBone(engine::Vec2 p);
+    bool shapeBone(engine::Vec2 p);
     /// Step ends at 36 and 43.
     void boneCutDone();
     void boneShaped();
 
-    /// Pick-ups at 45 and 53 (plates_and_screws.cpp).
-    bool pickPlate(engine::Vec2 p);
-    bool pickDriver(engine::Vec2 p);
-    /// Drags at 46 and 54: a plate onto its mark, the driver onto the first screw.
-    void layPlate(engine::Vec2 p);
-    void driveScrew(engine::Vec2 p);
+    /// Drags at 46 and 54 (plates_and_screws.cpp): a plate onto its mark, the driver onto the first screw.
+    bool layPlate(engine::Vec2 p);
+    bool driveScrew(engine::Vec2 p);
     /// Step ends at 47 and 55.
     void plateDone();
     void screwsDone();
@@ -414,35 +385,44 @@ public:
     LevelButtons buttons;
     engine::ParticleSystem* stepBurst = nullptr;
 
+    // --- the steps' rows and their dispatcher -------------------------------------------------------
+
+    /// The thumbnails that show again once a released tool is home.
+    ToolReturns returns;
+    /// Runs the table's rows (stretches.h): a tool let go flies home in `FlyBack`, and its step
+    /// waits again, with its hint, once it is there.
+    steps::StepKit<Shoulder_surgery> kit{*this,
+                                         {.code = &Shoulder_surgery::stepCode,
+                                          .home = &Shoulder_surgery::savedPosition,
+                                          .returns = &Shoulder_surgery::returns,
+                                          .hint = &Shoulder_surgery::hint,
+                                          .backSoundAfter = engine::Seconds{0.3},
+                                          .inFlight = code(ShoulderStep::FlyBack),
+                                          .replayHint = &Shoulder_surgery::hintAgain,
+                                          .showHint = &Shoulder_surgery::showHint}};
+
     // --- the last stretch: closing, cotton, stitching, cream, plaster, stickers, scissors -------
 
     /// A closing tap at 56 (closing.cpp); the third also picks opener 1 when the finger is on it.
     bool tapToClose(engine::Vec2 p);
-    /// Pick-up at 57 of the opener that is due.
-    bool pickOpenerOut(engine::Vec2 p);
     /// Drag at 58: the opener follows the finger down to the panel.
-    void takeOpenerOut(engine::Vec2 p);
+    bool takeOpenerOut(engine::Vec2 p);
     /// Step end at 59: the next opener, or the wound ready for the cotton.
     void openerOutDone();
 
-    /// Pick-ups at 61, 65 and 69 (cotton_stitch_cream.cpp).
-    bool pickCotton(engine::Vec2 p);
-    bool pickStitching(engine::Vec2 p);
-    bool pickCream(engine::Vec2 p);
-    /// Drags at 62, 66 and 70.
-    void wipeBlood(engine::Vec2 p);
-    void stitch(engine::Vec2 p);
-    void spreadCream(engine::Vec2 p);
+    /// Drags at 62, 66 and 70 (cotton_stitch_cream.cpp).
+    bool wipeBlood(engine::Vec2 p);
+    bool stitch(engine::Vec2 p);
+    bool spreadCream(engine::Vec2 p);
     /// Step ends at 63, 67 and 71.
     void cottonDone();
     void stitchingDone();
     void creamDone();
 
-    /// Pick-up at 73 and the tap on the roll at 75 (plaster_and_stickers.cpp).
-    bool pickPlaster(engine::Vec2 p);
+    /// The tap on the roll at 75 (plaster_and_stickers.cpp).
     bool tapPlasterRoll(engine::Vec2 p);
     /// Drag at 74: the first half is laid when the roll meets its drop zone.
-    void layPlaster(engine::Vec2 p);
+    bool layPlaster(engine::Vec2 p);
     /// Step end at 75, once the second half is laid.
     void plasterDone();
     /// At any step while a sticker may be taken: a new sticker from the thumbnail touched.
@@ -450,14 +430,14 @@ public:
     /// At any step: the done button ends the decorating and opens the calendar.
     bool stickersDone(engine::Vec2 p);
     /// At any step while a sticker is held: it follows the finger.
-    void dragSticker(engine::Vec2 p);
+    bool dragSticker(engine::Vec2 p);
     /// The release at `p` of a held sticker: on a spot it stays, at `p`; elsewhere it flies
     /// back. True when a sticker was held.
     bool dropSticker(engine::Vec2 p);
 
     /// Pick-up at 79, from anywhere; drag at 80; the finale at 81 (scissors_and_finale.cpp).
     bool pickScissors(engine::Vec2 p);
-    void cutPlaster(engine::Vec2 p);
+    bool cutPlaster(engine::Vec2 p);
     void levelFinale();
 
 private:
@@ -477,14 +457,10 @@ private:
     void beginStep(engine::Vec2 p);
     void dragStep(engine::Vec2 p);
     void releaseTool(engine::Vec2 p);
-
-    // The nodes the arrival in progress moves, and where each one lands.
-    struct Landing {
-        engine::Node* node;
-        engine::ActionHandle rise;
-        engine::Vec2 target;
-    };
-    std::vector<Landing> arrival_;
+    // The due step's hint again, as a released tool lands home.
+    void hintAgain();
+    // Shows a hint row: the hint hand's drag along its path.
+    void showHint(const steps::HintRow& row, engine::Seconds);
 };
 
 }  // namespace game

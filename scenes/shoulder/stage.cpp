@@ -53,6 +53,9 @@ constexpr int popupOrder = 100;
 constexpr int cutHalfOrder = 900;
 constexpr int cottonOrder = 9;
 constexpr int bladeOrder = -6;  // behind the bone cutter it belongs to
+// His face in pain lies on his own face in the pain flash's picture, and under its red edge.
+constexpr Vec2 ouchFacePlace{150, 899};
+constexpr int ouchFaceOrder = -1;
 
 engine::Sprite* hidden(engine::Sprite* sprite) {
     sprite->setVisible(false);
@@ -96,6 +99,8 @@ void Shoulder_surgery::buildBody() {
     }
     redScreen = hidden(addSprite(*this, "Red_Screen.png", {384, 512}, design(), u));
     redScreen->run(engine::forever(engine::sequence(engine::fadeTo(0.25s, 255), engine::fadeTo(0.25s, 150))));
+    redScreen->addChild(engine::make<engine::Sprite>("body_ouch.png"), ouchFaceOrder)
+        ->setPosition(ouchFacePlace);
     for (std::size_t i = 0; i < stitchPins.size(); ++i) {
         stitchPins[i] = hidden(addSprite(*this, "stitching_pin.png", stitchPlaces[i], design(), u));
         stitchPins[i]->setTag(markTag);

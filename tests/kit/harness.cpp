@@ -13,6 +13,7 @@
 #include "engine/headless/offscreen_renderer.h"
 #include "engine/headless/quiet_audio.h"
 #include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/ttf_fonts.h"
 
 namespace testkit {
 
@@ -37,6 +38,7 @@ struct Harness::Backends {
     std::unique_ptr<engine::SoundBook> audio;
     engine::QuietAudio* quiet = nullptr;  // the audio, when it only keeps books
     engine::MemorySettings settings;
+    engine::TtfFonts fonts;
 };
 
 Harness::Harness(HarnessOptions options) : backends_(std::make_unique<Backends>()) {
@@ -73,6 +75,7 @@ Harness::Harness(HarnessOptions options) : backends_(std::make_unique<Backends>(
     platform.renderer = b.renderer.get();
     platform.audio = b.audio.get();
     platform.settings = &b.settings;
+    platform.fonts = &b.fonts;
     platform.frameSize = engine::designSize;
     director_ = std::make_unique<engine::Director>(platform);
     director_->setDesignSize(engine::designSize);

@@ -22,7 +22,8 @@
 // and the process's resident memory after each round goes to the error stream, so that memory
 // that grows from round to round shows.
 //
-// Exit status: 0 when every play reached its end; 1 when one did not; 2 for bad usage.
+// Exit status: 0 when every play reached its end; 1 when one did not, or when the game cannot
+// start (after printing "error: ..." on standard output); 2 for bad usage.
 
 #include <SDL.h>
 
@@ -36,6 +37,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -188,11 +190,22 @@ int main(int argc, char** argv) {
     if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     bool allFinished = true;
-    std::cout << "scene\topen_ms\tdecode_ms\tframe_p50_ms\tframe_p99_ms\tdraws_max\ttexture_mb\n";
+    bool headed = false;
     for (const std::string& scene : scenes) {
         double firstResident = 0;
         for (int round = 1; round <= rounds; ++round) {
-            const Row r = measure(scene, every);
+            Row r;
+            try {
+                r = measure(scene, every);
+            } catch (const std::exception& e) {
+                // No resources, no graphics context: nothing can be measured.
+                std::cout << "error: " << e.what() << '\n' << std::flush;
+                return 1;
+            }
+            if (!headed) {
+                std::cout << "scene\topen_ms\tdecode_ms\tframe_p50_ms\tframe_p99_ms\tdraws_max\ttexture_mb\n";
+                headed = true;
+            }
             allFinished = allFinished && r.finished;
             std::printf("%s\t%.1f\t%.1f\t%.3f\t%.3f\t%d\t%.1f\n", r.scene.c_str(), r.openMs, r.decodeMs,
                         r.frameP50, r.frameP99, r.drawsMax, r.textureMb);

@@ -1,0 +1,71 @@
+#pragma once
+// The flu treatment's stretches, each giving the rows of its tools and its part of the stages to
+// the treatment's table, and the few ways the treatment writes a row. There is no step code: every
+// row hears every touch and tests the states it reads, a drag runs while its tool's state says
+// "in hand", and a release flies home every tool still held.
+
+#include "scenes/common/step_kit.h"
+#include "scenes/flu/flue_care_view.h"
+
+namespace game::flu {
+
+using Rows = steps::Rows<FlueCareVIew>;
+using Handler = steps::Handler<FlueCareVIew>;
+using Held = steps::Check<FlueCareVIew>;
+using Then = steps::Extra<FlueCareVIew>;
+using Stages = panel::StageRows<FlueCareVIew, Stage, Hint>;
+using StageEntry = panel::StageEntry<FlueCareVIew, Stage, Hint>;
+using HintCase = panel::HintCaseOf<Hint>;
+
+/// A stretch: the rows of its tools, and its stages' arrivals, departures and hints.
+struct Stretch {
+    Rows rows;
+    Stages stages;
+};
+
+/// The whole treatment, the stretches joined in playing order.
+Stretch table(FlueCareVIew& s);
+
+// One stretch a file, in playing order.
+/// mask_and_thermometer.cpp: the mask onto the face, the thermometer onto the forehead.
+Stretch maskAndThermometer(FlueCareVIew& s);
+/// mixing.cpp: the four bottles poured, the dropper dipped and tapped, the worn mask tapped.
+Stretch mixing(FlueCareVIew& s);
+/// mouth_and_germs.cpp: the nose drops, the rising germs, the germ killer.
+Stretch noseDropsAndGerms(FlueCareVIew& s);
+/// laser_and_mouth.cpp: the laser over the marks, the mouth cleaning tool over the masses.
+Stretch laserAndMouth(FlueCareVIew& s);
+/// glucose_and_nose.cpp: the drip needle into the bottle, the nose tapped open and cleaned.
+Stretch glucoseAndNose(FlueCareVIew& s);
+/// hand_and_blood.cpp: the blanket, the hand tapped open, cleaned and its blood sample taken.
+Stretch handAndBlood(FlueCareVIew& s);
+/// blood_test.cpp: the sample onto the slide, the germs caught with the magnifier.
+Stretch bloodTest(FlueCareVIew& s);
+/// eyes_and_finale.cpp: the eyes tapped open, a drop in each, the dust rubbed out.
+Stretch eyes(FlueCareVIew& s);
+
+// --- the treatment's rows ---------------------------------------------------------------------
+
+/// Whether a stage node's arrival, or departure, plays "tools_comes.mp3".
+inline constexpr bool sound = true;
+inline constexpr bool silent = false;
+/// How a drag hint's hand is turned: pointing sideways (up to the mixing dropper), or upright.
+inline constexpr float sideways = -90;
+inline constexpr float upright = 0;
+
+/// True while the tool's state says it is in hand.
+template <engine::Sprite* FlueCareVIew::*Tool>
+bool held(const FlueCareVIew& s) {
+    return FlueCareVIew::state(*(s.*Tool)) == InHand;
+}
+
+/// A pick-up or tap, tried on every touch; the touch goes on to the later rows either way.
+void pick(Rows& r, Handler handler);
+/// A drag, run on every move while `carrier` says its tool is in hand; the walk goes on.
+void drag(Rows& r, Held carrier, Handler handler);
+/// An early release, while `carrier` says in hand: `atOnce` gives the tool its state back, and
+/// `moved` flies home to the design point `home` with the landing sound, where `landed` runs.
+void flyBack(Rows& r, const FlueCareVIew& s, Held carrier, engine::Node* moved, engine::Vec2 home,
+             Then atOnce, Then landed = nullptr);
+
+}  // namespace game::flu
