@@ -25,7 +25,8 @@ bool FlueVew::pickLitter(Vec2 p) {
     int hit = 0;
     for (std::size_t k = 0; k < litterCount; ++k) {
         const engine::Sprite& item = *litter[k];
-        if (item.boundingBox().contains(p) && item.opacity() == LitterAvailable && item.rotation() == 0) {
+        if (item.boundingBox().contains(p) && item.opacity() == LitterAvailable &&
+            item.rotation() == lyingTurn) {
             hit = static_cast<int>(k) + 1;
         }
     }
@@ -43,7 +44,7 @@ bool FlueVew::pickLitter(Vec2 p) {
 
 bool FlueVew::dragLitter(Vec2 p) {
     engine::Sprite& item = chosen();
-    if (item.opacity() != LitterInHand || item.rotation() != 0) return false;
+    if (item.opacity() != LitterInHand || item.rotation() != lyingTurn) return false;
     panel::stopHint(*hintHand);
     item.setPosition(p);
     if (!touches(item, *binZone)) return false;
@@ -62,7 +63,7 @@ namespace {
 template <std::size_t K>
 bool litterHeld(const FlueVew& s) {
     const engine::Sprite& item = *s.litter[K];
-    return item.opacity() == LitterInHand && item.rotation() == 0;
+    return item.opacity() == LitterInHand && item.rotation() == FlueVew::lyingTurn;
 }
 
 // Let go off the bin, item K waits until it has landed, and the others wait a little longer.
