@@ -511,12 +511,7 @@ private:
     // once they all exist.
     steps::Rows<FlueCareVIew> rows_;
     panel::StageRows<FlueCareVIew, flu::Stage, flu::Hint> stages_;
-    steps::StepKit<FlueCareVIew> kit_{*this,
-                                      {.returns = &FlueCareVIew::returns_,
-                                       .flight = panel::flyBackTime,
-                                       .lockTouch = true,
-                                       .landSound = panel::landingSound,
-                                       .releasesEvery = true}};
+    steps::StepKit<FlueCareVIew> kit_{*this, panel::stageWiring(&FlueCareVIew::returns_, true)};
 };
 
 }  // namespace game

@@ -171,11 +171,7 @@ private:
     // Every pick-up, tap, drag and early release, the stretches joined in playing order; made
     // once the room's nodes exist.
     steps::Rows<FlueVew> rows_;
-    steps::StepKit<FlueVew> kit_{*this,
-                                 {.returns = &FlueVew::returns,
-                                  .flight = panel::flyBackTime,
-                                  .landSound = panel::landingSound,
-                                  .releasesEvery = true}};
+    steps::StepKit<FlueVew> kit_{*this, panel::stageWiring(&FlueVew::returns)};
 };
 
 }  // namespace game

@@ -84,13 +84,8 @@ void litterLanded(FlueVew& s) {
 
 template <std::size_t... K>
 void litterFlyBacks(steps::Rows<FlueVew>& r, const FlueVew& s, std::index_sequence<K...> /*items*/) {
-    (r.flyBacks.push_back({.frames = {s.litter[K]},
-                           .hintBack = steps::HintBack::None,
-                           .also = litterLetGo<K>,
-                           .due = steps::Due::AnyStep,
-                           .held = litterHeld<K>,
-                           .homeAt = s.litterHomes[K]->position(),
-                           .landed = litterLanded<K>}),
+    (panel::flyBackRow<FlueVew>(r, litterHeld<K>, s.litter[K], s.litterHomes[K]->position(), litterLetGo<K>,
+                                litterLanded<K>),
      ...);
 }
 
@@ -98,9 +93,8 @@ void litterFlyBacks(steps::Rows<FlueVew>& r, const FlueVew& s, std::index_sequen
 
 steps::Rows<FlueVew> FlueVew::litterRows() {
     steps::Rows<FlueVew> r;
-    r.pickUps.push_back(
-        {.take = &FlueVew::pickLitter, .due = steps::Due::AnyStep, .walk = steps::Walk::GoOn});
-    r.drags.push_back({.drag = &FlueVew::dragLitter, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
+    panel::pickRow<FlueVew>(r, &FlueVew::pickLitter);
+    panel::dragRow<FlueVew>(r, &FlueVew::dragLitter);
     litterFlyBacks(r, *this, std::make_index_sequence<litterCount>{});
     return r;
 }
