@@ -222,8 +222,8 @@ public:
 
     // --- the treatment: one stretch a file ---------------------------------------------------------
 
-    // Touch began, after the corner buttons; each test checks its own state and never ends the
-    // handler. True when it acted, for readers; the dispatch ignores it.
+    // Touch began, after the corner buttons; each test checks its own state, and every one hears
+    // every touch. True when it acted.
     bool pickMask(engine::Vec2 p);
     bool pickThermometer(engine::Vec2 p);
     bool tapWornMask(engine::Vec2 p);
