@@ -1,0 +1,174 @@
+// The back surgery: its first stretch played by the test player through touches alone, cleanly
+// and under mischief, and the rules of its step machine that a clean play does not reach: a
+// job ends on the move that finishes it, and a tool caught on its way home stays in the hand.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/back_fixture.h"
+#include "tests/kit/mischief.h"
+
+namespace {
+
+using game::code;
+using testkit::Back;
+using testkit::Vec2;
+using Step = game::BackStep;
+
+constexpr Vec2 tweezersSpot{396.0f, 93.7f};
+constexpr Vec2 tweezersTip{-110, 0};
+
+// Where the finger must be for the tweezers' tips to be on stone ring k.
+Vec2 onStone(const Back& g, std::size_t k) {
+    return g.s().toWorldSpace(g.s().stoneRings[k]->position() - g.at(tweezersTip));
+}
+
+// Lifts stones 1 to `n` one after another, each time waiting for the tweezers to be free.
+void liftStones(Back& g, std::size_t n) {
+    g.h.wait(1.2);  // the tweezers are on the panel
+    for (std::size_t k = 0; k < n; ++k) {
+        ASSERT_TRUE(g.waitFor(Step::Stones, 4)) << "stone " << k + 1;
+        g.h.down(testkit::centreOf(*g.s().tweezersThumb));
+        g.h.move(onStone(g, k));
+        if (k + 1 < n) g.h.up();
+    }
+}
+
+TEST(BackStones, PlaysCleanlyFromTheStonesToTheAnaesthesia) {
+    Back g;
+    const testkit::Outcome o = g.playUntil(Step::Anaesthesia);
+    EXPECT_TRUE(o.clean()) << o.summary();
+    // Only the fourth stone hurts.
+    EXPECT_EQ(g.count("play", "Ouch.mp3"), 1);
+    EXPECT_EQ(g.count("play", "Button_Drop_Sound.mp3"), 4);
+    EXPECT_TRUE(g.h.saw("play", "x-ray.mp3"));
+    EXPECT_EQ(g.s().dustBar->percentage(), 99);
+}
+
+TEST(BackStones, FinishesUnderMischiefWithSeveralSeeds) {
+    expectCleanUnderMischief<Back>([] { return testkit::backTableUntil(Step::Anaesthesia); }, 8, 4);
+}
+
+TEST(BackStones, TheFourthStoneEndsTheJobOnItsOwnMoveEvenWhenTheFingerLiftsAtOnce) {
+    Back g;
+    liftStones(g, 4);
+    EXPECT_EQ(g.step(), code(Step::StonesDone));
+    g.h.up();
+    // The stone's own return to the tweezers would have let them be picked again.
+    g.h.wait(2.2);
+    EXPECT_EQ(g.step(), code(Step::StonesDone));
+    g.h.down(testkit::centreOf(*g.s().tweezersThumb));
+    g.h.move(g.at({300, 500}));
+    EXPECT_EQ(g.step(), code(Step::StonesDone));
+    g.h.up();
+    ASSERT_TRUE(g.waitFor(Step::Dust, 3));
+    for (const engine::Sprite* frame : g.s().tweezersUse) EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(g.s().tweezersThumb->position(), (g.at(tweezersSpot) - Vec2{0, 500}));
+}
+
+TEST(BackStones, ToolsCaughtOnTheirWayHomeStayInTheHandAndGoBackToTheirPanelPlace) {
+    Back g;
+    ASSERT_TRUE(g.waitFor(Step::Stones));
+    g.h.wait(1.2);
+    const engine::Sprite& open = *g.s().tweezersUse[0];
+    g.h.down(testkit::centreOf(*g.s().tweezersThumb));
+    g.h.move(g.at({300, 300}));
+    g.h.up();
+    g.h.wait(0.2);
+    // Caught in mid-air: the flight, the thumbnail's return and the hint all give way.
+    g.h.down(testkit::centreOf(*g.s().tweezersThumb));
+    g.h.wait(1);
+    EXPECT_EQ(g.step(), code(Step::StonesInHand));
+    EXPECT_TRUE(open.isVisible());
+    EXPECT_FALSE(g.s().tweezersThumb->isVisible());
+    EXPECT_FALSE(g.s().hintHand->isVisible());
+    EXPECT_EQ(g.s().toolHome, g.at(tweezersSpot));
+    g.h.move(g.at({250, 350}));
+    g.h.up();
+    g.h.wait(1);
+    EXPECT_EQ(open.position(), g.at(tweezersSpot));
+    EXPECT_FALSE(open.isVisible());
+    EXPECT_TRUE(g.s().tweezersThumb->isVisible());
+    // One hint runs, on its own path.
+    g.h.wait(1);
+    EXPECT_TRUE(g.s().hintHand->isVisible());
+    EXPECT_EQ(g.s().hintHand->runningActions(), 1U);
+}
+
+// The dust as its job leaves it: the bar is full, and the next move ends the job.
+void dustWiped(Back& g) {
+    g.m().stepCode = code(Step::DustInHand);
+    g.m().dustBar->setPercentage(100);
+    g.h.down(g.at({700, 500}));
+    g.h.move(g.at({690, 500}));
+    g.h.up();
+}
+
+constexpr Vec2 needle{-95, -50};
+
+// Within a hair of `b`: a place reached by a rise of 500 rounds a little differently.
+bool near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; }
+constexpr Vec2 xraySpot{384.0f, 85.6f};
+
+TEST(BackPimples, TheThirdPimpleEndsTheJobOnItsOwnMoveAndTheSyringeGoesHomeForGood) {
+    Back g;
+    dustWiped(g);
+    EXPECT_EQ(g.step(), code(Step::DustDone));
+    ASSERT_TRUE(g.waitFor(Step::Pimples, 4));
+    g.h.wait(0.5);
+    for (std::size_t k = 0; k < 3; ++k) {
+        ASSERT_TRUE(g.waitFor(Step::Pimples, 4)) << "pimple " << k + 1;
+        g.h.down(testkit::centreOf(*g.s().pimpleSyringeThumb));
+        g.h.move(g.s().toWorldSpace(g.s().pimpleRings[k]->position() - g.at(needle)));
+        g.h.up();
+    }
+    EXPECT_EQ(g.step(), code(Step::PimplesDone));
+    // The sinking thumbnail, caught and held, is no syringe to take.
+    g.h.wait(3);
+    g.h.down(testkit::centreOf(*g.s().pimpleSyringeThumb));
+    g.h.move(g.at({300, 400}));
+    EXPECT_EQ(g.step(), code(Step::PimplesDone));
+    ASSERT_TRUE(g.waitFor(Step::Xray, 3));
+    g.h.up();
+    g.h.wait(1);
+    for (const engine::Sprite* frame : g.s().pimpleSyringeUse) EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(g.count("play", "injection.mp3"), 3);
+}
+
+TEST(BackXray, TheMachineCaughtInMidAirRestsOnThePanelAndFindsTheSpine) {
+    Back g;
+    dustWiped(g);
+    ASSERT_TRUE(g.waitFor(Step::Pimples, 4));
+    g.h.wait(0.5);
+    for (std::size_t k = 0; k < 3; ++k) {
+        ASSERT_TRUE(g.waitFor(Step::Pimples, 4));
+        g.h.down(testkit::centreOf(*g.s().pimpleSyringeThumb));
+        g.h.move(g.s().toWorldSpace(g.s().pimpleRings[k]->position() - g.at(needle)));
+        g.h.up();
+    }
+    ASSERT_TRUE(g.waitFor(Step::Xray, 6));
+    const engine::Sprite& machine = *g.s().xrayMachine;
+    g.h.down(testkit::centreOf(machine));
+    g.h.move(g.at({600, 700}));
+    g.h.up();
+    g.h.wait(0.25);
+    g.h.down(testkit::centreOf(machine));
+    g.h.up();
+    g.h.wait(1);
+    EXPECT_TRUE(near(machine.position(), g.at(xraySpot)));
+    EXPECT_TRUE(machine.isVisible());
+    EXPECT_TRUE(near(g.s().windowStencil->position(), g.at(xraySpot)));
+
+    g.h.down(testkit::centreOf(machine));
+    g.h.move(g.at({390, 555}));
+    EXPECT_EQ(g.step(), code(Step::XrayDone));
+    EXPECT_TRUE(g.h.saw("play", "x-ray.mp3"));
+    g.h.up();
+    ASSERT_TRUE(g.waitFor(Step::Anaesthesia, 5));
+    g.h.wait(1);
+    EXPECT_TRUE(near(machine.position(), g.at(xraySpot) - Vec2{0, 500}));
+    EXPECT_FALSE(g.s().windowStencil->isVisible());
+}
+
+}  // namespace
