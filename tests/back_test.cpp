@@ -171,4 +171,62 @@ TEST(BackXray, TheMachineCaughtInMidAirRestsOnThePanelAndFindsTheSpine) {
     EXPECT_FALSE(g.s().windowStencil->isVisible());
 }
 
+// The stand has just been set: the first timing game is due.
+void standSet(Back& g) {
+    g.m().stepCode = game::code(Step::FirstTiming);
+    for (engine::Sprite* part : g.m().timingPair1) part->setVisible(true);
+}
+
+// Waits until the marker's height is inside [low, high], for at most one whole slide.
+bool markerBetween(Back& g, float low, float high) {
+    return g.waitUntil(
+        [&] {
+            const float y = g.s().timingPair1[1]->position().y;
+            return y >= low && y <= high;
+        },
+        4.5);
+}
+
+TEST(BackFirstTiming, MissesAreAnsweredAndRetriedAndAWinSpreadsTheCut) {
+    Back g;
+    standSet(g);
+    const Vec2 zone = testkit::centreOf(*g.s().timingTapZone);
+    const Vec2 panel = g.s().toolPanel->position();
+
+    // Low: a "no", and the game again 2.1 s later; taps in the wait are not judged.
+    ASSERT_TRUE(markerBetween(g, 400, 440));
+    g.h.tap(zone);
+    EXPECT_EQ(g.step(), code(Step::FirstTimingJudged));
+    EXPECT_EQ(g.count("play", "no.mp3"), 1);
+    g.h.wait(1);
+    g.h.tap(zone);
+    EXPECT_EQ(g.count("play", "no.mp3"), 1);
+    ASSERT_TRUE(g.waitFor(Step::FirstTiming, 1.2));
+
+    // High: a buzz, the pain and the red flash, and the game again 3.1 s later.
+    ASSERT_TRUE(markerBetween(g, 590, 650));
+    g.h.tap(zone);
+    EXPECT_TRUE(g.h.saw("play", "Buzzer.mp3"));
+    EXPECT_TRUE(g.h.saw("play", "Pain.mp3"));
+    g.h.wait(0.5);
+    EXPECT_EQ(g.s().redScreen->opacity(), 255);
+    EXPECT_FALSE(g.waitFor(Step::FirstTiming, 2.4));
+    ASSERT_TRUE(g.waitFor(Step::FirstTiming, 0.4));
+    EXPECT_TRUE(g.s().hintHand->isVisible());
+
+    // A win: the game is parked, the opened back widens and the stand's arms spread.
+    ASSERT_TRUE(markerBetween(g, 480, 550));
+    g.h.tap(zone);
+    EXPECT_EQ(g.step(), code(Step::FirstTimingWon));
+    ASSERT_TRUE(g.waitFor(Step::BonePopupTap, 1.3));
+    for (const engine::Sprite* part : g.s().timingPair1) EXPECT_FALSE(part->isVisible());
+    EXPECT_TRUE(g.s().openedBack->isVisible());
+    EXPECT_FLOAT_EQ(g.s().openedBack->scaleX(), 1);
+    EXPECT_FALSE(g.s().cutBack->isVisible());
+    EXPECT_TRUE(near(g.s().toolPanel->position(), panel - Vec2{0, 500}));
+    // A tap beside the zone after the win does nothing more.
+    g.h.tap(zone);
+    EXPECT_EQ(g.step(), code(Step::BonePopupTap));
+}
+
 }  // namespace

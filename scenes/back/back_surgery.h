@@ -168,6 +168,8 @@ public:
     /// `Etc_Method`, `rendomsound`); asking again while it waits restarts it. False for an
     /// unknown name.
     bool scheduleTimer(std::string_view name, engine::Seconds wait);
+    /// The same with a plan of its own: a counted or repeating timer.
+    bool scheduleTimer(std::string_view name, engine::TimerPlan plan);
 
     // --- the treatment: one stretch a file -------------------------------------------------------
 
@@ -191,6 +193,24 @@ public:
     bool injectPimple(engine::Vec2 p);
     /// The x-ray machine over the back; true when it found the spine.
     bool findSpine(engine::Vec2 p);
+
+    // anaesthesia_to_timing.cpp: anaesthesia, gel and the healing clock, marker, cutter, cotton,
+    // stand and the first timing game.
+    /// The syringe on the anaesthesia ring; true when it reached it.
+    bool injectAnaesthesia(engine::Vec2 p);
+    /// The gel tube rubs the gel in (always false).
+    bool rubGel(engine::Vec2 p);
+    /// The marker and the cutter onto their ring; true when they reached it.
+    bool drawMarkerLine(engine::Vec2 p);
+    bool cutAlongLine(engine::Vec2 p);
+    /// The cotton wipes the blood spots (always false).
+    bool rubBlood(engine::Vec2 p);
+    /// The blood spots wiped clean go, and a full blood bar ends the job; every move (always false).
+    bool checkBlood(engine::Vec2 p);
+    /// The stand onto the cut; true when it reached its place.
+    bool placeStand(engine::Vec2 p);
+    /// A tap on the first timing game's zone; true when it was one.
+    bool tapFirstTiming(engine::Vec2 p);
 
     using Sprites2 = std::array<engine::Sprite*, 2>;
     using Sprites3 = std::array<engine::Sprite*, 3>;

@@ -168,16 +168,20 @@ void Back_Surgery::FLIPPING() {
 }
 
 bool Back_Surgery::scheduleTimer(std::string_view name, engine::Seconds wait) {
+    return scheduleTimer(name, engine::TimerPlan{wait, 0, wait});
+}
+
+bool Back_Surgery::scheduleTimer(std::string_view name, engine::TimerPlan plan) {
     for (const NamedTimer& timer : namedTimers) {
         if (timer.name != name) continue;
-        scheduleOnce(
-            std::string(name), [this, routine = timer.routine] { (this->*routine)(); }, wait);
+        schedule(
+            std::string(name), [this, routine = timer.routine] { (this->*routine)(); }, plan);
         return true;
     }
     for (const ItemBurst& burst : itemBursts) {
         if (burst.timer != name) continue;
-        scheduleOnce(
-            std::string(name), [this, name = burst.timer] { itemBurst(name); }, wait);
+        schedule(
+            std::string(name), [this, name = burst.timer] { itemBurst(name); }, plan);
         return true;
     }
     return false;

@@ -8,7 +8,7 @@
 
 namespace game::back {
 
-Rows table(Back_Surgery& s) { return steps::join<Back_Surgery>({stonesAndXray(s)}); }
+Rows table(Back_Surgery& s) { return steps::join<Back_Surgery>({stonesAndXray(s), anaesthesiaToTiming(s)}); }
 
 void tool(Rows& r, const ToolRow& row) {
     r.pickUps.push_back({.waiting = code(row.waiting),
@@ -45,6 +45,10 @@ void drag(Rows& r, BackStep waiting, Handler handler) {
 }
 
 void everyMove(Rows& r, Handler handler) { r.drags.push_back({.drag = handler, .due = steps::Due::AnyStep}); }
+
+void tap(Rows& r, BackStep waiting, Handler handler) {
+    r.pickUps.push_back({.waiting = code(waiting), .take = handler});
+}
 
 void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait) {
     s.hintPointA = at(s, start);

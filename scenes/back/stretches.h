@@ -33,6 +33,9 @@ Rows table(Back_Surgery& s);
 /// stones_and_xray.cpp: the tweezers on the stones, the tissue on the dust, the syringe on the
 /// pimples and the x-ray machine over the spine.
 Rows stonesAndXray(Back_Surgery& s);
+/// anaesthesia_to_timing.cpp: the anaesthesia, the gel with its clock, the marker and the cut,
+/// the cotton on the blood, the stand and the first timing game.
+Rows anaesthesiaToTiming(Back_Surgery& s);
 
 // --- the back's rows -----------------------------------------------------------------------------
 
@@ -55,6 +58,8 @@ void own(Rows& r, BackStep waiting, engine::Sprite* it, Frames frames);
 void drag(Rows& r, BackStep waiting, Handler handler);
 /// A job's check, run on every move whatever the step code.
 void everyMove(Rows& r, Handler handler);
+/// The step's tap handler, at its waiting value.
+void tap(Rows& r, BackStep waiting, Handler handler);
 
 /// Sets the next drag hint's points (design points) and starts it after `wait`.
 void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait);
