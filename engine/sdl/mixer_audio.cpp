@@ -25,12 +25,11 @@ constexpr double recovery = 0.3;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-// Loads, of music or of an effect, take turns: one at a time. The mixer opens its decoders at
-// the first load after the device opens and keeps them in lists of its own without a lock; two
-// loads at once, the music on the game thread and an effect on its own, could find the MP3
-// decoder half made and fail ("unrecognized audio format", "no conversion ... available"). Once
-// loaded, each track and chunk has state of its own: the music's playing on the audio thread
-// needs no turn.
+// Loads, of music or of an effect, take turns: one at a time. What the mixer's decoders set up
+// at a first load (the decoders it opens, SDL's sample converters) is shared and kept without a
+// lock, so two loads at once, the music on the game thread and an effect on its own, are not
+// safe. Once loaded, each track and chunk has state of its own: the music's playing on the
+// audio thread needs no turn.
 //
 // The game thread goes before the effects waiting on their threads, so that the music at the
 // start waits for one effect's decoding at most, not for all the preloads.

@@ -23,6 +23,10 @@ std::size_t playPraise(std::span<const char* const> voices);
 /// One of the default praise voices.
 void playPraise();
 
+/// A burst of the particles of `file` at `at`, `k` times the design scale, above everything else
+/// of `layer`: the picture alone, with no sound.
+engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k = 1);
+
 /// The step-done burst: "Gen_Par.plist" at `at`, `k` times the design scale, a sparkle, and
 /// `praise` run once `praiseAfter` later by a timer of `layer` named "rendomsound".
 engine::ParticleSystem* stepDoneBurst(engine::Node& layer, engine::Vec2 at, float k,

@@ -139,20 +139,4 @@ engine::Action stageMove(StageMove move, const DesignUnits& u) {
     return engine::moveBy(stageMoveTime, move.amount);
 }
 
-void FlyBacks::fly(engine::Node& tool, engine::Vec2 home, std::function<void()> landed) {
-    returns_.flyPlain(tool, home, flyBackTime, [landed = std::move(landed)] {
-        play(landingSound);
-        if (landed) landed();
-    });
-}
-
-void FlyBacks::after(engine::Node& tool, engine::Seconds wait, std::function<void()> later) {
-    returns_.after(tool, wait, std::move(later));
-}
-
-void FlyBacks::cancel(engine::Node& tool) {
-    engine::Node* const nodes[] = {&tool};
-    returns_.cancel(nodes);
-}
-
 }  // namespace game::panel

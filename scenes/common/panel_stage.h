@@ -235,26 +235,9 @@ void runStage(S& scene, const Entries& entries, Stage stage, const DesignUnits& 
 
 // --- fly-backs -------------------------------------------------------------------------------------
 
-/// A tool let go off its target flies home in a plain move of 0.3 s and lands with this sound.
+/// A tool let go off its target flies home in a plain move of 0.3 s and lands with this sound: the
+/// step kit's plain flight, which a pick-up of the same tool cuts short.
 inline constexpr engine::Seconds flyBackTime = 0.3s;
 inline constexpr const char* landingSound = "tool_fly_back.mp3";
-
-/// Tools let go off their target, on their way home. A pick-up cancels its own tool's flight and
-/// landing, so that a tool caught in the air neither hides in the hand nor leaves its twin to
-/// pop up beside it.
-class FlyBacks {
-public:
-    /// Flies `tool` home with a plain 0.3 s move; on landing "tool_fly_back.mp3" plays and then
-    /// `landed` runs.
-    void fly(engine::Node& tool, engine::Vec2 home, std::function<void()> landed = {});
-    /// Runs `later` on `tool` after `wait`, as part of its flight, so that a pick-up drops it too.
-    void after(engine::Node& tool, engine::Seconds wait, std::function<void()> later);
-    /// Drops the flight and landing still pending for `tool`, leaving it where it is.
-    void cancel(engine::Node& tool);
-
-private:
-    // The same record of returns as the thumbnail-step scenes keep.
-    ToolReturns returns_;
-};
 
 }  // namespace game::panel

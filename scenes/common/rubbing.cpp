@@ -48,6 +48,23 @@ engine::ParticleSystem* clearRubbed(engine::Node& layer, engine::Sprite& item, e
     return burst;
 }
 
+bool rubOnce(engine::Node& item, RubStep step) {
+    const int opacity = item.opacity();
+    const bool past = step.by < 0 ? opacity < step.until : opacity > step.until;
+    if (past) return true;
+    item.setOpacity(opacity + step.by);
+    return false;
+}
+
+void raiseBar(engine::ProgressBar& bar, float by) { bar.setPercentage(bar.percentage() + by); }
+
+bool startRubLoop(engine::Node& marker, const engine::Action& keep, const char* sound) {
+    if (marker.runningActions() != 0) return false;
+    marker.run(keep);
+    engine::Director::get().audio().play(sound, true);
+    return true;
+}
+
 bool barFilled(engine::ProgressBar& bar) {
     if (bar.percentage() < fullBar) return false;
     bar.setPercentage(doneBar);

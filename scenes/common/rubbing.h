@@ -40,6 +40,21 @@ engine::ParticleSystem* clearRubbed(engine::Node& layer, engine::Sprite& item, e
 /// True once the bar is full; it drops to 99 % so that the job ends only once.
 bool barFilled(engine::ProgressBar& bar);
 
+/// How a rub works one layer or spot: its opacity moves `by` at each rub until it has passed
+/// `until`. Below zero a rub wipes away (a blood spot), above zero it lays on (gel, cream).
+struct RubStep {
+    int by;
+    int until;
+};
+/// One rub on `item`: true when it had passed `until` already, and then nothing changes; else
+/// its opacity moves by the step.
+bool rubOnce(engine::Node& item, RubStep step);
+/// Raises the bar by `by`; it never reads past full.
+void raiseBar(engine::ProgressBar& bar, float by);
+/// A rubbing tool's loop that sounds from the first rub of each pick-up on, until every sound
+/// stops: `marker` runs the endless `keep` while it sounds. True when this rub started it.
+bool startRubLoop(engine::Node& marker, const engine::Action& keep, const char* sound);
+
 // --- a rubbing job -------------------------------------------------------------------------------
 
 /// An item that bursts and goes once rubbed clean, and where it bursts (a design point).

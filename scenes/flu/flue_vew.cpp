@@ -96,6 +96,7 @@ bool FlueVew::init() {
     buildPanelAndZones();
     run(engine::sequence(engine::delay(firstStageAfter),
                          engine::call([this] { toolsComes(RoomStage::Bin); })));
+    rows_ = steps::join<FlueVew>({litterRows(), binRows(), sheetRows()});
     panel::listenPanelStage(*this);
     return true;
 }
@@ -188,28 +189,23 @@ bool FlueVew::touchBegan(const engine::Touch& touch) {
     const Vec2 p = touchPoint;
     // Every test runs for every touch, the corner buttons' included.
     cornerButtons(p);
-    pickLitter(p);
-    pickCloth(p);
-    pickCover(p);
-    pickSheet(p);
-    tapBedSheet(p);
+    kit_.pickUp(rows_, p);
     return true;
 }
 
 void FlueVew::touchMoved(const engine::Touch& touch) {
     touchPoint = panel::touchPoint(*this, touch);
-    dragLitter(touchPoint);
-    dragCloth(touchPoint);
-    dragCover(touchPoint);
-    dragSheet(touchPoint);
+    kit_.drag(rows_, touchPoint);
 }
 
 void FlueVew::touchEnded(const engine::Touch& touch) {
     touchPoint = panel::touchPoint(*this, touch);
-    releaseLitter();
-    releaseCloth();
-    releaseSheet();
-    // The cover has no release of its own: let go off the bin, it stays in hand where it is.
+    kit_.release(rows_);
+}
+
+void FlueVew::catchInFlight(engine::Node& thing) {
+    engine::Node* const caught[] = {&thing};
+    returns.cancel(caught);
 }
 
 void FlueVew::keyReleased(engine::KeyCode) { panel::openPanelExit(*this); }

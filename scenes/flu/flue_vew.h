@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "engine/node.h"
 #include "scenes/common/panel_stage.h"
+#include "scenes/common/step_kit.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -73,26 +74,31 @@ public:
 
     // --- the clean-up: one stretch a file ---------------------------------------------------------
 
-    /// The litter: picking one, dragging it into the bin, letting it go elsewhere.
+    // Each stretch gives its rows (its pick-ups and taps, its drags, true on the drop, and the
+    // early releases of what it carries) to the room's table; the step kit runs them.
+
+    /// The litter: picking one, dragging it into the bin.
     bool pickLitter(engine::Vec2 p);
-    void dragLitter(engine::Vec2 p);
-    void releaseLitter();
+    bool dragLitter(engine::Vec2 p);
+    steps::Rows<FlueVew> litterRows();
     /// The floor cloth and the dirty cover, carried to the bin; the bin then leaves.
     bool pickCloth(engine::Vec2 p);
     bool pickCover(engine::Vec2 p);
-    void dragCloth(engine::Vec2 p);
-    void dragCover(engine::Vec2 p);
-    void releaseCloth();
+    bool dragCloth(engine::Vec2 p);
+    bool dragCover(engine::Vec2 p);
+    steps::Rows<FlueVew> binRows();
     /// The clean sheet, from the panel onto the bed, and the four taps that spread it.
     bool pickSheet(engine::Vec2 p);
-    void dragSheet(engine::Vec2 p);
-    void releaseSheet();
+    bool dragSheet(engine::Vec2 p);
     bool tapBedSheet(engine::Vec2 p);
+    steps::Rows<FlueVew> sheetRows();
 
     // --- what the stage tables call ---------------------------------------------------------------
 
     /// The bin is up: every piece of litter may be picked.
     void litterAvailable();
+    /// Ends the litter's touch lock after `wait`; set again while pending, it starts over.
+    void unlockAfter(engine::Seconds wait);
 
     /// Where things drop into the bin, and the turn that marks a binned piece of litter.
     static constexpr engine::Vec2 binMouth{604.8f, 191.1f};
@@ -141,7 +147,8 @@ public:
 
     panel::ToolBursts toolBursts;
     engine::ParticleSystem* sparkle = nullptr;
-    panel::FlyBacks flyBacks;
+    /// Things let go off their zone, on their way home; a pick-up drops its own thing's flight.
+    ToolReturns returns;
 
     /// The chosen litter item's sprite.
     [[nodiscard]] engine::Sprite& chosen() const { return *litter[static_cast<std::size_t>(chosenItem - 1)]; }
@@ -157,7 +164,17 @@ private:
     void dropIntoBin(engine::Sprite& thing, engine::Vec2 where, bool spins,
                      std::function<void()> afterBurst = {});
     void binLeaves();
-    void unlockAfter(engine::Seconds wait);
+    // Drops the flight home still pending for `thing`, leaving it where it is.
+    void catchInFlight(engine::Node& thing);
+
+    // Every pick-up, tap, drag and early release, the stretches joined in playing order; made
+    // once the room's nodes exist.
+    steps::Rows<FlueVew> rows_;
+    steps::StepKit<FlueVew> kit_{*this,
+                                 {.returns = &FlueVew::returns,
+                                  .flight = panel::flyBackTime,
+                                  .landSound = panel::landingSound,
+                                  .releasesEvery = true}};
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ bool FlueVew::pickCarried(engine::Sprite& lying, engine::Sprite& carried, Vec2 p
     play("Button_Click.mp3");
     panel::stopHint(*hintHand);
     // Caught on its way back: its landing must not hide it in the hand and lay its twin out again.
-    flyBacks.cancel(carried);
+    catchInFlight(carried);
     carried.setOpacity(CarriedInHand);
     carried.setVisible(true);
     lying.setOpacity(LyingLifted);
@@ -44,27 +44,19 @@ bool FlueVew::carryToBin(engine::Sprite& carried, Vec2 p) {
 
 bool FlueVew::pickCloth(Vec2 p) { return pickCarried(*floorCloth, *carriedCloth, p); }
 
-void FlueVew::dragCloth(Vec2 p) {
-    if (!carryToBin(*carriedCloth, p)) return;
+bool FlueVew::dragCloth(Vec2 p) {
+    if (!carryToBin(*carriedCloth, p)) return false;
     dropIntoBin(*carriedCloth, binMouth, true, [this] {
         handAction(RoomHint::CoverToBin);
         carriedCover->setOpacity(CarriedAvailable);
     });
-}
-
-void FlueVew::releaseCloth() {
-    if (carriedCloth->opacity() != CarriedInHand) return;
-    carriedCloth->setOpacity(CarriedAvailable);
-    flyBacks.fly(*carriedCloth, at(*this, clothHome), [this] {
-        carriedCloth->setVisible(false);
-        floorCloth->setOpacity(LyingShown);
-    });
+    return true;
 }
 
 bool FlueVew::pickCover(Vec2 p) { return pickCarried(*dirtyCover, *carriedCover, p); }
 
-void FlueVew::dragCover(Vec2 p) {
-    if (!carryToBin(*carriedCover, p)) return;
+bool FlueVew::dragCover(Vec2 p) {
+    if (!carryToBin(*carriedCover, p)) return false;
     dropIntoBin(*carriedCover, coverDrop, false);
     run(engine::sequence(engine::delay(binLeavesAfter), engine::call([this] { binLeaves(); }),
                          engine::delay(panelAfterBin), engine::call([this] {
@@ -72,6 +64,31 @@ void FlueVew::dragCover(Vec2 p) {
                              bedZone->setScale(bedZoneScale);
                              toolsComes(RoomStage::SheetPanel);
                          })));
+    return true;
+}
+
+steps::Rows<FlueVew> FlueVew::binRows() {
+    using F = FlueVew;
+    steps::Rows<F> r;
+    for (const steps::Handler<F> pick : {&F::pickCloth, &F::pickCover}) {
+        r.pickUps.push_back({.take = pick, .due = steps::Due::AnyStep, .walk = steps::Walk::GoOn});
+    }
+    for (const steps::Handler<F> carry : {&F::dragCloth, &F::dragCover}) {
+        r.drags.push_back({.drag = carry, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
+    }
+    // The cover has no release of its own: let go off the bin, it stays in hand where it is.
+    r.flyBacks.push_back({.frames = {carriedCloth},
+                          .hintBack = steps::HintBack::None,
+                          .also = [](F& s) { s.carriedCloth->setOpacity(CarriedAvailable); },
+                          .due = steps::Due::AnyStep,
+                          .held = [](const F& s) { return s.carriedCloth->opacity() == CarriedInHand; },
+                          .homeAt = at(*this, clothHome),
+                          .landed =
+                              [](F& s) {
+                                  s.carriedCloth->setVisible(false);
+                                  s.floorCloth->setOpacity(LyingShown);
+                              }});
+    return r;
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // mouth with a spin and a hop, or flown back where they lay. A pick locks the others out until
 // a second after the drop, or half a second after a release elsewhere.
 
+#include <utility>
+
 #include "scenes/common/tool_drag.h"
 #include "scenes/flu/flue_vew.h"
 
@@ -33,36 +35,73 @@ bool FlueVew::pickLitter(Vec2 p) {
     chosenItem = hit;
     engine::Sprite& item = chosen();
     item.setOpacity(LitterInHand);
-    flyBacks.cancel(item);
+    catchInFlight(item);
     item.stopAllActions();
     panel::stopHint(*hintHand);
     return true;
 }
 
-void FlueVew::dragLitter(Vec2 p) {
+bool FlueVew::dragLitter(Vec2 p) {
     engine::Sprite& item = chosen();
-    if (item.opacity() != LitterInHand || item.rotation() != 0) return;
+    if (item.opacity() != LitterInHand || item.rotation() != 0) return false;
     panel::stopHint(*hintHand);
     item.setPosition(p);
-    if (!touches(item, *binZone)) return;
+    if (!touches(item, *binZone)) return false;
 
     ++binnedCount;
     unlockAfter(lockAfterDrop);
     item.setOpacity(LitterBinned);
     dropIntoBin(item, binMouth, true);
     if (binnedCount == static_cast<int>(litterCount)) carriedCloth->setOpacity(CarriedAvailable);
+    return true;
 }
 
-void FlueVew::releaseLitter() {
-    engine::Sprite& item = chosen();
-    if (item.opacity() != LitterInHand || item.rotation() != 0) return;
-    item.setOpacity(LitterWaiting);
-    item.stopAllActions();
-    engine::Sprite* it = &item;
-    flyBacks.fly(item, litterHomes[static_cast<std::size_t>(chosenItem - 1)]->position(),
-                 [it] { it->run(pulse(0.95f, 1)); });
-    flyBacks.after(item, availableAfterRelease, [it] { it->setOpacity(LitterAvailable); });
-    unlockAfter(lockAfterRelease);
+namespace {
+
+// Item K in hand, not yet binned.
+template <std::size_t K>
+bool litterHeld(const FlueVew& s) {
+    const engine::Sprite& item = *s.litter[K];
+    return item.opacity() == LitterInHand && item.rotation() == 0;
+}
+
+// Let go off the bin, item K waits until it has landed, and the others wait a little longer.
+template <std::size_t K>
+void litterLetGo(FlueVew& s) {
+    engine::Sprite* item = s.litter[K];
+    item->setOpacity(LitterWaiting);
+    item->stopAllActions();
+    s.returns.after(*item, availableAfterRelease, [item] { item->setOpacity(LitterAvailable); });
+    s.unlockAfter(lockAfterRelease);
+}
+
+// Home again, it pulses where it lay.
+template <std::size_t K>
+void litterLanded(FlueVew& s) {
+    s.litter[K]->run(pulse(0.95f, 1));
+}
+
+template <std::size_t... K>
+void litterFlyBacks(steps::Rows<FlueVew>& r, const FlueVew& s, std::index_sequence<K...> /*items*/) {
+    (r.flyBacks.push_back({.frames = {s.litter[K]},
+                           .hintBack = steps::HintBack::None,
+                           .also = litterLetGo<K>,
+                           .due = steps::Due::AnyStep,
+                           .held = litterHeld<K>,
+                           .homeAt = s.litterHomes[K]->position(),
+                           .landed = litterLanded<K>}),
+     ...);
+}
+
+}  // namespace
+
+steps::Rows<FlueVew> FlueVew::litterRows() {
+    steps::Rows<FlueVew> r;
+    r.pickUps.push_back(
+        {.take = &FlueVew::pickLitter, .due = steps::Due::AnyStep, .walk = steps::Walk::GoOn});
+    r.drags.push_back({.drag = &FlueVew::dragLitter, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
+    litterFlyBacks(r, *this, std::make_index_sequence<litterCount>{});
+    return r;
 }
 
 }  // namespace game

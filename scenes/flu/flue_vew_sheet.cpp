@@ -42,17 +42,17 @@ bool FlueVew::pickSheet(Vec2 p) {
     play("Button_Click.mp3");
     panel::stopHint(*hintHand);
     // Caught on its way back: its landing must not make it available again in the hand.
-    flyBacks.cancel(*panelSheet);
+    catchInFlight(*panelSheet);
     panelSheet->setOpacity(SheetInHand);
     bedZone->setPosition(at(*this, bedZonePlace));
     return true;
 }
 
-void FlueVew::dragSheet(Vec2 p) {
-    if (panelSheet->opacity() != SheetInHand) return;
+bool FlueVew::dragSheet(Vec2 p) {
+    if (panelSheet->opacity() != SheetInHand) return false;
     panel::stopHint(*hintHand);
     panelSheet->setPosition(p);
-    if (!touches(*panelSheet, *bedZone)) return;
+    if (!touches(*panelSheet, *bedZone)) return false;
 
     const Vec2 drop = at(*this, sheetDrop);
     panelSheet->setOpacity(SheetLaid);
@@ -71,15 +71,7 @@ void FlueVew::dragSheet(Vec2 p) {
                              tapHintHand->setVisible(true);
                              bedSheet->setOpacity(BedSheetWaiting);
                          })));
-}
-
-void FlueVew::releaseSheet() {
-    if (panelSheet->opacity() != SheetInHand) return;
-    panelSheet->setOpacity(SheetAvailable);
-    flyBacks.fly(*panelSheet, at(*this, panelSheetPlace), [this] {
-        handAction(RoomHint::SheetToBed);
-        panelSheet->setOpacity(SheetAvailable);
-    });
+    return true;
 }
 
 bool FlueVew::tapBedSheet(Vec2 p) {
@@ -104,6 +96,27 @@ bool FlueVew::tapBedSheet(Vec2 p) {
                              }
                          })));
     return true;
+}
+
+steps::Rows<FlueVew> FlueVew::sheetRows() {
+    using F = FlueVew;
+    steps::Rows<F> r;
+    for (const steps::Handler<F> take : {&F::pickSheet, &F::tapBedSheet}) {
+        r.pickUps.push_back({.take = take, .due = steps::Due::AnyStep, .walk = steps::Walk::GoOn});
+    }
+    r.drags.push_back({.drag = &F::dragSheet, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
+    r.flyBacks.push_back({.frames = {panelSheet},
+                          .hintBack = steps::HintBack::None,
+                          .also = [](F& s) { s.panelSheet->setOpacity(SheetAvailable); },
+                          .due = steps::Due::AnyStep,
+                          .held = [](const F& s) { return s.panelSheet->opacity() == SheetInHand; },
+                          .homeAt = at(*this, panelSheetPlace),
+                          .landed =
+                              [](F& s) {
+                                  s.handAction(RoomHint::SheetToBed);
+                                  s.panelSheet->setOpacity(SheetAvailable);
+                              }});
+    return r;
 }
 
 }  // namespace game

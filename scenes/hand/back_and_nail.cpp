@@ -49,6 +49,16 @@ constexpr hand::Plucks backPebbles{{
 }};
 constexpr hand::PluckBursts backPebbleBursts{"BackStonePlucker1_Particle", "BackStonePlucker2_Particle",
                                              "BackStonePlucker3_Particle", "BackStonePlucker4_Particle"};
+// The hints of the steps the rubbing jobs bring.
+constexpr Vec2 backBloodHintStart{386.399f, 65.803f};
+constexpr Vec2 backBloodHintEnd{520.799f, 452.507f};
+constexpr Vec2 backCreamHintStart{386.399f, 65.803f};
+constexpr Vec2 backCreamHintEnd{512.399f, 301.972f};
+constexpr Vec2 extraPartsHintStart{415.199f, 66.704f};
+constexpr Vec2 extraPartsHintEnd{351.599f, 619.268f};
+// The back stones' hint starts where the front's does.
+constexpr Vec2 backStonesHintStart{415.199f, 64.902f};
+constexpr Vec2 backStonesHintEnd{202.799f, 503.887f};
 // A back splinter being lifted shows the front glass's busy value.
 constexpr int backGlassBusy = code(Step::GlassShards) + 2;
 
@@ -64,25 +74,16 @@ constexpr hand::TweezersJob backGlassJob{Step::BackGlass,
                                          &backShards,
                                          &backShardBursts,
                                          hand::Then::Stones,
-                                         &H::backStoneRings,
                                          nullptr,
                                          nullptr,
-                                         {202.799f, 503.887f}};
-constexpr hand::TweezersJob backStoneJob{Step::BackStones,
-                                         code(Step::BackStones) + 2,
-                                         Step::BackDust,
-                                         &H::backTweezersUse,
-                                         &H::backTweezersThumb,
-                                         &H::backStoneTweezersTip,
-                                         &H::backStoneRings,
-                                         &H::backStones,
-                                         &H::backStoneDone,
-                                         &backPebbles,
-                                         &backPebbleBursts,
-                                         hand::Then::Tissue,
-                                         nullptr,
-                                         &H::backTissueThumb,
-                                         &H::backDustPointers,
+                                         backStonesHintEnd};
+constexpr hand::TweezersJob backStoneJob{Step::BackStones,      code(Step::BackStones) + 2,
+                                         Step::BackDust,        &H::backTweezersUse,
+                                         &H::backTweezersThumb, &H::backStoneTweezersTip,
+                                         &H::backStoneRings,    &H::backStones,
+                                         &H::backStoneDone,     &backPebbles,
+                                         &backPebbleBursts,     hand::Then::Tissue,
+                                         &H::backTissueThumb,   &H::backDustPointers,
                                          {455.999f, 300.169f}};
 
 // --- rubbing: the front's routine with the back's items --------------------------------------
@@ -145,7 +146,7 @@ void endBackDust(Hand_Surgery& s) {
     s.backCottonUse[0]->run(toolArrival(2s));
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
-    hand::nextToolDue(s, s.backBloodPointers, {386.399f, 65.803f}, {520.799f, 452.507f}, Step::BackBlood);
+    s.kit.arrive(s.table, code(Step::BackBlood));
 }
 
 void endBackBlood(Hand_Surgery& s) {
@@ -159,7 +160,7 @@ void endBackBlood(Hand_Surgery& s) {
     s.backCreamTubeThumb->run(toolArrival(2s));
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
-    hand::nextToolDue(s, s.backCreamRings, {386.399f, 65.803f}, {512.399f, 301.972f}, Step::BackCream);
+    s.kit.arrive(s.table, code(Step::BackCream));
 }
 
 void endNailDirt(Hand_Surgery& s) {
@@ -171,7 +172,7 @@ void endNailDirt(Hand_Surgery& s) {
     s.dustPatchBar->run(barOut(1s));
     s.extraPartsCutterThumb->run(toolArrival(2s));
     s.scheduleTimer("Etc_Method", 1s);
-    hand::nextToolDue(s, s.extraPartRings, {415.199f, 66.704f}, {351.599f, 619.268f}, Step::ExtraParts);
+    s.kit.arrive(s.table, code(Step::ExtraParts));
 }
 
 // --- creams -------------------------------------------------------------------------------------
@@ -324,6 +325,16 @@ Action nailCut(Hand_Surgery& s, bool openFrame) {
 hand::Rows hand::backAndNail(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // The back stones' rings come as the last back shard is thrown away.
+    steps::ArrivalRow stones{.waiting = code(Step::BackStones), .hintAt = 2s, .dueAt = 2.2s};
+    for (engine::Sprite* ring : s.backStoneRings) stones.cues.push_back({ring, showAfter(2.2s)});
+    r.arrivals.push_back(std::move(stones));
+    r.hints.push_back(
+        {.waiting = code(Step::BackStones), .start = backStonesHintStart, .end = backStonesHintEnd});
+    // Each rubbing job's end brings the next tool's step.
+    dueAfterRub(r, Step::BackBlood, s.backBloodPointers, backBloodHintStart, backBloodHintEnd);
+    dueAfterRub(r, Step::BackCream, s.backCreamRings, backCreamHintStart, backCreamHintEnd);
+    dueAfterRub(r, Step::ExtraParts, s.extraPartRings, extraPartsHintStart, extraPartsHintEnd);
     tool(r, Step::BackGlass, s.backTweezersThumb, {s.backTweezersUse[0]}, allOf(s.backTweezersUse),
          s.backTweezersUse[0]);
     tool(r, Step::BackStones, s.backTweezersThumb, {s.backTweezersUse[0]}, allOf(s.backTweezersUse),

@@ -27,4 +27,12 @@ void Hand_Surgery::releaseTool() {
 
 void Hand_Surgery::replayDragHint() { GenRightPointer_Method(hand::dragHint); }
 
+void Hand_Surgery::showHint(const steps::HintRow& row, engine::Seconds wait) {
+    if (row.kind == steps::HintRow::Kind::Tap) {
+        hand::tapHintAfter(*this, row.start, wait);
+    } else {
+        hand::dragHintAfter(*this, row.start, row.end, wait);
+    }
+}
+
 }  // namespace game

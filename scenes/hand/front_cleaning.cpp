@@ -101,15 +101,12 @@ void runCut(Hand_Surgery& s, const Cut& cut) {
     }
     s.scheduleTimer("Scissor_Sound", engine::TimerPlan{2s, 1, 0.5s});
     s.scheduleTimer("Etc_Method", 2.5s);
-    setDragHint(s, cut.hintStart, cut.hintEnd);
 }
 
 // The glass is out: the stones' rings come, and the tweezers stay on the panel for them.
 void closeToStones(Hand_Surgery& s, const hand::TweezersJob& job) {
     s.stepCode = code(job.waiting) + 3;
-    for (engine::Sprite* ring : s.*job.nextRings) ring->run(showAfter(2.2s));
-    dragHintAfter(s, stonesHintStart, job.hintEnd, 2s);
-    s.run(setCodeAfter(2.2s, s.stepCode, code(job.next)));
+    s.kit.arrive(s.table, code(job.next));
 }
 
 // The stones are out: the tweezers leave, the tissue and the bar come, and the dust is pointed at.
@@ -135,21 +132,43 @@ constexpr hand::TweezersJob frontGlass{Step::GlassShards, code(Step::GlassShards
                                        &H::glassRings,    &H::glassShards,
                                        &H::glassDone,     &shards,
                                        &shardBursts,      hand::Then::Stones,
-                                       &H::stoneRings,    nullptr,
-                                       nullptr,           stonesHintEnd};
+                                       nullptr,           nullptr,
+                                       stonesHintEnd};
 constexpr hand::TweezersJob frontStones{Step::FrontStones, code(Step::FrontStones) + 2,
                                         Step::FrontDust,   &H::tweezersUse,
                                         &H::tweezersThumb, &H::stoneTweezersTip,
                                         &H::stoneRings,    &H::stones,
                                         &H::stoneDone,     &pebbles,
                                         &pebbleBursts,     hand::Then::Tissue,
-                                        nullptr,           &H::tissueThumb,
-                                        &H::dustPointers,  tissueHintEnd};
+                                        &H::tissueThumb,   &H::dustPointers,
+                                        tissueHintEnd};
 
 }  // namespace
 
 hand::Rows hand::frontCleaning(Hand_Surgery& s) {
     Rows r;
+    // The second cut is due once the first is made; the tweezers come after the second.
+    r.arrivals.push_back({.waiting = code(Step::SecondCut),
+                          .cues = {{s.scissorsThumb, showAfter(3s)}, {s.bandageRings[1], showAfter(3s)}},
+                          .hintAt = 3s,
+                          .dueAt = 3.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::SecondCut), .start = firstCut.hintStart, .end = firstCut.hintEnd});
+    steps::ArrivalRow glass{.waiting = code(Step::GlassShards),
+                            .cues = {{s.scissorsThumb, toolDeparture(3s, true)},
+                                     {s.tweezersThumb, engine::sequence(showAfter(4s), toolArrival())}},
+                            .hintAt = 5s,
+                            .dueAt = 5.1s};
+    for (engine::Sprite* ring : s.glassRings) glass.cues.push_back({ring, showAfter(5s)});
+    r.arrivals.push_back(std::move(glass));
+    r.hints.push_back(
+        {.waiting = code(Step::GlassShards), .start = secondCut.hintStart, .end = secondCut.hintEnd});
+    // The stones' rings come as the last shard is thrown away.
+    steps::ArrivalRow stones{.waiting = code(Step::FrontStones), .hintAt = 2s, .dueAt = 2.2s};
+    for (engine::Sprite* ring : s.stoneRings) stones.cues.push_back({ring, showAfter(2.2s)});
+    r.arrivals.push_back(std::move(stones));
+    r.hints.push_back({.waiting = code(Step::FrontStones), .start = stonesHintStart, .end = stonesHintEnd});
+
     tool(r, Step::FirstCut, s.scissorsThumb, {s.scissorsUse[1]}, allOf(s.scissorsUse), s.scissorsUse[1]);
     tool(r, Step::SecondCut, s.scissorsThumb, {s.scissorsUse[1]}, allOf(s.scissorsUse), s.scissorsUse[1]);
     tool(r, Step::GlassShards, s.tweezersThumb, {s.tweezersUse[0]}, allOf(s.tweezersUse), s.tweezersUse[0]);
@@ -167,10 +186,7 @@ bool Hand_Surgery::cutFirst(Vec2 p) {
     hitRing(*this, *bandageRings[0]);
     stepCode = code(Step::FirstCutDone);
     runCut(*this, firstCut);
-    scissorsThumb->run(showAfter(3s));
-    bandageRings[1]->run(showAfter(3s));
-    hintAfter(3s, dragHint);
-    run(setCodeAfter(3.1s, stepCode, code(Step::SecondCut)));
+    kit.arrive(table, code(Step::SecondCut));
     return true;
 }
 
@@ -180,12 +196,7 @@ bool Hand_Surgery::cutSecond(Vec2 p) {
     hitRing(*this, *bandageRings[1]);
     stepCode = code(Step::SecondCutDone);
     runCut(*this, secondCut);
-    // The scissors leave the panel and the tweezers come.
-    scissorsThumb->run(toolDeparture(3s, true));
-    tweezersThumb->run(engine::sequence(showAfter(4s), toolArrival()));
-    for (engine::Sprite* ring : glassRings) ring->run(showAfter(5s));
-    hintAfter(5s, dragHint);
-    run(setCodeAfter(5.1s, stepCode, code(Step::GlassShards)));
+    kit.arrive(table, code(Step::GlassShards));
     return true;
 }
 

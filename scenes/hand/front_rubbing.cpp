@@ -105,7 +105,7 @@ void endDust(Hand_Surgery& s) {
     s.cottonUse[0]->run(toolArrival(2s));
     s.scheduleTimer("ToolBack_Sound", 1s);
     s.scheduleTimer("ToolCome_Sound", 2s);
-    hand::nextToolDue(s, s.bloodPointers, bloodHintStart, bloodHintEnd, Step::FrontBlood);
+    s.kit.arrive(s.table, code(Step::FrontBlood));
 }
 
 // The bar is full before the last stain is quite gone; it is wiped out and bursts next move.
@@ -119,7 +119,7 @@ void endBlood(Hand_Surgery& s) {
     s.creamTubeThumb->run(toolArrival(2s));
     s.scheduleTimer("ToolBack_Sound", 1s);
     s.scheduleTimer("ToolCome_Sound", 2s);
-    hand::nextToolDue(s, s.creamRings, tubeHintStart, tubeHintEnd, Step::FrontCreamTube);
+    s.kit.arrive(s.table, code(Step::FrontCreamTube));
 }
 
 // The cream is rubbed in; a last blob that is not quite gone stays, faint, on its cut.
@@ -140,7 +140,7 @@ void endCream(Hand_Surgery& s) {
     s.frontBandAids[0]->run(toolArrival(2s));
     s.scheduleTimer("ToolCome_Sound", 2s);
     s.scheduleTimer("ToolBack_Sound", 3s);
-    hand::nextToolDue(s, std::span(&s.bandaidRings[0], 1), bandAidOnPanel, bandAidHintEnd, Step::BandAid1);
+    s.kit.arrive(s.table, code(Step::BandAid1));
 }
 
 // --- the cream tube ---------------------------------------------------------------------------
@@ -178,6 +178,10 @@ hand::CreamJob creamTubeJob(Hand_Surgery& s) {
 hand::Rows hand::frontRubbing(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // Each rubbing job's end brings the next tool's step.
+    dueAfterRub(r, Step::FrontBlood, s.bloodPointers, bloodHintStart, bloodHintEnd);
+    dueAfterRub(r, Step::FrontCreamTube, s.creamRings, tubeHintStart, tubeHintEnd);
+    dueAfterRub(r, Step::BandAid1, std::span(&s.bandaidRings[0], 1), bandAidOnPanel, bandAidHintEnd);
     rubber(r, Step::FrontDust, s.tissueThumb, s.tissueUse, &H::tissueLoopId);
     own(r, Step::FrontBlood, s.cottonUse[0], true, allOf(s.cottonUse), &H::cottonLoopId);
     tool(r, Step::FrontCreamTube, s.creamTubeThumb, {s.creamTubeUse}, {s.creamTubeUse}, s.creamTubeUse);
@@ -236,13 +240,6 @@ void hand::checkRubbed(Hand_Surgery& s, const RubJob& job) {
     if (engine::ParticleSystem* burst =
             clearRubbedItems(s, job, s.units, [scene = &s] { scene->rendomsound(); }))
         s.burstParticle = burst;
-}
-
-void hand::nextToolDue(Hand_Surgery& s, std::span<engine::Sprite* const> markers, Vec2 hintStart,
-                       Vec2 hintEnd, Step next) {
-    for (engine::Sprite* marker : markers) marker->run(showAfter(3s));
-    dragHintAfter(s, hintStart, hintEnd, 3s);
-    s.run(setCodeAfter(3.1s, s.stepCode, code(next)));
 }
 
 // --- the cream tube's routine, shared with the back of the hand ------------------------------

@@ -143,6 +143,8 @@ public:
     void hintAfter(engine::Seconds wait, int mode);
     /// The drag hint once more, from where the last step left it: a tool let go comes back to it.
     void replayDragHint();
+    /// A step's hint row after `wait`: a drag or a tap of the hint hand.
+    void showHint(const steps::HintRow& row, engine::Seconds wait);
     /// One praise voice at random.
     void rendomsound();
     /// The one-line sound timers.
@@ -590,6 +592,7 @@ public:
                                       .pickSound = "button_touch123.mp3",
                                       .restingPlace = &Hand_Surgery::restingPlace,
                                       .replayHint = &Hand_Surgery::replayDragHint,
+                                      .showHint = &Hand_Surgery::showHint,
                                       .lockTouch = true}};
 
 private:

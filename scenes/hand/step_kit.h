@@ -30,10 +30,6 @@ inline constexpr engine::Vec2 bandAidOnPanel{440.399f, 59.493f};
 /// Every checked item of a rubbing job rubbed clean bursts and goes with a praise voice; the last
 /// burst is the scene's.
 void checkRubbed(Hand_Surgery& s, const RubJob& job);
-/// The next tool is on its way to the panel: its markers show and its drag hint plays at 3 s,
-/// and 0.1 s later its step `next` is due.
-void nextToolDue(Hand_Surgery& s, std::span<engine::Sprite* const> markers, engine::Vec2 hintStart,
-                 engine::Vec2 hintEnd, Step next);
 
 /// Parks a ring that is done and hides it.
 void parkRing(engine::Sprite& ring);

@@ -2,6 +2,8 @@
 
 #include "scenes/hand/stretches.h"
 
+#include "scenes/common/tool_drag.h"
+
 #include <utility>
 
 namespace game::hand {
@@ -56,6 +58,15 @@ void own(Rows& r, Step waiting, engine::Sprite* it, bool rises, Frames frames,
                           .frames = std::move(frames),
                           .hidesAtHome = false,
                           .loop = loop});
+}
+
+void dueAfterRub(Rows& r, Step next, std::span<engine::Sprite* const> markers, engine::Vec2 hintStart,
+                 engine::Vec2 hintEnd) {
+    using namespace std::chrono_literals;
+    steps::ArrivalRow row{.waiting = code(next), .hintAt = 3s, .dueAt = 3.1s};
+    for (engine::Sprite* marker : markers) row.cues.push_back({marker, showAfter(3s)});
+    r.arrivals.push_back(std::move(row));
+    r.hints.push_back({.waiting = code(next), .start = hintStart, .end = hintEnd});
 }
 
 void drag(Rows& r, Step waiting, Handler handler) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "scenes/common/step_kit.h"
@@ -52,6 +53,10 @@ void tool(Rows& r, Step waiting, engine::Sprite* thumb, Frames shown, Frames fra
 /// A rubbing tool: its thumbnail stays on the panel, and its loop waits paused for the first rub.
 void rubber(Rows& r, Step waiting, engine::Sprite* thumb, engine::Sprite* use,
             std::uint32_t Hand_Surgery::*loop);
+/// The arrival of a step whose tool is on its way to the panel as a rubbing job ends: its markers
+/// show and its drag hint from `hintStart` to `hintEnd` plays at 3 s, and 0.1 s later it is due.
+void dueAfterRub(Rows& r, Step next, std::span<engine::Sprite* const> markers, engine::Vec2 hintStart,
+                 engine::Vec2 hintEnd);
 /// A tool that is its own thumbnail: picked up where it lies, and only moved home when let go.
 /// `rises`: it waits below the panel and rests on it; `loop` sounds while it is held.
 void own(Rows& r, Step waiting, engine::Sprite* it, bool rises = true, Frames frames = {},

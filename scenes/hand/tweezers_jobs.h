@@ -14,7 +14,8 @@ namespace game::hand {
 using Plucks = std::array<TakeSpot, 4>;
 using PluckBursts = std::array<const char*, 4>;
 
-/// What a job's close brings in: the stones' rings, or the tissue with its bar and pointers.
+/// What a job's close brings in: the stones' arrival (a row of the stretch), or the tissue with
+/// its bar and pointers.
 enum class Then { Stones, Tissue };
 
 /// One tweezers job of four items and what follows it.
@@ -31,7 +32,6 @@ struct TweezersJob {
     const Plucks* items;
     const PluckBursts* bursts;
     Then then;
-    Hand_Surgery::Sprites4 Hand_Surgery::*nextRings;     ///< Then::Stones: the stones' rings
     engine::Sprite* Hand_Surgery::*nextThumb;            ///< Then::Tissue: the tissue thumbnail
     Hand_Surgery::Sprites7 Hand_Surgery::*nextPointers;  ///< Then::Tissue: the dust pointers
     engine::Vec2 hintEnd;                                ///< the next step's drag hint ends here

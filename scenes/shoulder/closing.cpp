@@ -58,6 +58,17 @@ bool meetsCircle(const engine::Rect& box, Vec2 centre, float radius) {
     return dx * dx + dy * dy <= radius * radius;
 }
 
+// The bone pop-up shrinks away over the plated bone, and the first tap is pointed at.
+void popupShrinks(Shoulder_surgery& s) {
+    s.closingTaps = 1;
+    s.HandIndicator(0);
+    s.progressBar->setPercentage(0);
+    s.crackPicture->setPicture("body_bone_plate.png");
+    s.bonePopup->run(engine::sequence(
+        engine::together(engine::scaleTo(popupCloses, 0), engine::call([] { play("pop_up_open.mp3"); })),
+        engine::call([&s] { s.HandIndicator(0); })));
+}
+
 }  // namespace
 
 shoulder::Rows shoulder::closing(Shoulder_surgery& s) {
@@ -70,16 +81,7 @@ shoulder::Rows shoulder::closing(Shoulder_surgery& s) {
                                          h.openerInUse[h.openerSide - 1]->setLocalZOrder(inHandOrder);
                                      }});
     }
-    // The bone pop-up shrinks away over the plated bone, and the first tap is pointed at.
-    arrival(r, S::ClosingTaps, S::ClosingTaps, {}, [&s] {
-        s.closingTaps = 1;
-        s.HandIndicator(0);
-        s.progressBar->setPercentage(0);
-        s.crackPicture->setPicture("body_bone_plate.png");
-        s.bonePopup->run(engine::sequence(
-            engine::together(engine::scaleTo(popupCloses, 0), engine::call([] { play("pop_up_open.mp3"); })),
-            engine::call([&s] { s.HandIndicator(0); })));
-    });
+    arrival(r, S::ClosingTaps, S::ClosingTaps, {}, [&s] { popupShrinks(s); });
     if (s.closingTaps >= 1 && s.closingTaps <= 3) {
         r.hints.push_back({.start = {525.6f, 548.5f}, .end = {520.8f, 568.4f}, .due = steps::Due::AnyStep});
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
@@ -26,25 +27,19 @@ constexpr Vec2 toolGrip{0, 50};
 constexpr Vec2 cottonTip{75, 60};
 constexpr Vec2 stitcherTip{-75, 60};
 
-// A spot fades a little with each wipe, and goes at the sixteenth.
-constexpr int stillBleeding = 241;
+// A spot fades a little with each wipe while it still bleeds, and the wipe after that takes it.
+constexpr RubStep bleeding{.by = -1, .until = 241};
+constexpr int wiped = 0;
 constexpr float perWipe = 2;
 constexpr float perStitch = 10;
+// The cream thickens with each smear until it covers the wound.
+constexpr RubStep smearing{.by = 2, .until = 240};
 constexpr float perSmear = 0.9f;
-constexpr int creamFull = 240;
-constexpr int creamStep = 2;
 using shoulder::full;
 
 constexpr Vec2 capAside{232.8f, 61.3f};
 using shoulder::homeFlight;
 using shoulder::loadedAway;
-
-// The loop sound starts with the first hit only: a loop running on the busy node says it plays.
-void startLoop(engine::Node& busy, const engine::Action& loop, const char* sound) {
-    if (busy.runningActions() != 0) return;
-    busy.run(loop);
-    engine::Director::get().audio().play(sound, true);
-}
 
 // The thumbnail that stands for the loop sound stays hidden while the tool works.
 engine::Action keepHidden() { return engine::forever(engine::sequence(engine::delay(0.1s), engine::hide())); }
@@ -54,8 +49,6 @@ std::vector<steps::Cue> withFrame(Shoulder_surgery& s, std::vector<steps::Cue> c
     cues.insert(cues.begin(), shoulder::frameComesIn(s, false));
     return cues;
 }
-
-void raise(engine::ProgressBar& bar, float by) { bar.setPercentage(std::min(full, bar.percentage() + by)); }
 
 }  // namespace
 
@@ -98,17 +91,17 @@ bool Shoulder_surgery::wipeBlood(engine::Vec2 p) {
     for (engine::Sprite* spot : bloodSpots) {
         if (stepCode != code(S::CottonInHand)) return true;
         if (!touches(*tipProbe, *spot)) continue;
-        startLoop(*cottonThumb, keepHidden(), "rubbing_soap.mp3");
-        if (spot->opacity() >= stillBleeding) {
-            raise(*progressBar, perWipe);
-            spot->setOpacity(spot->opacity() - 1);
+        // The loop sound starts with the first hit only: the thumbnail's loop says it plays.
+        startRubLoop(*cottonThumb, keepHidden(), "rubbing_soap.mp3");
+        if (!rubOnce(*spot, bleeding)) {
+            raiseBar(*progressBar, perWipe);
             continue;
         }
         cutLine->setPercentage(full);
-        spot->setOpacity(0);
+        spot->setOpacity(wiped);
         spot->setPosition(at(*this, parked));
         const bool allWiped = std::all_of(bloodSpots.begin(), bloodSpots.end(),
-                                          [](const engine::Sprite* s) { return s->opacity() == 0; });
+                                          [](const engine::Sprite* s) { return s->opacity() == wiped; });
         if (!allWiped) continue;
         progressBar->setPercentage(full);
         stepCode = code(S::SpotsWiped);
@@ -137,10 +130,10 @@ bool Shoulder_surgery::stitch(engine::Vec2 p) {
     for (engine::Sprite* pin : stitchPins) {
         if (stepCode != code(S::StitchingInHand)) return true;
         if (pin->isVisible() || !touches(*tipProbe, *pin)) continue;
-        raise(*progressBar, perStitch);
+        raiseBar(*progressBar, perStitch);
         pin->setVisible(true);
         // The loop also keeps the thumbnail hidden for good: it never comes back to the panel.
-        startLoop(*stitchingThumb, keepHidden(), "Stapler.mp3");
+        startRubLoop(*stitchingThumb, keepHidden(), "Stapler.mp3");
         if (!std::all_of(stitchPins.begin(), stitchPins.end(),
                          [](const engine::Sprite* s) { return s->isVisible(); })) {
             continue;
@@ -169,13 +162,10 @@ void Shoulder_surgery::stitchingDone() {
 
 bool Shoulder_surgery::spreadCream(engine::Vec2 p) {
     if (!applicatorMeets(*creamApplicator, *creamApplicatorLoaded, p, *stitchCreamLayer)) return false;
-    raise(*progressBar, perSmear);
+    raiseBar(*progressBar, perSmear);
     // The applicator's own empty loop marks the rubbing sound as playing.
-    startLoop(*creamApplicator, engine::forever(engine::delay(0.1s)), "rubbing_cream.mp3");
-    if (stitchCreamLayer->opacity() <= creamFull) {
-        stitchCreamLayer->setOpacity(stitchCreamLayer->opacity() + creamStep);
-        return true;
-    }
+    startRubLoop(*creamApplicator, engine::forever(engine::delay(0.1s)), "rubbing_cream.mp3");
+    if (!rubOnce(*stitchCreamLayer, smearing)) return true;
     stepCode = code(S::Creamed);
     for (engine::Sprite* pin : stitchPins) pin->setVisible(false);
     cutLine->setPercentage(0);

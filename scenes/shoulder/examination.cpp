@@ -53,6 +53,13 @@ engine::Action swingHammer() {
     return engine::sequence(std::move(beats));
 }
 
+// The red points the hammer has not tapped yet show.
+void showUntappedPoints(Shoulder_surgery& s) {
+    for (std::size_t i = 0; i <= painfulPoint; ++i) {
+        if (s.redPoints[i]->opacity() == untapped) s.redPoints[i]->setVisible(true);
+    }
+}
+
 }  // namespace
 
 shoulder::Rows shoulder::examination(Shoulder_surgery& s) {
@@ -64,12 +71,7 @@ shoulder::Rows shoulder::examination(Shoulder_surgery& s) {
          {.thumb = s.hammerThumb,
           .tool = s.hammerInUse,
           .toFinger = false,
-          .then =
-              [](H& h) {
-                  for (std::size_t i = 0; i <= painfulPoint; ++i) {
-                      if (h.redPoints[i]->opacity() == untapped) h.redPoints[i]->setVisible(true);
-                  }
-              },
+          .then = showUntappedPoints,
           .hideAtOnce = {s.redPoints[0], s.redPoints[1], s.redPoints[2]}});
     tool(r, S::XrayWaiting,
          {.thumb = s.xrayThumb,

@@ -3,6 +3,7 @@
 // soaks in.
 
 #include "engine/director.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
@@ -23,8 +24,7 @@ using shoulder::loadedAway;
 // Each touching rub adds this much to the bar and thickens the gel by two, up to 200; the next
 // rub lays the thick gel, the one after that finishes.
 constexpr float rubShare = 0.9f;
-constexpr int thickenBy = 2;
-constexpr int thinGel = 200;
+constexpr RubStep thickening{.by = 2, .until = 200};
 constexpr int fullGel = 255;
 constexpr engine::Seconds gelFrame = 0.3s;
 // A wait the applicator runs for ever while the rubbing sound is on.
@@ -107,19 +107,12 @@ void Shoulder_surgery::applicatorJobLeaves(engine::Sprite& bottle, engine::Sprit
 
 bool Shoulder_surgery::rubGel(engine::Vec2 p) {
     if (!applicatorMeets(*gelApplicator, *gelApplicatorLoaded, p, *gelLayer)) return false;
-    progressBar->setPercentage(progressBar->percentage() + rubShare);
-    if (gelApplicator->runningActions() == 0) {
-        // The first rub of each pick-up only starts the sound.
-        gelApplicator->run(engine::forever(engine::delay(rubbingMarker)));
-        engine::Director::get().audio().play("rubbing_cream.mp3", true);
+    raiseBar(*progressBar, rubShare);
+    // The first rub of each pick-up only starts the sound.
+    if (startRubLoop(*gelApplicator, engine::forever(engine::delay(rubbingMarker)), "rubbing_cream.mp3"))
         return true;
-    }
-    const int gel = gelLayer->opacity();
-    if (gel <= thinGel) {
-        gelLayer->setOpacity(gel + thickenBy);
-        return true;
-    }
-    if (gel != fullGel) {
+    if (!rubOnce(*gelLayer, thickening)) return true;
+    if (gelLayer->opacity() != fullGel) {
         gelLayer->setOpacity(fullGel);
         gelLayer->run(engine::animate({"gel_cream_body_2.png", "gel_cream_body_3.png"}, gelFrame));
         return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/line_stroke.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
@@ -106,13 +107,15 @@ bool Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
     if (!touches(*tipProbe, *markerLine)) return false;
     stepCode = code(S::MarkerDrawing);
     engine::Director::get().audio().play("water-glass-fill-1.mp3", true);
-    markerLine->run(engine::progressTo(drawing, 100));
     markerInUse->stopAllActions();
-    markerInUse->setPosition(at(*this, markerFrom) + markerFromNudge);
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
-    markerInUse->run(engine::sequence(engine::moveTo(drawing, at(*this, markerTo) + markerToNudge),
-                                      engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                      stopSounds()));
+    strokeLine(*markerInUse, markerLine,
+               {.from = at(*this, markerFrom) + markerFromNudge,
+                .to = at(*this, markerTo) + markerToNudge,
+                .along = drawing,
+                .back = homeFlight,
+                .silences = true},
+               savedPosition);
     thumbReturns(*markerThumb, thumbBack);
     return true;
 }
@@ -131,14 +134,16 @@ bool Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
     if (!touches(*tipProbe, *cutLine)) return false;
     stepCode = code(S::Cutting);
     engine::Director::get().audio().play("maker_knife_cut.mp3", true);
-    cutterInUse->setPosition(at(*this, cutterFrom) + cutterNudge);
-    cutLine->run(engine::progressTo(drawing, 100));
     // The cut takes the drawn line's place.
     markerLine->run(engine::scaleTo(markerGone, 0));
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
-    cutterInUse->run(engine::sequence(engine::moveTo(drawing, at(*this, cutterTo) + cutterNudge),
-                                      engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                      stopSounds()));
+    strokeLine(*cutterInUse, cutLine,
+               {.from = at(*this, cutterFrom) + cutterNudge,
+                .to = at(*this, cutterTo) + cutterNudge,
+                .along = drawing,
+                .back = homeFlight,
+                .silences = true},
+               savedPosition);
     thumbReturns(*cutterThumb, thumbBack);
     return true;
 }

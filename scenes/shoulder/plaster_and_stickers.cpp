@@ -1,6 +1,7 @@
 // The plaster and the stickers: the roll dragged onto the shoulder lays the first half of the
 // plaster, a tap on the roll the second; then the child decorates the plaster with as many
-// stickers as liked, and the done button opens the calendar whose flip is the healing time.
+// stickers as liked, and the done button opens the calendar whose flip is the healing time;
+// its close brings the scissors.
 
 #include <algorithm>
 #include <string>
@@ -41,10 +42,15 @@ constexpr engine::Seconds stickerRest = 0.3s;
 constexpr int untouchedSticker = 255;
 constexpr int placedSticker = 254;
 constexpr engine::Seconds calendarOpens = 0.7s;
+// Once its pages are turned, the calendar waits a moment and closes with a praise and a burst.
+constexpr engine::Seconds calendarLingers = 0.2s;
+constexpr engine::Seconds calendarCloses = 0.7s;
+constexpr float calendarBurstFor = 2;
 
 // The roll's drop zone, red point 1, lies at the wound's lower right.
 constexpr Vec2 plasterDropZone{610.8f, 799.5f};
 constexpr float stickerThumbScale = 0.7f;
+constexpr engine::Seconds stickerGrows = 1s;
 
 // Sticker states: waiting for a pick, one held, one just placed, the decorating done.
 constexpr int stickerReady = 1;
@@ -57,6 +63,20 @@ engine::Action stopEffectsAndPraise(Shoulder_surgery& s) {
         stopSoundsNow();
         s.setRandom_Soun();
     });
+}
+
+// The sticker thumbnails grow onto the panel, each with its sound and the hint.
+std::vector<steps::Cue> stickersGrow(Shoulder_surgery& s) {
+    std::vector<steps::Cue> cues;
+    for (engine::Sprite* sticker : s.stickerThumbs) {
+        cues.push_back(
+            {sticker, engine::together(engine::scaleTo(stickerGrows, stickerThumbScale * s.units.scale()),
+                                       engine::call([&s] {
+                                           play("Entry_SFX.mp3");
+                                           s.HandIndicator(0);
+                                       }))});
+    }
+    return cues;
 }
 
 }  // namespace
@@ -73,17 +93,7 @@ shoulder::Rows shoulder::plasterAndStickers(Shoulder_surgery& s) {
         s.plasterHalves = 1;
         s.redPoints[0]->setPosition(at(s, plasterDropZone));
     });
-    // The sticker thumbnails grow onto the panel, each with its sound and the hint.
-    std::vector<steps::Cue> stickers;
-    for (engine::Sprite* sticker : s.stickerThumbs) {
-        stickers.push_back(
-            {sticker,
-             engine::together(engine::scaleTo(1s, stickerThumbScale * s.units.scale()), engine::call([&s] {
-                                  play("Entry_SFX.mp3");
-                                  s.HandIndicator(0);
-                              }))});
-    }
-    arrival(r, S::ToStickers, S::Stickers, std::move(stickers), [&s] { s.stickerState = stickerReady; });
+    arrival(r, S::ToStickers, S::Stickers, stickersGrow(s), [&s] { s.stickerState = stickerReady; });
     if (s.plasterHalves == 2) dragHint(r, S::PlasterWaiting, {{402.0f, 44.2f}, {624.0f, 743.7f}});
     if (s.plasterHalves == 1) dragHint(r, S::PlasterWaiting, {{402.0f, 44.2f}, {480.0f, 848.2f}});
     dragHint(r, S::Stickers, {{393.6f, 28.8f}, {393.6f, 801.4f}, {555.6f, 573.3f}});
@@ -222,6 +232,24 @@ bool Shoulder_surgery::stickersDone(engine::Vec2 p) {
     scheduleOnce(
         "calendar", [this] { calenderAction(0); }, calendarOpens);
     return true;
+}
+
+// --- the calendar --------------------------------------------------------------------------------
+
+void Shoulder_surgery::calenderAction(float) {
+    calendar.flip([this] { cl_completed(0); });
+}
+
+void Shoulder_surgery::cl_completed(float) {
+    calendar.backdrop->run(
+        engine::sequence(engine::delay(calendarLingers), engine::fadeTo(calendarCloses, 0)));
+    setRandom_Soun();
+    stepDoneBurst(redPoints[2]->position());
+    stepBurst->setDuration(calendarBurstFor);
+    calendar.layer->run(engine::sequence(
+        engine::delay(calendarLingers),
+        engine::together(engine::scaleTo(calendarCloses, 0), engine::call([] { play("pop_up_open.mp3"); })),
+        engine::call([this] { tool_come(0); })));
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // Plates and screws, still in the bone pop-up: the child lays two joint plates over the mended
 // bone, the four screws fall into their holes, and the driver set on the first screw turns it;
-// the driver then goes from screw to screw by itself (`ScrewManage`).
+// the driver then goes from screw to screw by itself (`ScrewManage`), driving screws 2 to 4.
 
+#include <algorithm>
 #include <array>
 
 #include "engine/director.h"
@@ -32,6 +33,17 @@ constexpr float pressDepth = 20;
 constexpr Vec2 secondScrewSpot{357.6f, 587.7f};
 constexpr int drivingDone = 6;
 
+// The driver's chain from hole 2 on: where it goes next, and how far the screw under it sinks.
+struct ScrewTurn {
+    int hole;
+    float sink;
+    Vec2 next;
+};
+constexpr std::array screwTurns{
+    ScrewTurn{2, 9, {482.4f, 656.2f}}, ScrewTurn{3, 13, {481.2f, 628.3f}},
+    ScrewTurn{4, 13, {881.2f, 628.3f}},  // away to the right: the last screw is in
+};
+
 constexpr Vec2 screwsBurst{410.4f, 521.0f};
 
 // The screws fall into their holes half a second apart, each with its sound 0.6 s after it
@@ -43,14 +55,47 @@ constexpr engine::Seconds screwSounds = 0.6s;
 constexpr engine::Seconds screwFalls = 0.8s;
 constexpr engine::Seconds screwsFallFor = 2.3s;
 
+constexpr engine::Seconds popupClosesAfter = 1s;
+
+bool isHole(const Shoulder_surgery& s, int number) {
+    return number >= 1 && number <= static_cast<int>(s.holeMarks.size());
+}
+
 // A hole mark shows and pulses; an earlier pulse on it goes on.
 void markPulse(Shoulder_surgery& s, int number) {
-    if (number < 1 || number > static_cast<int>(s.holeMarks.size())) return;
+    if (!isHole(s, number)) return;
     engine::Sprite& mark = *s.holeMarks[number - 1];
     mark.setVisible(true);
     mark.run(pulse(0.7f * s.units.scale(), s.units.scale(), 0.5s));
 }
-constexpr engine::Seconds popupClosesAfter = 1s;
+
+// The mark of the hole the driver goes to, drawn over the plates, pulses: the driver's hint.
+void pulseDueHole(Shoulder_surgery& s) {
+    if (!isHole(s, s.holeIndex)) return;
+    s.holeMarks[s.holeIndex - 1]->setLocalZOrder(holeMarkOrder);
+    markPulse(s, s.holeIndex);
+}
+
+// Caught while it rises, the driver never reaches the hint that shows the first screw's mark,
+// and the driver works only on a mark that shows: the pick-up shows it then.
+void showDueHole(Shoulder_surgery& s) {
+    if (isHole(s, s.holeIndex) && !s.holeMarks[s.holeIndex - 1]->isVisible()) pulseDueHole(s);
+}
+
+// The screws fall into their holes one after another, and then the driver comes.
+void screwsFall(Shoulder_surgery& s) {
+    for (std::size_t k = 0; k < s.screws.size(); ++k) {
+        engine::Sprite& screw = *s.screws[k];
+        screw.stopAllActions();
+        screw.setVisible(true);
+        const engine::Seconds wait = screwsApart * static_cast<double>(k);
+        s.kit.start(shoulder::arrivalSound(s, wait + screwSounds, "woosh.mp3"));
+        screw.run(
+            engine::sequence(engine::delay(wait),
+                             engine::moveTo(screwFalls, at(s, screwHoles[k])).eased(engine::Ease::BackIn)));
+    }
+    after(s, screwsFallFor, [&s] { s.tool_come(0); });
+}
 
 }  // namespace
 
@@ -63,17 +108,7 @@ shoulder::Rows shoulder::platesAndScrews(Shoulder_surgery& s) {
                                      h.plateMarks[h.plateIndex - 1]->setVisible(true);
                                  }});
     }
-    // Caught while it rises, the driver never reaches the hint that shows the first screw's
-    // mark, and the driver works only on a mark that shows.
-    tool(r, S::DriverWaiting, {.thumb = s.driverThumb, .tool = s.driverInUse, .then = [](H& h) {
-                                   if (h.holeIndex < 1 || h.holeIndex > static_cast<int>(h.holeMarks.size()))
-                                       return;
-                                   engine::Sprite& mark = *h.holeMarks[h.holeIndex - 1];
-                                   if (mark.isVisible()) return;
-                                   mark.setLocalZOrder(holeMarkOrder);
-                                   mark.setVisible(true);
-                                   mark.run(pulse(0.7f * h.units.scale(), h.units.scale(), 0.5s));
-                               }});
+    tool(r, S::DriverWaiting, {.thumb = s.driverThumb, .tool = s.driverInUse, .then = showDueHole});
     arrival(r, S::ToPlates, S::PlateWaiting,
             {arrivalSound(s, 0.9s), rise(s, *s.plateThumbs[0], 0.5s, {274.8f, 63.1f}),
              rise(s, *s.plateThumbs[1], 0.5s, {463.2f, 67.6f}, true)},
@@ -81,27 +116,12 @@ shoulder::Rows shoulder::platesAndScrews(Shoulder_surgery& s) {
     arrival(r, S::ToDriver, S::DriverWaiting,
             {arrivalSound(s, 0.9s), rise(s, *s.driverThumb, 0.5s, shoulder::panelSpot, true)},
             [&s] { s.holeIndex = 1; });
-    // The screws fall into their holes one after another, and the driver comes.
-    arrival(r, S::ToScrews, S::ToDriver, {}, [&s] {
-        for (std::size_t k = 0; k < s.screws.size(); ++k) {
-            engine::Sprite& screw = *s.screws[k];
-            screw.stopAllActions();
-            screw.setVisible(true);
-            const engine::Seconds wait = screwsApart * static_cast<double>(k);
-            s.kit.start(arrivalSound(s, wait + screwSounds, "woosh.mp3"));
-            screw.run(engine::sequence(
-                engine::delay(wait),
-                engine::moveTo(screwFalls, at(s, screwHoles[k])).eased(engine::Ease::BackIn)));
-        }
-        after(s, screwsFallFor, [&s] { s.tool_come(0); });
-    });
+    arrival(r, S::ToScrews, S::ToDriver, {}, [&s] { screwsFall(s); });
     if (s.plateIndex == 2) dragHint(r, S::PlateWaiting, {{477.6f, 13.5f}, {475.2f, 31.5f}});
     if (s.plateIndex == 1) dragHint(r, S::PlateWaiting, {{284.4f, 26.1f}, {283.2f, 32.5f}});
     // The driver's hint is the pulse of the mark it goes to.
     r.hints.push_back({.waiting = code(S::DriverWaiting), .kind = steps::HintRow::Kind::Tap, .also = [&s] {
-                           if (s.holeIndex < 1 || s.holeIndex > static_cast<int>(s.holeMarks.size())) return;
-                           s.holeMarks[s.holeIndex - 1]->setLocalZOrder(holeMarkOrder);
-                           markPulse(s, s.holeIndex);
+                           pulseDueHole(s);
                        }});
     r.hints.push_back({.waiting = code(S::ScrewWaiting), .kind = steps::HintRow::Kind::Tap, .also = [&s] {
                            markPulse(s, s.screwIndex);
@@ -185,6 +205,24 @@ void Shoulder_surgery::screwsDone() {
     stepDoneChime(at(*this, screwsBurst));
     stepCode = code(S::ClosingTaps);
     after(*this, popupClosesAfter, [this] { tool_come(0); });
+}
+
+void Shoulder_surgery::ScrewManage(float) {
+    const auto* turn = std::find_if(screwTurns.begin(), screwTurns.end(),
+                                    [this](const ScrewTurn& t) { return t.hole == holeIndex; });
+    if (turn == screwTurns.end()) return;
+    const bool last = turn->hole == screwTurns.back().hole;
+    holeIndex = turn->hole + 1;
+    engine::Director::get().audio().play("K619_screw_rotate.mp3", true);
+    engine::Sprite& screw = *screws[turn->hole - 1];
+    screw.run(engine::animate({"scru_2.png", "scru_3.png"}, screwFrame));
+    screw.run(engine::moveBy(screwSinks, {0, -turn->sink}));
+    // Driver 1 travels from screw to screw; the others never move.
+    engine::Sprite& driver = *driverAtHole[0];
+    const engine::Action then =
+        last ? engine::call([this] { toolCompleted(0); }) : engine::call([this] { ScrewManage(0); });
+    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), stopSounds(),
+                                engine::moveTo(press, at(*this, turn->next)), then));
 }
 
 }  // namespace game

@@ -148,7 +148,7 @@ public:
     /// Keys do nothing in this scene: it leaves only by its level button.
     void keyReleased(engine::KeyCode key);
 
-    // --- arrivals, hints, praise (arrivals.cpp, praise_calendar_screws.cpp) --------------------
+    // --- arrivals and hints (arrivals.cpp), praise (step_machine.cpp), calendar, screws -------
 
     /// Brings the next step's tools onto the panel and writes its waiting value.
     void tool_come(float);
@@ -156,11 +156,12 @@ public:
     void HandIndicator(float);
     /// One praise voice at random.
     void setRandom_Soun();
-    /// Turns the calendar's pages, 0.3 s apart; ends in `cl_completed`.
+    /// Turns the calendar's pages, 0.3 s apart; ends in `cl_completed` (plaster_and_stickers.cpp).
     void calenderAction(float);
     /// Closes the calendar with a praise and a burst, and brings the scissors.
     void cl_completed(float);
-    /// Drives the next of screws 2 to 4; after the fourth the driver step ends.
+    /// Drives the next of screws 2 to 4; after the fourth the driver step ends
+    /// (plates_and_screws.cpp).
     void ScrewManage(float);
 
     // --- the step machine (step_machine.cpp) ----------------------------------------------------

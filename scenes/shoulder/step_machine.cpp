@@ -2,6 +2,7 @@
 // ways of writing a row, and the touch's way through the table: the step kit runs its rows, one
 // pick-up or tap a touch, one drag walk a move, one release a lift and one end a step.
 
+#include <array>
 #include <utility>
 
 #include "engine/director.h"
@@ -123,10 +124,16 @@ void Shoulder_surgery::toolCompleted(float) { kit.end(shoulder::table(*this)); }
 void Shoulder_surgery::hintAgain() { HandIndicator(0); }
 
 void Shoulder_surgery::stepDoneBurst(engine::Vec2 at, const char* file) {
-    stepBurst = addChild(engine::make<engine::ParticleSystem>(file), burstOrder);
-    stepBurst->setPosition(at);
-    stepBurst->setScale(units.scale());
-    stepBurst->setVisible(true);
+    stepBurst = addBurst(*this, file, at);
+}
+
+void Shoulder_surgery::setRandom_Soun() {
+    // Three random bits pick one of eight voices.
+    static constexpr std::array<const char*, 8> voices{
+        "amezing.mp3",   "wonderful.mp3", "great.mp3",   "wow.mp3",
+        "fantastic.mp3", "welldone.mp3",  "awesome.mp3", "perfect.mp3",
+    };
+    lastPraise = static_cast<int>(playPraise(voices)) + 1;
 }
 
 void Shoulder_surgery::stepDoneChime(engine::Vec2 at) {
