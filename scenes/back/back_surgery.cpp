@@ -131,6 +131,10 @@ void Back_Surgery::beginStep(engine::Vec2 p) { kit.pickUp(table, p); }
 
 void Back_Surgery::dragStep(engine::Vec2 p) { kit.drag(table, p); }
 
-void Back_Surgery::releaseTool() { kit.release(table); }
+void Back_Surgery::releaseTool() {
+    // Nerve ends are no tools: they go back whatever the step.
+    releaseNerveEnds();
+    kit.release(table);
+}
 
 }  // namespace game

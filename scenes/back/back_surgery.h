@@ -98,6 +98,7 @@ enum class BackStep : int {
     SecondTimingWon = 86,
     StapleGun = 87,
     StapleGunInHand = 88,
+    StapleGunPlaced = 1197,  // the gun rests at the top of the line
     Stapling = 1198,
     StaplingInHand = 1199,
     StaplingDone = 1200,
@@ -212,6 +213,69 @@ public:
     /// A tap on the first timing game's zone; true when it was one.
     bool tapFirstTiming(engine::Vec2 p);
 
+    // laser.cpp: the bone pop-up and the laser on its four dots.
+    /// A tap on the opened back opens the bone pop-up; true when it was touched.
+    bool openBonePopup(engine::Vec2 p);
+    /// The laser follows the finger, facing the side of the bone it is on, and burns (always false).
+    bool aimLaser(engine::Vec2 p);
+    /// The dots burnt away go, and a full laser bar ends the job; every move (always false).
+    bool checkDots(engine::Vec2 p);
+
+    // fragments.cpp: the plucker on the six fragments.
+    /// The plucker on the due fragment; true when it pulled it.
+    bool pluckFragment(engine::Vec2 p);
+
+    // maze.cpp: the loose bone walked through the maze.
+    /// A tap on the loose bone opens the maze; true when it was touched.
+    bool openMaze(engine::Vec2 p);
+    /// The finger takes the bone in the maze; true when it landed on it.
+    bool takeMazeBone(engine::Vec2 p);
+    /// The bone follows the finger; true when it met a wall or the exit.
+    bool walkMaze(engine::Vec2 p);
+
+    // bone_and_nerves.cpp: the bone machine, the new bone and the nerves.
+    /// A tap on the bone opens the bone-making pop-up; true when it was touched.
+    bool openBoneMaking(engine::Vec2 p);
+    /// The bone machine works on the new bone (always false).
+    bool makeBone(engine::Vec2 p);
+    /// A full bar ends the bone making; every move (always false).
+    bool checkBoneMade(engine::Vec2 p);
+    /// The new bone onto its place; true when it reached it.
+    bool setNewBone(engine::Vec2 p);
+    /// A tap on the new bone opens the nerve pop-up; true when it was touched.
+    bool openNerves(engine::Vec2 p);
+    /// A touch takes the first free nerve end under it; true when it took one.
+    bool grabNerveEnd(engine::Vec2 p);
+    /// A held nerve end follows the finger and joins its partner; the third join ends the step.
+    /// Every move (always false).
+    bool dragNerveEnds(engine::Vec2 p);
+    /// Held nerve ends let go go back to their own place.
+    void releaseNerveEnds();
+    /// The nerves are whole: the pop-ups close and the second timing game comes.
+    void nervesJoined();
+
+    // closing.cpp: the second timing game, the staples, the bandages and the calendar.
+    /// A tap on the full opening plays the second timing game; true when it was touched.
+    bool tapSecondTiming(engine::Vec2 p);
+    /// The staple gun onto the top of the cut; true when it reached its ring.
+    bool placeStapleGun(engine::Vec2 p);
+    /// A tap on the resting gun starts the sweep; true when it was touched.
+    bool startStapling(engine::Vec2 p);
+    /// The gun slides along the cut and staples every mark its tip meets (always false).
+    bool sweepStaples(engine::Vec2 p);
+    /// All nineteen marks stapled end the sweep; every move (always false).
+    bool checkStaples(engine::Vec2 p);
+    /// The roll onto the due bandage's ring; true when it laid the bandage.
+    bool layBandage(engine::Vec2 p);
+
+    // scissors_and_massage.cpp: the scissors, the massage and the finale.
+    /// The scissors onto their ring; true when the cut began.
+    bool cutBandages(engine::Vec2 p);
+    /// The massage hand rubs the back (always false).
+    bool massage(engine::Vec2 p);
+    /// A full massage bar ends the level; every move (always false).
+    bool checkMassage(engine::Vec2 p);
+
     using Sprites2 = std::array<engine::Sprite*, 2>;
     using Sprites3 = std::array<engine::Sprite*, 3>;
     using Sprites4 = std::array<engine::Sprite*, 4>;
@@ -230,13 +294,15 @@ public:
     std::array<int, 3> pimpleFlags{};
     std::array<int, 3> leftNerveStates{};
     std::array<int, 3> rightNerveStates{};
+    /// Where the six nerve handles were made, left 1 to 3 then right 1 to 3: each one's home.
+    std::array<engine::Vec2, 6> nerveHandleRests{};
     std::uint32_t towelLoop = 0;
     std::uint32_t gelLoop = 0;
     std::uint32_t cottonLoop = 0;
     std::uint32_t laserLoop = 0;
     std::uint32_t pluckerLoop = 0;
     std::uint32_t machineLoop = 0;
-    std::uint32_t nerveLoop = 0;
+    std::array<std::uint32_t, 3> nerveLoops{};
     std::uint32_t stapleLoop = 0;
     std::uint32_t bandageLoop = 0;
     std::uint32_t massageLoop = 0;

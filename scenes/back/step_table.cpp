@@ -8,7 +8,10 @@
 
 namespace game::back {
 
-Rows table(Back_Surgery& s) { return steps::join<Back_Surgery>({stonesAndXray(s), anaesthesiaToTiming(s)}); }
+Rows table(Back_Surgery& s) {
+    return steps::join<Back_Surgery>({stonesAndXray(s), anaesthesiaToTiming(s), laser(s), fragments(s),
+                                      maze(s), boneAndNerves(s), closing(s), scissorsAndMassage(s)});
+}
 
 void tool(Rows& r, const ToolRow& row) {
     r.pickUps.push_back({.waiting = code(row.waiting),

@@ -36,6 +36,18 @@ Rows stonesAndXray(Back_Surgery& s);
 /// anaesthesia_to_timing.cpp: the anaesthesia, the gel with its clock, the marker and the cut,
 /// the cotton on the blood, the stand and the first timing game.
 Rows anaesthesiaToTiming(Back_Surgery& s);
+/// laser.cpp: the tap that opens the bone pop-up, and the laser on the four dots.
+Rows laser(Back_Surgery& s);
+/// fragments.cpp: the plucker pulling the six fragments out of the bone.
+Rows fragments(Back_Surgery& s);
+/// maze.cpp: the tap on the loose bone and the walk through the maze.
+Rows maze(Back_Surgery& s);
+/// bone_and_nerves.cpp: the bone machine, the new bone and the nerves joined.
+Rows boneAndNerves(Back_Surgery& s);
+/// closing.cpp: the second timing game, the staple sweep, the bandages and the calendar.
+Rows closing(Back_Surgery& s);
+/// scissors_and_massage.cpp: the scissors on the bandages, the massage and the finale.
+Rows scissorsAndMassage(Back_Surgery& s);
 
 // --- the back's rows -----------------------------------------------------------------------------
 

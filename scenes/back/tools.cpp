@@ -226,6 +226,10 @@ void Back_Surgery::buildProbes() {
     constexpr std::array<Vec2, 3> rightHandles{{{544.8f, 415.5f}, {561.6f, 745.5f}, {502.8f, 329.9f}}};
     for (std::size_t i = 0; i < 3; ++i) leftNerveHandles[i] = probe(leftHandles[i], design(2));
     for (std::size_t i = 0; i < 3; ++i) rightNerveHandles[i] = probe(rightHandles[i], design(2));
+    for (std::size_t i = 0; i < 3; ++i) {
+        nerveHandleRests[i] = leftNerveHandles[i]->position();
+        nerveHandleRests[i + 3] = rightNerveHandles[i]->position();
+    }
     artificialBoneZone = probe({408.0f, 644.5f}, perAxis());
     boneMachineTapZone = probe({408.0f, 644.5f}, perAxis(2, 2));
     pluckerProbe = probe({388.8f, 532.7f}, perAxis());
