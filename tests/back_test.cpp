@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "tests/back_fixture.h"
@@ -227,6 +228,57 @@ TEST(BackFirstTiming, MissesAreAnsweredAndRetriedAndAWinSpreadsTheCut) {
     // A tap beside the zone after the win does nothing more.
     g.h.tap(zone);
     EXPECT_EQ(g.step(), code(Step::BonePopupTap));
+}
+
+// The nerve pop-up is open: the three nerves wait to be joined.
+void nervesDue(Back& g) {
+    g.m().stepCode = code(Step::Nerves);
+    g.m().nervePopup->setScale(1);
+}
+
+constexpr std::array<Vec2, 3> leftHandles{{{264.0f, 712.1f}, {266.4f, 537.2f}, {300.0f, 404.7f}}};
+constexpr std::array<Vec2, 3> rightHandles{{{544.8f, 415.5f}, {561.6f, 745.5f}, {502.8f, 329.9f}}};
+
+TEST(BackNerves, AHandleCaughtOnItsWayBackStillGoesHomeToItsOwnNerveEnd) {
+    Back g;
+    nervesDue(g);
+    const engine::Sprite& left1 = *g.s().leftNerveHandles[0];
+    g.h.down(g.at(leftHandles[0]));
+    g.h.move(g.at({330, 600}));
+    g.h.up();
+    g.h.wait(0.2);
+    // Caught in mid-flight, and let go again.
+    g.h.down(left1.position());
+    EXPECT_EQ(g.s().leftNerveStates[0], 1);
+    g.h.move(left1.position() + Vec2{5, 5});
+    g.h.up();
+    g.h.wait(0.7);
+    EXPECT_TRUE(near(left1.position(), g.at(leftHandles[0])));
+    EXPECT_EQ(g.s().leftNerveStates[0], 0);
+    EXPECT_EQ(g.step(), code(Step::Nerves));
+}
+
+TEST(BackNerves, OneTouchTakesOneHandleAndThreeJoinsEndTheStep) {
+    Back g;
+    nervesDue(g);
+    // Right ends 1 and 3 lie close: a touch between them takes only the first.
+    g.h.down(g.at({523, 372}));
+    EXPECT_EQ(g.s().rightNerveStates[0], 1);
+    EXPECT_EQ(g.s().rightNerveStates[2], 0);
+    g.h.move(g.at({450, 500}));
+    EXPECT_TRUE(near(g.s().rightNerveHandles[2]->position(), g.at(rightHandles[2])));
+    g.h.up();
+    g.h.wait(0.6);
+    for (std::size_t k = 0; k < 3; ++k) {
+        g.h.down(g.at(leftHandles[k]));
+        g.h.move(g.at(rightHandles[k]));
+        EXPECT_EQ(g.s().wholeNerves[k]->opacity(), k < 2 ? 250 : 255) << "nerve " << k + 1;
+        g.h.up();
+    }
+    EXPECT_EQ(g.step(), code(Step::NervesDone));
+    EXPECT_EQ(g.count("stop", "Electrick.mp3"), g.count("loop", "Electrick.mp3"));
+    ASSERT_TRUE(g.waitFor(Step::SecondTiming, 4.5));
+    for (const engine::Sprite* part : g.s().timingPair2) EXPECT_TRUE(part->isVisible());
 }
 
 }  // namespace
