@@ -281,4 +281,39 @@ TEST(BackNerves, OneTouchTakesOneHandleAndThreeJoinsEndTheStep) {
     for (const engine::Sprite* part : g.s().timingPair2) EXPECT_TRUE(part->isVisible());
 }
 
+TEST(BackGel, TheGelEndsOnExactlyTheTwoHundredAndFortyFifthCountedMove) {
+    Back g;
+    g.m().stepCode = code(Step::GelInHand);
+    // The tube's nozzle, 95 left of the finger, on the gel zone.
+    const Vec2 over = g.s().toWorldSpace(g.s().gelZone->position()) + g.at({95, 0});
+    g.h.down(over);
+    for (int move = 1; move <= 244; ++move) g.h.move(over + Vec2{static_cast<float>(move % 2), 0});
+    EXPECT_EQ(g.step(), code(Step::GelInHand));
+    EXPECT_EQ(g.s().gelZone->opacity(), 11);
+    EXPECT_EQ(g.s().gelLayers[2]->opacity(), 255);  // the third coat is on
+    g.h.move(over + Vec2{1, 0});
+    EXPECT_EQ(g.step(), code(Step::GelDone));
+    EXPECT_EQ(g.s().gelBar->percentage(), 99);
+    g.h.up();
+    // The clock ticks eight times while the back waits, and the marker comes.
+    ASSERT_TRUE(g.waitFor(Step::Marker, 11.5));
+    EXPECT_EQ(g.count("play", "timer_clock_tick_loop12.mp3"), 8);
+    EXPECT_TRUE(g.h.saw("play", "particles_sparkle12.mp3"));
+}
+
+TEST(BackLaser, ALaserHeldExactlyOnTheTurningLineStillFollowsTheFinger) {
+    Back g;
+    g.m().stepCode = code(Step::LaserInHand);
+    const float line = g.at({415, 0}).x;
+    g.m().laserTool->setPosition({line, 300});
+    g.h.down(g.at({600, 300}));
+    g.h.move(g.at({300, 320}));
+    EXPECT_EQ(g.s().laserTool->position(), g.at({300, 320}));
+    // Drawn turned for that one move, it faces left on the next.
+    EXPECT_TRUE(g.s().laserTool->flippedX());
+    g.h.move(g.at({290, 320}));
+    EXPECT_FALSE(g.s().laserTool->flippedX());
+    g.h.up();
+}
+
 }  // namespace
