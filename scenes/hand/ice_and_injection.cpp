@@ -112,6 +112,13 @@ Action bagSways(const DesignUnits& u) {
 hand::Rows hand::iceAndInjection(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // Both jabs given, the syringe leaves and the wound with the stone waits for a tap.
+    r.arrivals.push_back({.waiting = code(Step::StoneWoundTap),
+                          .cues = {{s.injectionThumb, toolDeparture(2.6s)}},
+                          .hintAt = 3.6s,
+                          .dueAt = 3.7s});
+    r.hints.push_back(
+        {.waiting = code(Step::StoneWoundTap), .kind = steps::HintRow::Kind::Tap, .start = stoneWoundTap});
     own(r, Step::IceRing, s.ringThumb, false);
     own(r, Step::IceOnFingers, s.filledBagThumb);
     tool(r, Step::Injection, s.injectionThumb, {s.injectionUse[0]}, {s.injectionUse[0]}, s.injectionUse[0]);
@@ -278,12 +285,10 @@ bool Hand_Surgery::inject(Vec2 p) {
     closeItems(injectionDone);
     const int closed = code(Step::Injection) + 3;
     stepCode = closed;
-    injectionThumb->run(toolDeparture(2.6s));
     scheduleTimer("Etc_Method", 2s);
     // The close value is written once more later on; the job is closed by then, so nothing changes.
     run(setCodeAfter(3s, stepCode, closed));
-    tapHintAfter(*this, stoneWoundTap, 3.6s);
-    run(setCodeAfter(3.7s, stepCode, code(Step::StoneWoundTap)));
+    kit.arrive(table, code(Step::StoneWoundTap));
     return true;
 }
 

@@ -91,6 +91,28 @@ void holdOnTrack(Hand_Surgery& s) {
 hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // The tape is chosen and the hand turns over: the front goes, the back and everything on it
+    // shows, and the tweezers come for the back glass.
+    steps::ArrivalRow turn{.waiting = code(Step::BackGlass),
+                           .cues = {{s.handSprite, hideAfter(turnAt)}, {s.xrayImage, hideAfter(turnAt)}},
+                           .hintAt = turnAt + 1s,
+                           .dueAt = turnAt + 1.1s};
+    std::vector<engine::Sprite*> back{s.backSideView};
+    for (std::size_t i = 0; i < s.backNails.size(); ++i)
+        if (i != hiddenBackNail) back.push_back(s.backNails[i]);
+    back.insert(back.end(), s.cutNails.begin(), s.cutNails.end());
+    back.insert(back.end(), s.backGlassShards.begin(), s.backGlassShards.end());
+    back.insert(back.end(), s.backStones.begin(), s.backStones.end());
+    back.insert(back.end(), s.backDustSpots.begin(), s.backDustSpots.end());
+    back.insert(back.end(), s.backBloodStains.begin(), s.backBloodStains.end());
+    for (engine::Sprite* item : back) turn.cues.push_back({item, showAfter(turnAt)});
+    for (engine::Sprite* cut : s.backWoundCuts)
+        turn.cues.push_back({cut, engine::sequence(engine::delay(turnAt), engine::fadeIn(0.01s))});
+    turn.cues.push_back({s.backTweezersThumb, toolArrival(turnAt)});
+    for (engine::Sprite* ring : s.backGlassRings) turn.cues.push_back({ring, showAfter(turnAt + 1s)});
+    r.arrivals.push_back(std::move(turn));
+    r.hints.push_back(
+        {.waiting = code(Step::BackGlass), .start = backGlassHintStart, .end = backGlassHintEnd});
     tool(r, Step::StapleGun, s.stapleGunThumb, {s.stapleGunUse[0]}, allOf(s.stapleGunUse), s.stapleGunUse[0]);
     // Stapling picks up the gun where step 95 left it, and a release leaves it there.
     r.pickUps.push_back(
@@ -206,24 +228,7 @@ bool Hand_Surgery::chooseTape(Vec2 p) {
     popupBackdrop->run(hideAfter(13.5s));
     scheduleTimer("View_End_Method", 13.5s);
 
-    // The hand turns over: the front goes, the back and everything on it shows.
-    handSprite->run(hideAfter(turnAt));
-    xrayImage->run(hideAfter(turnAt));
-    std::vector<engine::Sprite*> back{backSideView};
-    for (std::size_t i = 0; i < backNails.size(); ++i)
-        if (i != hiddenBackNail) back.push_back(backNails[i]);
-    back.insert(back.end(), cutNails.begin(), cutNails.end());
-    back.insert(back.end(), backGlassShards.begin(), backGlassShards.end());
-    back.insert(back.end(), backStones.begin(), backStones.end());
-    back.insert(back.end(), backDustSpots.begin(), backDustSpots.end());
-    back.insert(back.end(), backBloodStains.begin(), backBloodStains.end());
-    for (engine::Sprite* item : back) item->run(showAfter(turnAt));
-    for (engine::Sprite* cut : backWoundCuts)
-        cut->run(engine::sequence(engine::delay(turnAt), engine::fadeIn(0.01s)));
-    backTweezersThumb->run(toolArrival(turnAt));
-    for (engine::Sprite* ring : backGlassRings) ring->run(showAfter(turnAt + 1s));
-    dragHintAfter(*this, backGlassHintStart, backGlassHintEnd, turnAt + 1s);
-    run(setCodeAfter(turnAt + 1.1s, stepCode, code(Step::BackGlass)));
+    kit.arrive(table, code(Step::BackGlass));
     return true;
 }
 
