@@ -261,12 +261,16 @@ TEST(BackNerves, AHandleCaughtOnItsWayBackStillGoesHomeToItsOwnNerveEnd) {
 TEST(BackNerves, OneTouchTakesOneHandleAndThreeJoinsEndTheStep) {
     Back g;
     nervesDue(g);
-    // Right ends 1 and 3 lie close: a touch between them takes only the first.
-    g.h.down(g.at({523, 372}));
+    // Right end 3 let go beside right end 1: a touch where both lie takes only the first.
+    const Vec2 right1 = g.at(rightHandles[0]);
+    g.h.down(g.at(rightHandles[2]));
+    g.h.move(right1 + Vec2{20, 20});
+    g.h.up();
+    g.h.down(right1 + Vec2{10, 10});
     EXPECT_EQ(g.s().rightNerveStates[0], 1);
     EXPECT_EQ(g.s().rightNerveStates[2], 0);
     g.h.move(g.at({450, 500}));
-    EXPECT_TRUE(near(g.s().rightNerveHandles[2]->position(), g.at(rightHandles[2])));
+    EXPECT_TRUE(near(g.s().rightNerveHandles[0]->position(), g.at({450, 500})));
     g.h.up();
     g.h.wait(0.6);
     for (std::size_t k = 0; k < 3; ++k) {
