@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "bridge/promolance.h"
 #include "engine/director.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/stretches.h"
@@ -182,9 +183,8 @@ void FlueCareVIew::rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 of
 }
 
 bool FlueCareVIew::rubItem(engine::Sprite& item, int step, float percent) {
-    if (item.opacity() < 5) return false;
-    item.setOpacity(item.opacity() - step);
-    progressFill->setPercentage(progressFill->percentage() + percent);
+    if (rubOnce(item, {.by = -step, .until = flu::RubbedAway})) return false;
+    raiseBar(*progressFill, percent);
     return true;
 }
 

@@ -43,6 +43,7 @@ inline constexpr int MixingWaits = 245;     ///< the mixing dropper before the f
 inline constexpr int MagnifierWaits = 222;  ///< the blood test's magnifier before its pop-up opens
 inline constexpr int Poured = 150;          ///< a recipe liquid whose bottle has been poured
 inline constexpr int ThumbAway = 0;         ///< a thumbnail while its tool in use is held
+inline constexpr int RubbedAway = 5;        ///< a rubbed item below this is worn away, and is cleared
 
 /// The rotations that mark rubbed items and caught germs.
 inline constexpr float Pending = 0;
@@ -179,8 +180,8 @@ public:
     /// the finger at `p`.
     void rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 offset, float k,
                  engine::Node* dust = nullptr, engine::Vec2 dustOffset = {});
-    /// One rub on `item`: while its opacity is 5 or more it drops by `step` and the bar gains
-    /// `percent`; false once it is below 5, when the next hit clears it.
+    /// One rub on `item`, the common rub with the flu's step: until it is worn away its opacity
+    /// drops by `step` and the bar gains `percent`; false once it is, when the caller clears it.
     bool rubItem(engine::Sprite& item, int step, float percent);
     /// An item rubbed clean: its loop paused, rotation "cleared", the step-done burst on it, its
     /// ring hidden and a praise voice.
@@ -510,12 +511,7 @@ private:
     // once they all exist.
     steps::Rows<FlueCareVIew> rows_;
     panel::StageRows<FlueCareVIew, flu::Stage, flu::Hint> stages_;
-    steps::StepKit<FlueCareVIew> kit_{*this,
-                                      {.returns = &FlueCareVIew::returns_,
-                                       .flight = panel::flyBackTime,
-                                       .lockTouch = true,
-                                       .landSound = panel::landingSound,
-                                       .releasesEvery = true}};
+    steps::StepKit<FlueCareVIew> kit_{*this, panel::stageWiring(&FlueCareVIew::returns_, true)};
 };
 
 }  // namespace game
