@@ -51,6 +51,20 @@ TEST(BackStones, FinishesUnderMischiefWithSeveralSeeds) {
     expectCleanUnderMischief<Back>([] { return testkit::backTableUntil(Step::Anaesthesia); }, 8, 4);
 }
 
+TEST(BackLevel, PlaysCleanlyToTheNextButton) {
+    Back g;
+    const testkit::Outcome o = g.play(testkit::backTable());
+    EXPECT_TRUE(o.clean()) << o.summary();
+    EXPECT_EQ(g.step(), code(Step::Finished));
+    EXPECT_TRUE(g.h.saw("play", "cheer.mp3"));
+    EXPECT_TRUE(g.h.saw("play", "Page_Flip.mp3"));
+    EXPECT_EQ(g.count("play", "Page_Flip.mp3"), 1);
+}
+
+TEST(BackLevel, FinishesUnderMischiefWithSeveralSeeds) {
+    expectCleanUnderMischief<Back>([] { return testkit::backTable(); }, 8, 6);
+}
+
 TEST(BackStones, TheFourthStoneEndsTheJobOnItsOwnMoveEvenWhenTheFingerLiftsAtOnce) {
     Back g;
     liftStones(g, 4);
@@ -225,9 +239,9 @@ TEST(BackFirstTiming, MissesAreAnsweredAndRetriedAndAWinSpreadsTheCut) {
     EXPECT_FLOAT_EQ(g.s().openedBack->scaleX(), 1);
     EXPECT_FALSE(g.s().cutBack->isVisible());
     EXPECT_TRUE(near(g.s().toolPanel->position(), panel - Vec2{0, 500}));
-    // A tap beside the zone after the win does nothing more.
+    // The zone is parked; a tap there now lands on the opened back and opens the bone pop-up.
     g.h.tap(zone);
-    EXPECT_EQ(g.step(), code(Step::BonePopupTap));
+    EXPECT_EQ(g.step(), code(Step::BonePopupOpening));
 }
 
 // The nerve pop-up is open: the three nerves wait to be joined.

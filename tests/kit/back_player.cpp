@@ -128,11 +128,16 @@ constexpr Vec2 machineTip{-20, -85};
 
 Gesture laser(const Back_Surgery& s) {
     const engine::Sprite* dot = firstShowing(s.laserDots);
-    if (!dot || !onScreen(*s.laserTool)) return idle(lookAgain);
+    // The laser's picture reaches past the right edge: the child takes it by its grip.
+    const Vec2 grip = s.toWorldSpace(s.laserTool->position());
+    if (!dot || !insideScreen(grip)) return idle(lookAgain);
     const Vec2 at = s.bonePopup->toWorldSpace(dot->position());
     // The dots on the right are burnt with the laser turned round.
     const Vec2 tip = at.x < game::at(s, {415, 0}).x ? laserBeamTip : Vec2{-laserBeamTip.x, laserBeamTip.y};
-    return rub(*s.laserTool, at - game::at(s, tip), rubReach, longRub);
+    const Vec2 centre = at - game::at(s, tip);
+    std::vector<Vec2> via{centre};
+    for (int i = 0; i < longRub; ++i) via.push_back(centre + Vec2{i % 2 == 0 ? rubReach : -rubReach, 0});
+    return drag(grip, std::move(via));
 }
 
 Gesture plucker(const Back_Surgery& s) {
