@@ -49,6 +49,12 @@ inline constexpr int RubbedAway = 5;        ///< a rubbed item below this is wor
 inline constexpr float Pending = 0;
 inline constexpr float Cleared = 1;
 
+/// How a cleaning tool's dust and picture answer its rubs.
+struct RubLooks {
+    bool dustShows = true;           ///< the dust shows while an item wears down
+    const char* clearing = nullptr;  ///< the tool's picture from the first item cleared on
+};
+
 /// The treatment's stages: each brings its tools on screen together and sends them away again.
 enum class Stage : int {
     Mask = 1,       ///< the tool panel with the mask
@@ -187,11 +193,12 @@ public:
     /// ring hidden and a praise voice.
     void clearItem(engine::Sprite& item, engine::Sprite* ring, std::uint32_t loop);
     /// One move of a cleaning tool over items that react only while pending: each pending item the
-    /// probe meets wakes `loop` and wears down with `dust` showing, or, worn out, hides the dust and
-    /// is cleared. Items already done are passed over in silence. Returns the items cleared.
-    /// Ring k belongs to item k.
+    /// probe meets wakes `loop` and wears down (with `dust` showing, when `looks` says so), or,
+    /// worn out, hides the dust and is cleared. Items already done are passed over in silence.
+    /// Returns the items cleared. Ring k belongs to item k.
     int rubPending(std::span<engine::Sprite* const> items, std::span<engine::Sprite* const> rings, int step,
-                   float percent, engine::Node& dust, std::uint32_t loop);
+                   float percent, engine::Node& dust, std::uint32_t loop, engine::Sprite& tool,
+                   flu::RubLooks looks = {});
     /// A rubbing job's end: the tool done, its dust hidden, the bar full, its loop stopped and its
     /// actions dropped; the stage then sends it home with its own callbacks.
     void endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop);
@@ -222,8 +229,8 @@ public:
 
     // --- the treatment: one stretch a file ---------------------------------------------------------
 
-    // Touch began, after the corner buttons; each test checks its own state and never ends the
-    // handler. True when it acted, for readers; the dispatch ignores it.
+    // Touch began, after the corner buttons; each test checks its own state, and every one hears
+    // every touch. True when it acted.
     bool pickMask(engine::Vec2 p);
     bool pickThermometer(engine::Vec2 p);
     bool tapWornMask(engine::Vec2 p);
