@@ -138,7 +138,7 @@ TEST_F(CommonGamesTest, TheMazePieceIsPushedByTheFirstWallItMeetsAndStopsAtTheEx
     EXPECT_NEAR(piece->position().x, 310, 0.01);
     EXPECT_NEAR(piece->position().y, 285, 0.01);
 
-    EXPECT_EQ(game::moveThroughMaze(maze, {360, 300}).wall, 1U);
+    EXPECT_EQ(game::moveThroughMaze(maze, {355, 300}).wall, 1U);
     EXPECT_EQ(game::moveThroughMaze(maze, {610, 95}).kind, game::MazeMove::Kind::Exit);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/step_kit.h"
 #include "scenes/common/tool_drag.h"
 #include "shell/design_units.h"
 #include "shell/exit_popup.h"
@@ -233,11 +234,55 @@ void runStage(S& scene, const Entries& entries, Stage stage, const DesignUnits& 
     }
 }
 
+// --- the step kit's rows for a panel-stage scene ----------------------------------------------------
+// A panel-stage scene has no step code: its nodes keep their state, every row hears every touch and
+// tests the states it reads, a drag runs while its tool is held, and a lift flies home every tool
+// still held, with a plain flight that lands with its sound.
+
+/// The scene's kit wiring: its tools' flights home kept in `returns`.
+template <class S>
+steps::Wiring<S> stageWiring(ToolReturns S::*returns, bool lockTouch = false);
+
+/// A pick-up or tap, tried on every touch; the touch goes on to the later rows either way.
+template <class S>
+void pickRow(steps::Rows<S>& r, steps::Handler<S> take) {
+    r.pickUps.push_back({.take = take, .due = steps::Due::AnyStep, .walk = steps::Walk::GoOn});
+}
+
+/// A drag, run on every move (while `held`, when it is given); the walk goes on.
+template <class S>
+void dragRow(steps::Rows<S>& r, steps::Handler<S> drag, steps::Check<S> held = nullptr) {
+    r.drags.push_back({.drag = drag, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep, .also = held});
+}
+
+/// An early release, while `held`: `atOnce` gives the tool its state back, and `moved` flies
+/// home to `home` (in the scene's space), where `landed` runs after the landing sound.
+template <class S>
+void flyBackRow(steps::Rows<S>& r, steps::Check<S> held, engine::Node* moved, engine::Vec2 home,
+                steps::Extra<S> atOnce, steps::Extra<S> landed = nullptr) {
+    r.flyBacks.push_back({.frames = {moved},
+                          .hintBack = steps::HintBack::None,
+                          .also = atOnce,
+                          .due = steps::Due::AnyStep,
+                          .held = held,
+                          .homeAt = home,
+                          .landed = landed});
+}
+
 // --- fly-backs -------------------------------------------------------------------------------------
 
 /// A tool let go off its target flies home in a plain move of 0.3 s and lands with this sound: the
 /// step kit's plain flight, which a pick-up of the same tool cuts short.
 inline constexpr engine::Seconds flyBackTime = 0.3s;
 inline constexpr const char* landingSound = "tool_fly_back.mp3";
+
+template <class S>
+steps::Wiring<S> stageWiring(ToolReturns S::*returns, bool lockTouch) {
+    return {.returns = returns,
+            .flight = flyBackTime,
+            .lockTouch = lockTouch,
+            .landSound = landingSound,
+            .releasesEvery = true};
+}
 
 }  // namespace game::panel

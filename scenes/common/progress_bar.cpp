@@ -35,12 +35,18 @@ std::unique_ptr<engine::ProgressBar> makeDownwardReveal(const char* picture) {
     return bar;
 }
 
-engine::Action barIn(engine::Seconds wait) {
-    return engine::sequence(engine::delay(wait), engine::moveBy(1s, {barSlide, 0}));
+namespace {
+
+engine::Action slideBy(engine::Seconds wait, const Slide& slide, float sign) {
+    engine::Action move = engine::moveBy(slide.time, {sign * slide.by, 0});
+    if (slide.ease != engine::Ease::Linear) move = move.eased(slide.ease);
+    return engine::sequence(engine::delay(wait), move);
 }
 
-engine::Action barOut(engine::Seconds wait) {
-    return engine::sequence(engine::delay(wait), engine::moveBy(1s, {-barSlide, 0}));
-}
+}  // namespace
+
+engine::Action barIn(engine::Seconds wait, Slide slide) { return slideBy(wait, slide, 1); }
+
+engine::Action barOut(engine::Seconds wait, Slide slide) { return slideBy(wait, slide, -1); }
 
 }  // namespace game

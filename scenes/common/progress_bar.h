@@ -18,9 +18,15 @@ std::unique_ptr<engine::ProgressBar> makeRisingBar(const char* picture);
 std::unique_ptr<engine::ProgressBar> makeLineReveal(const char* picture, bool fromRight = false);
 /// A line reveal over `picture` that shows from its top edge down, over its full width.
 std::unique_ptr<engine::ProgressBar> makeDownwardReveal(const char* picture);
-/// After `wait`, slides in by 500 in 1 s.
-engine::Action barIn(engine::Seconds wait = engine::Seconds{0});
-/// After `wait`, slides out by 500 in 1 s.
-engine::Action barOut(engine::Seconds wait = engine::Seconds{0});
+/// How a frame slides in or out beside the body: how far, how long, and how it eases.
+struct Slide {
+    float by = barSlide;
+    engine::Seconds time{1};
+    engine::Ease ease = engine::Ease::Linear;
+};
+/// After `wait`, slides in, to the right: by 500 in 1 s unless `slide` says otherwise.
+engine::Action barIn(engine::Seconds wait = engine::Seconds{0}, Slide slide = {});
+/// After `wait`, slides out, to the left: by 500 in 1 s unless `slide` says otherwise.
+engine::Action barOut(engine::Seconds wait = engine::Seconds{0}, Slide slide = {});
 
 }  // namespace game

@@ -9,8 +9,8 @@ engine::Action toolArrival(engine::Seconds wait) {
                             engine::moveBy(1s, {0, panelRise}).eased(engine::Ease::BackOut));
 }
 
-engine::Action toolDeparture(engine::Seconds wait, bool reveal) {
-    const engine::Action sink = engine::moveBy(1s, {0, -panelRise}).eased(engine::Ease::BackIn);
+engine::Action toolDeparture(engine::Seconds wait, bool reveal, float by, engine::Seconds d) {
+    const engine::Action sink = engine::moveBy(d, {0, -by}).eased(engine::Ease::BackIn);
     if (reveal) return engine::sequence(engine::delay(wait), engine::show(), sink);
     return engine::sequence(engine::delay(wait), sink);
 }

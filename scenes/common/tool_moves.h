@@ -12,8 +12,9 @@ inline constexpr float panelRise = 500;
 
 /// After `wait`, rises onto the panel in 1 s with a little overshoot.
 engine::Action toolArrival(engine::Seconds wait = engine::Seconds{0});
-/// After `wait`, sinks off the panel in 1 s; `reveal` shows the thumbnail first.
-engine::Action toolDeparture(engine::Seconds wait = engine::Seconds{0}, bool reveal = false);
+/// After `wait`, sinks `by` off the panel in `d`, speeding away; `reveal` shows the thumbnail first.
+engine::Action toolDeparture(engine::Seconds wait = engine::Seconds{0}, bool reveal = false,
+                             float by = panelRise, engine::Seconds d = engine::Seconds{1});
 /// Back to `home` in `d`, easing in and out: a tool let go before its job was done.
 engine::Action flyHome(engine::Vec2 home, engine::Seconds d = engine::Seconds{0.5});
 

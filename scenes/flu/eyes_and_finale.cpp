@@ -113,17 +113,9 @@ bool FlueCareVIew::pickEyeCleanStick(engine::Vec2 p) {
 
 bool FlueCareVIew::rubEyeCleanStick(engine::Vec2 p) {
     rubMove(*eyeCleanStick, p, stickProbe, stickProbeScale, eyeDustParticle, stickDustAway);
-    auto& audio = engine::Director::get().audio();
-    for (std::size_t k = 0; k < eyeDust.size(); ++k) {
-        engine::Sprite& dust = *eyeDust[k];
-        if (!overlaps(*tipProbe, dust) || dust.rotation() != flu::Pending) continue;
-        audio.resume(toolLoopId);
-        if (rubItem(dust, stickStep, stickPercent)) continue;
-        eyeDustParticle->setVisible(false);
-        eyeCleanStick->setPicture("flue_eyeclean_stick_use.png");
-        clearItem(dust, eyeDustRings[k], toolLoopId);
-        ++eyeDustCleared;
-    }
+    eyeDustCleared +=
+        rubPending(eyeDust, eyeDustRings, stickStep, stickPercent, *eyeDustParticle, toolLoopId,
+                   *eyeCleanStick, {.dustShows = false, .clearing = "flue_eyeclean_stick_use.png"});
     if (eyeDustCleared != eyeDustTotal) return false;
     endRub(*eyeCleanStick, eyeDustParticle, toolLoopId);
     // The stick rests beside its panel place, not at its home.

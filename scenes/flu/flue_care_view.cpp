@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "bridge/promolance.h"
 #include "engine/director.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/stretches.h"
@@ -182,9 +183,8 @@ void FlueCareVIew::rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 of
 }
 
 bool FlueCareVIew::rubItem(engine::Sprite& item, int step, float percent) {
-    if (item.opacity() < 5) return false;
-    item.setOpacity(item.opacity() - step);
-    progressFill->setPercentage(progressFill->percentage() + percent);
+    if (rubOnce(item, {.by = -step, .until = flu::RubbedAway})) return false;
+    raiseBar(*progressFill, percent);
     return true;
 }
 
@@ -198,17 +198,19 @@ void FlueCareVIew::clearItem(engine::Sprite& item, engine::Sprite* ring, std::ui
 }
 
 int FlueCareVIew::rubPending(std::span<engine::Sprite* const> items, std::span<engine::Sprite* const> rings,
-                             int step, float percent, engine::Node& dust, std::uint32_t loop) {
+                             int step, float percent, engine::Node& dust, std::uint32_t loop,
+                             engine::Sprite& tool, flu::RubLooks looks) {
     int cleared = 0;
     for (std::size_t k = 0; k < items.size(); ++k) {
         engine::Sprite& item = *items[k];
         if (!overlaps(*tipProbe, item) || item.rotation() != flu::Pending) continue;
         engine::Director::get().audio().resume(loop);
         if (rubItem(item, step, percent)) {
-            dust.setVisible(true);
+            if (looks.dustShows) dust.setVisible(true);
             continue;
         }
         dust.setVisible(false);
+        if (looks.clearing) tool.setPicture(looks.clearing);
         clearItem(item, rings[k], loop);
         cleared += 1;
     }

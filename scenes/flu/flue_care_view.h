@@ -43,10 +43,17 @@ inline constexpr int MixingWaits = 245;     ///< the mixing dropper before the f
 inline constexpr int MagnifierWaits = 222;  ///< the blood test's magnifier before its pop-up opens
 inline constexpr int Poured = 150;          ///< a recipe liquid whose bottle has been poured
 inline constexpr int ThumbAway = 0;         ///< a thumbnail while its tool in use is held
+inline constexpr int RubbedAway = 5;        ///< a rubbed item below this is worn away, and is cleared
 
 /// The rotations that mark rubbed items and caught germs.
 inline constexpr float Pending = 0;
 inline constexpr float Cleared = 1;
+
+/// How a cleaning tool's dust and picture answer its rubs.
+struct RubLooks {
+    bool dustShows = true;           ///< the dust shows while an item wears down
+    const char* clearing = nullptr;  ///< the tool's picture from the first item cleared on
+};
 
 /// The treatment's stages: each brings its tools on screen together and sends them away again.
 enum class Stage : int {
@@ -179,18 +186,19 @@ public:
     /// the finger at `p`.
     void rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 offset, float k,
                  engine::Node* dust = nullptr, engine::Vec2 dustOffset = {});
-    /// One rub on `item`: while its opacity is 5 or more it drops by `step` and the bar gains
-    /// `percent`; false once it is below 5, when the next hit clears it.
+    /// One rub on `item`, the common rub with the flu's step: until it is worn away its opacity
+    /// drops by `step` and the bar gains `percent`; false once it is, when the caller clears it.
     bool rubItem(engine::Sprite& item, int step, float percent);
     /// An item rubbed clean: its loop paused, rotation "cleared", the step-done burst on it, its
     /// ring hidden and a praise voice.
     void clearItem(engine::Sprite& item, engine::Sprite* ring, std::uint32_t loop);
     /// One move of a cleaning tool over items that react only while pending: each pending item the
-    /// probe meets wakes `loop` and wears down with `dust` showing, or, worn out, hides the dust and
-    /// is cleared. Items already done are passed over in silence. Returns the items cleared.
-    /// Ring k belongs to item k.
+    /// probe meets wakes `loop` and wears down (with `dust` showing, when `looks` says so), or,
+    /// worn out, hides the dust and is cleared. Items already done are passed over in silence.
+    /// Returns the items cleared. Ring k belongs to item k.
     int rubPending(std::span<engine::Sprite* const> items, std::span<engine::Sprite* const> rings, int step,
-                   float percent, engine::Node& dust, std::uint32_t loop);
+                   float percent, engine::Node& dust, std::uint32_t loop, engine::Sprite& tool,
+                   flu::RubLooks looks = {});
     /// A rubbing job's end: the tool done, its dust hidden, the bar full, its loop stopped and its
     /// actions dropped; the stage then sends it home with its own callbacks.
     void endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop);
@@ -221,8 +229,8 @@ public:
 
     // --- the treatment: one stretch a file ---------------------------------------------------------
 
-    // Touch began, after the corner buttons; each test checks its own state and never ends the
-    // handler. True when it acted, for readers; the dispatch ignores it.
+    // Touch began, after the corner buttons; each test checks its own state, and every one hears
+    // every touch. True when it acted.
     bool pickMask(engine::Vec2 p);
     bool pickThermometer(engine::Vec2 p);
     bool tapWornMask(engine::Vec2 p);
@@ -510,12 +518,7 @@ private:
     // once they all exist.
     steps::Rows<FlueCareVIew> rows_;
     panel::StageRows<FlueCareVIew, flu::Stage, flu::Hint> stages_;
-    steps::StepKit<FlueCareVIew> kit_{*this,
-                                      {.returns = &FlueCareVIew::returns_,
-                                       .flight = panel::flyBackTime,
-                                       .lockTouch = true,
-                                       .landSound = panel::landingSound,
-                                       .releasesEvery = true}};
+    steps::StepKit<FlueCareVIew> kit_{*this, panel::stageWiring(&FlueCareVIew::returns_, true)};
 };
 
 }  // namespace game

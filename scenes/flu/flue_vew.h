@@ -103,6 +103,7 @@ public:
     /// Where things drop into the bin, and the turn that marks a binned piece of litter.
     static constexpr engine::Vec2 binMouth{604.8f, 191.1f};
     static constexpr float binnedTurn = 1;
+    static constexpr float lyingTurn = 0;  ///< a piece of litter not yet binned
     /// The clean sheet's place on the panel, its home.
     static constexpr engine::Vec2 panelSheetPlace{384.0f, 55.0f};
     /// The bed's drop zone for the sheet, twice the size of the bin's.
@@ -170,11 +171,7 @@ private:
     // Every pick-up, tap, drag and early release, the stretches joined in playing order; made
     // once the room's nodes exist.
     steps::Rows<FlueVew> rows_;
-    steps::StepKit<FlueVew> kit_{*this,
-                                 {.returns = &FlueVew::returns,
-                                  .flight = panel::flyBackTime,
-                                  .landSound = panel::landingSound,
-                                  .releasesEvery = true}};
+    steps::StepKit<FlueVew> kit_{*this, panel::stageWiring(&FlueVew::returns)};
 };
 
 }  // namespace game

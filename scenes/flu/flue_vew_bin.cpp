@@ -70,24 +70,18 @@ bool FlueVew::dragCover(Vec2 p) {
 steps::Rows<FlueVew> FlueVew::binRows() {
     using F = FlueVew;
     steps::Rows<F> r;
-    for (const steps::Handler<F> pick : {&F::pickCloth, &F::pickCover}) {
-        r.pickUps.push_back({.take = pick, .due = steps::Due::AnyStep, .walk = steps::Walk::GoOn});
-    }
-    for (const steps::Handler<F> carry : {&F::dragCloth, &F::dragCover}) {
-        r.drags.push_back({.drag = carry, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
-    }
+    panel::pickRow<F>(r, &F::pickCloth);
+    panel::pickRow<F>(r, &F::pickCover);
+    panel::dragRow<F>(r, &F::dragCloth);
+    panel::dragRow<F>(r, &F::dragCover);
     // The cover has no release of its own: let go off the bin, it stays in hand where it is.
-    r.flyBacks.push_back({.frames = {carriedCloth},
-                          .hintBack = steps::HintBack::None,
-                          .also = [](F& s) { s.carriedCloth->setOpacity(CarriedAvailable); },
-                          .due = steps::Due::AnyStep,
-                          .held = [](const F& s) { return s.carriedCloth->opacity() == CarriedInHand; },
-                          .homeAt = at(*this, clothHome),
-                          .landed =
-                              [](F& s) {
-                                  s.carriedCloth->setVisible(false);
-                                  s.floorCloth->setOpacity(LyingShown);
-                              }});
+    panel::flyBackRow<F>(
+        r, [](const F& s) { return s.carriedCloth->opacity() == CarriedInHand; }, carriedCloth,
+        at(*this, clothHome), [](F& s) { s.carriedCloth->setOpacity(CarriedAvailable); },
+        [](F& s) {
+            s.carriedCloth->setVisible(false);
+            s.floorCloth->setOpacity(LyingShown);
+        });
     return r;
 }
 

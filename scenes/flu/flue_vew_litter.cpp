@@ -25,7 +25,8 @@ bool FlueVew::pickLitter(Vec2 p) {
     int hit = 0;
     for (std::size_t k = 0; k < litterCount; ++k) {
         const engine::Sprite& item = *litter[k];
-        if (item.boundingBox().contains(p) && item.opacity() == LitterAvailable && item.rotation() == 0) {
+        if (item.boundingBox().contains(p) && item.opacity() == LitterAvailable &&
+            item.rotation() == lyingTurn) {
             hit = static_cast<int>(k) + 1;
         }
     }
@@ -43,7 +44,7 @@ bool FlueVew::pickLitter(Vec2 p) {
 
 bool FlueVew::dragLitter(Vec2 p) {
     engine::Sprite& item = chosen();
-    if (item.opacity() != LitterInHand || item.rotation() != 0) return false;
+    if (item.opacity() != LitterInHand || item.rotation() != lyingTurn) return false;
     panel::stopHint(*hintHand);
     item.setPosition(p);
     if (!touches(item, *binZone)) return false;
@@ -62,7 +63,7 @@ namespace {
 template <std::size_t K>
 bool litterHeld(const FlueVew& s) {
     const engine::Sprite& item = *s.litter[K];
-    return item.opacity() == LitterInHand && item.rotation() == 0;
+    return item.opacity() == LitterInHand && item.rotation() == FlueVew::lyingTurn;
 }
 
 // Let go off the bin, item K waits until it has landed, and the others wait a little longer.
@@ -83,13 +84,8 @@ void litterLanded(FlueVew& s) {
 
 template <std::size_t... K>
 void litterFlyBacks(steps::Rows<FlueVew>& r, const FlueVew& s, std::index_sequence<K...> /*items*/) {
-    (r.flyBacks.push_back({.frames = {s.litter[K]},
-                           .hintBack = steps::HintBack::None,
-                           .also = litterLetGo<K>,
-                           .due = steps::Due::AnyStep,
-                           .held = litterHeld<K>,
-                           .homeAt = s.litterHomes[K]->position(),
-                           .landed = litterLanded<K>}),
+    (panel::flyBackRow<FlueVew>(r, litterHeld<K>, s.litter[K], s.litterHomes[K]->position(), litterLetGo<K>,
+                                litterLanded<K>),
      ...);
 }
 
@@ -97,9 +93,8 @@ void litterFlyBacks(steps::Rows<FlueVew>& r, const FlueVew& s, std::index_sequen
 
 steps::Rows<FlueVew> FlueVew::litterRows() {
     steps::Rows<FlueVew> r;
-    r.pickUps.push_back(
-        {.take = &FlueVew::pickLitter, .due = steps::Due::AnyStep, .walk = steps::Walk::GoOn});
-    r.drags.push_back({.drag = &FlueVew::dragLitter, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
+    panel::pickRow<FlueVew>(r, &FlueVew::pickLitter);
+    panel::dragRow<FlueVew>(r, &FlueVew::dragLitter);
     litterFlyBacks(r, *this, std::make_index_sequence<litterCount>{});
     return r;
 }

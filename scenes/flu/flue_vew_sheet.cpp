@@ -101,21 +101,16 @@ bool FlueVew::tapBedSheet(Vec2 p) {
 steps::Rows<FlueVew> FlueVew::sheetRows() {
     using F = FlueVew;
     steps::Rows<F> r;
-    for (const steps::Handler<F> take : {&F::pickSheet, &F::tapBedSheet}) {
-        r.pickUps.push_back({.take = take, .due = steps::Due::AnyStep, .walk = steps::Walk::GoOn});
-    }
-    r.drags.push_back({.drag = &F::dragSheet, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
-    r.flyBacks.push_back({.frames = {panelSheet},
-                          .hintBack = steps::HintBack::None,
-                          .also = [](F& s) { s.panelSheet->setOpacity(SheetAvailable); },
-                          .due = steps::Due::AnyStep,
-                          .held = [](const F& s) { return s.panelSheet->opacity() == SheetInHand; },
-                          .homeAt = at(*this, panelSheetPlace),
-                          .landed =
-                              [](F& s) {
-                                  s.handAction(RoomHint::SheetToBed);
-                                  s.panelSheet->setOpacity(SheetAvailable);
-                              }});
+    panel::pickRow<F>(r, &F::pickSheet);
+    panel::pickRow<F>(r, &F::tapBedSheet);
+    panel::dragRow<F>(r, &F::dragSheet);
+    panel::flyBackRow<F>(
+        r, [](const F& s) { return s.panelSheet->opacity() == SheetInHand; }, panelSheet,
+        at(*this, panelSheetPlace), [](F& s) { s.panelSheet->setOpacity(SheetAvailable); },
+        [](F& s) {
+            s.handAction(RoomHint::SheetToBed);
+            s.panelSheet->setOpacity(SheetAvailable);
+        });
     return r;
 }
 

@@ -79,7 +79,8 @@ bool FlueCareVIew::pickNoseCleaningTool(engine::Vec2 p) {
 
 bool FlueCareVIew::rubNose(engine::Vec2 p) {
     rubMove(*noseCleaningTool, p, noseProbe, noseProbeScale, noseDust, noseDustAt);
-    noseMassesCleared += rubPending(noseMasses, noseMassRings, noseStep, nosePercent, *noseDust, toolLoopId);
+    noseMassesCleared += rubPending(noseMasses, noseMassRings, noseStep, nosePercent, *noseDust, toolLoopId,
+                                    *noseCleaningTool);
     if (noseMassesCleared != static_cast<int>(noseMasses.size())) return false;
     endRub(*noseCleaningTool, noseDust, toolLoopId);
     rubToolLeaves(

@@ -74,8 +74,8 @@ bool FlueCareVIew::pickMouthCleaningTool(engine::Vec2 p) {
 
 bool FlueCareVIew::rubMouth(engine::Vec2 p) {
     rubMove(*mouthCleaningTool, p, mouthProbe, mouthProbeScale, mouthDust, mouthDustAt);
-    mouthMassesCleared +=
-        rubPending(mouthMasses, mouthMassRings, mouthStep, mouthPercent, *mouthDust, toolLoopId);
+    mouthMassesCleared += rubPending(mouthMasses, mouthMassRings, mouthStep, mouthPercent, *mouthDust,
+                                     toolLoopId, *mouthCleaningTool);
     if (mouthMassesCleared != static_cast<int>(mouthMasses.size())) return false;
     endRub(*mouthCleaningTool, mouthDust, toolLoopId);
     rubToolLeaves(

@@ -43,6 +43,7 @@ constexpr engine::Vec2 wornMaskTapHint{344.4f, 667.7f};
 // Let go off the bowl, the dropper flies back to the shelf's edge and lies down there.
 constexpr engine::Vec2 dropperHome{649.2f, 82.0f};
 constexpr float dropperLying = 90;
+constexpr float dropperUpright = 0;
 
 }  // namespace
 
@@ -160,7 +161,7 @@ bool FlueCareVIew::pickMixingDropper(engine::Vec2 p) {
     play("Button_Click.mp3");
     takeTool(*mixingDropper);
     mixingDropper->setOpacity(flu::InHand);
-    mixingDropper->setRotation(0);
+    mixingDropper->setRotation(dropperUpright);
     return true;
 }
 

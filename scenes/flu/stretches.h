@@ -59,13 +59,15 @@ bool held(const FlueCareVIew& s) {
     return FlueCareVIew::state(*(s.*Tool)) == InHand;
 }
 
-/// A pick-up or tap, tried on every touch; the touch goes on to the later rows either way.
-void pick(Rows& r, Handler handler);
-/// A drag, run on every move while `carrier` says its tool is in hand; the walk goes on.
-void drag(Rows& r, Held carrier, Handler handler);
+/// A pick-up or tap, tried on every touch.
+inline void pick(Rows& r, Handler handler) { panel::pickRow(r, handler); }
+/// A drag, run on every move while `carrier` says its tool is in hand.
+inline void drag(Rows& r, Held carrier, Handler handler) { panel::dragRow(r, handler, carrier); }
 /// An early release, while `carrier` says in hand: `atOnce` gives the tool its state back, and
 /// `moved` flies home to the design point `home` with the landing sound, where `landed` runs.
-void flyBack(Rows& r, const FlueCareVIew& s, Held carrier, engine::Node* moved, engine::Vec2 home,
-             Then atOnce, Then landed = nullptr);
+inline void flyBack(Rows& r, const FlueCareVIew& s, Held carrier, engine::Node* moved, engine::Vec2 home,
+                    Then atOnce, Then landed = nullptr) {
+    panel::flyBackRow(r, carrier, moved, at(s, home), atOnce, landed);
+}
 
 }  // namespace game::flu

@@ -20,26 +20,6 @@ flu::Stretch flu::table(FlueCareVIew& s) {
     return all;
 }
 
-void flu::pick(Rows& r, Handler handler) {
-    r.pickUps.push_back({.take = handler, .due = steps::Due::AnyStep, .walk = steps::Walk::GoOn});
-}
-
-void flu::drag(Rows& r, Held carrier, Handler handler) {
-    r.drags.push_back(
-        {.drag = handler, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep, .also = carrier});
-}
-
-void flu::flyBack(Rows& r, const FlueCareVIew& s, Held carrier, engine::Node* moved, engine::Vec2 home,
-                  Then atOnce, Then landed) {
-    r.flyBacks.push_back({.frames = {moved},
-                          .hintBack = steps::HintBack::None,
-                          .also = atOnce,
-                          .due = steps::Due::AnyStep,
-                          .held = carrier,
-                          .homeAt = at(s, home),
-                          .landed = landed});
-}
-
 bool FlueCareVIew::touchBegan(const engine::Touch& touch) {
     lastTouch_ = touch;
     kit_.touchBegins();

@@ -1,11 +1,14 @@
 #include "scenes/shoulder/step_kit.h"
 
+#include "scenes/common/progress_bar.h"
+#include "scenes/common/tool_moves.h"
+
 namespace game::shoulder {
 
-engine::Action sinkAway(float by) { return engine::moveBy(departure, {0, -by}).eased(engine::Ease::BackIn); }
+engine::Action sinkAway(float by) { return toolDeparture(engine::Seconds{0}, false, by, departure); }
 
 engine::Action slideAway(float by, engine::Seconds d) {
-    return engine::moveBy(d, {-by, 0}).eased(engine::Ease::BackIn);
+    return barOut(engine::Seconds{0}, {.by = by, .time = d, .ease = engine::Ease::BackIn});
 }
 
 }  // namespace game::shoulder
