@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "scenes/back/back_surgery.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/flue_vew.h"
 #include "scenes/hand/hand_surgery.h"
@@ -33,7 +34,7 @@ constexpr std::array<Surgery, 9> surgeries{{
     {1, "Hand_Surgery", &Hand_Surgery::createScene},
     {2, "FlueVew", &FlueVew::createScene},
     {3, "Shoulder_surgery", &Shoulder_surgery::createScene},
-    {4, "Back_Surgery", nullptr},
+    {4, "Back_Surgery", &Back_Surgery::createScene},
     {5, "LegSurgery", nullptr},
     {6, "ArmsurgeryView", nullptr},
     {7, "KneeSurgery", nullptr},

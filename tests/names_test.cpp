@@ -30,6 +30,10 @@ const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {
     {"KVTJ_iTray%dkvx.png", {1, 7}},
     // the finger tape dressed with the tape design a child taps
     {"F_Patto_0%dkvxkvx.png", {1, 5}},
+    // The back's cut and opened back, its timing bar and marker, its bone machine's frames.
+    {"body_open_00%dkvx.png", {1, 2}},
+    {"stnad_progressbar%dkvx.png", {1, 2}},
+    {"Machin_up_0%dkvx.png", {1, 3}},
 };
 
 const std::vector<std::string> gameFolders = {"app", "shell", "bridge", "scenes"};

@@ -285,10 +285,11 @@ TEST_F(ShellRoad, TheIntroTypesItsStoryAndSkipsIntoTheTablesSceneWithAShortFade)
 
     harness.tap(testkit::centreOf(intro.skipButton()));
     EXPECT_EQ(game::LEVELNO, 4);
-    EXPECT_EQ(game::FullAdIn2Min, 0);
+    // Cleared by the skip, then counted once by the back surgery's banner keeper as it is made.
+    EXPECT_EQ(game::FullAdIn2Min, 1);
     EXPECT_FALSE(intro.skipButton().isVisible());
-    // Level 4 is not in the game yet, so the table sends the player back to the story select.
-    EXPECT_LT(waitForScene("MainStory", 1), 0.15);
+    // Story 4 is the back surgery's.
+    EXPECT_LT(waitForScene("Back_Surgery", 1), 0.15);
 }
 
 TEST_F(ShellRoad, TheBoxerTypesWhiteAndTheVolleyballFliesIn) {

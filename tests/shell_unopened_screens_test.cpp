@@ -117,7 +117,8 @@ TEST_F(Grid, LevelsOneToFiveOpenTheirOwnOrderAndASecondTapWithinHalfASecondIsIgn
     EXPECT_EQ(game::LEVELNO, 1);
     EXPECT_EQ(game::promolanceRewardListener, nullptr);
     h.wait(0.6);
-    EXPECT_EQ(h.scene()->name(), "MainStory");
+    // Its level 1 is the fourth surgery, the back.
+    EXPECT_EQ(h.scene()->name(), "Back_Surgery");
 }
 
 TEST_F(Grid, ALockedLevelOpensTheWatchPopUpAndTheWatchedVideoUnlocksIt) {

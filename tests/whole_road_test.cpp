@@ -1,6 +1,6 @@
 // The game as a child meets it: from the splash, through story 1's intro, the hand surgery, the
-// flu care's two rooms and the shoulder surgery, each ended by its next button and followed by
-// the level-end screen, played by touches alone.
+// flu care's two rooms, the shoulder surgery and the back surgery, each ended by its next button and followed
+// by the level-end screen, played by touches alone.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,14 @@
 
 #include "app/globals.h"
 #include "bridge/reward_callbacks.h"
+#include "scenes/back/back_surgery.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/flue_vew.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "shell/story_intro.h"
 #include "shell/story_select.h"
+#include "tests/kit/back_player.h"
 #include "tests/kit/flu_care_player.h"
 #include "tests/kit/flu_room_player.h"
 #include "tests/kit/hand_player.h"
@@ -37,6 +39,7 @@ const std::vector<Leg>& legs() {
         {"FlueVew", [](const engine::Scene& s) { return testkit::roomOf(s)->nextButton; }},
         {"FlueCareVIew", [](const engine::Scene& s) { return testkit::fluCareOf(s)->nextButton; }},
         {"Shoulder_surgery", [](const engine::Scene& s) { return testkit::shoulderOf(s)->buttons.next; }},
+        {"Back_Surgery", [](const engine::Scene& s) { return testkit::backOf(s)->nextButton; }},
     };
     return road;
 }
@@ -70,7 +73,7 @@ protected:
     testkit::Harness h;
 };
 
-TEST_F(WholeRoad, FromTheSplashThroughTheFirstThreeLevelsByTouchesAlone) {
+TEST_F(WholeRoad, FromTheSplashThroughTheFirstFourLevelsByTouchesAlone) {
     ASSERT_TRUE(h.open("Loding_Screen_Vantoro"));
     ASSERT_TRUE(waitFor("MainStory", 30));
     h.wait(6);  // the story cards roll back to the first
@@ -96,9 +99,9 @@ TEST_F(WholeRoad, FromTheSplashThroughTheFirstThreeLevelsByTouchesAlone) {
             EXPECT_EQ(game::LEVELNO, level + 1);
         }
     }
-    // Level 4 is not in the game: the level-end screen leads back to the story select.
+    // Level 5 is not in the game: the level-end screen leads back to the story select.
     EXPECT_TRUE(waitFor("MainStory", 30)) << "on " << sceneName();
-    EXPECT_EQ(game::LEVELNO, 4);
+    EXPECT_EQ(game::LEVELNO, 5);
     EXPECT_TRUE(h.missingFiles().empty());
 }
 

@@ -25,6 +25,8 @@ struct StapleSweep {
 
 /// The first mark under the tip is stapled, even one stapled before; true when there was one.
 bool stapleUnderTip(const StapleSweep& sweep);
+/// Every mark under the tip is stapled, even ones stapled before; true when there was one.
+bool staplesUnderTip(const StapleSweep& sweep);
 /// True once every mark is stapled: the row closes (and `closeRow` keeps it from closing twice).
 bool rowStapled(std::span<engine::Sprite* const> marks);
 /// Marks every mark of the row closed.

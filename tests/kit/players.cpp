@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/kit/back_player.h"
 #include "tests/kit/flu_care_player.h"
 #include "tests/kit/flu_room_player.h"
 #include "tests/kit/hand_player.h"
@@ -19,6 +20,7 @@ std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
         {"FlueVew", [] { return makePlayer(fluRoomTable()); }},
         {"FlueCareVIew", [] { return makePlayer(fluCareTable()); }},
         {"Shoulder_surgery", [] { return makePlayer(shoulderTable()); }},
+        {"Back_Surgery", [] { return makePlayer(backTable()); }},
     };
 }
 

@@ -1,0 +1,353 @@
+// The back, second stretch: the anaesthesia, the gel rubbed in while the healing clock runs, the
+// marker's line and the cut along it, the cotton on the blood, the stand that holds the cut, and
+// the first timing game, whose win spreads the cut open.
+
+#include <array>
+#include <span>
+
+#include "engine/director.h"
+#include "scenes/back/back_surgery.h"
+#include "scenes/back/stretches.h"
+#include "scenes/common/line_stroke.h"
+#include "scenes/common/progress_bar.h"
+#include "scenes/common/rubbing.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/timing_game.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+
+namespace game {
+namespace {
+
+using namespace back;
+using namespace std::chrono_literals;
+using engine::Vec2;
+
+constexpr Vec2 syringeTip{-95, -50};
+constexpr Vec2 anaesthesiaNeedle{565.2f, 610.3f};
+constexpr float hopHeight = 100;
+constexpr Vec2 gelHintStart{416.4f, 58.6f};
+constexpr Vec2 gelHintEnd{406.8f, 497.6f};
+
+constexpr Vec2 gelTip{-95, 0};
+constexpr int gelCoatRise = 3;
+constexpr float secondCoatAt = 35;
+constexpr float thirdCoatAt = 70;
+constexpr Vec2 gelGone{2000, 2000};
+constexpr float hourHandTurn = 35;
+constexpr float minuteHandTurn = 360;
+constexpr Vec2 markerHintStart{436.8f, 60.4f};
+constexpr Vec2 markerHintEnd{414.0f, 735.5f};
+
+constexpr Vec2 markerTip{-60, -90};
+constexpr LineStroke markerStroke{.from = {462.0f, 858.1f},
+                                  .to = {460.8f, 404.7f},
+                                  .along = 2s,
+                                  .back = 0.25s,
+                                  .hop = hopHeight,
+                                  .hopTime = 0.5s};
+constexpr Vec2 cutterHintStart{410.4f, 56.8f};
+constexpr Vec2 cutterHintEnd{412.8f, 726.5f};
+
+constexpr Vec2 cutterTip{-80, -90};
+constexpr LineStroke cutStroke{.from = {498.0f, 862.6f},
+                               .to = {494.4f, 426.4f},
+                               .along = 2s,
+                               .back = 0.25s,
+                               .hop = hopHeight,
+                               .hopTime = 0.5s,
+                               .lineHides = true};
+constexpr Vec2 cottonHintStart{410.4f, 56.8f};
+constexpr Vec2 cottonHintEnd{403.2f, 408.3f};
+
+constexpr Vec2 cottonTip{-95, 0};
+constexpr float bloodWipe = 2.94f;
+constexpr std::array<Cleared, 3> bloodCleared{{
+    {0, {374.4f, 432.7f}},
+    {1, {397.2f, 516.5f}},
+    {2, {398.4f, 664.3f}},
+}};
+constexpr Vec2 standHintStart{386.4f, 65.8f};
+constexpr Vec2 standHintEnd{415.2f, 512.0f};
+
+constexpr Vec2 standPlace{435.2f, 523.7f};
+constexpr Vec2 standAway{20000, 2000};
+constexpr Vec2 timingTap{390.0f, 620.2f};
+
+// Both ends of the band win; so does every height between them.
+constexpr WinBand timingBand{452, 574};
+constexpr float cutSpread = 110;
+constexpr Vec2 openedBackTap{380.4f, 571.5f};
+
+// The hit of a ring or a drop zone: the hint goes, the ring is parked, and the step is done.
+void reached(Back_Surgery& s, engine::Sprite& ring, BackStep done) {
+    s.hint.stop();
+    s.stepCode = code(done);
+    play("open_the_popup.mp3");
+    parkRing(ring);
+}
+
+RubJob bloodJob(Back_Surgery& s) {
+    return {.frames = std::span<engine::Sprite* const>(&s.cottonUse, 1),
+            .tip = *s.cottonProbe,
+            .tipOffset = cottonTip,
+            .items = s.bloodSpots,
+            .pointers = s.spotPointers,
+            .cleared = bloodCleared,
+            .wipe = bloodWipe,
+            .loop = s.cottonLoop,
+            .bar = *s.bloodBar};
+}
+
+TimingGame firstTiming(Back_Surgery& s) {
+    return {.bar = *s.timingPair1[0],
+            .marker = *s.timingPair1[1],
+            .painFlash = *s.redScreen,
+            .band = {timingBand.low * s.units.fy, timingBand.high * s.units.fy},
+            .answer = {.highSounds = {"Buzzer.mp3", "Pain.mp3"}, .lowSound = "no.mp3"}};
+}
+
+// The plunger goes in, as for the pimples.
+void injectFrames(Back_Surgery& s, Vec2 needle) {
+    const Vec2 home = s.toolHome;
+    const engine::Action hop = engine::jumpTo(0.5s, needle, hopHeight, 1);
+    const engine::Action goHome = engine::sequence(engine::moveTo(1s, home), engine::hide());
+    auto& f = s.anaesthesiaUse;
+    f[0]->run(engine::sequence(hop, engine::delay(0.25s), engine::hide(), engine::delay(0.75s), goHome));
+    f[1]->run(engine::sequence(hop, engine::delay(0.25s), engine::show(), engine::delay(0.25s),
+                               engine::hide(), engine::delay(0.5s), goHome));
+    f[2]->run(engine::sequence(hop, engine::delay(0.5s), engine::show(), engine::delay(0.25s), engine::hide(),
+                               engine::delay(0.25s), goHome));
+    f[3]->run(engine::sequence(hop, engine::delay(0.75s), engine::show(), engine::delay(0.25s), goHome));
+}
+
+// The gel is in: the tube goes home, the coats fade while the healing clock runs, the marker comes.
+void gelDone(Back_Surgery& s) {
+    const DesignUnits& u = s.units;
+    s.stepCode = code(BackStep::GelDone);
+    s.gelZone->setPosition(at(s, parked));
+    s.gelTube->run(engine::sequence(engine::moveTo(1s, s.toolHome), engine::hide()));
+    engine::Director::get().audio().stop(s.gelLoop);
+    s.gelThumb->run(engine::sequence(showAfter(1s), toolDeparture(8s)));
+    s.progressFrame->run(barOut());
+    s.gelBar->run(barOut());
+    const Vec2 gone = u.at(gelGone.x, gelGone.y);
+    s.gelLayers[0]->run(engine::moveBy(0.01s, gone));
+    s.gelLayers[1]->run(engine::moveBy(0.01s, gone));
+    s.gelLayers[2]->run(
+        engine::sequence(engine::delay(1s), engine::fadeOut(8s), engine::moveBy(0.01s, gone)));
+    s.clockFace->run(engine::sequence(showAfter(1s), hideAfter(8s)));
+    s.clockHands[0]->run(engine::sequence(showAfter(1s), engine::rotateBy(8s, hourHandTurn), engine::hide()));
+    s.clockHands[1]->run(
+        engine::sequence(showAfter(1s), engine::rotateBy(8s, minuteHandTurn), engine::hide()));
+    s.scheduleTimer("Oven_Timer_Sound", engine::TimerPlan{1s, 7, 1s});
+    s.scheduleTimer("Oven_Done_Sound", 9s);
+    s.scheduleTimer("ToolBack_Sound", 9s);
+    s.scheduleTimer("Etc_Method", 9s);
+    s.scheduleTimer("ToolCome_Sound", 10s);
+    s.markerThumb->run(toolArrival(10s));
+    s.markerRing->run(showAfter(11s));
+    dragHintAfter(s, markerHintStart, markerHintEnd, 11s);
+    s.run(setCodeAfter(11.1s, s.stepCode, code(BackStep::Marker)));
+}
+
+}  // namespace
+
+back::Rows back::anaesthesiaToTiming(Back_Surgery& s) {
+    using B = Back_Surgery;
+    Rows r;
+    // Let go early, only the first syringe frame flies home; the others stay hidden.
+    tool(r, {.waiting = BackStep::Anaesthesia,
+             .thumb = s.anaesthesiaThumb,
+             .shown = {s.anaesthesiaUse[0]},
+             .flying = {s.anaesthesiaUse[0]},
+             .caught = allOf(s.anaesthesiaUse)});
+    drag(r, BackStep::Anaesthesia, &B::injectAnaesthesia);
+    tool(r, {.waiting = BackStep::Gel,
+             .thumb = s.gelThumb,
+             .shown = {s.gelTube},
+             .flying = {s.gelTube},
+             .caught = {s.gelTube},
+             .loop = &B::gelLoop,
+             .loopFile = "rubbing_cream.mp3"});
+    drag(r, BackStep::Gel, &B::rubGel);
+    tool(r, {.waiting = BackStep::Marker,
+             .thumb = s.markerThumb,
+             .shown = {s.markerUse},
+             .flying = {s.markerUse},
+             .caught = {s.markerUse}});
+    drag(r, BackStep::Marker, &B::drawMarkerLine);
+    tool(r, {.waiting = BackStep::Cutter,
+             .thumb = s.cutterThumb,
+             .shown = {s.cutterUse},
+             .flying = {s.cutterUse},
+             .caught = {s.cutterUse}});
+    drag(r, BackStep::Cutter, &B::cutAlongLine);
+    tool(r, {.waiting = BackStep::Cotton,
+             .thumb = s.cottonThumb,
+             .shown = {s.cottonUse},
+             .flying = {s.cottonUse},
+             .caught = {s.cottonUse},
+             .loop = &B::cottonLoop,
+             .loopFile = "towel.mp3"});
+    drag(r, BackStep::Cotton, &B::rubBlood);
+    everyMove(r, &B::checkBlood);
+    own(r, BackStep::Stand, s.stand, {s.stand});
+    drag(r, BackStep::Stand, &B::placeStand);
+    tap(r, BackStep::FirstTiming, &B::tapFirstTiming);
+    return r;
+}
+
+bool Back_Surgery::injectAnaesthesia(Vec2 p) {
+    followFinger(anaesthesiaUse, *anaesthesiaProbe, p, units.at(syringeTip.x, syringeTip.y));
+    if (!touches(*anaesthesiaProbe, *anaesthesiaRing)) return false;
+    reached(*this, *anaesthesiaRing, BackStep::AnaesthesiaDone);
+    scheduleTimer("Injection_Sound", 0.5s);
+    injectFrames(*this, units.at(anaesthesiaNeedle.x, anaesthesiaNeedle.y));
+    anaesthesiaThumb->run(engine::sequence(showAfter(2.5s), toolDeparture()));
+    gelThumb->run(engine::sequence(showAfter(3.5s), toolArrival()));
+    progressFrame->run(barIn(3.5s));
+    scheduleTimer("Etc_Method", 2s);
+    dragHintAfter(*this, gelHintStart, gelHintEnd, 4.5s);
+    run(setCodeAfter(4.6s, stepCode, code(BackStep::Gel)));
+    return true;
+}
+
+bool Back_Surgery::rubGel(Vec2 p) {
+    followFinger(std::span<engine::Sprite* const>(&gelTube, 1), *gelProbe, p, units.at(gelTip.x, gelTip.y));
+    // The zone counts the job down in its opacity, one a counted move.
+    if (touches(*gelProbe, *gelZone) && gelZone->opacity() >= restingOpacity) {
+        gelZone->setOpacity(gelZone->opacity() - 1);
+        gelLayers[0]->setOpacity(gelLayers[0]->opacity() + gelCoatRise);
+        addRub(*gelBar);
+        engine::Director::get().audio().resume(gelLoop);
+    }
+    if (gelBar->percentage() >= secondCoatAt) {
+        gelLayers[0]->setOpacity(0);
+        gelLayers[1]->setOpacity(255);
+        if (gelBar->percentage() >= thirdCoatAt) {
+            gelLayers[1]->setOpacity(0);
+            gelLayers[2]->setOpacity(255);
+        }
+    }
+    if (barFilled(*gelBar)) gelDone(*this);
+    return false;
+}
+
+bool Back_Surgery::drawMarkerLine(Vec2 p) {
+    followFinger(std::span<engine::Sprite* const>(&markerUse, 1), *markerProbe, p,
+                 units.at(markerTip.x, markerTip.y));
+    if (!touches(*markerProbe, *markerRing)) return false;
+    reached(*this, *markerRing, BackStep::MarkerDone);
+    LineStroke stroke = markerStroke;
+    stroke.from = at(*this, stroke.from);
+    stroke.to = at(*this, stroke.to);
+    strokeLine(*markerUse, markerLine, stroke, toolHome);
+    scheduleTimer("Marker_Sound", engine::TimerPlan{0.5s, 3, 0.5s});
+    markerThumb->run(engine::sequence(showAfter(2.75s), toolDeparture()));
+    cutterThumb->run(engine::sequence(showAfter(4.5s), toolArrival()));
+    cutterRing->run(showAfter(5.5s));
+    scheduleTimer("Etc_Method", 2.5s);
+    dragHintAfter(*this, cutterHintStart, cutterHintEnd, 5.5s);
+    run(setCodeAfter(5.6s, stepCode, code(BackStep::Cutter)));
+    return true;
+}
+
+bool Back_Surgery::cutAlongLine(Vec2 p) {
+    followFinger(std::span<engine::Sprite* const>(&cutterUse, 1), *cutterProbe, p,
+                 units.at(cutterTip.x, cutterTip.y));
+    if (!touches(*cutterProbe, *cutterRing)) return false;
+    reached(*this, *cutterRing, BackStep::CutterDone);
+    run(soundAfter(1s, "Ouch.mp3"));
+    LineStroke stroke = cutStroke;
+    stroke.from = at(*this, stroke.from);
+    stroke.to = at(*this, stroke.to);
+    strokeLine(*cutterUse, cutLine, stroke, toolHome);
+    // The pen's line goes from the top down as the cut grows over it.
+    markerLine->setMidpoint({0.5f, 0});
+    markerLine->run(engine::sequence(engine::delay(0.5s), engine::progressFromTo(2s, 100, 0)));
+    scheduleTimer("Cut_Sound", engine::TimerPlan{1s, 1, 0.5s});
+    cutBack->run(showAfter(2.5s));
+    for (engine::Sprite* spot : bloodSpots)
+        spot->run(engine::sequence(engine::delay(2.5s), engine::scaleTo(1s, 1)));
+    cutterThumb->run(engine::sequence(showAfter(2.75s), toolDeparture()));
+    progressFrame->run(barIn(4.5s));
+    cottonThumb->run(engine::sequence(showAfter(4.5s), toolArrival()));
+    for (engine::Sprite* pointer : spotPointers) pointer->run(showAfter(5.5s));
+    scheduleTimer("Etc_Method", 2.5s);
+    dragHintAfter(*this, cottonHintStart, cottonHintEnd, 5.5s);
+    run(setCodeAfter(5.6s, stepCode, code(BackStep::Cotton)));
+    return true;
+}
+
+bool Back_Surgery::rubBlood(Vec2 p) {
+    rub(bloodJob(*this), p, units);
+    return false;
+}
+
+bool Back_Surgery::checkBlood(Vec2) {
+    const RubJob job = bloodJob(*this);
+    if (engine::ParticleSystem* burst = clearRubbedItems(*this, job, units, [this] { rendomsound(); })) {
+        burstSlot = burst;
+    }
+    if (!barFilled(*bloodBar)) return false;
+    stepCode = code(BackStep::CottonDone);
+    endRub(job);
+    cottonUse->run(engine::sequence(engine::moveTo(1s, toolHome), engine::hide()));
+    cottonThumb->run(engine::sequence(showAfter(1s), toolDeparture()));
+    progressFrame->run(barOut());
+    bloodBar->run(barOut());
+    stand->run(toolArrival(2s));
+    scheduleTimer("ToolBack_Sound", 1s);
+    scheduleTimer("ToolCome_Sound", 2s);
+    dragHintAfter(*this, standHintStart, standHintEnd, 3s);
+    run(setCodeAfter(3.1s, stepCode, code(BackStep::Stand)));
+    return false;
+}
+
+bool Back_Surgery::placeStand(Vec2 p) {
+    stand->setPosition(p);
+    if (!touches(*stand, *standZone)) return false;
+    reached(*this, *standZone, BackStep::StandDone);
+    stand->run(engine::sequence(engine::jumpTo(1s, at(*this, standPlace), hopHeight, 1), engine::hide(),
+                                engine::moveTo(2s, at(*this, standAway))));
+    for (engine::Sprite* part : standParts) part->run(showAfter(1s));
+    for (engine::Sprite* part : timingPair1) part->run(showAfter(1s));
+    hintPointC = at(*this, timingTap);
+    hintAfter(1s, tapHint);
+    run(setCodeAfter(1.1s, stepCode, code(BackStep::FirstTiming)));
+    return true;
+}
+
+bool Back_Surgery::tapFirstTiming(Vec2 p) {
+    if (!timingTapZone->boundingBox().contains(p)) return false;
+    stepCode = code(BackStep::FirstTimingJudged);
+    hint.stop();
+    play("button_touch123.mp3");
+    const TimingGame game = firstTiming(*this);
+    const auto retry = [this] {
+        hintPointC = at(*this, timingTap);
+        GenRightPointer_Method(tapHint);
+    };
+    if (tapTiming(game, *this, stepCode, code(BackStep::FirstTiming), retry) != TimingOutcome::Win)
+        return true;
+
+    // The stand spreads the cut open.
+    stepCode = code(BackStep::FirstTimingWon);
+    timingTapZone->setPosition(at(*this, parked));
+    closeTiming(game, at(*this, parked));
+    cutBack->setVisible(false);
+    openedBack->setVisible(true);
+    openedBack->run(engine::scaleTo(1s, units.fx, units.fy));
+    toolPanel->run(engine::moveBy(1s, {0, -panelRise * units.fy}));
+    standParts[1]->run(engine::moveBy(1s, {-cutSpread * units.fx, 0}));
+    standParts[2]->run(engine::moveBy(1s, {cutSpread * units.fx, 0}));
+    scheduleTimer("ToolBack_Sound", 1s);
+    scheduleTimer("rendomsound", 1s);
+    hintPointC = at(*this, openedBackTap);
+    hintAfter(1s, tapHint);
+    run(setCodeAfter(1.1s, stepCode, code(BackStep::BonePopupTap)));
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,140 @@
+// The back surgery as a whole: its factory, the order of its creation, its listeners, and the
+// corner buttons and keys that every touch and key reach first.
+
+#include "scenes/back/back_surgery.h"
+
+#include "app/globals.h"
+#include "bridge/promolance.h"
+#include "engine/director.h"
+#include "scenes/back/stretches.h"
+#include "scenes/common/level_exit.h"
+#include "scenes/common/scene_factory.h"
+#include "scenes/common/tool_moves.h"
+#include "shell/level_end_screen.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int sceneTag = 2000;
+// The key's exit pop-up goes on the layer itself, the level button's above the corner buttons;
+// both are lifted over every pop-up of the level.
+constexpr int keyExitOrder = 0;
+constexpr int buttonExitOrder = 100;
+constexpr float exitGlobalOrder = 1000;
+
+// From the tweezers on the panel to the first stone.
+constexpr engine::Vec2 firstHintStart{444.0f, 58.6f};
+constexpr engine::Vec2 firstHintEnd{318.0f, 426.4f};
+
+}  // namespace
+
+Back_Surgery::Back_Surgery() = default;
+Back_Surgery::~Back_Surgery() = default;
+
+std::unique_ptr<engine::Scene> Back_Surgery::createScene() { return sceneOf<Back_Surgery>("Back_Surgery"); }
+
+bool Back_Surgery::init() {
+    units = designUnits();
+    // The back scene keeps the rectangle banner.
+    startTreatmentScene(*this, false);
+    setTag(sceneTag);
+    auto& audio = engine::Director::get().audio();
+    audio.preload("cheer.mp3");
+    audio.preload("Claping.mp3");
+
+    buildStage();
+    buildItems();
+    buildPopups();
+    buildMarkers();
+    buildToolPanel();
+    buildToolsInUse();
+    buildStaplesAndBandages();
+    buildCalendarAndClock();
+    buildProbes();
+    buildBars();
+    table = back::table(*this);
+    restingPlaces.note(table);
+    startFirstTool();
+    listenAsTreatment(*this);
+    return true;
+}
+
+void Back_Surgery::startFirstTool() {
+    for (engine::Sprite* ring : stoneRings) ring->run(engine::show());
+    tweezersThumb->run(engine::moveBy(1s, {0, panelRise * units.fy}));
+    scheduleTimer("ToolCome_Sound", 0.01s);
+    hintPointA = units.at(firstHintStart.x, firstHintStart.y);
+    hintPointB = units.at(firstHintEnd.x, firstHintEnd.y);
+    hintAfter(1s, 1);
+}
+
+engine::Vec2 Back_Surgery::restingPlace(const engine::Node& tool) const { return restingPlaces.of(tool); }
+
+bool Back_Surgery::touchBegan(const engine::Touch& touch) {
+    lastTouch_ = touch;
+    kit.touchBegins();
+    const engine::Vec2 p = toNodeSpace(touch.location);
+    // A touch on a corner button still reaches the step, unless it opened the exit pop-up.
+    if (cornerButtons(p)) {
+        abandonTouch();
+    } else {
+        beginStep(p);
+    }
+    return true;
+}
+
+void Back_Surgery::touchMoved(const engine::Touch& touch) {
+    if (!kit.touchLive()) return;
+    lastTouch_ = touch;
+    dragStep(toNodeSpace(touch.location));
+}
+
+void Back_Surgery::touchEnded(const engine::Touch& touch) {
+    if (!kit.touchEnds()) return;
+    lastTouch_ = touch;
+    releaseTool();
+}
+
+void Back_Surgery::keyReleased(engine::KeyCode) {
+    if (openLevelExit(*this, keyExitOrder, exitGlobalOrder)) abandonTouch();
+}
+
+void Back_Surgery::abandonTouch() {
+    // A finger held on a tool when the pop-up opens lets go of it here, rather than rubbing
+    // and sounding on under the paused pop-up.
+    if (!kit.touchLive()) return;
+    touchEnded(lastTouch_);
+}
+
+bool Back_Surgery::cornerButtons(engine::Vec2 p) {
+    bool paused = false;
+    if (levelButton->boundingBox().contains(p)) {
+        paused = openLevelExit(*this, buttonExitOrder, exitGlobalOrder) != nullptr;
+        play("button_touch123.mp3");
+    }
+    if (moreGamesButton->boundingBox().contains(p)) {
+        play("button_touch123.mp3");
+        Promolance::showMoreApps();
+    }
+    if (nextButton->isVisible() && nextButton->boundingBox().contains(p)) {
+        play("button_touch.mp3");
+        LEVELNO += 1;
+        engine::Director::get().replaceScene(loading_screen::createScene());
+        nextButton->setVisible(false);
+    }
+    return paused;
+}
+
+void Back_Surgery::beginStep(engine::Vec2 p) { kit.pickUp(table, p); }
+
+void Back_Surgery::dragStep(engine::Vec2 p) { kit.drag(table, p); }
+
+void Back_Surgery::releaseTool() {
+    // Nerve ends are no tools: they go back whatever the step.
+    releaseNerveEnds();
+    kit.release(table);
+}
+
+}  // namespace game

@@ -1,0 +1,277 @@
+// The back, sixth stretch: the bone machine makes a new bone in its pop-up, the new bone is set
+// into the back, and the three cut nerves are joined end to end; then the pop-ups close and the
+// second timing game is due.
+
+#include <array>
+
+#include "engine/director.h"
+#include "scenes/back/back_surgery.h"
+#include "scenes/back/stretches.h"
+#include "scenes/common/progress_bar.h"
+#include "scenes/common/rubbing.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+
+namespace game {
+namespace {
+
+using namespace back;
+using namespace std::chrono_literals;
+using engine::Vec2;
+
+constexpr Vec2 machineHintStart{453.6f, 58.6f};
+constexpr Vec2 machineHintEnd{324.0f, 659.8f};
+constexpr auto buzzFrame = 0.2s;
+constexpr Vec2 machineTip{-20, -85};
+constexpr int boneGrowsUntil = 244;
+constexpr Vec2 newBoneHintStart{415.2f, 64.9f};
+constexpr Vec2 newBoneHintEnd{420.0f, 652.6f};
+
+constexpr Vec2 newBonePlace{392.4f, 681.5f};
+constexpr float hopHeight = 100;
+constexpr float boneLipOrder = 2;
+constexpr float hintOverNerves = 6;
+constexpr Vec2 newBoneTap{393.6f, 640.9f};
+constexpr Vec2 nerveHintStart{279.6f, 693.2f};
+constexpr Vec2 nerveHintEnd{564.0f, 397.5f};
+
+// A joined nerve's handles go far off, each its own way.
+constexpr Vec2 leftHandleGone{2222, 4444};
+constexpr Vec2 rightHandleGone{-2222, 4444};
+constexpr int nerveJoined = 250;
+constexpr auto handleBack = 0.5s;
+constexpr Vec2 screenMiddle{384.0f, 512.0f};
+constexpr int standFrontOrder = 5;
+constexpr int standBackOrder = 4;
+constexpr Vec2 secondTimingTap{390.0f, 620.2f};
+
+enum HandleState : int { HandleFree = 0, HandleHeld = 1, HandleJoined = 2 };
+
+engine::Action buzz(bool firstShown) {
+    const engine::Action on = firstShown ? engine::show() : engine::hide();
+    const engine::Action off = firstShown ? engine::hide() : engine::show();
+    return engine::forever(engine::sequence(on, engine::delay(buzzFrame), off, engine::delay(buzzFrame)));
+}
+
+void machinePicked(Back_Surgery& s) {
+    // The machine sounds for as long as it is held, not only while it works.
+    engine::Director::get().audio().resume(s.machineLoop);
+    s.boneMachineUse[0]->run(buzz(true));
+    s.boneMachineUse[1]->run(buzz(false));
+}
+
+// A nerve's handle and its state, as one of the six the grab and the drag go through in turn.
+struct Handle {
+    engine::Sprite* handle;
+    engine::Sprite* partner;
+    int* state;
+    std::size_t nerve;
+};
+std::array<Handle, 6> handles(Back_Surgery& s) {
+    std::array<Handle, 6> all{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        all[k] = {s.leftNerveHandles[k], s.rightNerveHandles[k], &s.leftNerveStates[k], k};
+        all[k + 3] = {s.rightNerveHandles[k], s.leftNerveHandles[k], &s.rightNerveStates[k], k};
+    }
+    return all;
+}
+
+}  // namespace
+
+back::Rows back::boneAndNerves(Back_Surgery& s) {
+    using B = Back_Surgery;
+    Rows r;
+    tap(r, BackStep::BoneMachineTap, &B::openBoneMaking);
+    r.pickUps.push_back({.waiting = code(BackStep::BoneMachine),
+                         .inHand = inHand(BackStep::BoneMachine),
+                         .tool = {.touched = s.boneMachineThumb,
+                                  .thumb = s.boneMachineThumb,
+                                  .frames = allOf(s.boneMachineUse),
+                                  .home = s.boneMachineThumb,
+                                  .loop = &B::machineLoop,
+                                  .loopFile = "cutter_1.mp3",
+                                  .risesOntoPanel = true},
+                         .then = machinePicked});
+    r.flyBacks.push_back({.inHand = inHand(BackStep::BoneMachine),
+                          .waiting = code(BackStep::BoneMachine),
+                          .frames = {s.boneMachineUse[1], s.boneMachineUse[0]},
+                          .stopped = allOf(s.boneMachineUse),
+                          .thumb = s.boneMachineThumb,
+                          .thumbBack = steps::ThumbBack::AfterFlight,
+                          .loop = &B::machineLoop});
+    drag(r, BackStep::BoneMachine, &B::makeBone);
+    everyMove(r, &B::checkBoneMade);
+    own(r, BackStep::NewBone, s.artificialBoneTool, {s.artificialBoneTool});
+    drag(r, BackStep::NewBone, &B::setNewBone);
+    tap(r, BackStep::NervesTap, &B::openNerves);
+    tap(r, BackStep::Nerves, &B::grabNerveEnd);
+    everyMove(r, &B::dragNerveEnds);
+    return r;
+}
+
+bool Back_Surgery::openBoneMaking(Vec2 p) {
+    if (!boneMachineTapZone->boundingBox().contains(p)) return false;
+    stepCode = code(BackStep::BoneMachineOpening);
+    hint.stop();
+    boneMachineTapZone->setVisible(false);
+    boneMachineTapZone->setPosition(at(*this, parked));
+    boneMakingPopup->run(engine::scaleTo(1s, 1));
+    const engine::Action rise =
+        engine::sequence(engine::delay(1s), engine::moveBy(1s, {0, panelRise * units.fy}));
+    toolPanel->run(rise);
+    boneMachineThumb->run(rise);
+    progressFrame->run(barIn(1s));
+    play("button_touch123.mp3");
+    play("tool_aayu.mp3");
+    scheduleTimer("ToolBack_Sound", 1s);
+    run(setCodeAfter(2.1s, stepCode, code(BackStep::BoneMachine)));
+    dragHintAfter(*this, machineHintStart, machineHintEnd, 2s);
+    return true;
+}
+
+bool Back_Surgery::makeBone(Vec2 p) {
+    followFinger(boneMachineUse, *boneMachineProbe, p, units.at(machineTip.x, machineTip.y));
+    // The pop-up is open at full size: its places are the layer's.
+    if (!touches(*boneMachineProbe, *artificialBone) || artificialBone->opacity() > boneGrowsUntil)
+        return false;
+    artificialBone->setOpacity(artificialBone->opacity() + 1);
+    artificialBonePart->setOpacity(artificialBonePart->opacity() - 1);
+    boneMark->setOpacity(boneMark->opacity() - 1);
+    addRub(*boneMachineBar);
+    return false;
+}
+
+bool Back_Surgery::checkBoneMade(Vec2) {
+    if (!barFilled(*boneMachineBar)) return false;
+    stepCode = code(BackStep::BoneMachineDone);
+    artificialBone->setOpacity(255);
+    artificialBonePart->setOpacity(0);
+    boneMark->setOpacity(0);
+    engine::Director::get().audio().stop(machineLoop);
+    for (engine::Sprite* frame : boneMachineUse) frame->stopAllActions();
+    const Vec2 sink{0, -panelRise * units.fy};
+    boneMachineThumb->run(engine::sequence(flyHome(toolHome, 1s), engine::show(), engine::moveBy(1s, sink)));
+    for (engine::Sprite* frame : boneMachineUse) {
+        frame->run(engine::sequence(engine::show(), flyHome(toolHome, 1s), engine::hide(),
+                                    engine::moveBy(1s, sink)));
+    }
+    boneMakingPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0)));
+    artificialBoneTool->run(
+        engine::sequence(engine::delay(2s), engine::moveBy(1s, {0, panelRise * units.fy})));
+    progressFrame->run(barOut());
+    boneMachineBar->run(barOut());
+    scheduleTimer("Etc_Method", 1s);
+    scheduleTimer("ToolBack_Sound", 1s);
+    scheduleTimer("ToolCome_Sound", 2s);
+    dragHintAfter(*this, newBoneHintStart, newBoneHintEnd, 3s);
+    run(setCodeAfter(3.1s, stepCode, code(BackStep::NewBone)));
+    return false;
+}
+
+bool Back_Surgery::setNewBone(Vec2 p) {
+    artificialBoneTool->setPosition(p);
+    if (!touches(*artificialBoneTool, *artificialBoneZone)) return false;
+    stepCode = code(BackStep::NewBoneDone);
+    hint.stop();
+    play("open_the_popup.mp3");
+    parkRing(*artificialBoneZone);
+    artificialBoneTool->run(engine::jumpTo(1s, at(*this, newBonePlace), hopHeight, 1));
+    scheduleTimer("Touchwood_Sound", 1s);
+    after(*this, 1s, [this] { secondBonePicture->setGlobalZOrder(boneLipOrder); });
+    hintHand->setGlobalZOrder(hintOverNerves);
+    scheduleTimer("Etc_Method", 1s);
+    hintPointC = at(*this, newBoneTap);
+    hintAfter(1s, tapHint);
+    run(setCodeAfter(1.1s, stepCode, code(BackStep::NervesTap)));
+    return true;
+}
+
+bool Back_Surgery::openNerves(Vec2 p) {
+    if (!artificialBoneTool->boundingBox().contains(p)) return false;
+    stepCode = code(BackStep::NervesTap) + 1;
+    hint.stop();
+    nervePopup->run(engine::scaleTo(1s, 1));
+    toolPanel->run(engine::moveBy(1s, {0, -panelRise * units.fy}));
+    play("button_touch123.mp3");
+    play("tool_aayu.mp3");
+    dragHintAfter(*this, nerveHintStart, nerveHintEnd, 1s);
+    run(setCodeAfter(1.1s, stepCode, code(BackStep::Nerves)));
+    return true;
+}
+
+bool Back_Surgery::grabNerveEnd(Vec2 p) {
+    // One handle a touch: the first free one under the finger.
+    for (const Handle& h : handles(*this)) {
+        if (*h.state != HandleFree || !h.handle->boundingBox().contains(p)) continue;
+        hint.stop();
+        // A handle caught on its way back stays in the hand.
+        h.handle->stopAllActions();
+        *h.state = HandleHeld;
+        nerveLoops[h.nerve] = engine::Director::get().audio().play("Electrick.mp3", true);
+        play("button_touch123.mp3");
+        return true;
+    }
+    return false;
+}
+
+bool Back_Surgery::dragNerveEnds(Vec2 p) {
+    for (const Handle& h : handles(*this)) {
+        if (*h.state != HandleHeld) continue;
+        h.handle->setPosition(p);
+        if (!touches(*h.handle, *h.partner)) continue;
+        const std::size_t k = h.nerve;
+        *h.state = HandleJoined;
+        leftNerveHandles[k]->setPosition(at(*this, leftHandleGone));
+        rightNerveHandles[k]->setPosition(at(*this, rightHandleGone));
+        wholeNerves[k]->setOpacity(nerveJoined);
+        leftNerveEnds[k]->setVisible(false);
+        rightNerveEnds[k]->setVisible(false);
+        engine::Director::get().audio().stop(nerveLoops[k]);
+        scheduleTimer("rendomsound", 0.25s);
+    }
+    for (const engine::Sprite* nerve : wholeNerves) {
+        if (nerve->opacity() != nerveJoined) return false;
+    }
+    nervesJoined();
+    return false;
+}
+
+void Back_Surgery::releaseNerveEnds() {
+    const auto all = handles(*this);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Handle& h = all[i];
+        if (*h.state != HandleHeld) continue;
+        *h.state = HandleFree;
+        // Each handle goes back to the end of its own nerve, wherever it was let go.
+        h.handle->run(engine::moveTo(handleBack, nerveHandleRests[i]));
+        engine::Director::get().audio().stop(nerveLoops[h.nerve]);
+        if (h.nerve == 0) hintAfter(handleBack, dragHint);
+    }
+}
+
+void Back_Surgery::nervesJoined() {
+    for (engine::Sprite* nerve : wholeNerves) nerve->setOpacity(255);
+    stepCode = code(BackStep::NervesDone);
+    nervePopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0)));
+    bonePopup->run(engine::sequence(engine::delay(2s), engine::scaleTo(1s, 0)));
+    artificialBoneTool->run(engine::sequence(
+        engine::delay(2s),
+        engine::together(engine::moveTo(1s, at(*this, screenMiddle)), engine::scaleTo(1s, 0))));
+    openedBack->setVisible(false);
+    fullOpening->setVisible(true);
+    for (engine::Sprite* part : standParts) part->setVisible(true);
+    after(*this, 2.5s, [this] {
+        standParts[1]->setLocalZOrder(standFrontOrder);
+        standParts[0]->setLocalZOrder(standBackOrder);
+        standParts[2]->setLocalZOrder(standFrontOrder);
+    });
+    toolPanel->run(engine::sequence(engine::delay(3s), engine::moveBy(1s, {0, panelRise * units.fy})));
+    for (engine::Sprite* part : timingPair2) part->run(showAfter(4s));
+    scheduleTimer("Etc_Method", 1s);
+    hintPointC = at(*this, secondTimingTap);
+    hintAfter(4s, tapHint);
+    run(setCodeAfter(4.1s, stepCode, code(BackStep::SecondTiming)));
+}
+
+}  // namespace game

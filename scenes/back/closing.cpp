@@ -1,0 +1,271 @@
+// The back, seventh stretch: the second timing game lets the stand go, the staple gun closes the
+// cut with a sweep along its nineteen marks, six bandages are laid over the back, and the
+// calendar's pages turn while it heals.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/director.h"
+#include "scenes/back/back_surgery.h"
+#include "scenes/back/stretches.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/staples.h"
+#include "scenes/common/timing_game.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+
+namespace game {
+namespace {
+
+using namespace back;
+using namespace std::chrono_literals;
+using engine::Vec2;
+
+constexpr WinBand timingBand{452, 574};
+constexpr Vec2 timingTap{390.0f, 620.2f};
+constexpr float closedWidth = 0.05f;
+constexpr float cutSpread = 110;
+constexpr Vec2 standPlace{435.2f, 523.7f};
+constexpr Vec2 standSpot{384.0f, 120.6f};
+constexpr Vec2 gunHintStart{428.4f, 52.3f};
+constexpr Vec2 gunHintEnd{428.4f, 732.8f};
+
+constexpr float hopHeight = 100;
+constexpr Vec2 gunProbeAtTop{393.6f, 704.0f};
+constexpr Vec2 gunAtTop{416.4f, 646.3f};
+constexpr Vec2 sweepHintStart{408.0f, 660.7f};
+constexpr Vec2 sweepHintEnd{414.0f, 430.9f};
+
+// The gun slides along the cut: its height and its sideways play are held within the line.
+constexpr Vec2 gunTip{-20, 60};
+constexpr float gunLowest = 266.817017f;
+constexpr float gunLowSet = 266;
+constexpr float gunHighest = 646.309753f;
+constexpr float gunHighSet = 646;
+constexpr float gunLeftmost = 405.9f;
+constexpr float gunLeftSet = 406;
+constexpr float probeLeftSet = 383;
+constexpr float gunRightmost = 426.1f;
+constexpr float gunRightSet = 426;
+constexpr float probeRightSet = 403;
+constexpr Vec2 bandageHintStart{396.0f, 77.5f};
+constexpr Vec2 firstBandageHint{160.8f, 243.4f};
+
+enum class RollAfter { Mirrored, Plain, Unchanged };
+struct Bandage {
+    Vec2 start;
+    Vec2 end;
+    RollAfter roll;
+    Vec2 nextHint;
+};
+constexpr int bandageCount = 6;
+constexpr int codesPerBandage = 3;
+constexpr std::array<Bandage, bandageCount> bandages{{
+    {{195.6f, 285.7f}, {686.4f, 289.4f}, RollAfter::Mirrored, {673.2f, 311.9f}},
+    {{692.4f, 344.3f}, {187.2f, 344.3f}, RollAfter::Plain, {162.0f, 306.5f}},
+    {{186.0f, 395.7f}, {693.6f, 402.0f}, RollAfter::Mirrored, {680.4f, 409.2f}},
+    {{705.6f, 471.4f}, {168.0f, 460.6f}, RollAfter::Plain, {87.6f, 522.8f}},
+    {{138.0f, 530.9f}, {727.2f, 541.7f}, RollAfter::Mirrored, {746.4f, 577.8f}},
+    {{768.0f, 628.3f}, {118.8f, 625.6f}, RollAfter::Unchanged, {}},
+}};
+constexpr int bandageWaiting(int k) { return code(BackStep::FirstBandage) + codesPerBandage * k; }
+constexpr Vec2 scissorsHintStart{423.6f, 60.4f};
+constexpr Vec2 scissorsHintEnd{424.8f, 705.8f};
+
+TimingGame secondTiming(Back_Surgery& s) {
+    return {.bar = *s.timingPair2[0],
+            .marker = *s.timingPair2[1],
+            .painFlash = *s.redScreen,
+            .band = {timingBand.low * s.units.fy, timingBand.high * s.units.fy},
+            .answer = {.highSounds = {"Buzzer.mp3", "Pain.mp3"}, .lowSound = "no.mp3"}};
+}
+
+// The sixth bandage is on: the calendar turns its days while the back heals, and the scissors come.
+void daysOfHealing(Back_Surgery& s) {
+    s.bandageThumb->run(engine::sequence(showAfter(2.5s), toolDeparture()));
+    s.cutLine->run(hideAfter(4s));
+    s.cutBack->run(hideAfter(4s));
+    for (engine::Sprite* mark : s.stapleMarks) {
+        mark->run(engine::sequence(engine::delay(4s), engine::moveTo(0.01s, at(s, parked))));
+    }
+    std::vector<engine::Sprite*> calendar{s.calendarBackdrop, s.calendarBoard};
+    calendar.insert(calendar.end(), s.calendarPages.begin(), s.calendarPages.end());
+    calendar.insert(calendar.end(), s.calendarDates.begin(), s.calendarDates.end());
+    for (engine::Sprite* leaf : calendar) leaf->run(engine::sequence(showAfter(3.5s), hideAfter(5s)));
+    after(s, 3.5s, [&s] { s.FLIPPING(); });
+    s.scissorsThumb->run(toolArrival(8.5s));
+    s.scheduleTimer("ToolBack_Sound", 2.5s);
+    s.scheduleTimer("ToolCome_Sound", 8.5s);
+    s.scheduleTimer("Etc_Method", 2s);
+    dragHintAfter(s, scissorsHintStart, scissorsHintEnd, 9.5s);
+    s.run(setCodeAfter(9.6s, s.stepCode, code(BackStep::Scissors)));
+}
+
+}  // namespace
+
+back::Rows back::closing(Back_Surgery& s) {
+    using B = Back_Surgery;
+    Rows r;
+    tap(r, BackStep::SecondTiming, &B::tapSecondTiming);
+    tool(r, {.waiting = BackStep::StapleGun,
+             .thumb = s.stapleGunThumb,
+             .shown = {s.stapleGunUse[0]},
+             .flying = allOf(s.stapleGunUse),
+             .caught = allOf(s.stapleGunUse)});
+    drag(r, BackStep::StapleGun, &B::placeStapleGun);
+    tap(r, BackStep::Stapling, &B::startStapling);
+    drag(r, BackStep::Stapling, &B::sweepStaples);
+    everyMove(r, &B::checkStaples);
+    // Let go during the sweep, the gun stays where it is and the marks set stay set.
+    r.flyBacks.push_back({.inHand = inHand(BackStep::Stapling),
+                          .waiting = code(BackStep::Stapling),
+                          .flies = false,
+                          .loop = &B::stapleLoop});
+    for (int k = 0; k < bandageCount; ++k) {
+        const auto waiting = static_cast<BackStep>(bandageWaiting(k));
+        tool(r, {.waiting = waiting,
+                 .thumb = s.bandageThumb,
+                 .shown = {s.bandageRoll},
+                 .flying = {s.bandageRoll},
+                 .caught = {s.bandageRoll}});
+        drag(r, waiting, &B::layBandage);
+    }
+    return r;
+}
+
+bool Back_Surgery::tapSecondTiming(Vec2 p) {
+    if (!fullOpening->boundingBox().contains(p)) return false;
+    stepCode = code(BackStep::SecondTimingJudged);
+    hint.stop();
+    play("button_touch123.mp3");
+    const TimingGame game = secondTiming(*this);
+    const auto retry = [this] {
+        hintPointC = at(*this, timingTap);
+        GenRightPointer_Method(tapHint);
+    };
+    if (tapTiming(game, *this, stepCode, code(BackStep::SecondTiming), retry) != TimingOutcome::Win)
+        return true;
+
+    // The stand lets go: the opening closes to a cut again.
+    stepCode = code(BackStep::SecondTimingWon);
+    closeTiming(game, at(*this, parked));
+    fullOpening->run(
+        engine::sequence(engine::scaleTo(1s, closedWidth * units.fx, fullOpening->scaleY()), engine::hide()));
+    cutBack->run(showAfter(1s));
+    standParts[1]->run(engine::sequence(engine::moveBy(1s, {cutSpread * units.fx, 0}), engine::hide()));
+    standParts[2]->run(engine::sequence(engine::moveBy(1s, {-cutSpread * units.fx, 0}), engine::hide()));
+    standParts[0]->run(hideAfter(1s));
+    stand->setPosition(at(*this, standPlace));
+    stand->run(engine::sequence(showAfter(1s), engine::moveTo(1s, at(*this, standSpot)), toolDeparture()));
+    stapleGunThumb->run(toolArrival(3s));
+    stapleRing->run(showAfter(4s));
+    scheduleTimer("ToolBack_Sound", 2s);
+    scheduleTimer("ToolCome_Sound", 3s);
+    dragHintAfter(*this, gunHintStart, gunHintEnd, 4s);
+    run(setCodeAfter(4.1s, stepCode, code(BackStep::StapleGun)));
+    return true;
+}
+
+bool Back_Surgery::placeStapleGun(Vec2 p) {
+    for (engine::Sprite* frame : stapleGunUse) frame->setPosition(p);
+    if (!touches(*stapleGunUse[0], *stapleRing)) return false;
+    hint.stop();
+    stepCode = code(BackStep::StapleGunPlaced);
+    play("open_the_popup.mp3");
+    parkRing(*stapleRing);
+    stapleGunProbe->run(engine::jumpTo(1s, at(*this, gunProbeAtTop), hopHeight, 1));
+    for (engine::Sprite* frame : stapleGunUse)
+        frame->run(engine::jumpTo(1s, at(*this, gunAtTop), hopHeight, 1));
+    dragHintAfter(*this, sweepHintStart, sweepHintEnd, 1s);
+    run(setCodeAfter(1.1s, stepCode, code(BackStep::Stapling)));
+    return true;
+}
+
+bool Back_Surgery::startStapling(Vec2 p) {
+    if (!stapleGunUse[0]->boundingBox().contains(p)) return false;
+    stepCode = code(BackStep::StaplingInHand);
+    hint.stop();
+    play("button_touch123.mp3");
+    stapleLoop = pausedLoop("Stapler_1.mp3");
+    return true;
+}
+
+bool Back_Surgery::sweepStaples(Vec2 p) {
+    const DesignUnits& u = units;
+    for (engine::Sprite* frame : stapleGunUse) frame->setPosition(p);
+    stapleGunProbe->setPosition(p + u.at(gunTip.x, gunTip.y));
+    auto setGun = [this](std::optional<float> x, std::optional<float> y) {
+        for (engine::Sprite* frame : stapleGunUse) {
+            const Vec2 at = frame->position();
+            frame->setPosition({x.value_or(at.x), y.value_or(at.y)});
+        }
+    };
+    const Vec2 gun = stapleGunUse[0]->position();
+    if (gun.y <= gunLowest * u.fy) setGun(std::nullopt, gunLowSet * u.fy);
+    if (gun.y >= gunHighest * u.fy) setGun(std::nullopt, gunHighSet * u.fy);
+    if (gun.x <= gunLeftmost * u.fx) {
+        setGun(gunLeftSet * u.fx, std::nullopt);
+        stapleGunProbe->setPosition({probeLeftSet * u.fx, stapleGunProbe->position().y});
+    }
+    if (gun.x >= gunRightmost * u.fx) {
+        setGun(gunRightSet * u.fx, std::nullopt);
+        stapleGunProbe->setPosition({probeRightSet * u.fx, stapleGunProbe->position().y});
+    }
+    const StapleSweep sweep{
+        .gun = stapleGunUse, .tip = *stapleGunProbe, .marks = stapleMarks, .loop = stapleLoop};
+    staplesUnderTip(sweep);
+    return false;
+}
+
+bool Back_Surgery::checkStaples(Vec2) {
+    if (!rowStapled(stapleMarks)) return false;
+    closeRow(stapleMarks);
+    stepCode = code(BackStep::StaplingDone);
+    engine::Director::get().audio().stop(stapleLoop);
+    for (engine::Sprite* frame : stapleGunUse) {
+        frame->stopAllActions();
+        frame->run(engine::sequence(flyHome(toolHome, 1s), engine::hide()));
+    }
+    stapleGunThumb->run(engine::sequence(showAfter(1s), toolDeparture()));
+    bandageThumb->run(engine::sequence(showAfter(2s), toolArrival()));
+    bandageRings[0]->run(showAfter(3s));
+    // Asked for twice, the burst comes once, with the thumbnails' moves.
+    scheduleTimer("Etc_Method", 1s);
+    scheduleTimer("Etc_Method", 0.01s);
+    dragHintAfter(*this, bandageHintStart, firstBandageHint, 3s);
+    run(setCodeAfter(3.1s, stepCode, code(BackStep::FirstBandage)));
+    return false;
+}
+
+bool Back_Surgery::layBandage(Vec2 p) {
+    bandageRoll->setPosition(p);
+    const int k = (stepCode - code(BackStep::FirstBandage)) / codesPerBandage;
+    if (k < 0 || k >= bandageCount) return false;
+    const auto i = static_cast<std::size_t>(k);
+    if (!touches(*bandageRoll, *bandageRings[i])) return false;
+    const Bandage& b = bandages[i];
+    hint.stop();
+    stepCode = bandageWaiting(k) + 2;
+    play("open_the_popup.mp3");
+    parkRing(*bandageRings[i]);
+    std::vector<engine::Action> roll{engine::jumpTo(0.5s, at(*this, b.start), hopHeight, 1),
+                                     engine::moveTo(1s, at(*this, b.end)), engine::moveTo(1s, toolHome),
+                                     engine::hide()};
+    if (b.roll != RollAfter::Unchanged) roll.push_back(engine::flipX(b.roll == RollAfter::Mirrored));
+    bandageRoll->run(engine::sequence(std::move(roll)));
+    placedBandages[i]->run(engine::sequence(engine::delay(0.5s), engine::scaleTo(1s, units.fx, units.fy)));
+    run(soundAfter(0.5s, "paper-rip.mp3"));
+    if (k + 1 == bandageCount) {
+        daysOfHealing(*this);
+        return true;
+    }
+    bandageThumb->run(showAfter(2.5s));
+    bandageRings[i + 1]->run(showAfter(2.5s));
+    scheduleTimer("rendomsound", 1.5s);
+    dragHintAfter(*this, bandageHintStart, b.nextHint, 2.5s);
+    run(setCodeAfter(2.6s, stepCode, bandageWaiting(k + 1)));
+    return true;
+}
+
+}  // namespace game

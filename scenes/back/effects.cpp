@@ -1,0 +1,190 @@
+// The scene's timed routines: the hint hand, praise, the one-line sounds, the step-done bursts
+// chosen by the step code, the bursts at single stones and pimples, the end burst, the calendar
+// flip, and the scene's routines by name.
+
+#include <array>
+#include <string>
+
+#include "scenes/back/back_surgery.h"
+#include "scenes/common/bursts.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_drag.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+
+constexpr int dragHint = 1;
+constexpr int tapHint = 2;
+constexpr int stopHint = 100;
+
+constexpr Vec2 screenMiddle{384.0f, 512.0f};
+
+struct StepBurst {
+    BackStep step;
+    Vec2 at;
+    float k;
+    bool toolSounds;      // the departure at 1 s and the arrival at 2 s
+    bool leaves = false;  // the departure alone
+};
+constexpr std::array<StepBurst, 15> stepBursts{{
+    {BackStep::StonesDone, {399.6f, 601.2f}, 1, false},
+    {BackStep::DustDone, {384.0f, 567.9f}, 1, true},
+    {BackStep::XrayDone, {390.0f, 555.3f}, 0.25f, true},
+    {BackStep::AnaesthesiaDone, {454.8f, 544.5f}, 0.5f, true},
+    {BackStep::GelDone, {385.2f, 530.0f}, 1, false},
+    {BackStep::MarkerDone, {385.2f, 530.0f}, 1, true},
+    {BackStep::CutterDone, {385.2f, 530.0f}, 1, true},
+    {BackStep::PluckerDone, {393.6f, 672.5f}, 0.5f, false, true},
+    {BackStep::BoneMachineDone, screenMiddle, 1, false},
+    {static_cast<BackStep>(76), {386.4f, 555.3f}, 1, false},  // kept in the table; no step writes it
+    {BackStep::NewBoneDone, {406.8f, 642.7f}, 0.5f, true},
+    {BackStep::NervesDone, screenMiddle, 1, true},
+    {BackStep::CalendarDone, {394.8f, 458.8f}, 1, true},
+    {BackStep::ScissorsDone, screenMiddle, 1, true},
+    {BackStep::StaplingDone, {386.4f, 527.3f}, 1, true},
+}};
+// These two bursts draw over the nerve pop-up and the calendar, not above everything.
+constexpr float liftedBurstOrder = 6;
+
+struct ItemBurst {
+    std::string_view timer;
+    Vec2 at;
+};
+constexpr float itemBurstScale = 0.25f;
+constexpr std::array<ItemBurst, 7> itemBursts{{
+    {"Plucker1_Particle", {282.0f, 457.9f}},
+    {"Plucker2_Particle", {523.2f, 600.3f}},
+    {"Plucker3_Particle", {412.8f, 726.5f}},
+    {"Plucker4_Particle", {482.4f, 379.5f}},
+    {"Pimple1_Particle", {276.0f, 538.1f}},
+    {"Pimple2_Particle", {508.8f, 485.0f}},
+    {"Pimple3_Particle", {265.2f, 347.0f}},
+}};
+
+using Routine = void (Back_Surgery::*)();
+struct NamedTimer {
+    std::string_view name;
+    Routine routine;
+};
+constexpr std::array<NamedTimer, 13> namedTimers{{
+    {"rendomsound", &Back_Surgery::rendomsound},
+    {"ToolCome_Sound", &Back_Surgery::ToolCome_Sound},
+    {"ToolBack_Sound", &Back_Surgery::ToolBack_Sound},
+    {"Injection_Sound", &Back_Surgery::Injection_Sound},
+    {"Oven_Timer_Sound", &Back_Surgery::Oven_Timer_Sound},
+    {"Oven_Done_Sound", &Back_Surgery::Oven_Done_Sound},
+    {"Marker_Sound", &Back_Surgery::Marker_Sound},
+    {"Cut_Sound", &Back_Surgery::Cut_Sound},
+    {"Touchwood_Sound", &Back_Surgery::Touchwood_Sound},
+    {"Scissor_Sound", &Back_Surgery::Scissor_Sound},
+    {"Etc_Method", &Back_Surgery::Etc_Method},
+    {"View_End_Method", &Back_Surgery::View_End_Method},
+    {"FLIPPING", &Back_Surgery::FLIPPING},
+}};
+
+// The calendar: eleven pages turn away about their top edge, 0.3 s apart; the twelfth stays.
+constexpr int pagesTurned = 11;
+constexpr auto pageGap = 0.3s;
+constexpr auto pageTurn = 1s;
+constexpr float pageTurnAngle = -90;
+
+}  // namespace
+
+void Back_Surgery::GenRightPointer_Method(int mode) {
+    switch (mode) {
+        case dragHint:
+            hint.drag(hintPointA, hintPointB);
+            break;
+        case tapHint:
+            hint.tap(hintPointC);
+            break;
+        case stopHint:
+            hint.stop();
+            break;
+        default:
+            break;
+    }
+}
+
+void Back_Surgery::hintAfter(engine::Seconds wait, int mode) {
+    hint.after(wait, [this, mode] { GenRightPointer_Method(mode); });
+}
+
+void Back_Surgery::replayDragHint() { GenRightPointer_Method(dragHint); }
+
+void Back_Surgery::rendomsound() { playPraise(); }
+void Back_Surgery::ToolCome_Sound() { play("tool_aayu.mp3"); }
+void Back_Surgery::ToolBack_Sound() { play("Pachhu_gayu.mp3"); }
+void Back_Surgery::Injection_Sound() { play("injection.mp3"); }
+void Back_Surgery::Oven_Timer_Sound() { play("timer_clock_tick_loop12.mp3"); }
+void Back_Surgery::Oven_Done_Sound() { play("particles_sparkle12.mp3"); }
+void Back_Surgery::Marker_Sound() { play("Pen.mp3"); }
+void Back_Surgery::Cut_Sound() { play("maker_knife_cut.mp3"); }
+void Back_Surgery::Touchwood_Sound() { play("button_touch_Wood.mp3"); }
+void Back_Surgery::Scissor_Sound() { play("art_paper_scissors.mp3"); }
+
+void Back_Surgery::Etc_Method() {
+    for (const StepBurst& burst : stepBursts) {
+        if (stepCode != code(burst.step)) continue;
+        burstSlot =
+            stepDoneBurst(*this, units.at(burst.at.x, burst.at.y), burst.k, [this] { rendomsound(); });
+        if (burst.step == BackStep::NervesDone || burst.step == BackStep::CalendarDone) {
+            burstSlot->setLocalZOrder(0);
+            burstSlot->setGlobalZOrder(liftedBurstOrder);
+        }
+        if (burst.toolSounds || burst.leaves) scheduleTimer("ToolBack_Sound", 1s);
+        if (burst.toolSounds) scheduleTimer("ToolCome_Sound", 2s);
+        return;
+    }
+}
+
+bool Back_Surgery::itemBurst(std::string_view timer) {
+    for (const ItemBurst& burst : itemBursts) {
+        if (burst.timer != timer) continue;
+        burstSlot =
+            stepDoneBurst(*this, units.at(burst.at.x, burst.at.y), itemBurstScale, [this] { rendomsound(); });
+        return true;
+    }
+    return false;
+}
+
+void Back_Surgery::View_End_Method() {
+    burstSlot = screenShower(*this, true, [this] { rendomsound(); });
+}
+
+void Back_Surgery::FLIPPING() {
+    for (int k = 1; k <= pagesTurned; ++k) {
+        const engine::Seconds wait = pageGap * (k - 1);
+        for (engine::Sprite* leaf : {calendarPages[k - 1], calendarDates[k - 1]}) {
+            leaf->run(engine::sequence(engine::delay(wait), engine::show(),
+                                       engine::turnAboutXTo(pageTurn, pageTurnAngle), engine::hide()));
+        }
+    }
+    // One page sound for the whole flip.
+    run(soundAfter(pageGap, "Page_Flip.mp3"));
+}
+
+bool Back_Surgery::scheduleTimer(std::string_view name, engine::Seconds wait) {
+    return scheduleTimer(name, engine::TimerPlan{wait, 0, wait});
+}
+
+bool Back_Surgery::scheduleTimer(std::string_view name, engine::TimerPlan plan) {
+    for (const NamedTimer& timer : namedTimers) {
+        if (timer.name != name) continue;
+        schedule(
+            std::string(name), [this, routine = timer.routine] { (this->*routine)(); }, plan);
+        return true;
+    }
+    for (const ItemBurst& burst : itemBursts) {
+        if (burst.timer != name) continue;
+        schedule(
+            std::string(name), [this, name = burst.timer] { itemBurst(name); }, plan);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,178 @@
+// The back, third stretch: a tap on the opened back opens the bone pop-up, and the laser, turned
+// towards whichever side of the bone it is on, burns away the four dots on the bone.
+
+#include <array>
+
+#include "engine/director.h"
+#include "scenes/back/back_surgery.h"
+#include "scenes/back/stretches.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/progress_bar.h"
+#include "scenes/common/rubbing.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+
+namespace game {
+namespace {
+
+using namespace back;
+using namespace std::chrono_literals;
+using engine::Vec2;
+
+constexpr float toolComesBy = -500;
+// Where the laser rests once it has come in from the right.
+constexpr Vec2 laserRest{667.2f, 112.7f};
+constexpr Vec2 laserHintStart{692.4f, 138.8f};
+constexpr Vec2 laserHintEnd{168.0f, 366.9f};
+
+// The laser points left of the line x = 415 and right of it; 415 itself counts as the right,
+// so that a finger resting there still moves the laser.
+constexpr float laserTurnsAt = 415;
+constexpr Vec2 leftAnchor{0.25f, 0.8f};
+constexpr Vec2 rightAnchor{0.75f, 0.8f};
+constexpr Vec2 beamLeft{-195, 90};
+constexpr Vec2 beamRight{195, 90};
+constexpr Vec2 tipLeft{-225, 90};
+constexpr Vec2 tipRight{225, 90};
+constexpr float burnStep = 3.92f;
+constexpr std::array<Vec2, 4> dotPlaces{
+    {{136.8f, 597.6f}, {136.8f, 393.0f}, {693.6f, 896.9f}, {687.6f, 497.6f}}};
+constexpr float dotBurstScale = 0.25f;
+
+constexpr Vec2 beamRest{470.4f, 200.1f};
+constexpr float laserLeavesBy = 800;
+constexpr Vec2 pluckerHintStart{414.0f, 58.6f};
+constexpr Vec2 pluckerHintEnd{319.2f, 623.8f};
+
+// The laser let go, or done: it faces left again and its beam goes back beside it.
+void laserRests(Back_Surgery& s, engine::Seconds flight) {
+    s.laserTool->setFlippedX(false);
+    s.laserTool->setAnchor(leftAnchor);
+    s.laserLine->setVisible(false);
+    s.laserLine->run(flyHome(at(s, beamRest), flight));
+}
+
+void laserLetGo(Back_Surgery& s) { laserRests(s, 0.5s); }
+
+void laserPicked(Back_Surgery& s) { s.laserLine->setVisible(true); }
+
+// The dots' burns: every dot the probe meets loses a little, and the bar gains a burn.
+void burnDots(Back_Surgery& s) {
+    bool burnt = false;
+    for (engine::Sprite* dot : s.laserDots) {
+        if (dot->opacity() < restingOpacity || !touches(*s.laserProbe, *dot)) continue;
+        dot->setOpacity(static_cast<int>(static_cast<float>(dot->opacity()) - burnStep));
+        addRub(*s.laserBar);
+        burnt = true;
+    }
+    if (burnt) engine::Director::get().audio().resume(s.laserLoop);
+}
+
+}  // namespace
+
+back::Rows back::laser(Back_Surgery& s) {
+    using B = Back_Surgery;
+    Rows r;
+    tap(r, BackStep::BonePopupTap, &B::openBonePopup);
+    r.pickUps.push_back({.waiting = code(BackStep::Laser),
+                         .inHand = inHand(BackStep::Laser),
+                         .tool = {.touched = s.laserTool,
+                                  .frames = {s.laserTool},
+                                  .loop = &B::laserLoop,
+                                  .loopFile = "Electric.mp3"},
+                         .then = laserPicked});
+    r.flyBacks.push_back({.inHand = inHand(BackStep::Laser),
+                          .waiting = code(BackStep::Laser),
+                          .frames = {s.laserTool},
+                          .hidesAtHome = false,
+                          .loop = &B::laserLoop,
+                          .also = laserLetGo,
+                          .homeAt = at(s, laserRest)});
+    drag(r, BackStep::Laser, &B::aimLaser);
+    everyMove(r, &B::checkDots);
+    return r;
+}
+
+bool Back_Surgery::openBonePopup(Vec2 p) {
+    if (!openedBack->boundingBox().contains(p)) return false;
+    stepCode = code(BackStep::BonePopupOpening);
+    hint.stop();
+    bonePopup->run(engine::scaleTo(1s, 1));
+    const Vec2 comes{toolComesBy * units.fx, 0};
+    for (engine::Node* n : {static_cast<engine::Node*>(laserTool), static_cast<engine::Node*>(laserLine)}) {
+        n->run(engine::sequence(engine::delay(1s), engine::moveBy(1s, comes).eased(engine::Ease::BackOut)));
+    }
+    progressFrame->run(barIn(1s));
+    for (engine::Sprite* pointer : dotPointers) pointer->run(showAfter(2s));
+    scheduleTimer("ToolBack_Sound", 1s);
+    play("button_touch123.mp3");
+    play("tool_aayu.mp3");
+    dragHintAfter(*this, laserHintStart, laserHintEnd, 2s);
+    run(setCodeAfter(2.1s, stepCode, code(BackStep::Laser)));
+    return true;
+}
+
+bool Back_Surgery::aimLaser(Vec2 p) {
+    const float turnsAt = laserTurnsAt * units.fx;
+    if (laserTool->position().x < turnsAt) {
+        laserTool->setPosition(p);
+        laserTool->setFlippedX(false);
+        laserTool->setAnchor(leftAnchor);
+        laserLine->setPosition(p + units.at(beamLeft.x, beamLeft.y));
+        laserProbe->setPosition(p + units.at(tipLeft.x, tipLeft.y));
+    }
+    if (laserTool->position().x >= turnsAt) {
+        laserTool->setPosition(p);
+        laserTool->setFlippedX(true);
+        laserTool->setAnchor(rightAnchor);
+        laserLine->setPosition(p + units.at(beamRight.x, beamRight.y));
+        laserProbe->setPosition(p + units.at(tipRight.x, tipRight.y));
+    }
+    burnDots(*this);
+    return false;
+}
+
+bool Back_Surgery::checkDots(Vec2) {
+    for (std::size_t i = 0; i < laserDots.size(); ++i) {
+        engine::Sprite& dot = *laserDots[i];
+        if (!rubbedClean(dot)) continue;
+        // The dots lie in the pop-up; their bursts go on the layer at the same place.
+        burstSlot = clearRubbed(
+            *this, dot, *dotPointers[i], units.at(dotPlaces[i].x, dotPlaces[i].y), [this] { rendomsound(); },
+            dotBurstScale);
+    }
+    if (!barFilled(*laserBar)) return false;
+    for (engine::Sprite* pointer : dotPointers) {
+        pointer->setVisible(false);
+        pointer->stopAllActions();
+        park(*pointer, at(*this, parked));
+    }
+    for (engine::Sprite* dot : laserDots) dot->setOpacity(0);
+    stepCode = code(BackStep::LaserDone);
+    engine::Director::get().audio().stop(laserLoop);
+    laserProbe->setPosition(at(*this, parked));
+    laserTool->setFlippedX(false);
+    laserTool->setAnchor(leftAnchor);
+    laserTool->run(
+        engine::sequence(flyHome(at(*this, laserRest), 1s),
+                         engine::moveBy(1s, {laserLeavesBy * units.fx, 0}).eased(engine::Ease::BackIn)));
+    laserLine->setVisible(false);
+    laserLine->run(
+        engine::sequence(flyHome(at(*this, beamRest), 1s),
+                         engine::moveBy(1s, {-toolComesBy * units.fx, 0}).eased(engine::Ease::BackIn)));
+    progressFrame->run(barOut());
+    laserBar->run(barOut());
+    const engine::Action rise =
+        engine::sequence(engine::delay(2s), engine::moveBy(1s, {0, panelRise * units.fy}));
+    toolPanel->run(rise);
+    pluckerThumb->run(rise);
+    fragmentRings[0]->run(showAfter(3s));
+    scheduleTimer("ToolBack_Sound", 1s);
+    scheduleTimer("ToolCome_Sound", 2s);
+    dragHintAfter(*this, pluckerHintStart, pluckerHintEnd, 3s);
+    run(setCodeAfter(3.1s, stepCode, code(BackStep::PluckerFirst)));
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+// The back surgery's table: its stretches in playing order, and the back's ways of writing a row.
+
+#include <utility>
+
+#include "scenes/back/stretches.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/scene_kit.h"
+
+namespace game::back {
+
+Rows table(Back_Surgery& s) {
+    return steps::join<Back_Surgery>({stonesAndXray(s), anaesthesiaToTiming(s), laser(s), fragments(s),
+                                      maze(s), boneAndNerves(s), closing(s), scissorsAndMassage(s)});
+}
+
+void tool(Rows& r, const ToolRow& row) {
+    r.pickUps.push_back({.waiting = code(row.waiting),
+                         .inHand = inHand(row.waiting),
+                         .tool = {.touched = row.thumb,
+                                  .thumb = row.thumb,
+                                  .thumbStays = row.thumbStays,
+                                  .shown = row.shown,
+                                  .frames = row.caught,
+                                  .home = row.shown.front(),
+                                  .loop = row.loop,
+                                  .loopFile = row.loopFile ? row.loopFile : "towel.mp3"}});
+    r.flyBacks.push_back(
+        {.inHand = inHand(row.waiting),
+         .waiting = code(row.waiting),
+         .frames = row.flying,
+         .thumb = row.thumbStays ? nullptr : row.thumb,
+         .thumbBack = row.thumbStays ? steps::ThumbBack::None : steps::ThumbBack::AfterFlight,
+         .loop = row.loop});
+}
+
+void own(Rows& r, BackStep waiting, engine::Sprite* it, Frames frames) {
+    r.pickUps.push_back({.waiting = code(waiting),
+                         .inHand = inHand(waiting),
+                         .tool = {.touched = it, .frames = frames, .home = it, .risesOntoPanel = true}});
+    r.flyBacks.push_back({.inHand = inHand(waiting),
+                          .waiting = code(waiting),
+                          .frames = std::move(frames),
+                          .hidesAtHome = false});
+}
+
+void drag(Rows& r, BackStep waiting, Handler handler) {
+    r.drags.push_back({.inHand = inHand(waiting), .drag = handler});
+}
+
+void everyMove(Rows& r, Handler handler) { r.drags.push_back({.drag = handler, .due = steps::Due::AnyStep}); }
+
+void tap(Rows& r, BackStep waiting, Handler handler) {
+    r.pickUps.push_back({.waiting = code(waiting), .take = handler});
+}
+
+void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait) {
+    s.hintPointA = at(s, start);
+    s.hintPointB = at(s, end);
+    s.hintAfter(wait, dragHint);
+}
+
+void parkRing(engine::Sprite& ring) {
+    park(ring, parked);
+    ring.setVisible(false);
+}
+
+}  // namespace game::back

@@ -1,0 +1,241 @@
+// The back, first stretch: the tweezers lift four stones off the back, the tissue rubs away
+// three spots of dust, a syringe injects three pimples, and the x-ray machine finds the spine.
+// Each job ends on the very move that finishes it, so a finger lifted at once leaves nothing
+// half done and no tool in the air.
+
+#include <array>
+#include <span>
+
+#include "engine/director.h"
+#include "scenes/back/back_surgery.h"
+#include "scenes/back/stretches.h"
+#include "scenes/common/progress_bar.h"
+#include "scenes/common/rubbing.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/taking.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+
+namespace game {
+namespace {
+
+using namespace back;
+using namespace std::chrono_literals;
+using engine::Vec2;
+
+// --- the stones -----------------------------------------------------------------------------------
+
+// Where the tweezers hop so that their tip grips stone k; only the fourth stone hurts.
+constexpr std::array<TakeSpot, 4> stoneGrips{{
+    {{404.4f, 465.1f}, false},
+    {{645.6f, 622.0f}, false},
+    {{542.4f, 733.7f}, false},
+    {{615.6f, 384.9f}, true},
+}};
+constexpr std::array<const char*, 4> stoneBursts{"Plucker1_Particle", "Plucker2_Particle",
+                                                 "Plucker3_Particle", "Plucker4_Particle"};
+constexpr Vec2 tissueHintStart{414.0f, 58.6f};
+constexpr Vec2 tissueHintEnd{423.6f, 472.3f};
+
+// --- the dust -------------------------------------------------------------------------------------
+
+constexpr float dustWipe = 2.94f;
+constexpr float dustBurstScale = 0.5f;
+constexpr std::array<Cleared, 3> dustCleared{{
+    {0, {166.8f, 736.5f}},
+    {1, {273.6f, 415.5f}},
+    {2, {495.6f, 630.1f}},
+}};
+constexpr Vec2 pimpleHintStart{420.0f, 61.3f};
+constexpr Vec2 pimpleHintEnd{304.8f, 315.5f};
+
+// --- the pimples ----------------------------------------------------------------------------------
+
+constexpr Vec2 syringeTip{-95, -50};
+constexpr std::array<Vec2, 3> needlePoints{{{387.6f, 610.3f}, {624.0f, 553.5f}, {375.6f, 415.5f}}};
+constexpr std::array<const char*, 3> pimpleBursts{"Pimple1_Particle", "Pimple2_Particle", "Pimple3_Particle"};
+constexpr float syringeHop = 100;
+constexpr Vec2 xrayHintStart{414.0f, 58.6f};
+constexpr Vec2 xrayHintEnd{423.6f, 472.3f};
+
+// --- the x-ray ------------------------------------------------------------------------------------
+
+constexpr Vec2 spinePlace{390.0f, 555.3f};
+constexpr Vec2 anaesthesiaHintStart{393.6f, 61.3f};
+constexpr Vec2 anaesthesiaHintEnd{516.0f, 536.3f};
+
+engine::Action riseOntoPanel(engine::Seconds wait, float fy) {
+    return engine::sequence(engine::delay(wait), engine::moveBy(1s, {0, panelRise * fy}));
+}
+
+RubJob dustJob(Back_Surgery& s) {
+    return {.frames = std::span<engine::Sprite* const>(&s.tissueUse, 1),
+            .tip = *s.tissueProbe,
+            .tipOffset = {0, 0},
+            .items = s.dustSpots,
+            .pointers = s.dustPointers,
+            .cleared = dustCleared,
+            .wipe = dustWipe,
+            .loop = s.towelLoop,
+            .bar = *s.dustBar,
+            .burstScale = dustBurstScale};
+}
+
+// The fourth stone is out: the tweezers leave, the bar and the tissue come, the dust is pointed at.
+void stonesEnd(Back_Surgery& s) {
+    for (int& flag : s.stoneFlags) flag = ItemClosed;
+    s.stepCode = code(BackStep::StonesDone);
+    s.tweezersThumb->run(toolDeparture(2.2s));
+    for (engine::Sprite* stone : s.carriedStones) stone->run(toolDeparture(2.2s));
+    s.progressFrame->run(barIn(3.2s));
+    s.tissueThumb->run(riseOntoPanel(3.2s, s.units.fy));
+    for (engine::Sprite* pointer : s.dustPointers) pointer->run(showAfter(4.2s));
+    s.scheduleTimer("ToolBack_Sound", 2.2s);
+    s.scheduleTimer("ToolCome_Sound", 3.2s);
+    s.scheduleTimer("Etc_Method", 2s);
+    s.run(setCodeAfter(2.5s, s.stepCode, code(BackStep::StonesDone)));
+    dragHintAfter(s, tissueHintStart, tissueHintEnd, 4.1s);
+    s.run(setCodeAfter(4.2s, s.stepCode, code(BackStep::Dust)));
+}
+
+// The third pimple is injected: the syringe leaves and the x-ray machine comes.
+void pimplesEnd(Back_Surgery& s) {
+    s.pimpleFlags[2] = ItemClosed;
+    s.stepCode = code(BackStep::PimplesDone);
+    s.pimpleSyringeThumb->run(toolDeparture(2.6s));
+    s.xrayMachine->run(toolArrival(3.6s));
+    s.scheduleTimer("ToolBack_Sound", 2.6s);
+    s.scheduleTimer("ToolCome_Sound", 3.6s);
+    dragHintAfter(s, xrayHintStart, xrayHintEnd, 4.6s);
+    s.run(setCodeAfter(4.7s, s.stepCode, code(BackStep::Xray)));
+}
+
+// The plunger goes in: the four frames take turns on the pimple, then the last carries the
+// syringe home.
+void injectFrames(Back_Surgery& s, Vec2 needle) {
+    const Vec2 home = s.toolHome;
+    const engine::Action hop = engine::jumpTo(0.5s, needle, syringeHop, 1);
+    const engine::Action goHome = engine::sequence(engine::moveTo(1s, home), engine::hide());
+    auto& f = s.pimpleSyringeUse;
+    f[0]->run(engine::sequence(hop, engine::delay(0.25s), engine::hide(), engine::delay(0.75s), goHome));
+    f[1]->run(engine::sequence(hop, engine::delay(0.25s), engine::show(), engine::delay(0.25s),
+                               engine::hide(), engine::delay(0.5s), goHome));
+    f[2]->run(engine::sequence(hop, engine::delay(0.5s), engine::show(), engine::delay(0.25s), engine::hide(),
+                               engine::delay(0.25s), goHome));
+    f[3]->run(engine::sequence(hop, engine::delay(0.75s), engine::show(), engine::delay(0.25s), goHome));
+}
+
+}  // namespace
+
+back::Rows back::stonesAndXray(Back_Surgery& s) {
+    using B = Back_Surgery;
+    Rows r;
+    tool(r, {.waiting = BackStep::Stones,
+             .thumb = s.tweezersThumb,
+             .shown = {s.tweezersUse[0]},
+             .flying = allOf(s.tweezersUse),
+             .caught = allOf(s.tweezersUse)});
+    drag(r, BackStep::Stones, &B::liftStone);
+    tool(r, {.waiting = BackStep::Dust,
+             .thumb = s.tissueThumb,
+             .shown = {s.tissueUse},
+             .flying = {s.tissueUse},
+             .caught = {s.tissueUse},
+             .thumbStays = true,
+             .loop = &B::towelLoop,
+             .loopFile = "towel.mp3"});
+    drag(r, BackStep::Dust, &B::rubDust);
+    everyMove(r, &B::checkDust);
+    // Let go early, only the first frame flies home; the others are hidden where they are.
+    tool(r, {.waiting = BackStep::Pimples,
+             .thumb = s.pimpleSyringeThumb,
+             .shown = {s.pimpleSyringeUse[0]},
+             .flying = {s.pimpleSyringeUse[0]},
+             .caught = allOf(s.pimpleSyringeUse)});
+    drag(r, BackStep::Pimples, &B::injectPimple);
+    own(r, BackStep::Xray, s.xrayMachine, {s.xrayMachine, s.windowStencil});
+    drag(r, BackStep::Xray, &B::findSpine);
+    return r;
+}
+
+bool Back_Surgery::liftStone(Vec2 p) {
+    const TakingJob job{tweezersUse, *tweezersProbe, stoneRings, stones, stoneFlags, stoneGrips};
+    const auto hit = takeFirst(*this, job, p, toolHome, units);
+    if (!hit) return false;
+    hint.stop();
+    stepCode = code(BackStep::StoneLifting);
+    tweezersThumb->run(showAfter(2s));
+    // The tweezers are free again only if the job is still open by then.
+    run(reopenAfter(2.1s, stepCode, code(BackStep::StoneLifting), code(BackStep::Stones)));
+    scheduleTimer(stoneBursts[*hit], 2s);
+    if (allTaken(stoneFlags)) stonesEnd(*this);
+    return true;
+}
+
+bool Back_Surgery::rubDust(Vec2 p) {
+    rub(dustJob(*this), p, units);
+    return false;
+}
+
+bool Back_Surgery::checkDust(Vec2) {
+    const RubJob job = dustJob(*this);
+    if (engine::ParticleSystem* burst = clearRubbedItems(*this, job, units, [this] { rendomsound(); })) {
+        burstSlot = burst;
+    }
+    if (!barFilled(*dustBar)) return false;
+    stepCode = code(BackStep::DustDone);
+    endRub(job);
+    tissueUse->run(engine::sequence(engine::moveTo(1s, toolHome), engine::hide()));
+    tissueThumb->run(toolDeparture(1s));
+    progressFrame->run(barOut());
+    dustBar->run(barOut());
+    for (engine::Sprite* ring : pimpleRings) ring->run(showAfter(3s));
+    pimpleSyringeThumb->run(toolArrival(2s));
+    scheduleTimer("Etc_Method", 0.3s);
+    dragHintAfter(*this, pimpleHintStart, pimpleHintEnd, 3s);
+    run(setCodeAfter(3.1s, stepCode, code(BackStep::Pimples)));
+    return false;
+}
+
+bool Back_Surgery::injectPimple(Vec2 p) {
+    followFinger(pimpleSyringeUse, *pimpleSyringeProbe, p, units.at(syringeTip.x, syringeTip.y));
+    const auto hit = firstTouched(*pimpleSyringeProbe, pimpleRings, pimpleFlags);
+    if (!hit) return false;
+    const std::size_t k = *hit;
+    pimpleFlags[k] = ItemTaken;
+    stepCode = code(BackStep::PimpleInjecting);
+    hint.stop();
+    play("open_the_popup.mp3");
+    parkRing(*pimpleRings[k]);
+    scheduleTimer("Injection_Sound", 0.5s);
+    injectFrames(*this, units.at(needlePoints[k].x, needlePoints[k].y));
+    pimples[k]->run(engine::sequence(engine::delay(0.5s), engine::scaleTo(1s, 0)));
+    pimpleSyringeThumb->run(showAfter(2.5s));
+    run(reopenAfter(2.5s, stepCode, code(BackStep::PimpleInjecting), code(BackStep::Pimples)));
+    scheduleTimer(pimpleBursts[k], 2s);
+    if (allTaken(pimpleFlags)) pimplesEnd(*this);
+    return true;
+}
+
+bool Back_Surgery::findSpine(Vec2 p) {
+    windowStencil->setPosition(p);
+    xrayMachine->setPosition(p);
+    xrayProbe->setPosition(p);
+    if (!touches(*xrayProbe, *spineZone)) return false;
+    spineZone->setPosition(at(*this, parked));
+    stepCode = code(BackStep::XrayDone);
+    play("x-ray.mp3");
+    const Vec2 spine = at(*this, spinePlace);
+    windowStencil->setPosition(spine);
+    xrayMachine->setPosition(spine);
+    windowStencil->run(hideAfter(1s));
+    xrayMachine->run(engine::sequence(engine::delay(1s), engine::moveTo(1s, toolHome), toolDeparture()));
+    anaesthesiaThumb->run(toolArrival(3s));
+    anaesthesiaRing->run(showAfter(4s));
+    scheduleTimer("Etc_Method", 1s);
+    dragHintAfter(*this, anaesthesiaHintStart, anaesthesiaHintEnd, 4s);
+    run(setCodeAfter(4.1s, stepCode, code(BackStep::Anaesthesia)));
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+// The back surgery's stretches, each giving the rows of its steps to the level's table, and the
+// few ways the back writes a row: a tool with a thumbnail, a tool that is its own thumbnail, a
+// drag and a check of every move.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "scenes/back/back_surgery.h"
+#include "scenes/common/step_kit.h"
+
+namespace game::back {
+
+using Rows = steps::Rows<Back_Surgery>;
+using Frames = std::vector<engine::Node*>;
+using Handler = steps::Handler<Back_Surgery>;
+
+/// The hint hand's modes.
+inline constexpr int dragHint = 1;
+inline constexpr int tapHint = 2;
+
+/// All frames of a tool, as they follow the finger and fly home.
+template <std::size_t N>
+Frames allOf(const std::array<engine::Sprite*, N>& frames) {
+    return Frames(frames.begin(), frames.end());
+}
+
+/// Every row of the treatment, the stretches joined in playing order.
+Rows table(Back_Surgery& s);
+
+// One stretch a file, in playing order.
+/// stones_and_xray.cpp: the tweezers on the stones, the tissue on the dust, the syringe on the
+/// pimples and the x-ray machine over the spine.
+Rows stonesAndXray(Back_Surgery& s);
+/// anaesthesia_to_timing.cpp: the anaesthesia, the gel with its clock, the marker and the cut,
+/// the cotton on the blood, the stand and the first timing game.
+Rows anaesthesiaToTiming(Back_Surgery& s);
+/// laser.cpp: the tap that opens the bone pop-up, and the laser on the four dots.
+Rows laser(Back_Surgery& s);
+/// fragments.cpp: the plucker pulling the six fragments out of the bone.
+Rows fragments(Back_Surgery& s);
+/// maze.cpp: the tap on the loose bone and the walk through the maze.
+Rows maze(Back_Surgery& s);
+/// bone_and_nerves.cpp: the bone machine, the new bone and the nerves joined.
+Rows boneAndNerves(Back_Surgery& s);
+/// closing.cpp: the second timing game, the staple sweep, the bandages and the calendar.
+Rows closing(Back_Surgery& s);
+/// scissors_and_massage.cpp: the scissors on the bandages, the massage and the finale.
+Rows scissorsAndMassage(Back_Surgery& s);
+
+// --- the back's rows -----------------------------------------------------------------------------
+
+/// A tool in use with a thumbnail of its own: the thumbnail hides (unless `thumbStays`), `shown`
+/// shows; let go early, `flying` fly home and hide, the thumbnail shows 0.5 s later, `loop` stops.
+struct ToolRow {
+    BackStep waiting;
+    engine::Sprite* thumb;
+    Frames shown;
+    Frames flying;
+    Frames caught;  ///< every frame a pick-up catches on its way home
+    bool thumbStays = false;
+    std::uint32_t Back_Surgery::*loop = nullptr;
+    const char* loopFile = nullptr;
+};
+void tool(Rows& r, const ToolRow& row);
+/// A tool that is its own thumbnail, picked up where it lies: let go, `frames` fly home and stay.
+void own(Rows& r, BackStep waiting, engine::Sprite* it, Frames frames);
+/// The step's drag at its in-hand value: a hit ends the move.
+void drag(Rows& r, BackStep waiting, Handler handler);
+/// A job's check, run on every move whatever the step code.
+void everyMove(Rows& r, Handler handler);
+/// The step's tap handler, at its waiting value.
+void tap(Rows& r, BackStep waiting, Handler handler);
+
+/// Sets the next drag hint's points (design points) and starts it after `wait`.
+void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait);
+/// Parks a ring that is done and hides it.
+void parkRing(engine::Sprite& ring);
+
+}  // namespace game::back
