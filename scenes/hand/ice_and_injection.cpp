@@ -112,6 +112,15 @@ Action bagSways(const DesignUnits& u) {
 hand::Rows hand::iceAndInjection(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // The hints and due times of the steps this stretch brings.
+    r.arrivals.push_back({.waiting = code(Step::IceTray), .hintAt = 1s, .dueAt = 1.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::IceTray), .kind = steps::HintRow::Kind::Tap, .start = firstTrayTap});
+    r.arrivals.push_back({.waiting = code(Step::IceRing), .hintAt = 2s, .dueAt = 2.1s});
+    r.hints.push_back({.waiting = code(Step::IceRing), .start = ringHintStart, .end = ringHintEnd});
+    r.arrivals.push_back({.waiting = code(Step::Injection), .hintAt = 5.1s, .dueAt = 5.2s});
+    r.hints.push_back(
+        {.waiting = code(Step::Injection), .start = injectionHintStart, .end = injectionHintEnd});
     // Both jabs given, the syringe leaves and the wound with the stone waits for a tap.
     r.arrivals.push_back({.waiting = code(Step::StoneWoundTap),
                           .cues = {{s.injectionThumb, toolDeparture(2.6s)}},
@@ -140,8 +149,7 @@ bool Hand_Surgery::openIceBag(Vec2 p) {
     trayTaps = 1;
     iceBagLayer->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut),
                                       engine::scaleTo(0.5s, units.scale())));
-    tapHintAfter(*this, firstTrayTap, 1s);
-    run(setCodeAfter(1.1s, stepCode, code(Step::IceTray)));
+    kit.arrive(table, code(Step::IceTray));
     return true;
 }
 
@@ -171,8 +179,7 @@ bool Hand_Surgery::tapIceTray(Vec2 p) {
     stepCode = code(Step::IceTrayFull);
     scheduleTimer("Etc_Method", 1s);
     iceTrayRing->run(showAfter(2s));
-    dragHintAfter(*this, ringHintStart, ringHintEnd, 2s);
-    run(setCodeAfter(2.1s, stepCode, code(Step::IceRing)));
+    kit.arrive(table, code(Step::IceRing));
     return true;
 }
 
@@ -240,8 +247,7 @@ bool Hand_Surgery::coolFingers(Vec2 p) {
     scheduleTimer("Etc_Method", 2s);
     // The close value is written once more later on; the job is closed by then, so nothing changes.
     run(setCodeAfter(4s, stepCode, closed));
-    dragHintAfter(*this, injectionHintStart, injectionHintEnd, 5.1s);
-    run(setCodeAfter(5.2s, stepCode, code(Step::Injection)));
+    kit.arrive(table, code(Step::Injection));
     return true;
 }
 

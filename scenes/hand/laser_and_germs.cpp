@@ -124,6 +124,17 @@ hand::Rows hand::laserAndGerms(Hand_Surgery& s) {
     using H = Hand_Surgery;
     using steps::ThumbBack;
     Rows r;
+    // The hints and due times of the steps this stretch brings.
+    r.arrivals.push_back({.waiting = code(Step::Lens1), .hintAt = 3.4s, .dueAt = 3.5s});
+    r.hints.push_back({.waiting = code(Step::Lens1), .start = lens1HintStart, .end = lens1HintEnd});
+    r.arrivals.push_back({.waiting = code(Step::GermJoin), .hintAt = 3.25s, .dueAt = 3.4s});
+    r.hints.push_back({.waiting = code(Step::GermJoin), .start = germHintStart, .end = germHintEnd});
+    r.arrivals.push_back({.waiting = code(Step::LaserGerms), .hintAt = 2s, .dueAt = 2.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::LaserGerms), .start = laserAgainHintStart, .end = laserAgainHintEnd});
+    r.arrivals.push_back({.waiting = code(Step::CloseTap), .hintAt = 3s, .dueAt = 3.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::CloseTap), .kind = steps::HintRow::Kind::Tap, .start = closeTapHint});
     tool(r, Step::Magnifier, s.magnifierThumb, {s.magnifierUse}, {s.magnifierUse}, s.magnifierUse,
          ThumbBack::MovedHome);
     own(r, Step::Lens1, s.lensThumbs[0]);
@@ -157,8 +168,7 @@ bool Hand_Surgery::placeMagnifier(Vec2 p) {
     for (std::size_t i = 0; i < lensThumbs.size(); ++i)
         lensThumbs[i]->run(toolArrival(engine::Seconds{2.0 + 0.2 * static_cast<double>(i)}));
     scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.2s, 2, 2s});
-    dragHintAfter(*this, lens1HintStart, lens1HintEnd, 3.4s);
-    run(setCodeAfter(3.5s, stepCode, code(Step::Lens1)));
+    kit.arrive(table, code(Step::Lens1));
     scheduleTimer("FullScreenParticle_Method", 1s);
     return true;
 }
@@ -258,8 +268,7 @@ bool Hand_Surgery::laserFirstGerm(Vec2 p) {
     laserLayer->run(engine::sequence(engine::delay(2.25s), engine::scaleTo(1s, 1)));
     run(soundAfter(2.25s, "open_the_popup.mp3"));
     hintHand->setGlobalZOrder(hintOverPopup);
-    dragHintAfter(*this, germHintStart, germHintEnd, 3.25s);
-    run(setCodeAfter(3.4s, stepCode, code(Step::GermJoin)));
+    kit.arrive(table, code(Step::GermJoin));
     scheduleTimer("Etc_Method", 2s);
     return true;
 }
@@ -313,8 +322,7 @@ bool Hand_Surgery::dragGerms(Vec2 p) {
     stepCode = code(Step::GermsJoined);
     laserLayer->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0)));
     scheduleTimer("Etc_Method", 1s);
-    dragHintAfter(*this, laserAgainHintStart, laserAgainHintEnd, 2s);
-    run(setCodeAfter(2.1s, stepCode, code(Step::LaserGerms)));
+    kit.arrive(table, code(Step::LaserGerms));
     return false;
 }
 
@@ -354,8 +362,7 @@ bool Hand_Surgery::closeLaser(Vec2) {
     for (engine::Sprite* view : {magnifierInUse, zoomViews[2], laserBackdrop})
         view->run(engine::sequence(engine::delay(2s), engine::scaleTo(1s, 0)));
     run(soundAfter(2s, "Pachhu_gayu.mp3"));
-    tapHintAfter(*this, closeTapHint, 3s);
-    run(setCodeAfter(3.1s, stepCode, code(Step::CloseTap)));
+    kit.arrive(table, code(Step::CloseTap));
     scheduleTimer("Etc_Method", 1s);
     return false;
 }

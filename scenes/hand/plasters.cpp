@@ -122,6 +122,12 @@ void bandAidsHeal(Hand_Surgery& s) {
 hand::Rows hand::plasters(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // The hints and due times of the steps this stretch brings.
+    r.arrivals.push_back({.waiting = code(Step::PopupStone1), .hintAt = 1s, .dueAt = 1.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::PopupStone1), .kind = steps::HintRow::Kind::Tap, .start = firstStoneTap});
+    r.arrivals.push_back({.waiting = code(Step::XRay), .hintAt = 13.5s, .dueAt = 13.6s});
+    r.hints.push_back({.waiting = code(Step::XRay), .start = xrayHintStart, .end = xrayHintEnd});
     own(r, Step::BandAid1, s.frontBandAids[0]);
     // 2900 comes back for the ice bag, when band-aid 2 lies hidden on its wound.
     own(r, Step::BandAid2, s.frontBandAids[1]);
@@ -199,8 +205,7 @@ bool Hand_Surgery::openStonePopup(Vec2 p) {
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
     stoneLayer->run(engine::scaleTo(1s, 1));
-    tapHintAfter(*this, firstStoneTap, 1s);
-    run(setCodeAfter(1.1s, stepCode, code(Step::PopupStone1)));
+    kit.arrive(table, code(Step::PopupStone1));
     return true;
 }
 
@@ -282,8 +287,7 @@ bool Hand_Surgery::chooseStoneWoundDesign(Vec2 p) {
     plaster.run(plasterFalls(plastersOff, units));
     scheduleTimer("ToolBack_Sound", plastersOff);
     xrayMachine->run(toolArrival(12.5s));
-    dragHintAfter(*this, xrayHintStart, xrayHintEnd, 13.5s);
-    run(setCodeAfter(13.6s, stepCode, code(Step::XRay)));
+    kit.arrive(table, code(Step::XRay));
     return true;
 }
 

@@ -91,6 +91,11 @@ void holdOnTrack(Hand_Surgery& s) {
 hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // The hints and due times of the steps this stretch brings.
+    r.arrivals.push_back({.waiting = code(Step::Stapling), .hintAt = 1s, .dueAt = 1.1s});
+    r.hints.push_back({.waiting = code(Step::Stapling), .start = staplingHintStart, .end = staplingHintEnd});
+    r.arrivals.push_back({.waiting = code(Step::FingerTape), .hintAt = 3s, .dueAt = 3.1s});
+    r.hints.push_back({.waiting = code(Step::FingerTape), .start = tapeHintStart, .end = tapeHintEnd});
     // The tape is chosen and the hand turns over: the front goes, the back and everything on it
     // shows, and the tweezers come for the back glass.
     steps::ArrivalRow turn{.waiting = code(Step::BackGlass),
@@ -142,8 +147,7 @@ bool Hand_Surgery::placeGun(Vec2 p) {
     for (engine::Sprite* frame : stapleGunUse)
         frame->run(engine::jumpTo(1s, at(*this, gunOnCut), hopHeight, 1));
     for (engine::Sprite* mark : stitches) mark->setLocalZOrder(marksOrder);
-    dragHintAfter(*this, staplingHintStart, staplingHintEnd, 1s);
-    run(setCodeAfter(1.1s, stepCode, code(Step::Stapling)));
+    kit.arrive(table, code(Step::Stapling));
     scheduleTimer("Etc_Method", 1s);
     return true;
 }
@@ -169,8 +173,7 @@ bool Hand_Surgery::closeStaples(Vec2) {
     for (engine::Sprite* tape : fingerTapes) tape->setLocalZOrder(tapeChooserOrder);
     fingerTapeThumb->run(toolArrival(2s));
     scheduleTimer("Etc_Method", 1s);
-    dragHintAfter(*this, tapeHintStart, tapeHintEnd, 3s);
-    run(setCodeAfter(3.1s, stepCode, code(Step::FingerTape)));
+    kit.arrive(table, code(Step::FingerTape));
     return false;
 }
 

@@ -101,6 +101,26 @@ hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
     using H = Hand_Surgery;
     using steps::ThumbBack;
     Rows r;
+    // The hints and due times of the steps this stretch brings.
+    r.arrivals.push_back({.waiting = code(Step::Cutter), .hintAt = 2s, .dueAt = 2.1s});
+    r.hints.push_back({.waiting = code(Step::Cutter), .start = cutterHintStart, .end = cutterHintEnd});
+    r.arrivals.push_back({.waiting = code(Step::FingerPart1), .hintAt = 5.5s, .dueAt = 5.6s});
+    r.hints.push_back({.waiting = code(Step::FingerPart1), .start = part1HintStart, .end = part1HintEnd});
+    r.arrivals.push_back({.waiting = code(Step::FingerPart2), .hintAt = 2s, .dueAt = 2.1s});
+    r.hints.push_back({.waiting = code(Step::FingerPart2), .start = part2HintStart, .end = part2HintEnd});
+    r.arrivals.push_back({.waiting = code(Step::FingerTap), .hintAt = 1s, .dueAt = 1.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::FingerTap), .kind = steps::HintRow::Kind::Tap, .start = fingerTapHint});
+    r.arrivals.push_back({.waiting = code(Step::BoneTap), .hintAt = 1s, .dueAt = 1.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::BoneTap), .kind = steps::HintRow::Kind::Tap, .start = boneTapHint});
+    r.arrivals.push_back({.waiting = code(Step::Plate), .hintAt = 2s, .dueAt = 2.1s});
+    r.hints.push_back({.waiting = code(Step::Plate), .start = plateHintStart, .end = plateHintEnd});
+    r.arrivals.push_back({.waiting = code(Step::Magnifier), .hintAt = 2s, .dueAt = 2.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::Magnifier), .start = magnifierHintStart, .end = magnifierHintEnd});
+    r.arrivals.push_back({.waiting = code(Step::StapleGun), .hintAt = 4s, .dueAt = 4.1s});
+    r.hints.push_back({.waiting = code(Step::StapleGun), .start = gunHintStart, .end = gunHintEnd});
     own(r, Step::XRay, s.xrayMachine, true, {s.xrayMachine, s.xrayStencil});
     tool(r, Step::Cutter, s.cutterThumb, {s.cutterUse}, {s.cutterUse}, s.cutterUse, ThumbBack::MovedHome);
     own(r, Step::FingerPart1, s.fingerPartUse[0]);
@@ -135,8 +155,7 @@ bool Hand_Surgery::xrayFinger(Vec2 p) {
     fingerPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));
     cutterThumb->run(toolArrival(1s));
     xrayRing->run(showAfter(2s));
-    dragHintAfter(*this, cutterHintStart, cutterHintEnd, 2s);
-    run(setCodeAfter(2.1s, stepCode, code(Step::Cutter)));
+    kit.arrive(table, code(Step::Cutter));
     scheduleTimer("Etc_Method", 1s);
     return true;
 }
@@ -162,8 +181,7 @@ bool Hand_Surgery::cutFinger(Vec2 p) {
     fingerPartUse[0]->run(engine::sequence(showAfter(4.5s), toolArrival()));
     fingerPartRings[0]->run(showAfter(5.5s));
     scheduleTimer("Etc_Method", 2.5s);
-    dragHintAfter(*this, part1HintStart, part1HintEnd, 5.5s);
-    run(setCodeAfter(5.6s, stepCode, code(Step::FingerPart1)));
+    kit.arrive(table, code(Step::FingerPart1));
     return true;
 }
 
@@ -177,8 +195,7 @@ bool Hand_Surgery::setFingerPart1(Vec2 p) {
     scheduleTimer("ToolBack_Sound", 1s);
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 2.5s);
-    dragHintAfter(*this, part2HintStart, part2HintEnd, 2s);
-    run(setCodeAfter(2.1s, stepCode, code(Step::FingerPart2)));
+    kit.arrive(table, code(Step::FingerPart2));
     return true;
 }
 
@@ -189,8 +206,7 @@ bool Hand_Surgery::setFingerPart2(Vec2 p) {
     fingerPartUse[1]->run(engine::jumpTo(1s, at(*this, part2Holds), hopHeight, 1));
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 1s);
-    tapHintAfter(*this, fingerTapHint, 1s);
-    run(setCodeAfter(1.1s, stepCode, code(Step::FingerTap)));
+    kit.arrive(table, code(Step::FingerTap));
     return true;
 }
 
@@ -208,8 +224,7 @@ bool Hand_Surgery::tapFinger(Vec2 p) {
     fingerBones[0]->run(engine::scaleTo(1s, units.fx, units.fy * bone1Height));
     fingerBones[1]->run(engine::scaleTo(1s, units.fx, units.fy * bone2Height));
     scheduleTimer("rendomsound", 1s);
-    tapHintAfter(*this, boneTapHint, 1s);
-    run(setCodeAfter(1.1s, stepCode, code(Step::BoneTap)));
+    kit.arrive(table, code(Step::BoneTap));
     return true;
 }
 
@@ -222,8 +237,7 @@ bool Hand_Surgery::tapBone(Vec2 p) {
     scheduleTimer("ToolBack_Sound", 1s);
     plateThumb->run(toolArrival(1s));
     scheduleTimer("rendomsound", 1s);
-    dragHintAfter(*this, plateHintStart, plateHintEnd, 2s);
-    run(setCodeAfter(2.1s, stepCode, code(Step::Plate)));
+    kit.arrive(table, code(Step::Plate));
     return true;
 }
 
@@ -242,8 +256,7 @@ bool Hand_Surgery::fixPlate(Vec2 p) {
     for (engine::Sprite* tool : {magnifierThumb, magnifierUse, lensThumbs[0], lensThumbs[1], lensThumbs[2]})
         run(orderAfter(2s, *tool, magnifierToolsOrder));
     magnifierThumb->run(toolArrival(1s));
-    dragHintAfter(*this, magnifierHintStart, magnifierHintEnd, 2s);
-    run(setCodeAfter(2.1s, stepCode, code(Step::Magnifier)));
+    kit.arrive(table, code(Step::Magnifier));
     scheduleTimer("Etc_Method", 1s);
     return true;
 }
@@ -276,8 +289,7 @@ bool Hand_Surgery::tapToClose(Vec2 p) {
     scheduleTimer("rendomsound", 1s);
     scheduleTimer("ToolBack_Sound", 2s);
     scheduleTimer("ToolCome_Sound", 3s);
-    dragHintAfter(*this, gunHintStart, gunHintEnd, 4s);
-    run(setCodeAfter(4.1s, stepCode, code(Step::StapleGun)));
+    kit.arrive(table, code(Step::StapleGun));
     return true;
 }
 
