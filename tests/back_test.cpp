@@ -334,4 +334,22 @@ TEST(BackLaser, ALaserHeldExactlyOnTheTurningLineStillFollowsTheFinger) {
     g.h.up();
 }
 
+TEST(BackDust, AKeyThatOpensTheExitPopUpMidRubLetsGoOfTheTissue) {
+    Back g;
+    ASSERT_EQ(g.playUntil(Step::Dust).end, testkit::Outcome::End::Finished);
+    g.h.wait(1.5);
+    const Vec2 spot = g.s().toWorldSpace(g.s().dustSpots[0]->position());
+    g.h.down(testkit::centreOf(*g.s().tissueThumb));
+    for (int i = 0; i < 10; ++i) g.h.move(spot + Vec2{static_cast<float>(i % 2) * 10, 0});
+    const float rubbed = g.s().dustBar->percentage();
+    EXPECT_GT(rubbed, 0);
+    g.h.key();
+    // The pop-up pauses the level; the finger still moving rubs nothing under it.
+    for (int i = 0; i < 10; ++i) g.h.move(spot + Vec2{static_cast<float>(i % 2) * 10, 5});
+    EXPECT_EQ(g.s().dustBar->percentage(), rubbed);
+    EXPECT_EQ(g.step(), code(Step::Dust));
+    g.h.up();
+    EXPECT_EQ(g.step(), code(Step::Dust));
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // One level's screen open on a fresh game, for the tests of every level: each level's fixture
-// (hand_fixture.h, flu_fixture.h, shoulder_fixture.h) is this with its own names, and a stretch's
-// test either plays the earlier stretches through the test player or writes what they leave.
+// (hand_fixture.h, flu_fixture.h, shoulder_fixture.h, back_fixture.h) is this with its own names, and a
+// stretch's test either plays the earlier stretches through the test player or writes what they leave.
 
 #include <gtest/gtest.h>
 
