@@ -260,8 +260,7 @@ void healBackWounds(Hand_Surgery& s) {
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, 11.5s});
     s.backMagnifierThumb->run(toolArrival(14s));
     s.nailRing->run(showAfter(15s));
-    dragHintAfter(s, {419.999f, 47.775f}, {470.399f, 923.943f}, 15s);
-    s.run(setCodeAfter(15.1s, s.stepCode, code(Step::BackMagnifier)));
+    s.kit.arrive(s.table, code(Step::BackMagnifier));
 }
 
 void chooseDesign(Hand_Surgery& s, std::size_t k, int design) {
@@ -300,8 +299,7 @@ void closeExtraParts(Hand_Surgery& s) {
     s.extraPartsCutterThumb->run(toolDeparture(2.2s));
     s.nailCutter[0]->run(toolArrival(3.2s));
     s.nailPopupRing->run(showAfter(2.2s));
-    dragHintAfter(s, {415.199f, 64.902f}, {416.399f, 696.789f}, 4s);
-    s.run(setCodeAfter(4.2s, s.stepCode, code(Step::NailCutter)));
+    s.kit.arrive(s.table, code(Step::NailCutter));
 }
 
 constexpr Vec2 nailCutterTipOffset{-60, -30};
@@ -325,6 +323,16 @@ Action nailCut(Hand_Surgery& s, bool openFrame) {
 hand::Rows hand::backAndNail(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // The hints and due times of the steps this stretch brings.
+    r.arrivals.push_back({.waiting = code(Step::BackMagnifier), .hintAt = 15s, .dueAt = 15.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::BackMagnifier), .start = {419.999f, 47.775f}, .end = {470.399f, 923.943f}});
+    r.arrivals.push_back({.waiting = code(Step::NailCutter), .hintAt = 4s, .dueAt = 4.2s});
+    r.hints.push_back(
+        {.waiting = code(Step::NailCutter), .start = {415.199f, 64.902f}, .end = {416.399f, 696.789f}});
+    r.arrivals.push_back({.waiting = code(Step::NailDirt), .hintAt = 3s, .dueAt = 3.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::NailDirt), .start = {427.199f, 83.831f}, .end = {417.599f, 640.0f}});
     // The back stones' rings come as the last back shard is thrown away.
     steps::ArrivalRow stones{.waiting = code(Step::BackStones), .hintAt = 2s, .dueAt = 2.2s};
     for (engine::Sprite* ring : s.backStoneRings) stones.cues.push_back({ring, showAfter(2.2s)});
@@ -440,8 +448,7 @@ bool Hand_Surgery::magnifyNail(Vec2 p) {
     progressFrame->run(barIn(2s));
     scheduleTimer("ToolCome_Sound", 1s);
     scheduleTimer("ToolBack_Sound", 2s);
-    dragHintAfter(*this, {427.199f, 83.831f}, {417.599f, 640.0f}, 3s);
-    run(setCodeAfter(3.1s, stepCode, code(Step::NailDirt)));
+    kit.arrive(table, code(Step::NailDirt));
     return true;
 }
 

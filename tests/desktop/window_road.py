@@ -203,7 +203,7 @@ def play(program, folder):
         hand = expect_change(screen, intro, (100, 300, 700, 900), "the hand surgery", least=30)
 
         # One drag of the scissors from the panel to the first cut: the upper bandage falls away.
-        upper_bandage = (330, 530, 540, 610)
+        upper_bandage = (300, 494, 520, 554)  # where the upper strip lies alone over the palm
         screen.drag((396, 94), (438, 599))
         time.sleep(4)
         expect_change(screen, hand, upper_bandage, "the first cut", least=30)
