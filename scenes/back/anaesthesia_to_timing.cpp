@@ -192,7 +192,7 @@ back::Rows back::anaesthesiaToTiming(Back_Surgery& s) {
              .loopFile = "towel.mp3"});
     drag(r, BackStep::Cotton, &B::rubBlood);
     everyMove(r, &B::checkBlood);
-    own(r, BackStep::Stand, s.stand, {s.stand});
+    own(r, BackStep::Stand, s.stand);
     drag(r, BackStep::Stand, &B::placeStand);
     tap(r, BackStep::FirstTiming, &B::tapFirstTiming);
     return r;

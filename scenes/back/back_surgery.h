@@ -21,6 +21,7 @@
 #include "engine/widgets.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/step_kit.h"
+#include "scenes/common/step_rows.h"
 #include "scenes/common/tool_drag.h"
 #include "shell/design_units.h"
 
@@ -112,11 +113,6 @@ enum class BackStep : int {
     MassageDone = 113,
     Finished = 114,
 };
-
-/// The step code as the integer the scene stores.
-constexpr int code(BackStep s) { return static_cast<int>(s); }
-/// The in-hand value of a step: its tool follows the finger.
-constexpr int inHand(BackStep s) { return code(s) + 1; }
 
 class Back_Surgery : public engine::Layer {
 public:

@@ -102,7 +102,7 @@ back::Rows back::boneAndNerves(Back_Surgery& s) {
                           .loop = &B::machineLoop});
     drag(r, BackStep::BoneMachine, &B::makeBone);
     everyMove(r, &B::checkBoneMade);
-    own(r, BackStep::NewBone, s.artificialBoneTool, {s.artificialBoneTool});
+    own(r, BackStep::NewBone, s.artificialBoneTool);
     drag(r, BackStep::NewBone, &B::setNewBone);
     tap(r, BackStep::NervesTap, &B::openNerves);
     tap(r, BackStep::Nerves, &B::grabNerveEnd);

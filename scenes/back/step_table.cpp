@@ -1,4 +1,4 @@
-// The back surgery's table: its stretches in playing order, and the back's ways of writing a row.
+// The back surgery's table: its stretches in playing order, and the back's own way of writing a tool.
 
 #include <utility>
 
@@ -31,26 +31,6 @@ void tool(Rows& r, const ToolRow& row) {
          .thumb = row.thumbStays ? nullptr : row.thumb,
          .thumbBack = row.thumbStays ? steps::ThumbBack::None : steps::ThumbBack::AfterFlight,
          .loop = row.loop});
-}
-
-void own(Rows& r, BackStep waiting, engine::Sprite* it, Frames frames) {
-    r.pickUps.push_back({.waiting = code(waiting),
-                         .inHand = inHand(waiting),
-                         .tool = {.touched = it, .frames = frames, .home = it, .risesOntoPanel = true}});
-    r.flyBacks.push_back({.inHand = inHand(waiting),
-                          .waiting = code(waiting),
-                          .frames = std::move(frames),
-                          .hidesAtHome = false});
-}
-
-void drag(Rows& r, BackStep waiting, Handler handler) {
-    r.drags.push_back({.inHand = inHand(waiting), .drag = handler});
-}
-
-void everyMove(Rows& r, Handler handler) { r.drags.push_back({.drag = handler, .due = steps::Due::AnyStep}); }
-
-void tap(Rows& r, BackStep waiting, Handler handler) {
-    r.pickUps.push_back({.waiting = code(waiting), .take = handler});
 }
 
 void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait) {

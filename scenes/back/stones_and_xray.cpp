@@ -153,7 +153,7 @@ back::Rows back::stonesAndXray(Back_Surgery& s) {
              .flying = {s.pimpleSyringeUse[0]},
              .caught = allOf(s.pimpleSyringeUse)});
     drag(r, BackStep::Pimples, &B::injectPimple);
-    own(r, BackStep::Xray, s.xrayMachine, {s.xrayMachine, s.windowStencil});
+    own(r, BackStep::Xray, s.xrayMachine, true, {s.xrayMachine, s.windowStencil});
     drag(r, BackStep::Xray, &B::findSpine);
     return r;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The back surgery's stretches, each giving the rows of its steps to the level's table, and the
-// few ways the back writes a row: a tool with a thumbnail, a tool that is its own thumbnail, a
-// drag and a check of every move.
+// back's own way of writing a tool's row, a tool with a thumbnail; the other rows are written
+// with the common helpers (scenes/common/step_rows.h).
 
 #include <array>
 #include <cstdint>
@@ -64,14 +64,6 @@ struct ToolRow {
     const char* loopFile = nullptr;
 };
 void tool(Rows& r, const ToolRow& row);
-/// A tool that is its own thumbnail, picked up where it lies: let go, `frames` fly home and stay.
-void own(Rows& r, BackStep waiting, engine::Sprite* it, Frames frames);
-/// The step's drag at its in-hand value: a hit ends the move.
-void drag(Rows& r, BackStep waiting, Handler handler);
-/// A job's check, run on every move whatever the step code.
-void everyMove(Rows& r, Handler handler);
-/// The step's tap handler, at its waiting value.
-void tap(Rows& r, BackStep waiting, Handler handler);
 
 /// Sets the next drag hint's points (design points) and starts it after `wait`.
 void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait);

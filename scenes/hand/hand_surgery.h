@@ -21,6 +21,7 @@
 #include "scenes/common/healing_clock.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/step_kit.h"
+#include "scenes/common/step_rows.h"
 #include "scenes/common/tool_drag.h"
 #include "shell/design_units.h"
 
@@ -113,11 +114,6 @@ enum class Step : int {
     NailCutter = 136,
     End = 139,
 };
-
-/// The step code as the integer the scene stores.
-constexpr int code(Step s) { return static_cast<int>(s); }
-/// The in-hand value of a step: its tool follows the finger.
-constexpr int inHand(Step s) { return code(s) + 1; }
 
 class Hand_Surgery : public engine::Layer {
 public:

@@ -1,4 +1,5 @@
-// The hand surgery's table: its stretches in playing order, and the hand's ways of writing a row.
+// The hand surgery's table: its stretches in playing order, and the hand's own ways of writing a
+// tool's row.
 
 #include "scenes/hand/stretches.h"
 
@@ -46,20 +47,6 @@ void rubber(Rows& r, Step waiting, engine::Sprite* thumb, engine::Sprite* use,
                           .loop = loop});
 }
 
-void own(Rows& r, Step waiting, engine::Sprite* it, bool rises, Frames frames,
-         std::uint32_t Hand_Surgery::*loop) {
-    if (frames.empty()) frames = {it};
-    r.pickUps.push_back(
-        {.waiting = code(waiting),
-         .inHand = inHand(waiting),
-         .tool = {.touched = it, .frames = frames, .home = it, .loop = loop, .risesOntoPanel = rises}});
-    r.flyBacks.push_back({.inHand = inHand(waiting),
-                          .waiting = code(waiting),
-                          .frames = std::move(frames),
-                          .hidesAtHome = false,
-                          .loop = loop});
-}
-
 void dueAfterRub(Rows& r, Step next, std::span<engine::Sprite* const> markers, engine::Vec2 hintStart,
                  engine::Vec2 hintEnd) {
     using namespace std::chrono_literals;
@@ -67,16 +54,6 @@ void dueAfterRub(Rows& r, Step next, std::span<engine::Sprite* const> markers, e
     for (engine::Sprite* marker : markers) row.cues.push_back({marker, showAfter(3s)});
     r.arrivals.push_back(std::move(row));
     r.hints.push_back({.waiting = code(next), .start = hintStart, .end = hintEnd});
-}
-
-void drag(Rows& r, Step waiting, Handler handler) {
-    r.drags.push_back({.inHand = inHand(waiting), .drag = handler});
-}
-
-void everyMove(Rows& r, Handler handler) { r.drags.push_back({.drag = handler, .due = steps::Due::AnyStep}); }
-
-void tap(Rows& r, Step waiting, Handler handler) {
-    r.pickUps.push_back({.waiting = code(waiting), .take = handler});
 }
 
 }  // namespace game::hand

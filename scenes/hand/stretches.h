@@ -1,7 +1,7 @@
 #pragma once
 // The hand surgery's stretches, each giving the rows of its steps to the level's table, and the
-// few ways the hand writes a row: a tool with a thumbnail, a rubbing tool, a tool that is its own
-// thumbnail, a tap, a drag and a check of every move.
+// hand's own ways of writing a row: a tool with a thumbnail, a rubbing tool and the arrival after a
+// rub; the other rows are written with the common helpers (scenes/common/step_rows.h).
 
 #include <array>
 #include <cstdint>
@@ -57,15 +57,5 @@ void rubber(Rows& r, Step waiting, engine::Sprite* thumb, engine::Sprite* use,
 /// show and its drag hint from `hintStart` to `hintEnd` plays at 3 s, and 0.1 s later it is due.
 void dueAfterRub(Rows& r, Step next, std::span<engine::Sprite* const> markers, engine::Vec2 hintStart,
                  engine::Vec2 hintEnd);
-/// A tool that is its own thumbnail: picked up where it lies, and only moved home when let go.
-/// `rises`: it waits below the panel and rests on it; `loop` sounds while it is held.
-void own(Rows& r, Step waiting, engine::Sprite* it, bool rises = true, Frames frames = {},
-         std::uint32_t Hand_Surgery::*loop = nullptr);
-/// The step's drag at its in-hand value: a hit ends the move.
-void drag(Rows& r, Step waiting, Handler handler);
-/// A job's check, run on every move whatever the step code.
-void everyMove(Rows& r, Handler handler);
-/// The step's tap handler, at its waiting value.
-void tap(Rows& r, Step waiting, Handler handler);
 
 }  // namespace game::hand

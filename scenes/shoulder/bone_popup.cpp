@@ -122,9 +122,9 @@ shoulder::Rows shoulder::bonePopup(Shoulder_surgery& s) {
                        }});
     dragHint(r, S::BlueBoneWaiting, {{376.8f, 59.5f}, {408.0f, 460.6f}});
     dragHint(r, S::ShapingCutterWaiting, {{410.4f, 28.8f}, {577.2f, 455.2f}});
-    drag(r, S::BoneCutterWaiting, &H::cutBone);
-    drag(r, S::BlueBoneWaiting, &H::layBlueBone);
-    drag(r, S::ShapingCutterWaiting, &H::shapeBone);
+    drag(r, S::BoneCutterWaiting, &H::cutBone, steps::Walk::StopAtStep);
+    drag(r, S::BlueBoneWaiting, &H::layBlueBone, steps::Walk::StopAtStep);
+    drag(r, S::ShapingCutterWaiting, &H::shapeBone, steps::Walk::StopAtStep);
     end(r, S::BoneCutting, &H::boneCutDone);
     end(r, S::ShapingCut, &H::boneShaped);
     return r;

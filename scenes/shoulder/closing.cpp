@@ -87,7 +87,7 @@ shoulder::Rows shoulder::closing(Shoulder_surgery& s) {
     }
     if (s.openerSide == 1) dragHint(r, S::OpenerOutWaiting, {{396.0f, 648.1f}, {379.2f, 25.2f}});
     if (s.openerSide == 2) dragHint(r, S::OpenerOutWaiting, {{577.2f, 756.3f}, {379.2f, 25.2f}});
-    drag(r, S::OpenerOutWaiting, &H::takeOpenerOut);
+    drag(r, S::OpenerOutWaiting, &H::takeOpenerOut, steps::Walk::StopAtStep);
     end(r, S::OpenerDropped, &H::openerOutDone);
     return r;
 }

@@ -74,9 +74,9 @@ shoulder::Rows shoulder::cottonStitchCream(Shoulder_surgery& s) {
             [&s] { s.progressBar->setPercentage(0); });
     dragHint(r, S::CottonWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
     dragHint(r, S::StitchingWaiting, {{393.6f, 28.8f}, {393.6f, 801.4f}, {555.6f, 573.3f}});
-    drag(r, S::CottonWaiting, &H::wipeBlood);
-    drag(r, S::StitchingWaiting, &H::stitch);
-    drag(r, S::CreamWaiting, &H::spreadCream);
+    drag(r, S::CottonWaiting, &H::wipeBlood, steps::Walk::StopAtStep);
+    drag(r, S::StitchingWaiting, &H::stitch, steps::Walk::StopAtStep);
+    drag(r, S::CreamWaiting, &H::spreadCream, steps::Walk::StopAtStep);
     end(r, S::SpotsWiped, &H::cottonDone);
     end(r, S::Stitched, &H::stitchingDone);
     end(r, S::Creamed, &H::creamDone);

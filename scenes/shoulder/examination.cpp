@@ -98,9 +98,9 @@ shoulder::Rows shoulder::examination(Shoulder_surgery& s) {
     dragHint(r, S::HammerWaiting, {{328.8f, 24.3f}, {328.8f, 50.5f}});
     dragHint(r, S::XrayWaiting, {{375.6f, 28.8f}, {487.2f, 611.2f}});
     dragHint(r, S::InjectionWaiting, {{354.0f, 25.2f}, {354.0f, 50.5f}});
-    drag(r, S::HammerWaiting, &H::tapWithHammer);
-    drag(r, S::XrayWaiting, &H::lookThroughXray);
-    drag(r, S::InjectionWaiting, &H::inject);
+    drag(r, S::HammerWaiting, &H::tapWithHammer, steps::Walk::StopAtStep);
+    drag(r, S::XrayWaiting, &H::lookThroughXray, steps::Walk::StopAtStep);
+    drag(r, S::InjectionWaiting, &H::inject, steps::Walk::StopAtStep);
     end(r, S::HammerSwing, &H::hammerTestDone);
     end(r, S::FractureFound, &H::fractureDone);
     end(r, S::Injecting, &H::injectionDone);

@@ -61,7 +61,7 @@ shoulder::Rows shoulder::gelAndClock(Shoulder_surgery& s) {
              rise(s, *s.gelCap, 0.3s, {375.6f, 132.5f}), rise(s, *s.gelApplicator, 0.3s, {476.4f, 57.7f}),
              frameComesIn(s, true)});
     dragHint(r, S::GelWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
-    drag(r, S::GelWaiting, &H::rubGel);
+    drag(r, S::GelWaiting, &H::rubGel, steps::Walk::StopAtStep);
     end(r, S::GelSpread, &H::gelDone);
     end(r, S::GelLeaving, &H::clockStarts);
     end(r, S::ClockRunning, &H::clockDone);

@@ -89,9 +89,9 @@ shoulder::Rows shoulder::incision(Shoulder_surgery& s) {
     if (s.openerSide == 1) dragHint(r, S::OpenerWaiting, {{388.8f, 16.2f}, {434.4f, 651.7f}});
     if (s.openerSide == 2) dragHint(r, S::OpenerWaiting, {{388.8f, 16.2f}, {561.6f, 718.4f}});
     dragHint(r, S::WoundTaps, {{475.2f, 625.0f}, {466.8f, 640.3f}});
-    drag(r, S::MarkerWaiting, &H::drawMarkerLine);
-    drag(r, S::CutterWaiting, &H::cutAlongLine);
-    drag(r, S::OpenerWaiting, &H::setOpener);
+    drag(r, S::MarkerWaiting, &H::drawMarkerLine, steps::Walk::StopAtStep);
+    drag(r, S::CutterWaiting, &H::cutAlongLine, steps::Walk::StopAtStep);
+    drag(r, S::OpenerWaiting, &H::setOpener, steps::Walk::StopAtStep);
     end(r, S::MarkerDrawing, &H::markerDone);
     end(r, S::Cutting, &H::cutDone);
     end(r, S::OpenerSet, &H::openerDone);

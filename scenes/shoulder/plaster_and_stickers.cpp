@@ -98,8 +98,8 @@ shoulder::Rows shoulder::plasterAndStickers(Shoulder_surgery& s) {
     if (s.plasterHalves == 1) dragHint(r, S::PlasterWaiting, {{402.0f, 44.2f}, {480.0f, 848.2f}});
     dragHint(r, S::Stickers, {{393.6f, 28.8f}, {393.6f, 801.4f}, {555.6f, 573.3f}});
     if (s.plasterHalves == 2) dragHint(r, S::PlasterRoll, {{67.2f, 552.6f}, {69.6f, 554.4f}});
-    drag(r, S::PlasterWaiting, &H::layPlaster);
-    everyMove(r, &H::dragSticker);
+    drag(r, S::PlasterWaiting, &H::layPlaster, steps::Walk::StopAtStep);
+    everyMove(r, &H::dragSticker, steps::Walk::GoOn);
     end(r, S::PlasterRoll, &H::plasterDone);
     return r;
 }

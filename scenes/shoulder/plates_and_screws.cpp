@@ -126,8 +126,8 @@ shoulder::Rows shoulder::platesAndScrews(Shoulder_surgery& s) {
     r.hints.push_back({.waiting = code(S::ScrewWaiting), .kind = steps::HintRow::Kind::Tap, .also = [&s] {
                            markPulse(s, s.screwIndex);
                        }});
-    drag(r, S::PlateWaiting, &H::layPlate);
-    drag(r, S::DriverWaiting, &H::driveScrew);
+    drag(r, S::PlateWaiting, &H::layPlate, steps::Walk::StopAtStep);
+    drag(r, S::DriverWaiting, &H::driveScrew, steps::Walk::StopAtStep);
     end(r, S::PlateLaid, &H::plateDone);
     end(r, S::ScrewsTurning, &H::screwsDone);
     return r;

@@ -43,7 +43,7 @@ shoulder::Rows shoulder::scissorsAndFinale(Shoulder_surgery& s) {
     arrival(r, S::Calendar, S::ScissorsWaiting,
             {arrivalSound(s, 0.3s), rise(s, *s.scissorsPanel, 0s, shoulder::panelSpot, true)});
     dragHint(r, S::ScissorsWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
-    drag(r, S::ScissorsWaiting, &H::cutPlaster);
+    drag(r, S::ScissorsWaiting, &H::cutPlaster, steps::Walk::StopAtStep);
     end(r, S::PlasterCut, &H::levelFinale);
     return r;
 }

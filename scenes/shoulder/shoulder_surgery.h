@@ -24,6 +24,7 @@
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/level_buttons.h"
 #include "scenes/common/step_kit.h"
+#include "scenes/common/step_rows.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/xray_window.h"
 #include "scenes/shoulder/step_kit.h"
@@ -126,9 +127,6 @@ enum class ShoulderStep : int {
     // A released tool is on its way home; nothing but the corner buttons reacts.
     FlyBack = 600,
 };
-
-/// The step code as the integer the scene stores.
-constexpr int code(ShoulderStep s) { return static_cast<int>(s); }
 
 class Shoulder_surgery : public engine::Layer {
 public:

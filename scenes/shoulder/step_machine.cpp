@@ -1,5 +1,5 @@
 // The step machine: the level's table, the stretches joined in playing order, the shoulder's
-// ways of writing a row, and the touch's way through the table: the step kit runs its rows, one
+// own ways of writing a tool's row, and the touch's way through the table: the step kit runs its rows, one
 // pick-up or tap a touch, one drag walk a move, one release a lift and one end a step.
 
 #include <array>
@@ -75,36 +75,6 @@ void own(Rows& r, ShoulderStep waiting, const Use& use, Frames extra) {
     back.hideAtOnce = use.hideAtOnce;
     back.also = use.back;
     r.flyBacks.push_back(std::move(back));
-}
-
-void drag(Rows& r, ShoulderStep waiting, Handler handler) {
-    r.drags.push_back({.inHand = inHand(waiting), .drag = handler, .walk = steps::Walk::StopAtStep});
-}
-
-void everyMove(Rows& r, Handler handler) {
-    r.drags.push_back({.drag = handler, .walk = steps::Walk::GoOn, .due = steps::Due::AnyStep});
-}
-
-void tap(Rows& r, ShoulderStep at, Handler handler) {
-    r.pickUps.push_back({.waiting = code(at), .take = handler});
-}
-
-void anyTap(Rows& r, Handler handler) { r.pickUps.push_back({.take = handler, .due = steps::Due::AnyStep}); }
-
-void end(Rows& r, ShoulderStep busy, void (Shoulder_surgery::*handler)()) {
-    r.ends.push_back({.busy = code(busy), .end = handler});
-}
-
-void arrival(Rows& r, ShoulderStep from, ShoulderStep waiting, std::vector<steps::Cue> cues,
-             std::function<void()> then) {
-    r.arrivals.push_back(
-        {.waiting = code(waiting), .cues = std::move(cues), .from = code(from), .then = std::move(then)});
-}
-
-void dragHint(Rows& r, ShoulderStep waiting, std::vector<engine::Vec2> path) {
-    steps::HintRow row{.waiting = code(waiting), .start = path.front(), .end = path.back()};
-    row.turns.assign(path.begin() + 1, path.end() - 1);
-    r.hints.push_back(std::move(row));
 }
 
 }  // namespace shoulder

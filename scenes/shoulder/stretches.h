@@ -1,9 +1,8 @@
 #pragma once
 // The shoulder surgery's stretches, each giving the rows of its steps to the level's table, and
-// the few ways the shoulder writes a row: a tool with a thumbnail, a tool that is its own
-// thumbnail, a tap, a drag and a step's end.
+// the shoulder's own ways of writing a tool's row: a tool with a thumbnail, and a tool that is its
+// own thumbnail; the other rows are written with the common helpers.
 
-#include <functional>
 #include <vector>
 
 #include "scenes/common/step_kit.h"
@@ -15,9 +14,6 @@ using Rows = steps::Rows<Shoulder_surgery>;
 using Frames = std::vector<engine::Node*>;
 using Handler = steps::Handler<Shoulder_surgery>;
 using Extra = steps::Extra<Shoulder_surgery>;
-
-/// A step's in-hand code: always one more than its waiting code.
-constexpr int inHand(ShoulderStep waiting) { return code(waiting) + 1; }
 
 /// Every row of the treatment, the stretches joined in playing order. Rows hold the tool of the
 /// moment (which opener, which plate), so the table is built afresh for every touch.
@@ -63,23 +59,6 @@ void tool(Rows& r, ShoulderStep waiting, const Use& use);
 /// A tool that is its own thumbnail: it stays in sight, and let go early it flies back to where
 /// it was taken. `extra` stops with it at the pick-up and at a release.
 void own(Rows& r, ShoulderStep waiting, const Use& use, Frames extra = {});
-/// The step's drag at its in-hand code; the first row due ends the move.
-void drag(Rows& r, ShoulderStep waiting, Handler handler);
-/// A drag run on every move whatever the step code, before the step's own.
-void everyMove(Rows& r, Handler handler);
-/// The step's tap handler at `at`.
-void tap(Rows& r, ShoulderStep at, Handler handler);
-/// A tap handler tested at every step, checking its own state.
-void anyTap(Rows& r, Handler handler);
-/// The step's end, when the end call comes at `busy`.
-void end(Rows& r, ShoulderStep busy, void (Shoulder_surgery::*handler)());
-/// The arrival that `tool_come` runs at the hand-over code `from`: `waiting` is written at once,
-/// then `then` runs and the cues start.
-void arrival(Rows& r, ShoulderStep from, ShoulderStep waiting, std::vector<steps::Cue> cues,
-             std::function<void()> then = {});
-/// The drag hint of the step at `waiting`, through `path` (design points: start, turns, end).
-void dragHint(Rows& r, ShoulderStep waiting, std::vector<engine::Vec2> path);
-
 // --- the cues of an arrival (arrivals.cpp) ------------------------------------------------------------
 
 /// After `wait`, the node rises onto `target` (a design point) in 0.8 s with a little overshoot;

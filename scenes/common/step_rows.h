@@ -1,0 +1,102 @@
+#pragma once
+// The short ways a stretch writes its rows for the step kit, one for each kind of row, over the
+// scene and its step enum. Where levels answer a touch differently (a drag that ends the move
+// at its step, a check of every move that lets later rows hear it too), the difference is an
+// argument, not a second helper of the same name.
+
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/types.h"
+#include "scenes/common/step_kit.h"
+
+namespace game::steps {
+
+/// A step's code: the integer the scene stores.
+template <class E>
+requires std::is_enum_v<E>
+constexpr int code(E step) { return static_cast<int>(step); }
+
+/// A step's in-hand code, while its tool follows the finger: one more than its waiting code.
+template <class E>
+requires std::is_enum_v<E>
+constexpr int inHand(E waiting) { return code(waiting) + 1; }
+
+// The handlers are not deduced: the rows give the scene.
+template <class S>
+using HandlerOf = std::type_identity_t<Handler<S>>;
+
+/// The step's drag at its in-hand code; by default a hit ends the move and a miss goes on.
+template <class S, class E>
+void drag(Rows<S>& r, E waiting, HandlerOf<S> handler, Walk walk = Walk::StopOnHit) {
+    r.drags.push_back({.inHand = inHand(waiting), .drag = handler, .walk = walk});
+}
+
+/// A check run on every move whatever the step code; by default a hit ends the move.
+template <class S>
+void everyMove(Rows<S>& r, HandlerOf<S> handler, Walk walk = Walk::StopOnHit) {
+    r.drags.push_back({.drag = handler, .walk = walk, .due = Due::AnyStep});
+}
+
+/// The step's tap handler, at its waiting code.
+template <class S, class E>
+void tap(Rows<S>& r, E waiting, HandlerOf<S> handler) {
+    r.pickUps.push_back({.waiting = code(waiting), .take = handler});
+}
+
+/// A tap handler tested at every step, checking its own state.
+template <class S>
+void anyTap(Rows<S>& r, HandlerOf<S> handler) {
+    r.pickUps.push_back({.take = handler, .due = Due::AnyStep});
+}
+
+/// The step's end, when the level's end call comes at `busy`.
+template <class S, class E>
+void end(Rows<S>& r, E busy, std::type_identity_t<void (S::*)()> handler) {
+    r.ends.push_back({.busy = code(busy), .end = handler});
+}
+
+/// A tool that is its own thumbnail, picked up where it lies and only moved home when let go:
+/// `frames` (the tool alone when empty) fly home and stay in sight. `rises`: it waits below the
+/// panel and rests on it; `loop` sounds while it is held.
+template <class S, class E>
+void own(Rows<S>& r, E waiting, engine::Sprite* it, bool rises = true, std::vector<engine::Node*> frames = {},
+         std::type_identity_t<std::uint32_t S::*> loop = nullptr) {
+    if (frames.empty()) frames = {it};
+    r.pickUps.push_back(
+        {.waiting = code(waiting),
+         .inHand = inHand(waiting),
+         .tool = {.touched = it, .frames = frames, .home = it, .loop = loop, .risesOntoPanel = rises}});
+    r.flyBacks.push_back({.inHand = inHand(waiting),
+                          .waiting = code(waiting),
+                          .frames = std::move(frames),
+                          .hidesAtHome = false,
+                          .loop = loop});
+}
+
+/// The arrival at the hand-over code `from`: `waiting` is written at once, then `then` runs and
+/// the cues start.
+template <class S, class E>
+void arrival(Rows<S>& r, E from, E waiting, std::vector<Cue> cues, std::function<void()> then = {}) {
+    r.arrivals.push_back(
+        {.waiting = code(waiting), .cues = std::move(cues), .from = code(from), .then = std::move(then)});
+}
+
+/// The drag hint of the step at `waiting`, through `path` (design points: start, turns, end).
+template <class S, class E>
+void dragHint(Rows<S>& r, E waiting, std::vector<engine::Vec2> path) {
+    HintRow row{.waiting = code(waiting), .start = path.front(), .end = path.back()};
+    row.turns.assign(path.begin() + 1, path.end() - 1);
+    r.hints.push_back(std::move(row));
+}
+
+}  // namespace game::steps
+
+namespace game {
+using steps::code;
+using steps::inHand;
+}  // namespace game
