@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "engine/node.h"
 #include "tests/quiet_platform.h"
@@ -346,9 +349,12 @@ TEST(Affine, SingularTransformsInvertToTheIdentity) {
 class FolderFilesTest : public ::testing::Test {
 protected:
     FolderFilesTest() {
-        root = std::filesystem::temp_directory_path() /
-               ("folder-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // A folder of its own, made anew: a name built from the seed could meet one left by a
+        // run that was stopped, or by another run at the same moment.
+        std::string pattern = (std::filesystem::temp_directory_path() / "folder-files-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a folder for the test");
+        root = pattern;
         std::filesystem::create_directories(root / "res" / "sub");
         write(root / "res" / "Hand [left] 2.png", "pic");
         write(root / "res" / "sub" / "deep.png", "deep");
