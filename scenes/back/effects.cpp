@@ -7,6 +7,7 @@
 
 #include "scenes/back/back_surgery.h"
 #include "scenes/common/bursts.h"
+#include "scenes/common/named_timers.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_drag.h"
 
@@ -172,19 +173,7 @@ bool Back_Surgery::scheduleTimer(std::string_view name, engine::Seconds wait) {
 }
 
 bool Back_Surgery::scheduleTimer(std::string_view name, engine::TimerPlan plan) {
-    for (const NamedTimer& timer : namedTimers) {
-        if (timer.name != name) continue;
-        schedule(
-            std::string(name), [this, routine = timer.routine] { (this->*routine)(); }, plan);
-        return true;
-    }
-    for (const ItemBurst& burst : itemBursts) {
-        if (burst.timer != name) continue;
-        schedule(
-            std::string(name), [this, name = burst.timer] { itemBurst(name); }, plan);
-        return true;
-    }
-    return false;
+    return scheduleNamed(*this, name, plan, namedTimers, itemBursts);
 }
 
 }  // namespace game

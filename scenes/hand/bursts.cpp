@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/bursts.h"
+#include "scenes/common/named_timers.h"
 #include "scenes/hand/hand_surgery.h"
 
 namespace game {
@@ -159,19 +160,7 @@ bool Hand_Surgery::scheduleTimer(std::string_view name, engine::Seconds wait) {
 }
 
 bool Hand_Surgery::scheduleTimer(std::string_view name, engine::TimerPlan plan) {
-    for (const NamedTimer& timer : namedTimers) {
-        if (timer.name != name) continue;
-        schedule(
-            std::string(name), [this, routine = timer.routine] { (this->*routine)(); }, plan);
-        return true;
-    }
-    for (const ItemBurst& burst : itemBursts) {
-        if (burst.timer != name) continue;
-        schedule(
-            std::string(name), [this, name = burst.timer] { itemBurst(name); }, plan);
-        return true;
-    }
-    return false;
+    return scheduleNamed(*this, name, plan, namedTimers, itemBursts);
 }
 
 }  // namespace game
