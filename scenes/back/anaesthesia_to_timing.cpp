@@ -294,9 +294,7 @@ bool Back_Surgery::rubBlood(Vec2 p) {
 
 bool Back_Surgery::checkBlood(Vec2) {
     const RubJob job = bloodJob(*this);
-    if (!rubChecked(
-            *this, job, units, [this] { rendomsound(); }, burstSlot))
-        return false;
+    if (!back::checkRubbed(*this, job)) return false;
     stepCode = code(BackStep::CottonDone);
     endRub(job);
     cottonUse->run(engine::sequence(engine::moveTo(1s, toolHome), engine::hide()));

@@ -139,9 +139,7 @@ bool Back_Surgery::aimLaser(Vec2 p) {
 
 bool Back_Surgery::checkDots(Vec2) {
     const RubJob job = burnJob(*this);
-    if (!rubChecked(
-            *this, job, units, [this] { rendomsound(); }, burstSlot))
-        return false;
+    if (!back::checkRubbed(*this, job)) return false;
     hidePointers(job);
     stepCode = code(BackStep::LaserDone);
     endRub(job);

@@ -178,9 +178,7 @@ bool Back_Surgery::rubDust(Vec2 p) {
 
 bool Back_Surgery::checkDust(Vec2) {
     const RubJob job = dustJob(*this);
-    if (!rubChecked(
-            *this, job, units, [this] { rendomsound(); }, burstSlot))
-        return false;
+    if (!back::checkRubbed(*this, job)) return false;
     stepCode = code(BackStep::DustDone);
     endRub(job);
     tissueUse->run(engine::sequence(engine::moveTo(1s, toolHome), engine::hide()));
