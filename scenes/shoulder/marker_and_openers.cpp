@@ -103,12 +103,21 @@ shoulder::Rows shoulder::incision(Shoulder_surgery& s) {
 // --- the marker and the cutter ------------------------------------------------------------------
 
 bool Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
-    markerInUse->setPosition(p + penGrip);
-    tipProbe->setPosition(p + penTip);
-    if (!touches(*tipProbe, *markerLine)) return false;
-    stepCode = code(S::MarkerDrawing);
-    engine::Director::get().audio().play("water-glass-fill-1.mp3", true);
-    markerInUse->stopAllActions();
+    // The pen is held by its end; its loop sounds while it draws.
+    if (!placeOnMark({.tool = std::span(&markerInUse, 1),
+                      .mark = *markerLine,
+                      .tip = tipProbe,
+                      .tipOffset = penTip,
+                      .grip = penGrip,
+                      .stopsTool = true,
+                      .sound = "water-glass-fill-1.mp3",
+                      .soundLoops = true,
+                      .markGoes = MarkGoes::Stays,
+                      .code = &stepCode,
+                      .placed = code(S::MarkerDrawing)},
+                     p)) {
+        return false;
+    }
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
     strokeLine(*markerInUse, markerLine,
                {.from = at(*this, markerFrom) + markerFromNudge,
@@ -130,11 +139,19 @@ void Shoulder_surgery::markerDone() {
 }
 
 bool Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
-    cutterInUse->setPosition(p + penGrip);
-    tipProbe->setPosition(p + penTip);
-    if (!touches(*tipProbe, *cutLine)) return false;
-    stepCode = code(S::Cutting);
-    engine::Director::get().audio().play("maker_knife_cut.mp3", true);
+    if (!placeOnMark({.tool = std::span(&cutterInUse, 1),
+                      .mark = *cutLine,
+                      .tip = tipProbe,
+                      .tipOffset = penTip,
+                      .grip = penGrip,
+                      .sound = "maker_knife_cut.mp3",
+                      .soundLoops = true,
+                      .markGoes = MarkGoes::Stays,
+                      .code = &stepCode,
+                      .placed = code(S::Cutting)},
+                     p)) {
+        return false;
+    }
     // The cut takes the drawn line's place.
     markerLine->run(engine::scaleTo(markerGone, 0));
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
