@@ -8,6 +8,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/line_stroke.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
@@ -102,12 +103,21 @@ shoulder::Rows shoulder::incision(Shoulder_surgery& s) {
 // --- the marker and the cutter ------------------------------------------------------------------
 
 bool Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
-    markerInUse->setPosition(p + penGrip);
-    tipProbe->setPosition(p + penTip);
-    if (!touches(*tipProbe, *markerLine)) return false;
-    stepCode = code(S::MarkerDrawing);
-    engine::Director::get().audio().play("water-glass-fill-1.mp3", true);
-    markerInUse->stopAllActions();
+    // The pen is held by its end; its loop sounds while it draws.
+    if (!placeOnMark({.tool = std::span(&markerInUse, 1),
+                      .mark = *markerLine,
+                      .tip = tipProbe,
+                      .tipOffset = penTip,
+                      .grip = penGrip,
+                      .stopsTool = true,
+                      .sound = "water-glass-fill-1.mp3",
+                      .soundLoops = true,
+                      .markGoes = MarkGoes::Stays,
+                      .code = &stepCode,
+                      .placed = code(S::MarkerDrawing)},
+                     p)) {
+        return false;
+    }
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
     strokeLine(*markerInUse, markerLine,
                {.from = at(*this, markerFrom) + markerFromNudge,
@@ -129,11 +139,19 @@ void Shoulder_surgery::markerDone() {
 }
 
 bool Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
-    cutterInUse->setPosition(p + penGrip);
-    tipProbe->setPosition(p + penTip);
-    if (!touches(*tipProbe, *cutLine)) return false;
-    stepCode = code(S::Cutting);
-    engine::Director::get().audio().play("maker_knife_cut.mp3", true);
+    if (!placeOnMark({.tool = std::span(&cutterInUse, 1),
+                      .mark = *cutLine,
+                      .tip = tipProbe,
+                      .tipOffset = penTip,
+                      .grip = penGrip,
+                      .sound = "maker_knife_cut.mp3",
+                      .soundLoops = true,
+                      .markGoes = MarkGoes::Stays,
+                      .code = &stepCode,
+                      .placed = code(S::Cutting)},
+                     p)) {
+        return false;
+    }
     // The cut takes the drawn line's place.
     markerLine->run(engine::scaleTo(markerGone, 0));
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
@@ -162,13 +180,21 @@ void Shoulder_surgery::cutDone() {
 bool Shoulder_surgery::setOpener(engine::Vec2 p) {
     if (openerSide < 1 || openerSide > 2) return false;
     engine::Sprite& opener = *openerInUse[openerSide - 1];
-    opener.setPosition(p);
-    if (!touches(opener, *redPoints[0]) || opener.opacity() != openerFree) return false;
-    stepCode = code(S::OpenerSet);
-    opener.stopAllActions();
+    // The opener snaps into its seat and holds the cut open, its knife sounding until it settles;
+    // the drop zone stays for the second opener.
+    const MarkPlacing placing{.tool = std::span(&openerInUse[openerSide - 1], 1),
+                              .mark = *redPoints[0],
+                              .rest = at(*this, openerSeats[openerSide - 1]),
+                              .hop = 0s,
+                              .stopsTool = true,
+                              .sound = "maker_knife_cut.mp3",
+                              .soundLoops = true,
+                              .markGoes = MarkGoes::Stays,
+                              .code = &stepCode,
+                              .placed = code(S::OpenerSet)};
+    if (!reachesMark(placing, p) || opener.opacity() != openerFree) return false;
+    placeOnMark(placing);
     opener.setOpacity(openerSet);
-    engine::Director::get().audio().play("maker_knife_cut.mp3", true);
-    opener.setPosition(at(*this, openerSeats[openerSide - 1]));
     if (openerSide == 2) openerSide = bothSet;
     opener.run(engine::sequence(engine::jumpBy(settle, {0, 0}, settleHop, 1),
                                 engine::call([this] { toolCompleted(0); })));
