@@ -12,7 +12,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
 
 namespace game {
@@ -34,7 +34,7 @@ struct Lens {
     Step waiting;
     Vec2 hintStart;  // the next tool's drag hint
     Vec2 hintEnd;
-    engine::Seconds hintAfter;
+    engine::Seconds hintAfter;  // the next step is due 0.1 s later
     Step next;
 };
 constexpr std::array<Lens, 3> lenses{{
@@ -127,6 +127,12 @@ hand::Rows hand::laserAndGerms(Hand_Surgery& s) {
     // The hints and due times of the steps this stretch brings.
     r.arrivals.push_back({.waiting = code(Step::Lens1), .hintAt = 3.4s, .dueAt = 3.5s});
     r.hints.push_back({.waiting = code(Step::Lens1), .start = lens1HintStart, .end = lens1HintEnd});
+    // Each lens dropped brings the next tool's step: the next lens, then the laser.
+    for (const Lens& lens : lenses) {
+        r.arrivals.push_back(
+            {.waiting = code(lens.next), .hintAt = lens.hintAfter, .dueAt = lens.hintAfter + 0.1s});
+        r.hints.push_back({.waiting = code(lens.next), .start = lens.hintStart, .end = lens.hintEnd});
+    }
     r.arrivals.push_back({.waiting = code(Step::GermJoin), .hintAt = 3.25s, .dueAt = 3.4s});
     r.hints.push_back({.waiting = code(Step::GermJoin), .start = germHintStart, .end = germHintEnd});
     r.arrivals.push_back({.waiting = code(Step::LaserGerms), .hintAt = 2s, .dueAt = 2.1s});
@@ -134,7 +140,7 @@ hand::Rows hand::laserAndGerms(Hand_Surgery& s) {
         {.waiting = code(Step::LaserGerms), .start = laserAgainHintStart, .end = laserAgainHintEnd});
     r.arrivals.push_back({.waiting = code(Step::CloseTap), .hintAt = 3s, .dueAt = 3.1s});
     r.hints.push_back(
-        {.waiting = code(Step::CloseTap), .kind = steps::HintRow::Kind::Tap, .start = closeTapHint});
+        {.waiting = code(Step::CloseTap), .start = closeTapHint, .kind = steps::HintRow::Kind::Tap});
     tool(r, Step::Magnifier, s.magnifierThumb, {s.magnifierUse}, {s.magnifierUse}, s.magnifierUse,
          ThumbBack::MovedHome);
     own(r, Step::Lens1, s.lensThumbs[0]);
@@ -160,7 +166,7 @@ bool Hand_Surgery::placeMagnifier(Vec2 p) {
     magnifierUse->setPosition(p);
     if (!touches(*magnifierUse, *magnifierZone)) return false;
     hitRing(*this, *magnifierZone);
-    stepCode = code(Step::Magnifier) + 2;
+    stepCode = busy(Step::Magnifier);
     magnifierUse->run(
         engine::sequence(engine::jumpTo(1s, at(*this, screenMiddle), hopHeight, 1), engine::hide()));
     magnifierInUse->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));
@@ -180,13 +186,12 @@ namespace {
 void dropLens(Hand_Surgery& s, std::size_t i) {
     const Lens& lens = lenses[i];
     hitRing(s, *s.lensZones[i]);
-    s.stepCode = code(lens.waiting) + 2;
+    s.stepCode = busy(lens.waiting);
     play("open_the_popup.mp3");
     s.lensThumbs[i]->run(engine::sequence(engine::jumpTo(1s, at(s, screenMiddle), hopHeight, 1),
                                           engine::hide(), engine::moveTo(0.01s, s.toolHome)));
     s.scheduleTimer("FullScreenParticle_Method", 2s);
-    dragHintAfter(s, lens.hintStart, lens.hintEnd, lens.hintAfter);
-    s.run(setCodeAfter(lens.hintAfter + 0.1s, s.stepCode, code(lens.next)));
+    s.kit.arrive(s.table, code(lens.next));
 }
 
 engine::Action fadeInAfter(engine::Seconds wait) {
@@ -250,7 +255,7 @@ bool Hand_Surgery::laserFirstGerm(Vec2 p) {
     aimLaser(*this, p, firstGermTip);
     if (!touches(*laserTip, *germRings[4])) return false;
     hitRing(*this, *germRings[4]);
-    stepCode = code(Step::LaserMark) + 2;
+    stepCode = busy(Step::LaserMark);
     play("open_the_popup.mp3");
     burn(*closeupGerms[4]);
     play("germs_out_2.mp3");

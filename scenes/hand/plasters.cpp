@@ -4,6 +4,7 @@
 // until the x-ray machine comes.
 
 #include <array>
+#include <functional>
 
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
@@ -12,7 +13,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
 
 namespace game {
@@ -76,6 +77,11 @@ constexpr std::array<StoneTap, 4> stoneTaps{{
     {Step::PopupStone4, {290.399f, 809.465f}, {283.199f, 882.479f}},
 }};
 constexpr Vec2 firstStoneTap{383.999f, 184.789f};
+// The tap that follows tap i: the next in the table, and the fifth, which takes the stone out,
+// after the last.
+constexpr Step nextStoneTap(std::size_t i) {
+    return i + 1 < stoneTaps.size() ? stoneTaps[i + 1].waiting : Step::PopupStone5;
+}
 constexpr Vec2 stoneOutAtTheTop{374.399f, 1124};
 constexpr Vec2 stoneThrownBy{150, -800};
 constexpr float stoneThrowHeight = 300;
@@ -100,10 +106,7 @@ const BandAid* bandAidDue(int stepCode, Step BandAid::*which, int offset) {
 std::size_t indexOf(const BandAid& b) { return static_cast<std::size_t>(&b - bandAids.data()); }
 
 // The chooser of band-aid k gives way to band-aid k + 1.
-void nextBandAid(Hand_Surgery& s, const BandAid& b) {
-    const std::size_t next = indexOf(b) + 1;
-    nextBandAidComes(s, *s.frontBandAids[next], *s.bandaidRings[next], b.nextHintEnd, b.next);
-}
+void nextBandAid(Hand_Surgery& s, const BandAid& b) { s.kit.arrive(s.table, code(b.next)); }
 
 // The last band-aid's pattern: the four plasters heal under the clock, come off, and the ice bag
 // rises for its tap.
@@ -113,8 +116,7 @@ void bandAidsHeal(Hand_Surgery& s) {
         s.plasterSets[k][k]->run(plasterFalls(plasterFallsAt[k], s.units));
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, plastersOff});
     s.filledBagThumb->run(toolArrival(14s));
-    tapHintAfter(s, iceBagTap, 15s);
-    s.run(setCodeAfter(15.1s, s.stepCode, code(Step::IceBag)));
+    s.kit.arrive(s.table, code(Step::IceBag));
 }
 
 }  // namespace
@@ -122,10 +124,43 @@ void bandAidsHeal(Hand_Surgery& s) {
 hand::Rows hand::plasters(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // 2900 means band-aid 2 until it is on its wound, and the ice bag after.
+    auto bandAid2Due = [&s] { return !s.bandAidOnWound[1]; };
+    auto iceBagDue = [&s] { return s.bandAidOnWound[1]; };
     // The hints and due times of the steps this stretch brings.
     r.arrivals.push_back({.waiting = code(Step::PopupStone1), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back(
-        {.waiting = code(Step::PopupStone1), .kind = steps::HintRow::Kind::Tap, .start = firstStoneTap});
+        {.waiting = code(Step::PopupStone1), .start = firstStoneTap, .kind = steps::HintRow::Kind::Tap});
+    // A band-aid placed opens its chooser; a pattern chosen brings the next band-aid.
+    for (std::size_t k = 0; k < bandAids.size(); ++k) {
+        const BandAid& b = bandAids[k];
+        r.arrivals.push_back({.waiting = code(b.chooser), .dueAt = 3.1s});
+        if (k + 1 == bandAids.size()) continue;
+        std::function<bool()> when;
+        if (b.next == Step::BandAid2) when = bandAid2Due;
+        bandAidComes(r, s, *s.frontBandAids[k + 1], *s.bandaidRings[k + 1], b.nextHintEnd, b.next, when);
+    }
+    // 2900 comes back for the ice bag, once band-aid 2 lies on its wound: the plasters are off.
+    r.arrivals.push_back({.waiting = code(Step::IceBag), .hintAt = 15s, .dueAt = 15.1s, .when = iceBagDue});
+    r.hints.push_back({.waiting = code(Step::IceBag),
+                       .start = iceBagTap,
+                       .kind = steps::HintRow::Kind::Tap,
+                       .when = iceBagDue});
+    // Each tap on the pop-up's stone moves it on and points at the next tap.
+    for (std::size_t i = 0; i < stoneTaps.size(); ++i) {
+        const Step next = nextStoneTap(i);
+        r.arrivals.push_back({.waiting = code(next), .hintAt = 0.5s, .dueAt = 0.6s});
+        r.hints.push_back(
+            {.waiting = code(next), .start = stoneTaps[i].tap, .kind = steps::HintRow::Kind::Tap});
+    }
+    // The stone is out: the cream tube comes for the wound, then the wound's chooser.
+    r.arrivals.push_back({.waiting = code(Step::StoneWoundCream),
+                          .cues = {{s.creamTubeThumb, toolArrival(3s)}, {s.stoneWoundRing, showAfter(4s)}},
+                          .hintAt = 4s,
+                          .dueAt = 4.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::StoneWoundCream), .start = woundCreamHintStart, .end = woundCreamHintEnd});
+    r.arrivals.push_back({.waiting = code(Step::StoneWoundChooser), .dueAt = 6.1s});
     r.arrivals.push_back({.waiting = code(Step::XRay), .hintAt = 13.5s, .dueAt = 13.6s});
     r.hints.push_back({.waiting = code(Step::XRay), .start = xrayHintStart, .end = xrayHintEnd});
     own(r, Step::BandAid1, s.frontBandAids[0]);
@@ -163,7 +198,7 @@ bool Hand_Surgery::placeBandAid(Vec2 p) {
     bandAid.setPosition(p);
     if (!touches(bandAid, *bandaidRings[k])) return false;
     hint.stop();
-    stepCode = code(due->waiting) + 2;
+    stepCode = busy(due->waiting);
     bandAidOnWound[k] = true;
     play("open_the_popup.mp3");
     parkRing(*bandaidRings[k]);
@@ -172,7 +207,7 @@ bool Hand_Surgery::placeBandAid(Vec2 p) {
     frontChooser(*this).open(chooserOpens);
     scheduleTimer("ToolCome_Sound", 1s);
     scheduleTimer("ToolBack_Sound", 2s);
-    run(setCodeAfter(3.1s, stepCode, code(due->chooser)));
+    kit.arrive(table, code(due->chooser));
     return true;
 }
 
@@ -183,7 +218,7 @@ bool Hand_Surgery::chooseBandAidDesign(Vec2 p) {
     const auto design = chooser.designAt(p);
     if (!design) return false;
     const std::size_t k = indexOf(*due);
-    stepCode = code(due->chooser) + 1;
+    stepCode = answered(due->chooser);
     hint.stop();
     play("button_touch_Wood.mp3");
     chooser.close();
@@ -200,7 +235,7 @@ bool Hand_Surgery::chooseBandAidDesign(Vec2 p) {
 
 bool Hand_Surgery::openStonePopup(Vec2 p) {
     if (!stoneWound->boundingBox().contains(p)) return false;
-    stepCode = code(Step::StoneWoundTap) + 1;
+    stepCode = answered(Step::StoneWoundTap);
     hint.stop();
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
@@ -221,10 +256,8 @@ bool Hand_Surgery::tapPopupStone(Vec2 p) {
         const StoneTap& tap = stoneTaps[i];
         if (waiting != code(tap.waiting)) continue;
         stonePopupStone->run(engine::moveTo(0.5s, u.at(tap.to.x, tap.to.y)).eased(Ease::BackOut));
-        tapHintAfter(*this, tap.tap, 0.5s);
         scheduleTimer("rendomsound", 0.5s);
-        const Step next = i + 1 < stoneTaps.size() ? stoneTaps[i + 1].waiting : Step::PopupStone5;
-        run(setCodeAfter(0.6s, stepCode, code(next)));
+        kit.arrive(table, code(nextStoneTap(i)));
         return true;
     }
     // The fifth tap: the stone leaves over the top and is thrown away in the hand.
@@ -236,12 +269,9 @@ bool Hand_Surgery::tapPopupStone(Vec2 p) {
         engine::together(engine::jumpBy(1s, u.at(stoneThrownBy.x, stoneThrownBy.y), stoneThrowHeight, 1),
                          engine::rotateBy(1s, stoneTurns))));
     scheduleTimer("ToolBack_Sound", 2s);
-    creamTubeThumb->run(toolArrival(3s));
-    stoneWoundRing->run(showAfter(4s));
-    dragHintAfter(*this, woundCreamHintStart, woundCreamHintEnd, 4s);
     scheduleTimer("rendomsound", 0.5s);
     scheduleTimer("Etc_Method", 3s);
-    run(setCodeAfter(4.1s, stepCode, code(Step::StoneWoundCream)));
+    kit.arrive(table, code(Step::StoneWoundCream));
     return true;
 }
 
@@ -251,7 +281,7 @@ bool Hand_Surgery::creamStoneWound(Vec2 p) {
                  u.at(woundTubeTip.x, woundTubeTip.y));
     if (!touches(*stoneWoundCreamTip, *stoneWoundRing)) return false;
     hint.stop();
-    stepCode = code(Step::StoneWoundCream) + 2;
+    stepCode = busy(Step::StoneWoundCream);
     play("open_the_popup.mp3");
     parkRing(*stoneWoundRing);
     creamTubeUse->run(
@@ -265,7 +295,7 @@ bool Hand_Surgery::creamStoneWound(Vec2 p) {
     scheduleTimer("ToolCome_Sound", 4s);
     scheduleTimer("ToolBack_Sound", 5s);
     scheduleTimer("rendomsound", 2.5s);
-    run(setCodeAfter(6.1s, stepCode, code(Step::StoneWoundChooser)));
+    kit.arrive(table, code(Step::StoneWoundChooser));
     return true;
 }
 
@@ -273,7 +303,7 @@ bool Hand_Surgery::chooseStoneWoundDesign(Vec2 p) {
     const DesignChooser chooser = woundChooser(*this);
     const auto design = chooser.designAt(p);
     if (!design) return false;
-    stepCode = code(Step::StoneWoundChooser) + 1;
+    stepCode = answered(Step::StoneWoundChooser);
     hint.stop();
     play("button_touch_Wood.mp3");
     chooser.close();

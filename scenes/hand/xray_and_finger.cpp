@@ -11,7 +11,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
 
 namespace game {
@@ -110,10 +110,10 @@ hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
     r.hints.push_back({.waiting = code(Step::FingerPart2), .start = part2HintStart, .end = part2HintEnd});
     r.arrivals.push_back({.waiting = code(Step::FingerTap), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back(
-        {.waiting = code(Step::FingerTap), .kind = steps::HintRow::Kind::Tap, .start = fingerTapHint});
+        {.waiting = code(Step::FingerTap), .start = fingerTapHint, .kind = steps::HintRow::Kind::Tap});
     r.arrivals.push_back({.waiting = code(Step::BoneTap), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back(
-        {.waiting = code(Step::BoneTap), .kind = steps::HintRow::Kind::Tap, .start = boneTapHint});
+        {.waiting = code(Step::BoneTap), .start = boneTapHint, .kind = steps::HintRow::Kind::Tap});
     r.arrivals.push_back({.waiting = code(Step::Plate), .hintAt = 2s, .dueAt = 2.1s});
     r.hints.push_back({.waiting = code(Step::Plate), .start = plateHintStart, .end = plateHintEnd});
     r.arrivals.push_back({.waiting = code(Step::Magnifier), .hintAt = 2s, .dueAt = 2.1s});
@@ -143,7 +143,7 @@ bool Hand_Surgery::xrayFinger(Vec2 p) {
     xrayStencil->setPosition(p);
     xrayZone[1]->setPosition(p);
     if (!touches(*xrayZone[1], *xrayZone[0])) return false;
-    stepCode = code(Step::XRay) + 2;
+    stepCode = busy(Step::XRay);
     park(*xrayZone[0], parked);
     play("x-ray.mp3");
     xrayStencil->setPosition(at(*this, xrayDrop));
@@ -188,7 +188,7 @@ bool Hand_Surgery::cutFinger(Vec2 p) {
 bool Hand_Surgery::setFingerPart1(Vec2 p) {
     followFinger(std::span(&fingerPartUse[0], 1), *fingerPartTip, p, at(*this, part1TipOffset));
     if (!touches(*fingerPartTip, *fingerPartRings[0])) return false;
-    hitMarker(*this, *fingerPartRings[0], code(Step::FingerPart1) + 2);
+    hitMarker(*this, *fingerPartRings[0], busy(Step::FingerPart1));
     fingerPartUse[0]->run(engine::jumpTo(1s, at(*this, part1Holds), hopHeight, 1));
     fingerPartUse[1]->run(engine::sequence(showAfter(1s), toolArrival()));
     fingerPartRings[1]->run(showAfter(1s));
@@ -202,7 +202,7 @@ bool Hand_Surgery::setFingerPart1(Vec2 p) {
 bool Hand_Surgery::setFingerPart2(Vec2 p) {
     followFinger(std::span(&fingerPartUse[1], 1), *fingerPartTip, p, at(*this, part2TipOffset));
     if (!touches(*fingerPartTip, *fingerPartRings[1])) return false;
-    hitMarker(*this, *fingerPartRings[1], code(Step::FingerPart2) + 2);
+    hitMarker(*this, *fingerPartRings[1], busy(Step::FingerPart2));
     fingerPartUse[1]->run(engine::jumpTo(1s, at(*this, part2Holds), hopHeight, 1));
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 1s);
@@ -215,7 +215,7 @@ bool Hand_Surgery::tapFinger(Vec2 p) {
     hint.stop();
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
-    stepCode = code(Step::FingerTap) + 1;
+    stepCode = answered(Step::FingerTap);
     // The parts pull the cut open and the bones inside come into view.
     fingerPartUse[0]->run(engine::moveBy(1s, at(*this, {-spread, 0})));
     fingerPartUse[1]->run(engine::moveBy(1s, at(*this, {spread, 0})));
@@ -232,7 +232,7 @@ bool Hand_Surgery::tapBone(Vec2 p) {
     if (!fingerBones[1]->boundingBox().contains(p)) return false;
     hint.stop();
     play("button_touch_Wood.mp3");
-    stepCode = code(Step::BoneTap) + 1;
+    stepCode = answered(Step::BoneTap);
     fingerBones[1]->run(engine::rotateTo(0.5s, 0));
     scheduleTimer("ToolBack_Sound", 1s);
     plateThumb->run(toolArrival(1s));
@@ -266,7 +266,7 @@ bool Hand_Surgery::tapToClose(Vec2 p) {
     hint.stop();
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
-    stepCode = code(Step::CloseTap) + 1;
+    stepCode = answered(Step::CloseTap);
     // The parts let go, the cut narrows to a slit and the bones and the plate close in under it.
     fingerPartUse[0]->run(engine::moveBy(1s, at(*this, {spread, 0})));
     fingerPartUse[1]->run(engine::moveBy(1s, at(*this, {-spread, 0})));

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "scenes/shoulder/panel_moves.h"
 #include "scenes/shoulder/shoulder_surgery.h"
-#include "scenes/shoulder/step_kit.h"
 #include "scenes/shoulder/stretches.h"
 
 namespace game {
