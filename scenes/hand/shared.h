@@ -1,9 +1,7 @@
 #pragma once
 // What the hand's stretches share: the hint hand's modes, a tool's hop onto its target, the laser
-// beam's and a band-aid's resting places, a finished ring's parking, and the rows of the band-aid
-// that comes after a pattern is chosen.
+// beam's and a band-aid's resting places, and a finished ring's parking.
 
-#include <functional>
 #include <span>
 
 #include "engine/node.h"
@@ -33,11 +31,5 @@ void checkRubbed(Hand_Surgery& s, const RubJob& job);
 void parkRing(engine::Sprite& ring);
 /// The hit of a single target: the hint goes, and its ring is parked out of sight.
 void hitRing(Hand_Surgery& s, engine::Sprite& ring);
-/// The arrival of the next band-aid once a pattern is chosen: its sounds at 2.5 s and 3.5 s, the
-/// band-aid on the panel at 3.5 s, its ring and its hint to `hintEnd` at 4.5 s, and its step
-/// `next` due 0.1 s later.
-/// `when`: a further condition, for a waiting code that means two steps.
-void bandAidComes(Rows& r, Hand_Surgery& s, engine::Sprite& bandAid, engine::Sprite& ring,
-                  engine::Vec2 hintEnd, Step next, std::function<bool()> when = {});
 
 }  // namespace game::hand
