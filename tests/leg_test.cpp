@@ -23,9 +23,10 @@ TEST(LegLevel, PlaysCleanlyToTheNextButtonWhichLeadsOnOnce) {
     const testkit::Outcome o = g.play(testkit::legTable());
     ASSERT_TRUE(o.clean()) << o.summary();
     EXPECT_EQ(g.step(), code(Step::Finished));
-    for (const char* heard : {"woodcreaking.mp3", "cream_squeez.mp3", "hammersound.mp3", "ice-block-drop.mp3",
-                              "targetDetected.mp3", "Pen.mp3", "drill 2.mp3", "Screw_Fitting.mp3",
-                              "Chocolate_Break.mp3", "Stapler.mp3", "paper-rip.mp3", "cheer_Quimble_Zestarra.mp3"}) {
+    for (const char* heard :
+         {"woodcreaking.mp3", "cream_squeez.mp3", "hammersound.mp3", "ice-block-drop.mp3",
+          "targetDetected.mp3", "Pen.mp3", "drill 2.mp3", "Screw_Fitting.mp3", "Chocolate_Break.mp3",
+          "Stapler.mp3", "paper-rip.mp3", "cheer_Quimble_Zestarra.mp3"}) {
         EXPECT_TRUE(g.h.saw("play", heard) || g.h.saw("loop", heard)) << heard;
     }
     EXPECT_EQ(g.heard("ice-block-drop.mp3"), 6);

@@ -125,8 +125,8 @@ bool LegSurgery::cutBranch(Vec2 p) {
     chipParticle->setVisible(false);
     toolInUse->run(engine::sequence(stopSounds(), engine::call([] { play("woodcreaking.mp3"); }),
                                     toolHomeAndHide(*this)));
-    machineCutterThumb->run(engine::sequence(engine::delay(0.5s), engine::show(),
-                                             engine::call([this] { ProgressOut(); })));
+    machineCutterThumb->run(
+        engine::sequence(engine::delay(0.5s), engine::show(), engine::call([this] { ProgressOut(); })));
     cutterBlade->run(hideAfter(0.5s));
     branchDot->setVisible(true);
     branch->run(fallAway(*branch));
@@ -235,16 +235,17 @@ bool LegSurgery::hammerDot(Vec2 p) {
         for (engine::Sprite* h : hammerHands) h->setVisible(false);
         toolInUse->setPosition(at(*this, swingPoints[i]));
         auto knock = [] { play("hammersound.mp3"); };
-        toolInUse->run(engine::sequence(
-            engine::rotateTo(0.25s, 0), engine::call(knock), engine::rotateTo(0.25s, -45), engine::rotateTo(0.25s, 0),
-            engine::call(knock), engine::rotateTo(0.25s, -45), engine::call([] { play("ouchh_sound.mp3"); }),
-            engine::rotateTo(0.25s, 0), engine::call(knock), engine::rotateTo(0.25s, -90)));
+        toolInUse->run(
+            engine::sequence(engine::rotateTo(0.25s, 0), engine::call(knock), engine::rotateTo(0.25s, -45),
+                             engine::rotateTo(0.25s, 0), engine::call(knock), engine::rotateTo(0.25s, -45),
+                             engine::call([] { play("ouchh_sound.mp3"); }), engine::rotateTo(0.25s, 0),
+                             engine::call(knock), engine::rotateTo(0.25s, -90)));
         std::vector<engine::Action> back{engine::delay(1.5s), toolHomeAndHide(*this)};
         if (!last) back.push_back(codeAfter(*this, 0s, Step::Hammer));
         toolInUse->run(engine::sequence(std::move(back)));
-        hammerDots[i]->run(engine::sequence(engine::delay(0.5s), engine::fadeTo(0.1s, 150), engine::delay(0.5s),
-                                            engine::fadeTo(0.1s, 200), engine::delay(0.5s),
-                                            engine::fadeTo(0.1s, 255), engine::delay(1s), engine::fadeOut(1.5s)));
+        hammerDots[i]->run(engine::sequence(
+            engine::delay(0.5s), engine::fadeTo(0.1s, 150), engine::delay(0.5s), engine::fadeTo(0.1s, 200),
+            engine::delay(0.5s), engine::fadeTo(0.1s, 255), engine::delay(1s), engine::fadeOut(1.5s)));
         bruises[i]->run(engine::sequence(engine::delay(2s), engine::fadeTo(2s, 255)));
         hammerThumb->run(showAfter(2s));
         praiseAt(*this, hammerDots[i]->position(), 2s);
@@ -292,8 +293,8 @@ bool LegSurgery::tapTray(Vec2 p) {
     auto stage = [fx](float ky, float turn) {
         return engine::together(engine::scaleTo(0.2s, fx, ky), engine::rotateTo(0.2s, turn));
     };
-    iceBag->run(engine::sequence(engine::delay(1s), stage(1.1f * fy, -2), stage(1.2f * fy, 0), stage(1.1f * fy, 2),
-                                 stage(fy, 0)));
+    iceBag->run(engine::sequence(engine::delay(1s), stage(1.1f * fy, -2), stage(1.2f * fy, 0),
+                                 stage(1.1f * fy, 2), stage(fy, 0)));
     const Vec2 landing = icePopup->toWorldSpace(bagLandingPoints[cube]);
     const engine::Action jump =
         engine::together(engine::jumpTo(1s, landing, cubeJump * fy, 1), engine::rotateBy(1s, 360));
@@ -347,9 +348,10 @@ bool LegSurgery::tieBag(Vec2 p) {
     for (engine::Sprite* cube : bagCubes) cube->setVisible(false);
     iceBag->run(engine::sequence(engine::delay(0.5s), engine::jumpBy(1.5s, {0, 0}, 50 * units.fy, 3)));
     sparklePoint = icePopup->toWorldSpace(iceBag->position());
-    icePopup->run(engine::sequence(
-        engine::delay(2.5s), engine::call([] { play("popup_close.mp3"); }),
-        engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut), engine::scaleTo(0.5s, 0))));
+    icePopup->run(
+        engine::sequence(engine::delay(2.5s), engine::call([] { play("popup_close.mp3"); }),
+                         engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
+                                          engine::scaleTo(0.5s, 0))));
     hintStart = at(*this, bagHintStart);
     hintEnd = at(*this, bagHintEnd);
     armJumps(0.5s, 0.5s, 3);
@@ -377,16 +379,16 @@ bool LegSurgery::coolBruise(Vec2 p) {
         const Vec2 on = at(*this, bagOnBruise[i]);
         iceBagThumb->setPosition(on);
         iceBagParticle->setPosition(bruises[i]->position());
-        iceBagParticle->run(
-            engine::sequence(engine::hide(), engine::delay(4.5s), engine::show(), engine::delay(2.5s), engine::hide()));
+        iceBagParticle->run(engine::sequence(engine::hide(), engine::delay(4.5s), engine::show(),
+                                             engine::delay(2.5s), engine::hide()));
         bruises[i]->run(engine::sequence(engine::delay(4.5s), engine::fadeTo(2.5s, 0)));
-        clockPopup->run(engine::sequence(
-            engine::moveTo(0.5s, {0, 0}), engine::delay(0.5s), engine::call([] {
-                engine::Director::get().audio().play("timer_clock_tick_loop12.mp3", true);
-                play("ice_on_head 2203245.mp3");
-            }),
-            engine::delay(3s), stopSounds(), engine::call([] { play("woosh.mp3"); }),
-            engine::moveTo(0.5s, at(*this, {1100, 0}))));
+        clockPopup->run(
+            engine::sequence(engine::moveTo(0.5s, {0, 0}), engine::delay(0.5s), engine::call([] {
+                                 engine::Director::get().audio().play("timer_clock_tick_loop12.mp3", true);
+                                 play("ice_on_head 2203245.mp3");
+                             }),
+                             engine::delay(3s), stopSounds(), engine::call([] { play("woosh.mp3"); }),
+                             engine::moveTo(0.5s, at(*this, {1100, 0}))));
         clockHand->run(engine::sequence(engine::delay(1s), engine::rotateBy(3s, 360)));
         std::vector<engine::Action> bag{engine::delay(4.5s), engine::call([] { play("ice_on_head 2.mp3"); }),
                                         engine::jumpBy(2.5s, {0, 0}, 50 * units.fy, 4), engine::delay(0.5s)};
@@ -452,14 +454,20 @@ leg::Rows leg::branchToIce(LegSurgery& s) {
     tool(r, s,
          {.waiting = Step::Tube,
           .thumb = s.tubeThumb,
-          .then = [](L& s) { takeTool(s, "KVTJ_iTube_use.png", panelToolAt, {0.5f, 0.2f}); },
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iTube_use.png", panelToolAt, {0.5f, 0.2f});
+              },
           .shown = {s.tubeHands.begin(), s.tubeHands.end()},
           .hideAtOnce = {s.tubeHands.begin(), s.tubeHands.end()}});
     steps::drag(r, Step::Tube, &L::creamDot);
     tool(r, s,
          {.waiting = Step::Hammer,
           .thumb = s.hammerThumb,
-          .then = [](L& s) { takeTool(s, "KVTJ_iHammer_use.png", panelToolAt, {0.2f, 0.2f}, -90); },
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iHammer_use.png", panelToolAt, {0.2f, 0.2f}, -90);
+              },
           .shown = {s.hammerHands.begin(), s.hammerHands.end()},
           .hideAtOnce = {s.hammerHands.begin(), s.hammerHands.end()}});
     steps::drag(r, Step::Hammer, &L::hammerDot);

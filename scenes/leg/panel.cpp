@@ -34,7 +34,8 @@ void placeTargetHand(LegSurgery& s, Vec2 at, bool stop, bool bob) {
     hand.setPosition(at);
     if (bob) {
         const float down = 20 * s.units.fy;
-        hand.run(engine::forever(engine::sequence(engine::moveTo(0.5s, at - Vec2{0, down}), engine::moveTo(0.5s, at))));
+        hand.run(engine::forever(
+            engine::sequence(engine::moveTo(0.5s, at - Vec2{0, down}), engine::moveTo(0.5s, at))));
     }
 }
 
@@ -59,7 +60,7 @@ constexpr std::array<NamedRoutine, 10> routines{{
     {"JumpSound", &LegSurgery::JumpSound},
 }};
 
-constexpr std::array<const char*, 8> praise{"amezing123.mp3",   "awesome123.mp3", "fantastic123.mp3",
+constexpr std::array<const char*, 8> praise{"amezing123.mp3",   "awesome123.mp3",   "fantastic123.mp3",
                                             "wonderful123.mp3", "fantastic123.mp3", "great123.mp3",
                                             "perfect123.mp3",   "well_done123.mp3"};
 
@@ -68,7 +69,8 @@ constexpr std::array<const char*, 8> praise{"amezing123.mp3",   "awesome123.mp3"
 void LegSurgery::arm(std::string_view name, engine::Seconds wait) {
     for (const NamedRoutine& r : routines) {
         if (r.name != name) continue;
-        scheduleOnce(std::string(name), [this, routine = r.routine] { (this->*routine)(); }, wait);
+        scheduleOnce(
+            std::string(name), [this, routine = r.routine] { (this->*routine)(); }, wait);
         return;
     }
 }
@@ -201,29 +203,54 @@ void LegSurgery::ToolOut() {
     const float down = units.at(0, -200).y;
     auto out = [down](engine::Sprite* thumb) { slideOut(*thumb, 0.5s, down); };
     switch (static_cast<Step>(stepCode)) {
-        case Step::Plucker: out(machineCutterThumb); break;
-        case Step::Trimmer: out(pluckerThumb); break;
-        case Step::Tube: out(trimmerThumb); break;
-        case Step::Hammer: out(tubeThumb); break;
-        case Step::IcePopup: out(hammerThumb); break;
-        case Step::Scanner: out(iceBagThumb); break;
+        case Step::Plucker:
+            out(machineCutterThumb);
+            break;
+        case Step::Trimmer:
+            out(pluckerThumb);
+            break;
+        case Step::Tube:
+            out(trimmerThumb);
+            break;
+        case Step::Hammer:
+            out(tubeThumb);
+            break;
+        case Step::IcePopup:
+            out(hammerThumb);
+            break;
+        case Step::Scanner:
+            out(iceBagThumb);
+            break;
         case Step::Marker:
             scannerThumb->run(engine::moveTo(1s, units.at(388.8f, -200)).eased(engine::Ease::BackOut));
             break;
         case Step::Cutter:
             markerThumb->run(engine::moveTo(1s, units.at(388.8f, -200)).eased(engine::Ease::BackOut));
             break;
-        case Step::Opener: out(cutterThumb); break;
-        case Step::BoneCutter: out(openerThumb); break;
-        case Step::Wire: out(boneCutterThumb); break;
+        case Step::Opener:
+            out(cutterThumb);
+            break;
+        case Step::BoneCutter:
+            out(openerThumb);
+            break;
+        case Step::Wire:
+            out(boneCutterThumb);
+            break;
         case Step::Screw:
             out(holerThumb);
             out(driverThumb);
             break;
-        case Step::RashPopup: out(driverThumb); break;
-        case Step::StitchGun: out(secondOpenerThumb); break;
-        case Step::StitchSweep: out(stitchGunThumb); break;
-        default: break;
+        case Step::RashPopup:
+            out(driverThumb);
+            break;
+        case Step::StitchGun:
+            out(secondOpenerThumb);
+            break;
+        case Step::StitchSweep:
+            out(stitchGunThumb);
+            break;
+        default:
+            break;
     }
     arm("ToolCome", 0.8s);
 }
@@ -235,15 +262,16 @@ void LegSurgery::HandMethod() {
     if (hintMode == dragHint) {
         hand.setRotation(90);
         hand.setPosition(hintStart);
-        hand.run(engine::forever(engine::sequence(engine::show(), engine::moveTo(1s, hintEnd), engine::delay(0.5s),
-                                                  engine::hide(), engine::moveTo(0.1s, hintStart),
-                                                  engine::delay(0.5s))));
+        hand.run(engine::forever(engine::sequence(engine::show(), engine::moveTo(1s, hintEnd),
+                                                  engine::delay(0.5s), engine::hide(),
+                                                  engine::moveTo(0.1s, hintStart), engine::delay(0.5s))));
     } else if (hintMode == tapHint) {
         hand.setRotation(90);
         hand.setPosition(hintStart);
         hand.setVisible(true);
         const float k = units.scale();
-        hand.run(engine::forever(engine::sequence(engine::scaleTo(0.25s, 0.9f * k), engine::scaleTo(0.25s, k))));
+        hand.run(
+            engine::forever(engine::sequence(engine::scaleTo(0.25s, 0.9f * k), engine::scaleTo(0.25s, k))));
     }
 }
 

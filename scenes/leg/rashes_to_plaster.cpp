@@ -34,8 +34,12 @@ constexpr Vec2 panelPick{404.4f, 131.6f};
 
 constexpr Vec2 dropperHintStart{375.6f, 112.7f};
 constexpr Vec2 dropperTip{0, -80};
-constexpr std::array<Vec2, 6> dropperOverRash{
-    {{145.2f, 837.0f}, {382.8f, 767.3f}, {613.2f, 646.3f}, {134.4f, 655.3f}, {392.4f, 883.4f}, {631.2f, 819.4f}}};
+constexpr std::array<Vec2, 6> dropperOverRash{{{145.2f, 837.0f},
+                                               {382.8f, 767.3f},
+                                               {613.2f, 646.3f},
+                                               {134.4f, 655.3f},
+                                               {392.4f, 883.4f},
+                                               {631.2f, 819.4f}}};
 constexpr Vec2 dropBelowDropper{-5, -120};
 constexpr Vec2 dropHintBy{-70, 0};
 constexpr float dropFall = 30;
@@ -66,9 +70,9 @@ constexpr int hintOverWork = 21;
 constexpr Vec2 plasterPlacedAt{249.6f, 768.9f};
 constexpr Vec2 plasterHintBy{-40, 0};
 struct Roll {
-    float across;     // the x it rolls to, at its own height
-    bool flipped;     // after the roll
-    Vec2 settlesAt;   // 0.1 s later
+    float across;    // the x it rolls to, at its own height
+    bool flipped;    // after the roll
+    Vec2 settlesAt;  // 0.1 s later
 };
 constexpr std::array<Roll, 7> rolls{{
     {628.8f, true, {508.8f, 677.0f}},
@@ -97,8 +101,8 @@ Vec2 inPopup(const L& s, Vec2 p) { return s.rashPopup->toNodeSpace(s.toWorldSpac
 
 // The parts of the opened leg, in the order they close.
 std::array<engine::Sprite*, 11> closingParts(const L& s) {
-    return {s.woundOpening,    s.halfBone,        s.metalFixation, s.screws[0], s.screws[1], s.boneInjury,
-            s.rashPatch,       s.boneCutLines[0], s.boneCutLines[1], s.holes[0], s.holes[1]};
+    return {s.woundOpening, s.halfBone,        s.metalFixation,   s.screws[0], s.screws[1], s.boneInjury,
+            s.rashPatch,    s.boneCutLines[0], s.boneCutLines[1], s.holes[0],  s.holes[1]};
 }
 
 }  // namespace
@@ -176,12 +180,13 @@ bool LegSurgery::letDrop(Vec2 p) {
     stopHint(*this);
     const Vec2 from = fallingDrop->position();
     const float fall = dropFall * units.fy;
-    fallingDrop->run(engine::sequence(engine::show(), engine::moveTo(0.25s, from - Vec2{0, fall}), engine::hide(),
-                                      engine::place(from + Vec2{0, fall}), engine::call([] { play("drop.mp3"); }),
-                                      engine::show(), engine::moveTo(0.25s, from - Vec2{0, fall}), engine::hide()));
-    std::vector<engine::Action> dropper{engine::animate({"KVTJ_iDroper_Ani2.png", "KVTJ_iDroper_Ani1.png"}, 0.1s),
-                                        engine::delay(0.5s),
-                                        engine::moveTo(0.5s, toolHome).eased(engine::Ease::BackIn)};
+    fallingDrop->run(engine::sequence(engine::show(), engine::moveTo(0.25s, from - Vec2{0, fall}),
+                                      engine::hide(), engine::place(from + Vec2{0, fall}),
+                                      engine::call([] { play("drop.mp3"); }), engine::show(),
+                                      engine::moveTo(0.25s, from - Vec2{0, fall}), engine::hide()));
+    std::vector<engine::Action> dropper{
+        engine::animate({"KVTJ_iDroper_Ani2.png", "KVTJ_iDroper_Ani1.png"}, 0.1s), engine::delay(0.5s),
+        engine::moveTo(0.5s, toolHome).eased(engine::Ease::BackIn)};
     if (!last) {
         dropper.push_back(engine::call([this] {
             dropperInUse->setLocalZOrder(0);
@@ -225,9 +230,10 @@ bool LegSurgery::tapGerm(Vec2 p) {
             itemCounter = 0;
             touchLock = 1;
             stepCode = code(Step::ClosingTaps);
-            rashPopup->run(engine::sequence(
-                engine::delay(2.5s), engine::call([] { play("popup_close.mp3"); }),
-                engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut), engine::scaleTo(0.5s, 0))));
+            rashPopup->run(
+                engine::sequence(engine::delay(2.5s), engine::call([] { play("popup_close.mp3"); }),
+                                 engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
+                                                  engine::scaleTo(0.5s, 0))));
             toolPanel->run(showAfter(3s));
             hintStart = at(*this, closingHint);
             arm("LayerCmpltParticle", 0.5s);
@@ -272,12 +278,12 @@ bool LegSurgery::closeWound(Vec2 p) {
         part->run(engine::scaleTo(0.5s, 0));
     }
     boneInjury->run(engine::scaleTo(0.5s, 10 * fx, 0));
-    placedOpener->run(engine::sequence(engine::delay(0.5s),
-                                       engine::moveTo(0.5s, at(*this, openerAway)).eased(engine::Ease::BackIn),
-                                       engine::hide()));
-    secondOpenerThumb->run(engine::sequence(
-        engine::moveTo(0.1s, at(*this, secondOpenerOnPanel)).eased(engine::Ease::BackOut), engine::hide(),
-        engine::delay(0.9s), engine::show()));
+    placedOpener->run(engine::sequence(
+        engine::delay(0.5s), engine::moveTo(0.5s, at(*this, openerAway)).eased(engine::Ease::BackIn),
+        engine::hide()));
+    secondOpenerThumb->run(
+        engine::sequence(engine::moveTo(0.1s, at(*this, secondOpenerOnPanel)).eased(engine::Ease::BackOut),
+                         engine::hide(), engine::delay(0.9s), engine::show()));
     praiseAt(*this, fullBone->position(), 1s);
     arm("ToolOut", 1.5s);
     return true;
@@ -413,35 +419,40 @@ leg::Rows leg::rashesToPlaster(LegSurgery& s) {
                           .thumb = s.dropper,
                           .thumbBack = steps::ThumbBack::AfterFlight,
                           .hintBack = steps::HintBack::None,
-                          .also =
-                              [](L& s) {
-                                  s.dropperInUse->run(orderAfter(0.5s, *s.dropperInUse, 0));
-                                  s.arm("TouchMethod", 0.5s);
-                                  if (s.itemCounter == 0) s.arm("HandMethod", 0.5s);
-                              }});
+                          .also = [](L& s) {
+                              s.dropperInUse->run(orderAfter(0.5s, *s.dropperInUse, 0));
+                              s.arm("TouchMethod", 0.5s);
+                              if (s.itemCounter == 0) s.arm("HandMethod", 0.5s);
+                          }});
     steps::tap(r, Step::Drop, &L::letDrop);
     steps::tap(r, Step::Germs, &L::tapGerm);
     steps::tap(r, Step::ClosingTaps, &L::closeWound);
     tool(r, s,
          {.waiting = Step::StitchGun,
           .thumb = s.stitchGunThumb,
-          .then = [](L& s) { takeTool(s, "KVTJ_iGun_use1.png", panelPick, {0.5f, 0.5f}); },
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iGun_use1.png", panelPick, {0.5f, 0.5f});
+              },
           .shown = {s.targetHand},
           .hideAtOnce = {s.targetHand}});
     r.drags.push_back({.inHand = code(Step::StitchGunInHand),
                        .drag = &L::placeStitchGun,
                        .also = [](const L& s) { return s.stitchGunState == 0; }});
     // At the placed gun a touch on it starts the sweep, and nothing else answers.
-    r.pickUps.push_back({.waiting = code(Step::StitchSweep),
-                         .take = &L::startSweep,
-                         .also = [](const L& s) { return s.stitchGunState == static_cast<int>(Gun::Placed); }});
-    r.drags.push_back({.inHand = code(Step::StitchSweep),
-                       .drag = &L::sweepStitches,
-                       .also = [](const L& s) { return s.stitchGunState == static_cast<int>(Gun::Sweeping); }});
+    r.pickUps.push_back({.waiting = code(Step::StitchSweep), .take = &L::startSweep, .also = [](const L& s) {
+                             return s.stitchGunState == static_cast<int>(Gun::Placed);
+                         }});
+    r.drags.push_back({.inHand = code(Step::StitchSweep), .drag = &L::sweepStitches, .also = [](const L& s) {
+                           return s.stitchGunState == static_cast<int>(Gun::Sweeping);
+                       }});
     tool(r, s,
          {.waiting = Step::StitchSweep,
           .thumb = s.plasterThumb,
-          .then = [](L& s) { takeTool(s, "KVTJ_iPlaster_use.png", panelPick, {0.5f, 0.5f}); },
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iPlaster_use.png", panelPick, {0.5f, 0.5f});
+              },
           .shown = {s.targetHand},
           .hideAtOnce = {s.targetHand}});
     r.pickUps.back().also = [](const L& s) { return s.stitchGunState == static_cast<int>(Gun::Done); };

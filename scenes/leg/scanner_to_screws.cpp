@@ -43,7 +43,8 @@ struct LineCut {
     Vec2 end;
 };
 constexpr LineCut markerLine{{-100, -130}, "Pen.mp3", Step::Cutter, {470.4f, 766.2f}, {472.8f, 366.0f}};
-constexpr LineCut cutterLine{{-120, -50}, "maker_knife_cut.mp3", Step::Opener, {548.0f, 731.9f}, {548.0f, 313.7f}};
+constexpr LineCut cutterLine{
+    {-120, -50}, "maker_knife_cut.mp3", Step::Opener, {548.0f, 731.9f}, {548.0f, 313.7f}};
 constexpr auto lineTime = 3s;
 
 // --- the opener ----------------------------------------------------------------------------------
@@ -60,8 +61,12 @@ struct BonePass {
     std::array<Vec2, 5> strokes;
 };
 constexpr std::array<BonePass, 2> bonePasses{{
-    {{397.2f, 417.4f}, 1, {{{294.0f, 715.7f}, {438.6f, 722.9f}, {294.0f, 715.7f}, {438.6f, 722.9f}, {294.0f, 715.7f}}}},
-    {{351.6f, 751.8f}, 0, {{{294.0f, 458.8f}, {415.8f, 465.1f}, {294.0f, 458.8f}, {415.8f, 465.1f}, {294.0f, 458.8f}}}},
+    {{397.2f, 417.4f},
+     1,
+     {{{294.0f, 715.7f}, {438.6f, 722.9f}, {294.0f, 715.7f}, {438.6f, 722.9f}, {294.0f, 715.7f}}}},
+    {{351.6f, 751.8f},
+     0,
+     {{{294.0f, 458.8f}, {415.8f, 465.1f}, {294.0f, 458.8f}, {415.8f, 465.1f}, {294.0f, 458.8f}}}},
 }};
 constexpr Vec2 boneSparkleBy{50, -80};
 constexpr float boneFall = -200;
@@ -106,7 +111,8 @@ bool drawLine(L& s, Vec2 p, const LineCut& cut) {
     s.stepCode = code(cut.next);
     targetDone(s);
     s.toolInUse->setPosition(at(s, cut.start));
-    s.toolInUse->run(engine::sequence(engine::moveTo(lineTime, at(s, cut.end)), stopSounds(), toolHomeAndHide(s)));
+    s.toolInUse->run(
+        engine::sequence(engine::moveTo(lineTime, at(s, cut.end)), stopSounds(), toolHomeAndHide(s)));
     if (cut.next == Step::Cutter) {
         s.markLine->run(engine::progressTo(lineTime, 100));
         s.markerThumb->run(showAfter(3.5s));
@@ -203,7 +209,7 @@ bool LegSurgery::tapOpener(Vec2 p) {
     stepCode = code(Step::BoneCutter);
     const int c = ++itemCounter;
     placedOpener->run(engine::animate({"KVTJ_iopner_use_1.png", "KVTJ_iopner_use.png"}, 0.25s));
-    const std::array<engine::Sprite*, 6> spreading{woundOpening, fullBone,         boneInjury,
+    const std::array<engine::Sprite*, 6> spreading{woundOpening, fullBone,        boneInjury,
                                                    rashPatch,    boneCutLines[0], boneCutLines[1]};
     const float fx = units.fx;
     if (c < 3) {
@@ -213,9 +219,8 @@ bool LegSurgery::tapOpener(Vec2 p) {
             if (part == woundOpening) continue;
             part->run(widthTo(*part, k));
         }
-        woundOpening->run(engine::sequence(widthTo(*woundOpening, k), engine::call([this] {
-                                               stepCode = code(Step::OpenerTaps);
-                                           })));
+        woundOpening->run(engine::sequence(widthTo(*woundOpening, k),
+                                           engine::call([this] { stepCode = code(Step::OpenerTaps); })));
         injury->run(widthTo(*injury, 1 - static_cast<float>(c) * openShare));
         arm("TouchMethod", 0.5s);
         return true;
@@ -242,7 +247,8 @@ bool LegSurgery::cutBone(Vec2 p) {
     boneCutLines[b.line]->run(engine::fadeTo(4s, 255));
     toolInUse->setPosition(at(*this, b.strokes[0]));
     std::vector<engine::Action> strokes;
-    for (std::size_t i = 1; i < b.strokes.size(); ++i) strokes.push_back(engine::moveTo(1s, at(*this, b.strokes[i])));
+    for (std::size_t i = 1; i < b.strokes.size(); ++i)
+        strokes.push_back(engine::moveTo(1s, at(*this, b.strokes[i])));
     strokes.push_back(stopSounds());
     strokes.push_back(toolHomeAndHide(*this));
     if (pass == 1) strokes.push_back(setCodeAfter(0s, stepCode, code(Step::BoneCutter)));
@@ -313,7 +319,8 @@ bool LegSurgery::tapWire(Vec2 p) {
 bool LegSurgery::drillHole(Vec2 p) {
     toolInUse->setPosition(p);
     tipProbe->setPosition(p + at(*this, drillTip));
-    const auto i = holeMet(*this, *tipProbe, [](const engine::Sprite& ring) { return ring.opacity() == 255; });
+    const auto i =
+        holeMet(*this, *tipProbe, [](const engine::Sprite& ring) { return ring.opacity() == 255; });
     if (!i) return false;
     loopOnce("drill 2.mp3");
     stepCode = code(Step::Screw);
@@ -324,7 +331,8 @@ bool LegSurgery::drillHole(Vec2 p) {
     toolInUse->setPosition(at(*this, drillAt[*i]));
     toolInUse->run(engine::forever(engine::animate({"KVTJ_iDrill_use1.png", "KVTJ_iDrill_use2.png"}, 0.2s)));
     std::vector<engine::Action> back{engine::delay(3s), stopSounds(), toolHomeAndHide(*this)};
-    back.push_back(last ? engine::call([this] { itemCounter = 0; }) : setCodeAfter(0s, stepCode, code(Step::Holer)));
+    back.push_back(last ? engine::call([this] { itemCounter = 0; })
+                        : setCodeAfter(0s, stepCode, code(Step::Holer)));
     toolInUse->run(engine::sequence(std::move(back)));
     arm(last ? "ToolOut" : "TouchMethod", last ? 4s : 3.5s);
     holerThumb->run(showAfter(3.5s));
@@ -372,9 +380,9 @@ bool LegSurgery::driveScrew(Vec2 p) {
         toolHomeAndHide(*this)));
     driverThumb->run(showAfter(2s));
     engine::Sprite& screw = *screws[first ? 0 : 1];
-    screw.run(engine::sequence(
-        engine::delay(0.5s),
-        engine::animate({"KVTJ_iScrew1.png", "KVTJ_iScrew2.png", "KVTJ_iScrew3.png", "KVTJ_iScrew4.png"}, 0.25s)));
+    screw.run(engine::sequence(engine::delay(0.5s), engine::animate({"KVTJ_iScrew1.png", "KVTJ_iScrew2.png",
+                                                                     "KVTJ_iScrew3.png", "KVTJ_iScrew4.png"},
+                                                                    0.25s)));
     praiseAt(*this, screw.position(), 1.5s);
     arm("ToolOut", 2.5s);
     return true;
@@ -394,29 +402,39 @@ leg::Rows leg::scannerToScrews(LegSurgery& s) {
           .also =
               [](L& s) {
                   stopSoundsNow();
-                  s.xray.lens->run(engine::together(engine::moveTo(0.5s, s.toolHome).eased(engine::Ease::BackIn),
-                                                    engine::rotateTo(0.5s, 0)));
+                  s.xray.lens->run(
+                      engine::together(engine::moveTo(0.5s, s.toolHome).eased(engine::Ease::BackIn),
+                                       engine::rotateTo(0.5s, 0)));
                   L::afterRelease(s);
               }});
     steps::drag(r, Step::Scanner, &L::scanLeg);
     tool(r, s,
          {.waiting = Step::Marker,
           .thumb = s.markerThumb,
-          .then = [](L& s) { takeTool(s, "KVTJ_iMarker_Use.png", panelPick, {0.5f, 0.5f}); },
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iMarker_Use.png", panelPick, {0.5f, 0.5f});
+              },
           .shown = {s.targetHand},
           .hideAtOnce = {s.targetHand}});
     steps::drag(r, Step::Marker, &L::drawMark);
     tool(r, s,
          {.waiting = Step::Cutter,
           .thumb = s.cutterThumb,
-          .then = [](L& s) { takeTool(s, "KVTJ_iCutter_use.png", panelPick, {0.5f, 0.5f}); },
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iCutter_use.png", panelPick, {0.5f, 0.5f});
+              },
           .shown = {s.targetHand},
           .hideAtOnce = {s.targetHand}});
     steps::drag(r, Step::Cutter, &L::cutMark);
     tool(r, s,
          {.waiting = Step::Opener,
           .thumb = s.openerThumb,
-          .then = [](L& s) { takeTool(s, "KVTJ_iopner_use.png", panelPick, {0.5f, 0.5f}); },
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iopner_use.png", panelPick, {0.5f, 0.5f});
+              },
           .shown = {s.targetHand},
           .hideAtOnce = {s.targetHand}});
     steps::drag(r, Step::Opener, &L::placeOpener);

@@ -47,9 +47,16 @@ engine::Sprite* collapsed(engine::Sprite* s) {
     return s;
 }
 
-// The six rashes and germs, in the pop-up.
-constexpr std::array<Vec2, 6> rashPlaces{
-    {{151.2f, 651.5f}, {380.4f, 588.8f}, {600.0f, 473.5f}, {135.6f, 500.5f}, {396.0f, 735.8f}, {642.0f, 668.2f}}};
+// The six rashes and germs, in the pop-up: each design point lowered by 80 points, the first by
+// a further 50, clear of the table: on the design window at (151.2, 651.5), (380.4, 588.8),
+// (600.0, 473.5), (135.6, 500.5), (396.0, 735.8) and (642.0, 668.2).
+constexpr std::array<Vec2, 6> rashDesign{{{151.2f, 781.5f},
+                                          {380.4f, 668.8f},
+                                          {600.0f, 553.5f},
+                                          {135.6f, 580.5f},
+                                          {396.0f, 815.8f},
+                                          {642.0f, 748.2f}}};
+constexpr std::array<float, 6> rashLowered{130, 80, 80, 80, 80, 80};
 constexpr std::array<float, 6> rashScales{1, 1, 1, 0.9f, 0.8f, 1};
 
 constexpr std::array<Vec2, 10> stitchPlaces{{{403.2f, 675.2f},
@@ -70,10 +77,18 @@ constexpr std::array<Vec2, 2> holePlaces{{{385.2f, 637.3f}, {385.2f, 310.1f}}};
 constexpr std::array<Vec2, 2> screwPlaces{{{369.6f, 687.8f}, {369.6f, 362.4f}}};
 constexpr std::array<Vec2, 2> boneLinePlaces{{{386.4f, 350.6f}, {393.6f, 609.4f}}};
 
-constexpr std::array<Vec2, 6> trayCubeDesign{
-    {{144.0f, 154.1f}, {177.6f, 137.9f}, {218.4f, 119.0f}, {81.6f, 146.0f}, {117.6f, 126.2f}, {159.6f, 106.4f}}};
-constexpr std::array<Vec2, 6> bagLandingDesign{
-    {{548.4f, 121.7f}, {639.6f, 128.0f}, {679.2f, 115.4f}, {600.0f, 139.7f}, {562.8f, 178.5f}, {652.8f, 179.4f}}};
+constexpr std::array<Vec2, 6> trayCubeDesign{{{144.0f, 154.1f},
+                                              {177.6f, 137.9f},
+                                              {218.4f, 119.0f},
+                                              {81.6f, 146.0f},
+                                              {117.6f, 126.2f},
+                                              {159.6f, 106.4f}}};
+constexpr std::array<Vec2, 6> bagLandingDesign{{{548.4f, 121.7f},
+                                                {639.6f, 128.0f},
+                                                {679.2f, 115.4f},
+                                                {600.0f, 139.7f},
+                                                {562.8f, 178.5f},
+                                                {652.8f, 179.4f}}};
 
 }  // namespace
 
@@ -83,8 +98,8 @@ void LegSurgery::buildStage() {
     levelButton = addSprite(*this, "level_button.png", Vec2{60, 957.3f}, design(), u, cornerOrder);
     moreGamesButton = addSprite(*this, "Moregames.png", Vec2{20000, 20000}, design(), u, cornerOrder);
     nextButton = hidden(addSprite(*this, "next_button.png", Vec2{696.0f, 844.6f}, design(), u, cornerOrder));
-    const engine::Action corner = engine::forever(engine::sequence(engine::scaleTo(0.5s, u.scale()),
-                                                                   engine::scaleTo(0.5s, 0.9f * u.scale())));
+    const engine::Action corner = engine::forever(
+        engine::sequence(engine::scaleTo(0.5s, u.scale()), engine::scaleTo(0.5s, 0.9f * u.scale())));
     moreGamesButton->run(corner);
     nextButton->run(corner);
     shadow = addSprite(*this, "KVTJ_iShadow.png", screenMiddle, design(), u);
@@ -131,9 +146,8 @@ void LegSurgery::buildOverlays() {
     rashPatch = collapsed(addSprite(*this, "KVTJ_iRashes_thumb.png", Vec2{396.0f, 490.4f}, design(), u));
     bonePiece = hidden(addSprite(*this, "KVTJ_iup_bone.png", Vec2{391.2f, 475.0f}, design(), u));
     for (std::size_t i = 0; i < boneCutLines.size(); ++i) {
-        boneCutLines[i] =
-            clear(addSprite(*this, numbered("KVTJ_iline_bone%d.png", static_cast<int>(i) + 1), boneLinePlaces[i],
-                            design(), u, 2));
+        boneCutLines[i] = clear(addSprite(*this, numbered("KVTJ_iline_bone%d.png", static_cast<int>(i) + 1),
+                                          boneLinePlaces[i], design(), u, 2));
     }
     halfBone = hidden(addSprite(*this, "KVTJ_ihalf_bone.png", Vec2{398.4f, 488.6f}, design(), u));
     metalFixation = hidden(addSprite(*this, "KVTJ_iMetal_final.png", Vec2{393.6f, 471.4f}, design(), u, 6));
@@ -216,21 +230,22 @@ void LegSurgery::buildRashPopup() {
     rashTable = addSprite(p, "KVTJ_iTable.png", Vec2{384, 44.2f}, design(), u);
     const float fx = u.fx;
     const float fy = u.fy;
-    const engine::Action wobble = engine::forever(engine::sequence(
-        engine::scaleTo(0.1s, 0.8f * fx, fy), engine::scaleTo(0.1s, fx, 0.8f * fy), engine::scaleTo(0.1s, fx, fy),
-        engine::scaleTo(0.1s, 1.1f * fx, 0.9f * fy), engine::scaleTo(0.1s, 0.9f * fx, fy),
-        engine::scaleTo(0.1s, fx, fy)));
+    const engine::Action wobble = engine::forever(
+        engine::sequence(engine::scaleTo(0.1s, 0.8f * fx, fy), engine::scaleTo(0.1s, fx, 0.8f * fy),
+                         engine::scaleTo(0.1s, fx, fy), engine::scaleTo(0.1s, 1.1f * fx, 0.9f * fy),
+                         engine::scaleTo(0.1s, 0.9f * fx, fy), engine::scaleTo(0.1s, fx, fy)));
     for (std::size_t i = 0; i < germs.size(); ++i) {
-        germs[i] = hidden(addSprite(p, numbered("KVTJ_igerm_Rass%d.png", static_cast<int>(i) + 1), rashPlaces[i],
-                                    design(), u));
+        const Place rashAt{rashDesign[i], {0, -rashLowered[i]}};
+        germs[i] = hidden(
+            addSprite(p, numbered("KVTJ_igerm_Rass%d.png", static_cast<int>(i) + 1), rashAt, design(), u));
         germs[i]->run(wobble);
         const Vec2 at = germs[i]->position();
         germs[i]->run(engine::forever(engine::sequence(engine::delay(engine::Seconds{0.25 * double(i + 1)}),
                                                        engine::jumpTo(0.5s, at, 20 * u.fy, 1))));
     }
     for (std::size_t i = 0; i < rashes.size(); ++i) {
-        rashes[i] = addSprite(p, numbered("KVTJ_iRass%d.png", static_cast<int>(i) + 1), rashPlaces[i],
-                              design(rashScales[i]), u);
+        rashes[i] = addSprite(p, numbered("KVTJ_iRass%d.png", static_cast<int>(i) + 1),
+                              Place{rashDesign[i], {0, -rashLowered[i]}}, design(rashScales[i]), u);
     }
     bottle = addSprite(p, "KVTJ_iback_bottle.png", Vec2{384, 131.6f}, design(), u);
     dropper = addSprite(p, "KVTJ_iDroper_Ani1.png", Vec2{385.2f, 229.9f}, design(), u);

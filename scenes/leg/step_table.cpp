@@ -52,8 +52,8 @@ void takeTool(LegSurgery& s, const char* picture, engine::Vec2 at, engine::Vec2 
 
 void bobAgain(LegSurgery& s) {
     const float down = 20 * s.units.fy;
-    s.targetHand->run(engine::forever(
-        engine::sequence(engine::moveBy(0.5s, {0, -down}), engine::moveBy(0.5s, {0, down}))));
+    s.targetHand->run(
+        engine::forever(engine::sequence(engine::moveBy(0.5s, {0, -down}), engine::moveBy(0.5s, {0, down}))));
 }
 
 void stopHint(LegSurgery& s) { s.hint.stop(); }

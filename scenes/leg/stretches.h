@@ -42,7 +42,7 @@ struct ToolRow {
     const char* loopFile = nullptr;
     Frames hideAtOnce{};
     Extra also = &LegSurgery::afterRelease;
-    bool thumbBack = true;      ///< false: the tool is its own thumbnail, and stays in sight
+    bool thumbBack = true;              ///< false: the tool is its own thumbnail, and stays in sight
     engine::Sprite* touched = nullptr;  ///< what the finger lands on, when not the thumbnail
 };
 void tool(Rows& r, LegSurgery& s, const ToolRow& row);

@@ -47,7 +47,8 @@ Gesture rubAt(const engine::Node& tool, Vec2 centre, int strokes) { return rub(t
 
 Gesture cutBranch(const LegSurgery& s) {
     if (!onScreen(*s.machineCutterThumb)) return idle(lookAgain);
-    return rubAt(*s.machineCutterThumb, fingerFor(*s.branchDot, machineCutterGrip), 400).hintedBy(*s.hintHand);
+    return rubAt(*s.machineCutterThumb, fingerFor(*s.branchDot, machineCutterGrip), 400)
+        .hintedBy(*s.hintHand);
 }
 
 Gesture pullStump(const LegSurgery& s) {
@@ -159,7 +160,8 @@ Gesture stitches(const LegSurgery& s) {
     }
     if (!onScreen(*s.toolInUse)) return idle(lookAgain);
     const Vec2 top = s.toolInUse->position();
-    return drag(*s.toolInUse, {onScreenOf(s, top - Vec2{0, 20}), onScreenOf(s, {top.x, game::at(s, {0, 200}).y})})
+    return drag(*s.toolInUse,
+                {onScreenOf(s, top - Vec2{0, 20}), onScreenOf(s, {top.x, game::at(s, {0, 200}).y})})
         .atSpeed(300);
 }
 
@@ -202,13 +204,20 @@ Table<engine::Scene> legTable() {
                 {Step::Ring, onLeg(ring)},
                 {Step::IceBag, onLeg(iceBag)},
                 {Step::Scanner, onLeg(scan)},
-                {Step::Marker, onLegDo([](const LegSurgery& s) { return toTargetHand(s, *s.markerThumb, markerHeld); })},
-                {Step::Cutter, onLegDo([](const LegSurgery& s) { return toTargetHand(s, *s.cutterThumb, cutterHeld); })},
-                {Step::Opener, onLegDo([](const LegSurgery& s) { return toTargetHand(s, *s.openerThumb, {0, 0}); })},
+                {Step::Marker,
+                 onLegDo([](const LegSurgery& s) { return toTargetHand(s, *s.markerThumb, markerHeld); })},
+                {Step::Cutter,
+                 onLegDo([](const LegSurgery& s) { return toTargetHand(s, *s.cutterThumb, cutterHeld); })},
+                {Step::Opener, onLegDo([](const LegSurgery& s) {
+                     return toTargetHand(s, *s.openerThumb, {0, 0});
+                 })},
                 {Step::OpenerTaps, onLegDo([](const LegSurgery& s) { return tapShowing(*s.placedOpener); })},
-                {Step::BoneCutter,
-                 onLegDo([](const LegSurgery& s) { return toTargetHand(s, *s.boneCutterThumb, {0, 0}); })},
-                {Step::Wire, onLegDo([](const LegSurgery& s) { return toTargetHand(s, *s.wireThumb, {0, 0}); })},
+                {Step::BoneCutter, onLegDo([](const LegSurgery& s) {
+                     return toTargetHand(s, *s.boneCutterThumb, {0, 0});
+                 })},
+                {Step::Wire, onLegDo([](const LegSurgery& s) {
+                     return toTargetHand(s, *s.wireThumb, {0, 0});
+                 })},
                 {Step::WireTaps, onLegDo([](const LegSurgery& s) { return tapShowing(*s.toolInUse); })},
                 {Step::Holer, onLeg(drill)},
                 {Step::Screw, onLeg(screw)},
@@ -218,8 +227,9 @@ Table<engine::Scene> legTable() {
                 {Step::Drop, onLegDo([](const LegSurgery& s) { return tapShowing(*s.dropperInUse); })},
                 {Step::Germs, onLeg(germ)},
                 {Step::ClosingTaps, onLegDo([](const LegSurgery& s) { return tapShowing(*s.placedOpener); })},
-                {Step::StitchGun,
-                 onLegDo([](const LegSurgery& s) { return toTargetHand(s, *s.stitchGunThumb, {0, 0}); })},
+                {Step::StitchGun, onLegDo([](const LegSurgery& s) {
+                     return toTargetHand(s, *s.stitchGunThumb, {0, 0});
+                 })},
                 {Step::StitchSweep, onLeg(stitches)},
                 {Step::PlasterTaps, onLegDo([](const LegSurgery& s) { return tapShowing(*s.toolInUse); })},
             },
@@ -228,8 +238,8 @@ Table<engine::Scene> legTable() {
     };
 }
 
-Table<engine::Scene> legTableUntil(game::LegStep step,
-                                   std::function<void(const game::LegSurgery&, std::vector<ToolCheck>&)> more) {
+Table<engine::Scene> legTableUntil(
+    game::LegStep step, std::function<void(const game::LegSurgery&, std::vector<ToolCheck>&)> more) {
     return endedWhen<LegSurgery>(
         legTable(), [step](const LegSurgery& s) { return s.stepCode == game::code(step); }, std::move(more));
 }

@@ -14,7 +14,7 @@ const game::LegSurgery* legOf(const engine::Scene& running);
 /// The leg surgery's table: from the due step to the gesture a child would make.
 Table<engine::Scene> legTable();
 /// The same table, ended where `step` is due; `more` adds the tools that stretch also checks.
-Table<engine::Scene> legTableUntil(game::LegStep step,
-                                   std::function<void(const game::LegSurgery&, std::vector<ToolCheck>&)> more = {});
+Table<engine::Scene> legTableUntil(
+    game::LegStep step, std::function<void(const game::LegSurgery&, std::vector<ToolCheck>&)> more = {});
 
 }  // namespace testkit
