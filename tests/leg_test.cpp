@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
+#include "shell/story_intro.h"
 #include "tests/kit/mischief.h"
 #include "tests/leg_fixture.h"
 
@@ -40,6 +41,20 @@ TEST(LegLevel, PlaysCleanlyToTheNextButtonWhichLeadsOnOnce) {
     g.h.up();
     EXPECT_EQ(game::LEVELNO, 6);
     EXPECT_EQ(g.h.scene()->name(), "loading_screen");
+}
+
+TEST(LegLevel, StoryFivesIntroSkipsIntoTheLegSurgery) {
+    testkit::Harness h({.resources = BRACKENWOLD_RESOURCES});
+    game::StoryManage = 5;
+    game::open_check = 0;
+    ASSERT_TRUE(h.open("StoryPart"));
+    h.wait(1);
+    const auto* intro = testkit::layerOf<game::StoryPart>(*h.scene());
+    ASSERT_NE(intro, nullptr);
+    h.tap(testkit::centreOf(intro->skipButton()));
+    EXPECT_EQ(game::LEVELNO, 5);
+    h.wait(1);
+    EXPECT_EQ(h.scene()->name(), "LegSurgery");
 }
 
 TEST(LegLevel, FinishesUnderMischiefWithSeveralSeeds) {
