@@ -286,7 +286,7 @@ bool LegSurgery::tapTray(Vec2 p) {
     held.setScale(units.scale());
     held.setRotation(0);
     held.setAnchor({0.5f, 0.5f});
-    held.setPosition(icePopup->toWorldSpace(trayCubePoints[cube]));
+    held.setPosition(trayCubePoints[cube]);
     held.setVisible(true);
     const float fx = units.scale();
     const float fy = units.fy;
@@ -295,7 +295,7 @@ bool LegSurgery::tapTray(Vec2 p) {
     };
     iceBag->run(engine::sequence(engine::delay(1s), stage(1.1f * fy, -2), stage(1.2f * fy, 0),
                                  stage(1.1f * fy, 2), stage(fy, 0)));
-    const Vec2 landing = icePopup->toWorldSpace(bagLandingPoints[cube]);
+    const Vec2 landing = bagLandingPoints[cube];
     const engine::Action jump =
         engine::together(engine::jumpTo(1s, landing, cubeJump * fy, 1), engine::rotateBy(1s, 360));
     auto dropSound = engine::call([] { play("ice-block-drop.mp3"); });
@@ -319,7 +319,7 @@ bool LegSurgery::tapTray(Vec2 p) {
     arm("HandMethod", open);
     if (c == 7) {
         hintMode = dragHint;
-        sparklePoint = icePopup->toWorldSpace(bagCubes[0]->position());
+        sparklePoint = bagCubes[0]->position();
         targetHand->stopAllActions();
         targetHand->setPosition(at(*this, bagTargetAt));
         bobAgain(*this);
@@ -333,10 +333,7 @@ bool LegSurgery::tapTray(Vec2 p) {
 
 bool LegSurgery::tieBag(Vec2 p) {
     ringThumb->setPosition(icePopup->toNodeSpace(toWorldSpace(p)));
-    const engine::Rect ring = ringThumb->boundingBox();
-    const engine::Rect target = targetHand->boundingBox();
-    const engine::Rect ringHere{toNodeSpace(icePopup->toWorldSpace(ring.origin)), ring.size};
-    if (!ringHere.intersects(target)) return false;
+    if (!touches(*ringThumb, *targetHand)) return false;
     play("bubble_pop 2.mp3");
     stepCode = code(Step::IceBag);
     itemCounter = 0;
@@ -347,7 +344,7 @@ bool LegSurgery::tieBag(Vec2 p) {
     iceBag->setPicture("KVTJ_iBag_use.png");
     for (engine::Sprite* cube : bagCubes) cube->setVisible(false);
     iceBag->run(engine::sequence(engine::delay(0.5s), engine::jumpBy(1.5s, {0, 0}, 50 * units.fy, 3)));
-    sparklePoint = icePopup->toWorldSpace(iceBag->position());
+    sparklePoint = iceBag->position();
     icePopup->run(
         engine::sequence(engine::delay(2.5s), engine::call([] { play("popup_close.mp3"); }),
                          engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),

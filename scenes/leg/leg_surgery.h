@@ -276,7 +276,9 @@ public:
     engine::Sprite* stitchGunThumb = nullptr;
     engine::Sprite* plasterThumb = nullptr;
 
-    // The rash pop-up.
+    // The rash pop-up. Both pop-ups open onto the layer's own frame (at its origin, at the design
+    // scale), so that a point in them is a point of the layer too: the tool in use, the drop and
+    // the bursts on the layer take the pop-ups' points as they stand.
     engine::Layer* rashPopup = nullptr;
     engine::Sprite* rashBackdrop = nullptr;
     engine::Sprite* rashTable = nullptr;

@@ -116,7 +116,7 @@ bool LegSurgery::openRashPopup(Vec2 p) {
     touchLock = 1;
     stopHint(*this);
     hintStart = at(*this, dropperHintStart);
-    hintEnd = rashPopup->toWorldSpace(rashes[0]->position());
+    hintEnd = rashes[0]->position();
     rashPopup->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
                                     engine::scaleTo(0.5s, units.scale())));
     toolPanel->run(hideAfter(0.5s));
@@ -163,9 +163,8 @@ bool LegSurgery::dropOverRash(Vec2 p) {
         const Vec2 over = at(*this, dropperOverRash[i]);
         dropperInUse->setPosition(over);
         dropperInUse->run(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1));
-        const Vec2 overOnScene = rashPopup->toWorldSpace(over);
-        fallingDrop->setPosition(toNodeSpace(overOnScene) + dropBelowDropper);
-        hintStart = toNodeSpace(overOnScene) + dropHintBy;
+        fallingDrop->setPosition(over + dropBelowDropper);
+        hintStart = over + dropHintBy;
         return true;
     }
     return false;
@@ -222,7 +221,7 @@ bool LegSurgery::tapGerm(Vec2 p) {
         germ.stopAllActions();
         germ.run(engine::scaleTo(0.25s, 0));
         auto burst = addChild(engine::make<engine::ParticleSystem>("Multi_germs.plist"), germBurstOrder);
-        burst->setPosition(toNodeSpace(rashPopup->toWorldSpace(germ.position())));
+        burst->setPosition(germ.position());
         burst->setScale(germBurstScale * units.scale());
         burst->setStartColor(germColours[i % 3]);
         burst->setEndColor(germColours[i % 3]);
