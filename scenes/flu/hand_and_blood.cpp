@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/panel_stage.h"
+#include "scenes/common/placing.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -90,7 +91,7 @@ bool FlueCareVIew::pickSyringe(engine::Vec2 p) { return pickTool(*syringe, p); }
 
 bool FlueCareVIew::dragSyringe(engine::Vec2 p) {
     stopHint();
-    if (!dragOnto(*syringe, *handRing, p)) return false;
+    if (!reachesMark(*syringe, *handRing, p)) return false;
     syringe->setOpacity(flu::Done);
     handRing->setVisible(false);
     // The barrel fills as the blood is drawn.

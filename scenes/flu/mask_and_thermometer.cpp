@@ -2,6 +2,7 @@
 // and blinks before the mixing pop-up opens.
 
 #include "engine/director.h"
+#include "scenes/common/placing.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -31,7 +32,7 @@ bool FlueCareVIew::pickMask(engine::Vec2 p) {
 
 bool FlueCareVIew::dragMask(engine::Vec2 p) {
     stopHint();
-    if (!dragOnto(*maskThumb, *dropZone, p)) return false;
+    if (!reachesMark(*maskThumb, *dropZone, p)) return false;
     wornMask->setOpacity(flu::Done);
     patientMood("Normal");
     maskThumb->setRotation(flu::Cleared);
@@ -55,7 +56,7 @@ bool FlueCareVIew::pickThermometer(engine::Vec2 p) {
 
 bool FlueCareVIew::dragThermometer(engine::Vec2 p) {
     // The thermometer leaves the hint hand alone while it moves.
-    if (!dragOnto(*thermometerInUse, *dropZone, p)) return false;
+    if (!reachesMark(*thermometerInUse, *dropZone, p)) return false;
     engine::Director::get().audio().resume(secondLoopId);
     thermometerInUse->setOpacity(flu::Done);
     thermometerInUse->setPosition(at(*this, thermometerPlace));

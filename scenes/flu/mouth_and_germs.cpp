@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/placing.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -77,7 +78,7 @@ bool FlueCareVIew::pickDropper(engine::Vec2 p) {
 
 bool FlueCareVIew::dragDropper(engine::Vec2 p) {
     stopHint();
-    if (!dragOnto(*dropper, *dropZone, p)) return false;
+    if (!reachesMark(*dropper, *dropZone, p)) return false;
     dropper->setOpacity(flu::Placed);
     dropper->setPosition(at(*this, dropperAtNose));
     const engine::Action squeeze = engine::sequence(engine::call([this] {
@@ -187,7 +188,7 @@ bool FlueCareVIew::pickGermKiller(engine::Vec2 p) {
 
 bool FlueCareVIew::dragGermKiller(engine::Vec2 p) {
     stopHint();
-    if (!dragOnto(*germKiller, *dropZone, p)) return false;
+    if (!reachesMark(*germKiller, *dropZone, p)) return false;
     germKiller->setOpacity(flu::Done);
     play("drop.mp3");
     germKiller->setRotation(flu::Cleared);
