@@ -11,11 +11,7 @@
 #include "engine/node.h"
 #include "engine/types.h"
 #include "scenes/common/design_chooser.h"
-
-namespace game {
-class Hand_Surgery;
-enum class Step : int;
-}  // namespace game
+#include "scenes/hand/hand_surgery.h"
 
 namespace game::hand {
 
