@@ -13,6 +13,7 @@
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/syringe.h"
 #include "scenes/common/timing_game.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
@@ -98,20 +99,6 @@ TimingGame firstTiming(Back_Surgery& s) {
             .painFlash = *s.redScreen,
             .band = {timingBand.low * s.units.fy, timingBand.high * s.units.fy},
             .answer = {.highSounds = {"Buzzer.mp3", "Pain.mp3"}, .lowSound = "no.mp3"}};
-}
-
-// The plunger goes in, as for the pimples.
-void injectFrames(Back_Surgery& s, Vec2 needle) {
-    const Vec2 home = s.toolHome;
-    const engine::Action hop = engine::jumpTo(0.5s, needle, hopHeight, 1);
-    const engine::Action goHome = engine::sequence(engine::moveTo(1s, home), engine::hide());
-    auto& f = s.anaesthesiaUse;
-    f[0]->run(engine::sequence(hop, engine::delay(0.25s), engine::hide(), engine::delay(0.75s), goHome));
-    f[1]->run(engine::sequence(hop, engine::delay(0.25s), engine::show(), engine::delay(0.25s),
-                               engine::hide(), engine::delay(0.5s), goHome));
-    f[2]->run(engine::sequence(hop, engine::delay(0.5s), engine::show(), engine::delay(0.25s), engine::hide(),
-                               engine::delay(0.25s), goHome));
-    f[3]->run(engine::sequence(hop, engine::delay(0.75s), engine::show(), engine::delay(0.25s), goHome));
 }
 
 // The gel is in: the tube goes home, the coats fade while the healing clock runs, the marker comes.
@@ -203,7 +190,10 @@ bool Back_Surgery::injectAnaesthesia(Vec2 p) {
         return false;
     }
     scheduleTimer("Injection_Sound", 0.5s);
-    injectFrames(*this, units.at(anaesthesiaNeedle.x, anaesthesiaNeedle.y));
+    // The plunger goes in, as for the pimples.
+    jabFrames(
+        anaesthesiaUse,
+        {.needle = units.at(anaesthesiaNeedle.x, anaesthesiaNeedle.y), .home = toolHome, .hop = hopHeight});
     anaesthesiaThumb->run(engine::sequence(showAfter(2.5s), toolDeparture()));
     gelThumb->run(engine::sequence(showAfter(3.5s), toolArrival()));
     progressFrame->run(barIn(3.5s));
