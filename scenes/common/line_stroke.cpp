@@ -38,6 +38,7 @@ engine::Action stroked(engine::Node& frame, const LineStroke& stroke, engine::Ve
     }
     moves.push_back(engine::moveTo(stroke.along, stroke.to));
     snip();
+    if (stroke.silencedAtEnd) moves.push_back(stopSounds());
     const engine::Action way = engine::moveTo(stroke.back, home);
     moves.push_back(stroke.backEase ? way.eased(*stroke.backEase) : way);
     moves.push_back(engine::hide());

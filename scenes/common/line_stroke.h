@@ -33,8 +33,9 @@ struct LineStroke {
     engine::Seconds snipTime{0.5};
     std::optional<engine::Ease> backEase{};  ///< the way home eased so
     std::optional<float> homeTurn{};         ///< home and hidden, the tool turns back to this at once
-    bool lineHides = false;  ///< the full reveal hides (an open cut's picture takes its place)
-    bool silences = false;   ///< every sound stops as the tool is home: its loop ends there
+    bool lineHides = false;      ///< the full reveal hides (an open cut's picture takes its place)
+    bool silences = false;       ///< every sound stops as the tool is home: its loop ends there
+    bool silencedAtEnd = false;  ///< every sound stops as the stroke ends, before the way home
 };
 
 /// Runs the stroke: every frame of `tool` along the line and home, `reveal` (when there is one)
