@@ -4,9 +4,12 @@
 // and driven home.
 
 #include <array>
+#include <functional>
 
 #include "engine/director.h"
+#include "scenes/common/line_stroke.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
@@ -55,10 +58,12 @@ constexpr float openShare = 0.33f;
 
 // --- the bone cut, the wire, the holes and the screws -------------------------------------------------
 
+// The saw's stops along a bone cut, to and fro.
+constexpr std::size_t sawStops = 5;
 struct BonePass {
     Vec2 handTo;
     std::size_t line;
-    std::array<Vec2, 5> strokes;
+    std::array<Vec2, sawStops> strokes;
 };
 constexpr std::array<BonePass, 2> bonePasses{{
     {{397.2f, 417.4f},
@@ -93,33 +98,38 @@ void praiseAt(L& s, Vec2 where, engine::Seconds wait) {
 
 void loopOnce(const char* file) { engine::Director::get().audio().play(file, true); }
 
-// The target hand's job is done: it stops and hides.
-void targetDone(L& s) {
-    s.targetHand->stopAllActions();
-    s.targetHand->setVisible(false);
-}
-
 // Scales a node sideways to `kx` in 0.5 s, keeping its height.
 engine::Action widthTo(const engine::Node& n, float kx) { return engine::scaleTo(0.5s, kx, n.scaleY()); }
 
-// Draws the line of `cut` with the tool: it runs from the start to the end, then goes home.
+// The tool on the target hand draws the line of `cut`: it runs from the start to the end, its
+// sounds stop, and it goes home.
 bool drawLine(L& s, Vec2 p, const LineCut& cut) {
-    s.toolInUse->setPosition(p + at(s, cut.fromFinger));
-    if (!touches(*s.toolInUse, *s.targetHand)) return false;
-    play("bubble_pop 2.mp3");
+    if (!placeOnMark({.tool = std::span(&s.toolInUse, 1),
+                      .mark = *s.targetHand,
+                      .grip = at(s, cut.fromFinger),
+                      .sound = "bubble_pop 2.mp3",
+                      .markGoes = MarkGoes::Hidden,
+                      .stopsMark = true,
+                      .code = &s.stepCode,
+                      .placed = code(cut.next)},
+                     p)) {
+        return false;
+    }
     loopOnce(cut.sound);
-    s.stepCode = code(cut.next);
-    targetDone(s);
-    s.toolInUse->setPosition(at(s, cut.start));
-    s.toolInUse->run(
-        engine::sequence(engine::moveTo(lineTime, at(s, cut.end)), stopSounds(), toolHomeAndHide(s)));
-    if (cut.next == Step::Cutter) {
-        s.markLine->run(engine::progressTo(lineTime, 100));
+    const bool marking = cut.next == Step::Cutter;
+    strokeLine(std::span(&s.toolInUse, 1), marking ? s.markLine : s.cutLine,
+               {.from = at(s, cut.start),
+                .to = at(s, cut.end),
+                .along = lineTime,
+                .backEase = engine::Ease::BackIn,
+                .silence = Silence::AtLineEnd},
+               s.toolHome);
+    if (marking) {
         s.markerThumb->run(showAfter(3.5s));
     } else {
+        // The pen's line gives way to the cut from its far end.
         s.markLine->setMidpoint({1, 0});
         s.markLine->run(engine::progressTo(lineTime, 0));
-        s.cutLine->run(engine::progressTo(lineTime, 100));
         s.cutterThumb->run(showAfter(3.5s));
     }
     praiseAt(s, s.markLine->position(), 3.5s);
@@ -182,15 +192,22 @@ bool LegSurgery::drawMark(Vec2 p) { return drawLine(*this, p, markerLine); }
 bool LegSurgery::cutMark(Vec2 p) { return drawLine(*this, p, cutterLine); }
 
 bool LegSurgery::placeOpener(Vec2 p) {
-    toolInUse->setPosition(p);
-    if (!touches(*toolInUse, *targetHand)) return false;
-    play("bubble_pop 2.mp3");
-    stepCode = code(Step::OpenerTaps);
+    // The opener snaps into the cut, settles and gives way to the placed opener it taps open.
+    if (!placeOnMark({.tool = std::span(&toolInUse, 1),
+                      .mark = *targetHand,
+                      .rest = at(*this, openerRestsAt),
+                      .hop = 0s,
+                      .landed = {engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1), engine::hide()},
+                      .sound = "bubble_pop 2.mp3",
+                      .markGoes = MarkGoes::Hidden,
+                      .stopsMark = true,
+                      .code = &stepCode,
+                      .placed = code(Step::OpenerTaps)},
+                     p)) {
+        return false;
+    }
     hintMode = tapHint;
-    targetDone(*this);
     hintStart = at(*this, openerTapHint);
-    toolInUse->setPosition(at(*this, openerRestsAt));
-    toolInUse->run(engine::sequence(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1), engine::hide()));
     if (!placedOpener) placedOpener = addChild(engine::make<engine::Sprite>("KVTJ_iopner_use.png"), 2);
     placedOpener->setPosition(toolInUse->position());
     placedOpener->setScale(units.scale());
@@ -234,25 +251,34 @@ bool LegSurgery::tapOpener(Vec2 p) {
 }
 
 bool LegSurgery::cutBone(Vec2 p) {
-    toolInUse->setPosition(p);
-    if (!touches(*toolInUse, *targetHand)) return false;
-    loopOnce("cutter_1.mp3");
-    stepCode = code(Step::Wire);
+    if (!placeOnMark({.tool = std::span(&toolInUse, 1),
+                      .mark = *targetHand,
+                      .sound = "cutter_1.mp3",
+                      .soundLoops = true,
+                      .markGoes = MarkGoes::Hidden,
+                      .stopsMark = true,
+                      .code = &stepCode,
+                      .placed = code(Step::Wire)},
+                     p)) {
+        return false;
+    }
     const int pass = ++itemCounter;
-    targetDone(*this);
     secondChipParticle->run(engine::sequence(engine::show(), engine::delay(4s), engine::hide()));
     const BonePass& b = bonePasses[pass == 1 ? 0 : 1];
     targetHand->setPosition(at(*this, b.handTo));
     bobAgain(*this);
     boneCutLines[b.line]->run(engine::fadeTo(4s, 255));
-    toolInUse->setPosition(at(*this, b.strokes[0]));
-    std::vector<engine::Action> strokes;
-    for (std::size_t i = 1; i < b.strokes.size(); ++i)
-        strokes.push_back(engine::moveTo(1s, at(*this, b.strokes[i])));
-    strokes.push_back(stopSounds());
-    strokes.push_back(toolHomeAndHide(*this));
-    if (pass == 1) strokes.push_back(setCodeAfter(0s, stepCode, code(Step::BoneCutter)));
-    toolInUse->run(engine::sequence(std::move(strokes)));
+    // The saw goes to and fro along the cut; after the first pass the cutter is due again.
+    std::array<Vec2, sawStops - 2> between{};
+    for (std::size_t i = 0; i < between.size(); ++i) between[i] = at(*this, b.strokes[i + 1]);
+    strokeLine(std::span(&toolInUse, 1), nullptr,
+               {.from = at(*this, b.strokes.front()),
+                .to = at(*this, b.strokes.back()),
+                .through = between,
+                .backEase = engine::Ease::BackIn,
+                .silence = Silence::AtLineEnd},
+               toolHome,
+               pass == 1 ? std::function<void()>([this] { stepCode = code(Step::BoneCutter); }) : nullptr);
     if (pass == 1) {
         arm("TouchMethod", 4.5s);
     } else {
@@ -273,13 +299,19 @@ bool LegSurgery::cutBone(Vec2 p) {
 }
 
 bool LegSurgery::placeWire(Vec2 p) {
-    toolInUse->setPosition(p);
-    if (!touches(*toolInUse, *targetHand)) return false;
-    play("bubble_pop 2.mp3");
-    stepCode = code(Step::WireTaps);
-    targetDone(*this);
-    toolInUse->setPosition(at(*this, wireAt));
-    toolInUse->run(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1));
+    if (!placeOnMark({.tool = std::span(&toolInUse, 1),
+                      .mark = *targetHand,
+                      .rest = at(*this, wireAt),
+                      .hop = 0s,
+                      .landed = {engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1)},
+                      .sound = "bubble_pop 2.mp3",
+                      .markGoes = MarkGoes::Hidden,
+                      .stopsMark = true,
+                      .code = &stepCode,
+                      .placed = code(Step::WireTaps)},
+                     p)) {
+        return false;
+    }
     lowerBonePiece->run(showAfter(0.5s));
     toolPanel->setLocalZOrder(panelOverWound);
     hintMode = tapHint;

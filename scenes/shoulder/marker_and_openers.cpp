@@ -131,7 +131,7 @@ bool Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
                 .to = at(*this, markerTo) + markerToNudge,
                 .along = drawing,
                 .back = homeFlight,
-                .silences = true},
+                .silence = Silence::AtHome},
                savedPosition);
     thumbReturns(*markerThumb, thumbBack);
     return true;
@@ -167,7 +167,7 @@ bool Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
                 .to = at(*this, cutterTo) + cutterNudge,
                 .along = drawing,
                 .back = homeFlight,
-                .silences = true},
+                .silence = Silence::AtHome},
                savedPosition);
     thumbReturns(*cutterThumb, thumbBack);
     return true;
