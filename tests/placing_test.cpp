@@ -172,6 +172,17 @@ TEST_F(ToolJobsTest, ScissorsSnipAtEveryStopOfTheirStroke) {
     EXPECT_TRUE(home);
 }
 
+TEST_F(ToolJobsTest, AStrokeSilencedAtItsEndStopsEverySoundBeforeTheWayHome) {
+    const std::uint32_t loop = h.director().audio().play("Pen.mp3", true);
+    game::strokeLine(std::span(&s->tool, 1), nullptr,
+                     {.from = {400, 700}, .to = {400, 400}, .silencedAtEnd = true}, away);
+    h.wait(0.9);
+    EXPECT_TRUE(h.sounding(loop));
+    h.wait(0.2);
+    EXPECT_FALSE(h.sounding(loop));
+    EXPECT_NE(s->tool->position(), away);
+}
+
 TEST_F(ToolJobsTest, APinSetOnceStaysAndTheRowIsDoneWhenEveryPinShows) {
     std::array<engine::Sprite*, 2> pins{s->sprite({300, 300}, false), s->sprite({300, 300}, false)};
     const game::StapleSweep sweep{

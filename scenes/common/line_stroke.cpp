@@ -38,11 +38,11 @@ engine::Action stroked(engine::Node& frame, const LineStroke& stroke, engine::Ve
     }
     moves.push_back(engine::moveTo(stroke.along, stroke.to));
     snip();
-    if (stroke.silence == Silence::AtLineEnd) moves.push_back(stopSounds());
+    if (stroke.silencedAtEnd) moves.push_back(stopSounds());
     const engine::Action way = engine::moveTo(stroke.back, home);
     moves.push_back(stroke.backEase ? way.eased(*stroke.backEase) : way);
     moves.push_back(engine::hide());
-    if (stroke.silence == Silence::AtHome) moves.push_back(stopSounds());
+    if (stroke.silences) moves.push_back(stopSounds());
     if (stroke.homeTurn) moves.push_back(engine::rotateTo(turnAtOnce, *stroke.homeTurn));
     if (atHome) moves.push_back(engine::call(std::move(atHome)));
     return engine::sequence(std::move(moves));

@@ -16,13 +16,6 @@
 
 namespace game {
 
-/// When every sound stops in a stroke: the tool's loop ends there.
-enum class Silence {
-    None,       ///< the level stops its sounds itself
-    AtLineEnd,  ///< as the tool reaches the end of the line
-    AtHome,     ///< as the tool is home
-};
-
 /// One stroke along a line, its points in the scene's space.
 struct LineStroke {
     engine::Vec2 from;
@@ -40,8 +33,9 @@ struct LineStroke {
     engine::Seconds snipTime{0.5};
     std::optional<engine::Ease> backEase{};  ///< the way home eased so
     std::optional<float> homeTurn{};         ///< home and hidden, the tool turns back to this at once
-    bool lineHides = false;  ///< the full reveal hides (an open cut's picture takes its place)
-    Silence silence = Silence::None;
+    bool lineHides = false;      ///< the full reveal hides (an open cut's picture takes its place)
+    bool silences = false;       ///< every sound stops as the tool is home: its loop ends there
+    bool silencedAtEnd = false;  ///< every sound stops as the stroke ends, before the way home
 };
 
 /// Runs the stroke: every frame of `tool` along the line and home, `reveal` (when there is one)

@@ -46,7 +46,6 @@ void placeOnMark(const MarkPlacing& placing) {
         for (engine::Sprite* frame : placing.tool) frame->stopAllActions();
     }
     if (placing.sound) engine::Director::get().audio().play(placing.sound, placing.soundLoops);
-    if (placing.stopsMark) placing.mark.stopAllActions();
     switch (placing.markGoes) {
         case MarkGoes::OutOfSight:
             park(placing.mark, placing.parking);
@@ -69,8 +68,7 @@ void placeOnMark(const MarkPlacing& placing) {
     for (engine::Sprite* frame : placing.tool) {
         if (placing.hop <= engine::Seconds{0}) {
             frame->setPosition(rest);
-            if (placing.landed.size() == 1) frame->run(placing.landed.front());
-            if (placing.landed.size() > 1) frame->run(engine::sequence(placing.landed));
+            if (!placing.landed.empty()) frame->run(engine::sequence(placing.landed));
             continue;
         }
         engine::Action hop = engine::jumpTo(placing.hop, rest, placing.height, 1);

@@ -62,7 +62,6 @@ struct MarkPlacing {
     const char* sound = "open_the_popup.mp3";  ///< at the hit; null: none
     bool soundLoops = false;                   ///< the sound loops (a tool that works once there)
     MarkGoes markGoes = MarkGoes::OutOfSight;
-    bool stopsMark = false;         ///< the mark's own actions end first (a target hand that bobs)
     engine::Vec2 parking = parked;  ///< where a parked mark goes
     // --- the step ---
     HintHand* hint = nullptr;  ///< stopped at the hit; null: the level's hint stays as it is

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
@@ -297,8 +298,8 @@ bool LegSurgery::placeStitchGun(Vec2 p) {
                       .mark = *targetHand,
                       .rest = at(*this, gunPlacedAt),
                       .hop = 0s,
-                      .sound = "bubble_pop 2.mp3",
-                      .stopsMark = true,
+                      .sound = nullptr,
+                      .markGoes = MarkGoes::OutOfSight,
                       .code = &stepCode,
                       .placed = code(Step::StitchSweep)},
                      p)) {
@@ -307,6 +308,8 @@ bool LegSurgery::placeStitchGun(Vec2 p) {
     stitchGunState = static_cast<int>(Gun::Placed);
     hintMode = dragHint;
     itemCounter = 0;
+    play("bubble_pop 2.mp3");
+    targetHand->stopAllActions();
     hintStart = toolInUse->position() + gunHintBy;
     hintEnd = toolInUse->position() + gunHintEndBy;
     arm("TouchMethod", 0.5s);
@@ -335,7 +338,7 @@ bool LegSurgery::sweepStitches(Vec2 p) {
     tipProbe->setVisible(false);
     tipProbe->setLocalZOrder(hintOverWork);
     tipProbe->setPosition({at(*this, {stitchProbeX, 0}).x, p.y + stitchProbeBelow * units.fy});
-    // Each stitch is set once; the gun has no firing frame, and its noise is resumed above.
+    // A mark shows once: the sweep passes over the stitches already set.
     itemCounter += static_cast<int>(staplesUnderTip(
         {.gun = std::span(&toolInUse, 1), .tip = *tipProbe, .marks = stitchMarks, .loop = 0, .once = true}));
     if (itemCounter < static_cast<int>(stitchMarks.size())) return false;
@@ -367,7 +370,6 @@ bool LegSurgery::placePlaster(Vec2 p) {
                       .hop = 0s,
                       .sound = "bubble_pop 2.mp3",
                       .markGoes = MarkGoes::Hidden,
-                      .stopsMark = true,
                       .code = &stepCode,
                       .placed = code(Step::PlasterTaps)},
                      p)) {
@@ -375,6 +377,7 @@ bool LegSurgery::placePlaster(Vec2 p) {
     }
     hintMode = tapHint;
     itemCounter = 0;
+    targetHand->stopAllActions();
     hintHand->setLocalZOrder(hintOverWork);
     hintStart = toolInUse->position() + plasterHintBy;
     toolPanel->setPosition({toolPanel->position().x, at(*this, {0, -500}).y});

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 #include "engine/director.h"
 #include "scenes/common/line_stroke.h"
@@ -58,12 +59,10 @@ constexpr float openShare = 0.33f;
 
 // --- the bone cut, the wire, the holes and the screws -------------------------------------------------
 
-// The saw's stops along a bone cut, to and fro.
-constexpr std::size_t sawStops = 5;
 struct BonePass {
     Vec2 handTo;
     std::size_t line;
-    std::array<Vec2, sawStops> strokes;
+    std::array<Vec2, 5> strokes;
 };
 constexpr std::array<BonePass, 2> bonePasses{{
     {{397.2f, 417.4f},
@@ -101,37 +100,34 @@ void loopOnce(const char* file) { engine::Director::get().audio().play(file, tru
 // Scales a node sideways to `kx` in 0.5 s, keeping its height.
 engine::Action widthTo(const engine::Node& n, float kx) { return engine::scaleTo(0.5s, kx, n.scaleY()); }
 
-// The tool on the target hand draws the line of `cut`: it runs from the start to the end, its
-// sounds stop, and it goes home.
+// Draws the line of `cut` with the tool: held by its end, it meets the target hand, runs from the
+// line's start to its end and goes home.
 bool drawLine(L& s, Vec2 p, const LineCut& cut) {
     if (!placeOnMark({.tool = std::span(&s.toolInUse, 1),
                       .mark = *s.targetHand,
                       .grip = at(s, cut.fromFinger),
                       .sound = "bubble_pop 2.mp3",
                       .markGoes = MarkGoes::Hidden,
-                      .stopsMark = true,
                       .code = &s.stepCode,
                       .placed = code(cut.next)},
                      p)) {
         return false;
     }
     loopOnce(cut.sound);
+    s.targetHand->stopAllActions();
     const bool marking = cut.next == Step::Cutter;
+    if (!marking) {
+        s.markLine->setMidpoint({1, 0});
+        s.markLine->run(engine::progressTo(lineTime, 0));
+    }
     strokeLine(std::span(&s.toolInUse, 1), marking ? s.markLine : s.cutLine,
                {.from = at(s, cut.start),
                 .to = at(s, cut.end),
                 .along = lineTime,
                 .backEase = engine::Ease::BackIn,
-                .silence = Silence::AtLineEnd},
+                .silencedAtEnd = true},
                s.toolHome);
-    if (marking) {
-        s.markerThumb->run(showAfter(3.5s));
-    } else {
-        // The pen's line gives way to the cut from its far end.
-        s.markLine->setMidpoint({1, 0});
-        s.markLine->run(engine::progressTo(lineTime, 0));
-        s.cutterThumb->run(showAfter(3.5s));
-    }
+    (marking ? s.markerThumb : s.cutterThumb)->run(showAfter(3.5s));
     praiseAt(s, s.markLine->position(), 3.5s);
     s.arm("ToolOut", 4s);
     return true;
@@ -161,26 +157,31 @@ std::optional<std::size_t> holeMet(const L& s, const engine::Node& tool, Due due
 
 bool LegSurgery::scanLeg(Vec2 p) {
     toolInUse->setRotation(0);
-    toolInUse->setPosition(p);
-    tipProbe->setPosition(p);
     xray.lens->setPosition(p);
-    if (!touches(*tipProbe, *targetHand)) return false;
-    loopOnce("targetDetected.mp3");
-    stepCode = code(Step::Marker);
     const Vec2 crack = at(*this, crackAt);
-    xray.lens->setPosition(crack);
-    toolInUse->setPosition(crack);
     const float k = units.scale();
     const Vec2 home = toolHome;
-    toolInUse->run(engine::sequence(
-        engine::scaleTo(0.25s, 1.1f * k), engine::scaleTo(0.25s, k), engine::scaleTo(0.25s, 1.1f * k),
-        engine::scaleTo(0.25s, k), stopSounds(),
-        engine::together(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::rotateTo(0.5s, 0)),
-        engine::hide()));
-    xray.lens->run(engine::sequence(
-        engine::delay(1s),
-        engine::together(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::rotateTo(0.5s, 0)),
-        engine::hide()));
+    const engine::Action homeTurning =
+        engine::together(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::rotateTo(0.5s, 0));
+    // The machine's window stays on the crack while the machine pulses there.
+    if (!placeOnMark({.tool = std::span(&toolInUse, 1),
+                      .mark = *targetHand,
+                      .tip = tipProbe,
+                      .rest = crack,
+                      .hop = 0s,
+                      .landed = {engine::scaleTo(0.25s, 1.1f * k), engine::scaleTo(0.25s, k),
+                                 engine::scaleTo(0.25s, 1.1f * k), engine::scaleTo(0.25s, k), stopSounds(),
+                                 homeTurning, engine::hide()},
+                      .sound = "targetDetected.mp3",
+                      .soundLoops = true,
+                      .markGoes = MarkGoes::Stays,
+                      .code = &stepCode,
+                      .placed = code(Step::Marker)},
+                     p)) {
+        return false;
+    }
+    xray.lens->setPosition(crack);
+    xray.lens->run(engine::sequence(engine::delay(1s), homeTurning, engine::hide()));
     scannerThumb->run(showAfter(1.5s));
     praiseAt(*this, targetHand->position() + scanSparkleBy, 1.5s);
     arm("ToolOut", 2s);
@@ -192,7 +193,7 @@ bool LegSurgery::drawMark(Vec2 p) { return drawLine(*this, p, markerLine); }
 bool LegSurgery::cutMark(Vec2 p) { return drawLine(*this, p, cutterLine); }
 
 bool LegSurgery::placeOpener(Vec2 p) {
-    // The opener snaps into the cut, settles and gives way to the placed opener it taps open.
+    // It stays where it lands, hidden, as the tap target of the opening; the placed opener shows.
     if (!placeOnMark({.tool = std::span(&toolInUse, 1),
                       .mark = *targetHand,
                       .rest = at(*this, openerRestsAt),
@@ -200,13 +201,13 @@ bool LegSurgery::placeOpener(Vec2 p) {
                       .landed = {engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1), engine::hide()},
                       .sound = "bubble_pop 2.mp3",
                       .markGoes = MarkGoes::Hidden,
-                      .stopsMark = true,
                       .code = &stepCode,
                       .placed = code(Step::OpenerTaps)},
                      p)) {
         return false;
     }
     hintMode = tapHint;
+    targetHand->stopAllActions();
     hintStart = at(*this, openerTapHint);
     if (!placedOpener) placedOpener = addChild(engine::make<engine::Sprite>("KVTJ_iopner_use.png"), 2);
     placedOpener->setPosition(toolInUse->position());
@@ -256,29 +257,29 @@ bool LegSurgery::cutBone(Vec2 p) {
                       .sound = "cutter_1.mp3",
                       .soundLoops = true,
                       .markGoes = MarkGoes::Hidden,
-                      .stopsMark = true,
                       .code = &stepCode,
                       .placed = code(Step::Wire)},
                      p)) {
         return false;
     }
     const int pass = ++itemCounter;
+    targetHand->stopAllActions();
     secondChipParticle->run(engine::sequence(engine::show(), engine::delay(4s), engine::hide()));
     const BonePass& b = bonePasses[pass == 1 ? 0 : 1];
     targetHand->setPosition(at(*this, b.handTo));
     bobAgain(*this);
     boneCutLines[b.line]->run(engine::fadeTo(4s, 255));
-    // The saw goes to and fro along the cut; after the first pass the cutter is due again.
-    std::array<Vec2, sawStops - 2> between{};
-    for (std::size_t i = 0; i < between.size(); ++i) between[i] = at(*this, b.strokes[i + 1]);
+    std::array<Vec2, 3> through{};
+    for (std::size_t i = 0; i < through.size(); ++i) through[i] = at(*this, b.strokes[i + 1]);
+    std::function<void()> atHome;
+    if (pass == 1) atHome = [this] { stepCode = code(Step::BoneCutter); };
     strokeLine(std::span(&toolInUse, 1), nullptr,
                {.from = at(*this, b.strokes.front()),
                 .to = at(*this, b.strokes.back()),
-                .through = between,
+                .through = through,
                 .backEase = engine::Ease::BackIn,
-                .silence = Silence::AtLineEnd},
-               toolHome,
-               pass == 1 ? std::function<void()>([this] { stepCode = code(Step::BoneCutter); }) : nullptr);
+                .silencedAtEnd = true},
+               toolHome, std::move(atHome));
     if (pass == 1) {
         arm("TouchMethod", 4.5s);
     } else {
@@ -306,12 +307,12 @@ bool LegSurgery::placeWire(Vec2 p) {
                       .landed = {engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1)},
                       .sound = "bubble_pop 2.mp3",
                       .markGoes = MarkGoes::Hidden,
-                      .stopsMark = true,
                       .code = &stepCode,
                       .placed = code(Step::WireTaps)},
                      p)) {
         return false;
     }
+    targetHand->stopAllActions();
     lowerBonePiece->run(showAfter(0.5s));
     toolPanel->setLocalZOrder(panelOverWound);
     hintMode = tapHint;
