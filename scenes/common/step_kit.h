@@ -27,6 +27,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -166,18 +167,39 @@ struct EndRow {
     void (S::*end)() = nullptr;
 };
 
-/// A step's hint: a drag from `start` to `end`, or a tap on `start`, as design points.
+/// What a hint hand shows: a drag from one point to another, or a tap on one point.
+enum class HintKind { Drag, Tap };
+
+/// What a hint row is found by: the waiting code of its step, or, in a panel-stage scene, the
+/// hint's name in the scene's own enum of hints (0 none).
+struct HintKey {
+    int value = 0;
+    constexpr HintKey() = default;
+    constexpr HintKey(int code) : value(code) {}
+    template <class E>
+    requires std::is_enum_v<E>
+    constexpr HintKey(E name) : value(static_cast<int>(name)) {}
+    friend constexpr bool operator==(HintKey, HintKey) = default;
+};
+
+/// A step's hint: a drag from `start` to `end`, or a tap on `start`, as design points. One row
+/// type for both kinds of scene: a thumbnail-step level finds it by the waiting code it is due
+/// at; a panel-stage scene calls it by its name, as `panel::handAction` does, and its hand takes
+/// `turn` and `back`.
 struct HintRow {
-    enum class Kind { Drag, Tap };
-    int waiting = 0;
-    Kind kind = Kind::Drag;
+    using Kind = HintKind;
+    HintKey waiting{};  ///< the step code it is due at, or the hint's name
     engine::Vec2 start{};
     engine::Vec2 end{};
+    float turn = -90;           ///< the hand's turn on a panel stage's drag
+    engine::Seconds back{0.3};  ///< the hand's way back to the start on a panel stage's drag
     /// The points a drag passes between its start and its end.
     std::vector<engine::Vec2> turns{};
+    Kind kind = Kind::Drag;
     /// `AnyStep`: due whatever the code, while `when` says it is.
     Due due = Due::AtStep;
-    /// Due only while this holds (which of a step's tools is due); empty: always.
+    /// Due only while this holds (which of a step's tools is due, or which of two steps a waiting
+    /// code means); empty: always.
     std::function<bool()> when{};
     /// What the hint shows besides as it comes: a mark that pulses, tools that show again.
     std::function<void()> also{};
@@ -192,8 +214,9 @@ struct Cue {
     engine::Vec2 lands{};
 };
 
-/// A step's arrival: its tools and markers come, its hint starts at `hintAt` (when the step has a
-/// hint row), and its waiting code is written at `dueAt`.
+/// A step's arrival (`arrive`): its tools and markers come, `then` schedules what is not a node's
+/// move (the arrival's sounds), its hint starts at `hintAt` (when the step has a hint row), and
+/// its waiting code is written at `dueAt`.
 ///
 /// A level whose steps hand over to the next arrival (`arriveFrom`) gives instead the hand-over
 /// code `from` it comes at: its waiting code is written at once, then `then` runs and the cues
@@ -205,6 +228,8 @@ struct ArrivalRow {
     engine::Seconds dueAt{0};
     int from = 0;
     std::function<void()> then{};
+    /// A further condition, for a waiting code that means two steps.
+    std::function<bool()> when{};
 };
 
 /// Every row of a stretch, or of a level's whole table.
@@ -285,6 +310,9 @@ struct Wiring {
     /// with `backSound` at the release.
     const char* landSound = nullptr;
     bool releasesEvery = false;  ///< every due fly-back row flies, not only the first
+    /// The touch lock: while it is set no pick-up or tap is due, and every pick-up by data sets
+    /// it; the level's timer opens it again. Null: the level has none.
+    int S::*lock = nullptr;
 };
 
 /// The dispatcher: a member of the scene, wired to it once, run with the level's table.
@@ -296,6 +324,7 @@ public:
     /// The due step's pick-up or tap; true when a row took the touch. Each row reads the step
     /// code afresh, and no row writes a value a later one waits for: one touch, one step.
     bool pickUp(const Rows<S>& rows, engine::Vec2 p) {
+        if (w_.lock && s_.*w_.lock != 0) return false;
         bool took = false;
         for (const PickUpRow<S>& row : rows.pickUps) {
             if (row.due == Due::AtStep && code() != row.waiting) continue;
@@ -354,13 +383,22 @@ public:
         return nullptr;
     }
 
+    /// The hint row of the waiting code `waiting` after `wait`, as the level's hint hand takes it;
+    /// true when the step has one.
+    bool hintAfter(const Rows<S>& rows, int waiting, engine::Seconds wait) {
+        const HintRow* hint = hintOf(rows, waiting);
+        if (!hint || !w_.showHint) return false;
+        (s_.*w_.showHint)(*hint, wait);
+        return true;
+    }
+
     /// The arrival of the step whose waiting code is `waiting`, if a row has one; true when one ran.
     bool arrive(const Rows<S>& rows, int waiting) {
         for (const ArrivalRow& row : rows.arrivals) {
-            if (row.waiting != waiting) continue;
+            if (row.waiting != waiting || (row.when && !row.when())) continue;
             for (const Cue& cue : row.cues) cue.node->run(cue.move);
-            const HintRow* hint = hintOf(rows, waiting);
-            if (hint && w_.showHint) (s_.*w_.showHint)(*hint, row.hintAt);
+            if (row.then) row.then();
+            hintAfter(rows, waiting, row.hintAt);
             s_.run(setCodeAfter(row.dueAt, s_.*w_.code, row.waiting));
             return true;
         }
@@ -421,6 +459,7 @@ private:
         settle();
         for (engine::Node* node : t.stopped) node->stopAllActions();
         s_.*w_.code = row.inHand;
+        if (w_.lock) s_.*w_.lock = 1;
         // A hint still waiting to start goes with the running one.
         if (w_.hint) (s_.*w_.hint).stop();
         play(w_.pickSound);

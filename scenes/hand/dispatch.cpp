@@ -1,8 +1,9 @@
 // The touch's way through the treatment: the step kit runs the table's rows, one pick-up or tap a
 // touch, one drag walk a move and one release a lift.
 
+#include "scenes/common/scene_kit.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 
 namespace game {
 
@@ -28,10 +29,14 @@ void Hand_Surgery::releaseTool() {
 void Hand_Surgery::replayDragHint() { GenRightPointer_Method(hand::dragHint); }
 
 void Hand_Surgery::showHint(const steps::HintRow& row, engine::Seconds wait) {
+    // The points stay for `replayDragHint` and the level's own hints.
     if (row.kind == steps::HintRow::Kind::Tap) {
-        hand::tapHintAfter(*this, row.start, wait);
+        hintTap = at(*this, row.start);
+        hintAfter(wait, hand::tapHint);
     } else {
-        hand::dragHintAfter(*this, row.start, row.end, wait);
+        hintStart = at(*this, row.start);
+        hintEnd = at(*this, row.end);
+        hintAfter(wait, hand::dragHint);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
 
 namespace game {
@@ -36,14 +36,12 @@ constexpr Vec2 staplingHintEnd{413.999f, 430.873f};
 // The gun slides on a narrow track along the cut; the tip, 60 above the finger, follows the
 // finger's height freely. The tests read one bound and set another, a little inside it.
 constexpr Vec2 stapleTipOffset{-20, 60};
-struct Track {
-    float lowTest, low;
-    float highTest, high;
-};
-constexpr Track trackY{326.31f, 326, 690, 689};
-constexpr Track trackX{414.799f, 414, 424.799f, 424};
-constexpr float tipXAtLow = 385;
-constexpr float tipXAtHigh = 395;
+constexpr GunTrack gunTrack{.low = {326.31f, 326},
+                            .high = {690, 689},
+                            .left = {414.799f, 414},
+                            .right = {424.799f, 424},
+                            .tipAtLeft = 385,
+                            .tipAtRight = 395};
 
 constexpr int tapeOrder = 10;
 constexpr int tapeChooserOrder = 11;
@@ -65,28 +63,6 @@ constexpr std::size_t hiddenBackNail = 3;  // nail 4 is the trimmed nail: it sho
 constexpr Vec2 backGlassHintStart{412.799f, 62.197f};
 constexpr Vec2 backGlassHintEnd{511.199f, 336.225f};
 
-// Puts the gun's frames back on their track and the tip beside it, one test after the other.
-void holdOnTrack(Hand_Surgery& s) {
-    const DesignUnits& u = s.units;
-    auto frames = [&](auto set) {
-        for (engine::Sprite* frame : s.stapleGunUse) set(*frame);
-    };
-    const auto y = [&] { return s.stapleGunUse[0]->position().y; };
-    const auto x = [&] { return s.stapleGunUse[0]->position().x; };
-    if (y() <= trackY.lowTest * u.fy)
-        frames([&](engine::Node& f) { f.setPosition({f.position().x, trackY.low * u.fy}); });
-    if (y() >= trackY.highTest * u.fy)
-        frames([&](engine::Node& f) { f.setPosition({f.position().x, trackY.high * u.fy}); });
-    if (x() <= trackX.lowTest * u.fx) {
-        frames([&](engine::Node& f) { f.setPosition({trackX.low * u.fx, f.position().y}); });
-        s.stapleGunTip->setPosition({tipXAtLow * u.fx, s.stapleGunTip->position().y});
-    }
-    if (x() >= trackX.highTest * u.fx) {
-        frames([&](engine::Node& f) { f.setPosition({trackX.high * u.fx, f.position().y}); });
-        s.stapleGunTip->setPosition({tipXAtHigh * u.fx, s.stapleGunTip->position().y});
-    }
-}
-
 }  // namespace
 
 hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
@@ -97,6 +73,8 @@ hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
     r.hints.push_back({.waiting = code(Step::Stapling), .start = staplingHintStart, .end = staplingHintEnd});
     r.arrivals.push_back({.waiting = code(Step::FingerTape), .hintAt = 3s, .dueAt = 3.1s});
     r.hints.push_back({.waiting = code(Step::FingerTape), .start = tapeHintStart, .end = tapeHintEnd});
+    // The tape's chooser opens over the finger; it waits for a tap with no hint.
+    r.arrivals.push_back({.waiting = code(Step::TapeChooser), .dueAt = 3.1s});
     // The tape is chosen and the hand turns over: the front goes, the back and everything on it
     // shows, and the tweezers come for the back glass.
     steps::ArrivalRow turn{.waiting = code(Step::BackGlass),
@@ -147,7 +125,7 @@ bool Hand_Surgery::placeGun(Vec2 p) {
                       .partnerRest = at(*this, gunTipOnCut),
                       .hint = &hint,
                       .code = &stepCode,
-                      .placed = code(Step::StapleGun) + 2},
+                      .placed = busy(Step::StapleGun)},
                      p)) {
         return false;
     }
@@ -159,17 +137,13 @@ bool Hand_Surgery::placeGun(Vec2 p) {
 
 bool Hand_Surgery::staple(Vec2 p) {
     followFinger(stapleGunUse, *stapleGunTip, p, at(*this, stapleTipOffset));
-    holdOnTrack(*this);
+    holdOnTrack(stapleGunUse, *stapleGunTip, gunTrack, units);
     return stapleUnderTip({stapleGunUse, *stapleGunTip, stitches, staplerLoopId});
 }
 
 bool Hand_Surgery::closeStaples(Vec2) {
-    if (!rowStapled(stitches)) return false;
-    closeRow(stitches);
+    if (!endSweep({stapleGunUse, *stapleGunTip, stitches, staplerLoopId}, toolHome)) return false;
     stepCode = code(Step::StaplingDone);
-    engine::Director::get().audio().stop(staplerLoopId);
-    for (engine::Sprite* frame : stapleGunUse)
-        frame->run(engine::sequence(flyHome(toolHome, 1s), engine::hide()));
     stapleGunThumb->run(toolDeparture(1s, true));
     fingerTapeThumb->setLocalZOrder(tapeOrder);
     fingerTapeUse->setLocalZOrder(tapeOrder);
@@ -206,7 +180,7 @@ bool Hand_Surgery::placeTape(Vec2 p) {
             engine::sequence(engine::delay(2s), engine::scaleTo(1s, ds).eased(engine::Ease::BackOut)));
     run(soundAfter(1s, "open_the_popup.mp3"));
     run(soundAfter(2s, "Pachhu_gayu.mp3"));
-    run(setCodeAfter(3.1s, stepCode, code(Step::TapeChooser)));
+    kit.arrive(table, code(Step::TapeChooser));
     scheduleTimer("Etc_Method", 1s);
     return true;
 }
@@ -217,7 +191,7 @@ bool Hand_Surgery::chooseTape(Vec2 p) {
     if (chosen == tapeDesigns.end()) return false;
     const int design = static_cast<int>(chosen - tapeDesigns.begin()) + 1;
     const DesignUnits& u = units;
-    stepCode = code(Step::TapeChooser) + 1;
+    stepCode = answered(Step::TapeChooser);
     hint.stop();
     play("button_touch_Wood.mp3");
     // The tape chooser has no backdrop of its own (the finger pop-up's stays behind it until the

@@ -10,8 +10,8 @@
 #include "scenes/common/line_stroke.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
+#include "scenes/shoulder/panel_moves.h"
 #include "scenes/shoulder/shoulder_surgery.h"
-#include "scenes/shoulder/step_kit.h"
 #include "scenes/shoulder/stretches.h"
 
 namespace game {
@@ -126,7 +126,7 @@ bool Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
         return false;
     }
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
-    strokeLine(*markerInUse, markerLine,
+    strokeLine(std::span(&markerInUse, 1), markerLine,
                {.from = at(*this, markerFrom) + markerFromNudge,
                 .to = at(*this, markerTo) + markerToNudge,
                 .along = drawing,
@@ -162,7 +162,7 @@ bool Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
     // The cut takes the drawn line's place.
     markerLine->run(engine::scaleTo(markerGone, 0));
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
-    strokeLine(*cutterInUse, cutLine,
+    strokeLine(std::span(&cutterInUse, 1), cutLine,
                {.from = at(*this, cutterFrom) + cutterNudge,
                 .to = at(*this, cutterTo) + cutterNudge,
                 .along = drawing,

@@ -6,8 +6,8 @@
 #include "scenes/common/line_stroke.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
+#include "scenes/shoulder/panel_moves.h"
 #include "scenes/shoulder/shoulder_surgery.h"
-#include "scenes/shoulder/step_kit.h"
 #include "scenes/shoulder/stretches.h"
 
 namespace game {
@@ -70,7 +70,7 @@ bool Shoulder_surgery::cutPlaster(engine::Vec2 p) {
     // The snipping stops, the panel shows and the finale starts in one call: a stop of the
     // scissors' actions ahead of a separate call would cancel that call, and the level would
     // never end.
-    strokeLine(*scissorsInUse, nullptr,
+    strokeLine(std::span(&scissorsInUse, 1), nullptr,
                {.from = at(*this, cutFrom), .to = at(*this, cutTo), .along = cutting, .back = homeFlight},
                savedPosition, [this] {
                    scissorsInUse->stopAllActions();

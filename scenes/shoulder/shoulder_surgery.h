@@ -27,7 +27,7 @@
 #include "scenes/common/step_rows.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/xray_window.h"
-#include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/panel_moves.h"
 #include "shell/design_units.h"
 
 namespace game {
