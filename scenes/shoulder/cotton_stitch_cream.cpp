@@ -41,7 +41,6 @@ using shoulder::full;
 
 constexpr Vec2 capAside{232.8f, 61.3f};
 using shoulder::homeFlight;
-using shoulder::loadedAway;
 
 // The thumbnail that stands for the loop sound stays hidden while the tool works.
 engine::Action keepHidden() { return engine::forever(engine::sequence(engine::delay(0.1s), engine::hide())); }
