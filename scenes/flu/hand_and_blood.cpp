@@ -58,10 +58,6 @@ bool FlueCareVIew::tapHandZone(engine::Vec2 p) {
     });
 }
 
-bool FlueCareVIew::pickScissorCotton(engine::Vec2 p) {
-    return pickFromThumb(*scissorCottonThumb, *scissorCottonTool, p, "rubbing_soap.mp3", toolLoopId);
-}
-
 bool FlueCareVIew::rubScissorCotton(engine::Vec2 p) {
     rubMove(*scissorCottonTool, p, cottonProbe, cottonProbeScale);
     auto& audio = engine::Director::get().audio();
@@ -85,8 +81,6 @@ bool FlueCareVIew::rubScissorCotton(engine::Vec2 p) {
         [this] { toolsComes(flu::Stage::BloodSample); });
     return true;
 }
-
-bool FlueCareVIew::pickSyringe(engine::Vec2 p) { return pickTool(*syringe, p); }
 
 bool FlueCareVIew::dragSyringe(engine::Vec2 p) {
     stopHint();
@@ -113,8 +107,8 @@ flu::Stretch flu::handAndBlood(FlueCareVIew& scene) {
     Rows& r = stretch.rows;
     pick(r, &S::tapBlanket);
     pick(r, &S::tapHandZone);
-    pick(r, &S::pickScissorCotton);
-    pick(r, &S::pickSyringe);
+    take(r, fromThumb(scene.scissorCottonThumb, scene.scissorCottonTool, &S::toolLoopId, "rubbing_soap.mp3"));
+    take(r, own(scene.syringe));
     drag(r, held<&S::scissorCottonTool>, &S::rubScissorCotton);
     drag(r, held<&S::syringe>, &S::dragSyringe);
     flyBack(

@@ -146,7 +146,7 @@ void endBackDust(Hand_Surgery& s) {
     s.backCottonUse[0]->run(toolArrival(2s));
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
-    s.kit.arrive(s.table, code(Step::BackBlood));
+    s.arrive(Step::BackBlood);
 }
 
 void endBackBlood(Hand_Surgery& s) {
@@ -160,7 +160,7 @@ void endBackBlood(Hand_Surgery& s) {
     s.backCreamTubeThumb->run(toolArrival(2s));
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
-    s.kit.arrive(s.table, code(Step::BackCream));
+    s.arrive(Step::BackCream);
 }
 
 void endNailDirt(Hand_Surgery& s) {
@@ -172,7 +172,7 @@ void endNailDirt(Hand_Surgery& s) {
     s.dustPatchBar->run(barOut(1s));
     s.extraPartsCutterThumb->run(toolArrival(2s));
     s.scheduleTimer("Etc_Method", 1s);
-    s.kit.arrive(s.table, code(Step::ExtraParts));
+    s.arrive(Step::ExtraParts);
 }
 
 // --- creams -------------------------------------------------------------------------------------
@@ -260,7 +260,7 @@ void healBackWounds(Hand_Surgery& s) {
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, 11.5s});
     s.backMagnifierThumb->run(toolArrival(14s));
     s.nailRing->run(showAfter(15s));
-    s.kit.arrive(s.table, code(Step::BackMagnifier));
+    s.arrive(Step::BackMagnifier);
 }
 
 void chooseDesign(Hand_Surgery& s, std::size_t k, int design) {
@@ -299,7 +299,7 @@ void closeExtraParts(Hand_Surgery& s) {
     s.extraPartsCutterThumb->run(toolDeparture(2.2s));
     s.nailCutter[0]->run(toolArrival(3.2s));
     s.nailPopupRing->run(showAfter(2.2s));
-    s.kit.arrive(s.table, code(Step::NailCutter));
+    s.arrive(Step::NailCutter);
 }
 
 constexpr Vec2 nailCutterTipOffset{-60, -30};
@@ -448,7 +448,7 @@ bool Hand_Surgery::magnifyNail(Vec2 p) {
     progressFrame->run(barIn(2s));
     scheduleTimer("ToolCome_Sound", 1s);
     scheduleTimer("ToolBack_Sound", 2s);
-    kit.arrive(table, code(Step::NailDirt));
+    arrive(Step::NailDirt);
     return true;
 }
 

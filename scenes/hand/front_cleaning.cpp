@@ -106,7 +106,7 @@ void runCut(Hand_Surgery& s, const Cut& cut) {
 // The glass is out: the stones' rings come, and the tweezers stay on the panel for them.
 void closeToStones(Hand_Surgery& s, const hand::TweezersJob& job) {
     s.stepCode = code(job.waiting) + 3;
-    s.kit.arrive(s.table, code(job.next));
+    s.arrive(job.next);
 }
 
 // The stones are out: the tweezers leave, the tissue and the bar come, and the dust is pointed at.
@@ -186,7 +186,7 @@ bool Hand_Surgery::cutFirst(Vec2 p) {
     hitRing(*this, *bandageRings[0]);
     stepCode = code(Step::FirstCutDone);
     runCut(*this, firstCut);
-    kit.arrive(table, code(Step::SecondCut));
+    arrive(Step::SecondCut);
     return true;
 }
 
@@ -196,7 +196,7 @@ bool Hand_Surgery::cutSecond(Vec2 p) {
     hitRing(*this, *bandageRings[1]);
     stepCode = code(Step::SecondCutDone);
     runCut(*this, secondCut);
-    kit.arrive(table, code(Step::GlassShards));
+    arrive(Step::GlassShards);
     return true;
 }
 

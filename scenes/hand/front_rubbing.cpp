@@ -105,7 +105,7 @@ void endDust(Hand_Surgery& s) {
     s.cottonUse[0]->run(toolArrival(2s));
     s.scheduleTimer("ToolBack_Sound", 1s);
     s.scheduleTimer("ToolCome_Sound", 2s);
-    s.kit.arrive(s.table, code(Step::FrontBlood));
+    s.arrive(Step::FrontBlood);
 }
 
 // The bar is full before the last stain is quite gone; it is wiped out and bursts next move.
@@ -119,7 +119,7 @@ void endBlood(Hand_Surgery& s) {
     s.creamTubeThumb->run(toolArrival(2s));
     s.scheduleTimer("ToolBack_Sound", 1s);
     s.scheduleTimer("ToolCome_Sound", 2s);
-    s.kit.arrive(s.table, code(Step::FrontCreamTube));
+    s.arrive(Step::FrontCreamTube);
 }
 
 // The cream is rubbed in; a last blob that is not quite gone stays, faint, on its cut.
@@ -140,7 +140,7 @@ void endCream(Hand_Surgery& s) {
     s.frontBandAids[0]->run(toolArrival(2s));
     s.scheduleTimer("ToolCome_Sound", 2s);
     s.scheduleTimer("ToolBack_Sound", 3s);
-    s.kit.arrive(s.table, code(Step::BandAid1));
+    s.arrive(Step::BandAid1);
 }
 
 // --- the cream tube ---------------------------------------------------------------------------

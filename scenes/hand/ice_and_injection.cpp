@@ -149,7 +149,7 @@ bool Hand_Surgery::openIceBag(Vec2 p) {
     trayTaps = 1;
     iceBagLayer->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut),
                                       engine::scaleTo(0.5s, units.scale())));
-    kit.arrive(table, code(Step::IceTray));
+    arrive(Step::IceTray);
     return true;
 }
 
@@ -179,7 +179,7 @@ bool Hand_Surgery::tapIceTray(Vec2 p) {
     stepCode = code(Step::IceTrayFull);
     scheduleTimer("Etc_Method", 1s);
     iceTrayRing->run(showAfter(2s));
-    kit.arrive(table, code(Step::IceRing));
+    arrive(Step::IceRing);
     return true;
 }
 
@@ -247,7 +247,7 @@ bool Hand_Surgery::coolFingers(Vec2 p) {
     scheduleTimer("Etc_Method", 2s);
     // The close value is written once more later on; the job is closed by then, so nothing changes.
     run(setCodeAfter(4s, stepCode, closed));
-    kit.arrive(table, code(Step::Injection));
+    arrive(Step::Injection);
     return true;
 }
 
@@ -294,7 +294,7 @@ bool Hand_Surgery::inject(Vec2 p) {
     scheduleTimer("Etc_Method", 2s);
     // The close value is written once more later on; the job is closed by then, so nothing changes.
     run(setCodeAfter(3s, stepCode, closed));
-    kit.arrive(table, code(Step::StoneWoundTap));
+    arrive(Step::StoneWoundTap);
     return true;
 }
 

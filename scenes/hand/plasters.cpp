@@ -205,7 +205,7 @@ bool Hand_Surgery::openStonePopup(Vec2 p) {
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
     stoneLayer->run(engine::scaleTo(1s, 1));
-    kit.arrive(table, code(Step::PopupStone1));
+    arrive(Step::PopupStone1);
     return true;
 }
 
@@ -287,7 +287,7 @@ bool Hand_Surgery::chooseStoneWoundDesign(Vec2 p) {
     plaster.run(plasterFalls(plastersOff, units));
     scheduleTimer("ToolBack_Sound", plastersOff);
     xrayMachine->run(toolArrival(12.5s));
-    kit.arrive(table, code(Step::XRay));
+    arrive(Step::XRay);
     return true;
 }
 

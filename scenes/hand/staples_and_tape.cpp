@@ -147,7 +147,7 @@ bool Hand_Surgery::placeGun(Vec2 p) {
     for (engine::Sprite* frame : stapleGunUse)
         frame->run(engine::jumpTo(1s, at(*this, gunOnCut), hopHeight, 1));
     for (engine::Sprite* mark : stitches) mark->setLocalZOrder(marksOrder);
-    kit.arrive(table, code(Step::Stapling));
+    arrive(Step::Stapling);
     scheduleTimer("Etc_Method", 1s);
     return true;
 }
@@ -173,7 +173,7 @@ bool Hand_Surgery::closeStaples(Vec2) {
     for (engine::Sprite* tape : fingerTapes) tape->setLocalZOrder(tapeChooserOrder);
     fingerTapeThumb->run(toolArrival(2s));
     scheduleTimer("Etc_Method", 1s);
-    kit.arrive(table, code(Step::FingerTape));
+    arrive(Step::FingerTape);
     return false;
 }
 
@@ -231,7 +231,7 @@ bool Hand_Surgery::chooseTape(Vec2 p) {
     popupBackdrop->run(hideAfter(13.5s));
     scheduleTimer("View_End_Method", 13.5s);
 
-    kit.arrive(table, code(Step::BackGlass));
+    arrive(Step::BackGlass);
     return true;
 }
 

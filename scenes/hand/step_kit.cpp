@@ -9,7 +9,7 @@
 namespace game::hand {
 
 void parkRing(engine::Sprite& ring) {
-    park(ring, parked);
+    park(ring);
     ring.setVisible(false);
 }
 
