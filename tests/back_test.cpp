@@ -334,6 +334,42 @@ TEST(BackLaser, ALaserHeldExactlyOnTheTurningLineStillFollowsTheFinger) {
     g.h.up();
 }
 
+// The laser has come in over the open bone pop-up and waits on its rest.
+void laserDue(Back& g) {
+    g.m().stepCode = code(Step::Laser);
+    g.m().bonePopup->setScale(1);
+    g.m().laserTool->setPosition(g.at({667.2f, 112.7f}));
+    g.m().laserLine->setPosition(g.at({470.4f, 200.1f}));
+}
+
+TEST(BackLaser, ALaserCaughtOnItsWayHomeKeepsItsBeamBesideIt) {
+    Back g;
+    laserDue(g);
+    const engine::Sprite& laser = *g.s().laserTool;
+    const engine::Sprite& beam = *g.s().laserLine;
+    const Vec2 grip = g.s().toWorldSpace(laser.position());
+    g.h.down(grip);
+    g.h.move(g.at({300, 500}));
+    g.h.move(g.at({290, 500}));
+    const Vec2 beside = beam.position() - laser.position();
+    g.h.up();
+    g.h.wait(0.2);
+    // Caught in mid-air and held still: the beam stays with the laser, not on its own way home.
+    g.h.down(g.s().toWorldSpace(laser.position()));
+    ASSERT_EQ(g.step(), code(Step::LaserInHand));
+    g.h.wait(1);
+    EXPECT_TRUE(beam.isVisible());
+    const Vec2 gap = beam.position() - laser.position() - beside;
+    EXPECT_LT(std::hypot(gap.x, gap.y), 5.0f) << "the beam is " << gap.x << ", " << gap.y << " off the laser";
+    // Let go again, both go back to their rests.
+    g.h.up();
+    g.h.wait(0.7);
+    EXPECT_TRUE(near(laser.position(), g.at({667.2f, 112.7f})));
+    EXPECT_TRUE(near(beam.position(), g.at({470.4f, 200.1f})));
+    EXPECT_FALSE(beam.isVisible());
+    EXPECT_EQ(g.step(), code(Step::Laser));
+}
+
 TEST(BackDust, AKeyThatOpensTheExitPopUpMidRubLetsGoOfTheTissue) {
     Back g;
     ASSERT_EQ(g.playUntil(Step::Dust).end, testkit::Outcome::End::Finished);

@@ -111,15 +111,30 @@ TEST(FileSettings, EveryChangeIsOnDiskWithoutAFlush) {
 TEST(FileSettings, AKillAtAnyMomentLosesNoEarlierValue) {
     Folder folder;
     for (int delayUs : {300, 2000, 7000, 15000, 31000}) {
+        // The kill's moment counts from the child's first whole write, so a busy machine that
+        // is slow to start the child still kills it mid-writing rather than before it begins.
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(started[0]);
             engine::FileSettings settings(folder.str());
             for (int i = settings.getInt("count") + 1;; ++i) {
                 settings.setInt("value" + std::to_string(i), i);
                 settings.setInt("count", i);
+                if (started[1] >= 0) {
+                    const char one = 1;
+                    if (::write(started[1], &one, 1) != 1) ::_exit(1);
+                    ::close(started[1]);
+                    started[1] = -1;
+                }
             }
         }
+        ::close(started[1]);
+        char one = 0;
+        ASSERT_EQ(::read(started[0], &one, 1), 1);
+        ::close(started[0]);
         ::usleep(delayUs);
         ::kill(child, SIGKILL);
         int status = 0;

@@ -9,6 +9,7 @@
 #include "scenes/back/back_surgery.h"
 #include "scenes/back/stretches.h"
 #include "scenes/common/line_stroke.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
@@ -306,11 +307,18 @@ bool Back_Surgery::checkBlood(Vec2) {
 }
 
 bool Back_Surgery::placeStand(Vec2 p) {
-    stand->setPosition(p);
-    if (!touches(*stand, *standZone)) return false;
-    reached(*this, *standZone, BackStep::StandDone);
-    stand->run(engine::sequence(engine::jumpTo(1s, at(*this, standPlace), hopHeight, 1), engine::hide(),
-                                engine::moveTo(2s, at(*this, standAway))));
+    // The stand hops onto the back and gives way to its parts, then goes out of the way.
+    if (!placeOnMark({.tool = std::span(&stand, 1),
+                      .mark = *standZone,
+                      .rest = at(*this, standPlace),
+                      .height = hopHeight,
+                      .landed = {engine::hide(), engine::moveTo(2s, at(*this, standAway))},
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(BackStep::StandDone)},
+                     p)) {
+        return false;
+    }
     for (engine::Sprite* part : standParts) part->run(showAfter(1s));
     for (engine::Sprite* part : timingPair1) part->run(showAfter(1s));
     hintPointC = at(*this, timingTap);

@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "scenes/back/back_surgery.h"
 #include "scenes/back/stretches.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
@@ -170,13 +171,16 @@ bool Back_Surgery::checkBoneMade(Vec2) {
 }
 
 bool Back_Surgery::setNewBone(Vec2 p) {
-    artificialBoneTool->setPosition(p);
-    if (!touches(*artificialBoneTool, *artificialBoneZone)) return false;
-    stepCode = code(BackStep::NewBoneDone);
-    hint.stop();
-    play("open_the_popup.mp3");
-    parkRing(*artificialBoneZone);
-    artificialBoneTool->run(engine::jumpTo(1s, at(*this, newBonePlace), hopHeight, 1));
+    if (!placeOnMark({.tool = std::span(&artificialBoneTool, 1),
+                      .mark = *artificialBoneZone,
+                      .rest = at(*this, newBonePlace),
+                      .height = hopHeight,
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(BackStep::NewBoneDone)},
+                     p)) {
+        return false;
+    }
     scheduleTimer("Touchwood_Sound", 1s);
     after(*this, 1s, [this] { secondBonePicture->setGlobalZOrder(boneLipOrder); });
     hintHand->setGlobalZOrder(hintOverNerves);

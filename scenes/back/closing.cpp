@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "scenes/back/back_surgery.h"
 #include "scenes/back/stretches.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/staples.h"
 #include "scenes/common/timing_game.h"
@@ -168,15 +169,18 @@ bool Back_Surgery::tapSecondTiming(Vec2 p) {
 }
 
 bool Back_Surgery::placeStapleGun(Vec2 p) {
-    for (engine::Sprite* frame : stapleGunUse) frame->setPosition(p);
-    if (!touches(*stapleGunUse[0], *stapleRing)) return false;
-    hint.stop();
-    stepCode = code(BackStep::StapleGunPlaced);
-    play("open_the_popup.mp3");
-    parkRing(*stapleRing);
-    stapleGunProbe->run(engine::jumpTo(1s, at(*this, gunProbeAtTop), hopHeight, 1));
-    for (engine::Sprite* frame : stapleGunUse)
-        frame->run(engine::jumpTo(1s, at(*this, gunAtTop), hopHeight, 1));
+    if (!placeOnMark({.tool = stapleGunUse,
+                      .mark = *stapleRing,
+                      .rest = at(*this, gunAtTop),
+                      .height = hopHeight,
+                      .partner = stapleGunProbe,
+                      .partnerRest = at(*this, gunProbeAtTop),
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(BackStep::StapleGunPlaced)},
+                     p)) {
+        return false;
+    }
     dragHintAfter(*this, sweepHintStart, sweepHintEnd, 1s);
     run(setCodeAfter(1.1s, stepCode, code(BackStep::Stapling)));
     return true;
@@ -239,21 +243,26 @@ bool Back_Surgery::checkStaples(Vec2) {
 }
 
 bool Back_Surgery::layBandage(Vec2 p) {
-    bandageRoll->setPosition(p);
     const int k = (stepCode - code(BackStep::FirstBandage)) / codesPerBandage;
     if (k < 0 || k >= bandageCount) return false;
     const auto i = static_cast<std::size_t>(k);
-    if (!touches(*bandageRoll, *bandageRings[i])) return false;
     const Bandage& b = bandages[i];
-    hint.stop();
-    stepCode = bandageWaiting(k) + 2;
-    play("open_the_popup.mp3");
-    parkRing(*bandageRings[i]);
-    std::vector<engine::Action> roll{engine::jumpTo(0.5s, at(*this, b.start), hopHeight, 1),
-                                     engine::moveTo(1s, at(*this, b.end)), engine::moveTo(1s, toolHome),
-                                     engine::hide()};
-    if (b.roll != RollAfter::Unchanged) roll.push_back(engine::flipX(b.roll == RollAfter::Mirrored));
-    bandageRoll->run(engine::sequence(std::move(roll)));
+    // The roll lands on the bandage's start and rolls it out to its end, then goes home.
+    std::vector<engine::Action> rollsOn{engine::moveTo(1s, at(*this, b.end)), engine::moveTo(1s, toolHome),
+                                        engine::hide()};
+    if (b.roll != RollAfter::Unchanged) rollsOn.push_back(engine::flipX(b.roll == RollAfter::Mirrored));
+    if (!placeOnMark({.tool = std::span(&bandageRoll, 1),
+                      .mark = *bandageRings[i],
+                      .rest = at(*this, b.start),
+                      .hop = 0.5s,
+                      .height = hopHeight,
+                      .landed = std::move(rollsOn),
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = bandageWaiting(k) + 2},
+                     p)) {
+        return false;
+    }
     placedBandages[i]->run(engine::sequence(engine::delay(0.5s), engine::scaleTo(1s, units.fx, units.fy)));
     run(soundAfter(0.5s, "paper-rip.mp3"));
     if (k + 1 == bandageCount) {

@@ -45,15 +45,14 @@ constexpr float laserLeavesBy = 800;
 constexpr Vec2 pluckerHintStart{414.0f, 58.6f};
 constexpr Vec2 pluckerHintEnd{319.2f, 623.8f};
 
-// The laser let go, or done: it faces left again and its beam goes back beside it.
-void laserRests(Back_Surgery& s, engine::Seconds flight) {
+// The laser let go: it faces left again and its beam goes back beside it, on a way home that a
+// quick pick-up cuts short as it does the laser's.
+void laserLetGo(Back_Surgery& s) {
     s.laserTool->setFlippedX(false);
     s.laserTool->setAnchor(leftAnchor);
     s.laserLine->setVisible(false);
-    s.laserLine->run(flyHome(at(s, beamRest), flight));
+    s.returns.track(*s.laserLine, s.laserLine->run(flyHome(at(s, beamRest))));
 }
-
-void laserLetGo(Back_Surgery& s) { laserRests(s, 0.5s); }
 
 void laserPicked(Back_Surgery& s) { s.laserLine->setVisible(true); }
 
@@ -78,7 +77,7 @@ back::Rows back::laser(Back_Surgery& s) {
     r.pickUps.push_back({.waiting = code(BackStep::Laser),
                          .inHand = inHand(BackStep::Laser),
                          .tool = {.touched = s.laserTool,
-                                  .frames = {s.laserTool},
+                                  .frames = {s.laserTool, s.laserLine},
                                   .loop = &B::laserLoop,
                                   .loopFile = "Electric.mp3"},
                          .then = laserPicked});

@@ -2,11 +2,11 @@
 // massage rubs the healed back, and the next button comes.
 
 #include <array>
-#include <vector>
 
 #include "engine/director.h"
 #include "scenes/back/back_surgery.h"
 #include "scenes/back/stretches.h"
+#include "scenes/common/line_stroke.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
@@ -47,20 +47,18 @@ constexpr float nextComesBy = 500;
 
 // The scissors snip at each point down the cut, the shut frame showing for each snip.
 void cutDown(Back_Surgery& s) {
-    const Vec2 home = s.toolHome;
-    for (std::size_t f = 0; f < s.scissorsUse.size(); ++f) {
-        const bool open = f == 1;
-        std::vector<engine::Action> steps{engine::jumpTo(1s, at(s, {cutX, cutHeights[0]}), hopHeight, 1)};
-        for (std::size_t i = 0; i < cutHeights.size(); ++i) {
-            if (i > 0) steps.push_back(engine::moveTo(1s, at(s, {cutX, cutHeights[i]})));
-            steps.push_back(open ? engine::hide() : engine::show());
-            steps.push_back(engine::delay(snip));
-            steps.push_back(open ? engine::show() : engine::hide());
-        }
-        steps.push_back(engine::moveTo(0.5s, home));
-        steps.push_back(engine::hide());
-        s.scissorsUse[f]->run(engine::sequence(std::move(steps)));
-    }
+    std::array<Vec2, cutHeights.size() - 2> between{};
+    for (std::size_t i = 0; i < between.size(); ++i) between[i] = at(s, {cutX, cutHeights[i + 1]});
+    LineStroke stroke{.from = at(s, {cutX, cutHeights.front()}),
+                      .to = at(s, {cutX, cutHeights.back()}),
+                      .through = between,
+                      .hop = hopHeight,
+                      .hopTime = 1s,
+                      .snipTime = snip};
+    stroke.snip = Snip::Shows;
+    strokeLine(*s.scissorsUse[0], nullptr, stroke, s.toolHome);
+    stroke.snip = Snip::Hides;
+    strokeLine(*s.scissorsUse[1], nullptr, stroke, s.toolHome);
 }
 
 void massageFinished(Back_Surgery& s) {

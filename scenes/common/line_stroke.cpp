@@ -1,5 +1,6 @@
 #include "scenes/common/line_stroke.h"
 
+#include <utility>
 #include <vector>
 
 #include "scenes/common/scene_kit.h"
@@ -8,28 +9,50 @@ namespace game {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr float revealFull = 100;
+constexpr engine::Seconds turnAtOnce = 0.01s;
 
 }  // namespace
 
-void strokeLine(engine::Node& tool, engine::ProgressBar* reveal, const LineStroke& stroke,
-                engine::Vec2 home) {
+void strokeLine(engine::Node& tool, engine::ProgressBar* reveal, const LineStroke& stroke, engine::Vec2 home,
+                std::function<void()> atHome) {
     std::vector<engine::Action> moves;
     if (stroke.hop > 0) {
-        moves.push_back(engine::jumpTo(stroke.hopTime, stroke.from, stroke.hop, 1));
+        const engine::Action hop = engine::jumpTo(stroke.hopTime, stroke.from, stroke.hop, 1);
+        moves.push_back(
+            stroke.hopTurn ? engine::together(hop, engine::rotateTo(stroke.hopTime, *stroke.hopTurn)) : hop);
     } else {
         tool.setPosition(stroke.from);
     }
+    const auto snip = [&] {
+        if (stroke.snip == Snip::None) return;
+        const bool hides = stroke.snip == Snip::Hides;
+        moves.push_back(hides ? engine::hide() : engine::show());
+        moves.push_back(engine::delay(stroke.snipTime));
+        moves.push_back(hides ? engine::show() : engine::hide());
+    };
+    snip();
+    for (const engine::Vec2 stop : stroke.through) {
+        moves.push_back(engine::moveTo(stroke.along, stop));
+        snip();
+    }
     moves.push_back(engine::moveTo(stroke.along, stroke.to));
-    moves.push_back(engine::moveTo(stroke.back, home));
+    snip();
+    const engine::Action way = engine::moveTo(stroke.back, home);
+    moves.push_back(stroke.backEase ? way.eased(*stroke.backEase) : way);
     moves.push_back(engine::hide());
     if (stroke.silences) moves.push_back(stopSounds());
+    if (stroke.homeTurn) moves.push_back(engine::rotateTo(turnAtOnce, *stroke.homeTurn));
+    if (atHome) moves.push_back(engine::call(std::move(atHome)));
     tool.run(engine::sequence(std::move(moves)));
     if (!reveal) return;
     // The line opens behind the tool, once it is on the line.
     std::vector<engine::Action> opening;
     if (stroke.hop > 0) opening.push_back(engine::delay(stroke.hopTime));
-    opening.push_back(engine::progressTo(stroke.along, revealFull));
+    const auto legs = static_cast<double>(stroke.through.size() + 1);
+    opening.push_back(engine::progressTo(stroke.along * legs, revealFull));
     if (stroke.lineHides) opening.push_back(engine::hide());
     reveal->run(opening.size() == 1 ? opening.front() : engine::sequence(std::move(opening)));
 }

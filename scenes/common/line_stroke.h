@@ -1,27 +1,50 @@
 #pragma once
 // A tool drawing a line: a marker, a cutter or scissors goes from one end of the line to the
-// other while the line's reveal fills behind it, then the tool goes home and hides.
+// other, stopping on the way where it must, while the line's reveal fills behind it; then the tool
+// goes home and hides. Scissors are two frames, the open and the shut blade, each running the
+// same stroke and taking turns at every stop: that is a snip.
 
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "engine/action.h"
 #include "engine/node.h"
 #include "engine/types.h"
 #include "engine/widgets.h"
 
 namespace game {
 
-/// One stroke along a line, its ends in points on the window.
+/// What a frame of a two-bladed tool does at each stop of its stroke.
+enum class Snip {
+    None,   ///< a tool of one frame: it goes straight on
+    Hides,  ///< the frame shown between snips hides for each snip
+    Shows,  ///< the frame hidden between snips shows for each snip
+};
+
+/// One stroke along a line, its points in the scene's space.
 struct LineStroke {
     engine::Vec2 from;
     engine::Vec2 to;
-    engine::Seconds along{1};   ///< from one end to the other, the reveal filling as long
+    /// Where the tool stops between `from` and `to`, in order.
+    std::span<const engine::Vec2> through{};
+    engine::Seconds along{1};   ///< each leg from one stop to the next, the reveal filling as long
     engine::Seconds back{0.5};  ///< the tool's way home after the stroke
     float hop = 0;              ///< more than 0: the tool hops onto `from` first, this high
     engine::Seconds hopTime{0.5};
+    std::optional<float> hopTurn{};  ///< the tool turns to this as it hops on
+    Snip snip = Snip::None;          ///< at `from`, at every stop and at `to`
+    engine::Seconds snipTime{0.5};
+    std::optional<engine::Ease> backEase{};  ///< the way home eased so
+    std::optional<float> homeTurn{};         ///< home and hidden, the tool turns back to this at once
     bool lineHides = false;  ///< the full reveal hides (an open cut's picture takes its place)
     bool silences = false;   ///< every sound stops as the tool is home: its loop ends there
 };
 
 /// Runs the stroke: `tool` along the line and home, `reveal` (when there is one) filling to full
-/// while it goes. Without a hop the tool is put on `from` at once.
-void strokeLine(engine::Node& tool, engine::ProgressBar* reveal, const LineStroke& stroke, engine::Vec2 home);
+/// while it goes; `atHome` (when given) runs last, once the tool is home and hidden. Without a hop
+/// the tool is put on `from` at once.
+void strokeLine(engine::Node& tool, engine::ProgressBar* reveal, const LineStroke& stroke, engine::Vec2 home,
+                std::function<void()> atHome = {});
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
-// A staple gun swept along a row of marks: every mark the gun's tip meets is stapled with a flash
-// of the firing frame and the gun's noise, and the row is done once every mark is stapled.
+// A staple gun swept along a row of marks: every mark the gun's tip meets is stapled (it shows,
+// at full opacity) with a flash of the firing frame and the gun's noise, and the row is done once
+// every mark is stapled. A stitching machine is the same sweep with one frame and pins that stay
+// as they are set.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -10,23 +13,26 @@
 
 namespace game {
 
-/// A mark's opacity while it waits, once stapled, and once the row is closed.
+/// A mark's opacity once stapled (and shown), and once the row is closed.
 inline constexpr int markStapled = 255;
 inline constexpr int markClosed = 254;
 
 /// One gun over one row of marks.
 struct StapleSweep {
-    std::span<engine::Sprite* const> gun;  ///< the ready frame, then the firing frame
+    /// The ready frame, then the firing frame; a gun of one frame does not flash.
+    std::span<engine::Sprite* const> gun;
     engine::Sprite& tip;
     std::span<engine::Sprite* const> marks;
-    std::uint32_t loop;           ///< the gun's noise, resumed at each staple
+    std::uint32_t loop;           ///< the gun's noise, resumed at each staple; 0: the level sounds its own
     engine::Seconds firing{0.2};  ///< how long the firing frame shows
+    bool once = false;            ///< a mark already shown is passed over, not stapled again
 };
 
 /// The first mark under the tip is stapled, even one stapled before; true when there was one.
 bool stapleUnderTip(const StapleSweep& sweep);
-/// Every mark under the tip is stapled, even ones stapled before; true when there was one.
-bool staplesUnderTip(const StapleSweep& sweep);
+/// Every mark under the tip is stapled, even ones stapled before unless the sweep staples once;
+/// how many were.
+std::size_t staplesUnderTip(const StapleSweep& sweep);
 /// True once every mark is stapled: the row closes (and `closeRow` keeps it from closing twice).
 bool rowStapled(std::span<engine::Sprite* const> marks);
 /// Marks every mark of the row closed.

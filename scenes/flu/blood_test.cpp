@@ -3,6 +3,7 @@
 // magnifier: laid over it, the finger lifted, and a fresh touch catches what lies under its zone.
 
 #include "scenes/common/panel_stage.h"
+#include "scenes/common/placing.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -27,7 +28,7 @@ constexpr int shakeHops = 50;
 bool FlueCareVIew::dragBloodTestSyringe(engine::Vec2 p) {
     stopHint();
     // The slide is still at scale 0: its box is the one point of the microscope's stage.
-    if (!dragOnto(*bloodTestSyringe, *microscopeSlide, p)) return false;
+    if (!reachesMark(*bloodTestSyringe, *microscopeSlide, p)) return false;
     bloodTestSyringe->setOpacity(flu::Done);
     // The slide grows under the sample as the syringe empties onto it.
     microscopeSlide->run(engine::scaleTo(2.5s, 1));

@@ -130,11 +130,6 @@ void FlueCareVIew::closePopup(engine::Layer& view, std::function<void()> then) {
                               })));
 }
 
-bool FlueCareVIew::dragOnto(engine::Sprite& dragged, const engine::Node& zone, engine::Vec2 p) {
-    dragged.setPosition(p);
-    return overlaps(dragged, zone);
-}
-
 void FlueCareVIew::rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 offset, float k,
                            engine::Node* dust, engine::Vec2 dustOffset) {
     const engine::Vec2 was = tool.position();

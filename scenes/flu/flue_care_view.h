@@ -166,8 +166,6 @@ public:
                    std::function<void()> then);
     /// Closes a pop-up view: a 0.2 s wait, a 0.7 s shrink with its sound; `then` as it ends.
     void closePopup(engine::Layer& view, std::function<void()> then = {});
-    /// The drag rule: `dragged` goes to the finger at `p`; true when its box now meets `zone`'s.
-    static bool dragOnto(engine::Sprite& dragged, const engine::Node& zone, engine::Vec2 p);
     /// The rubbing rule's move: the tip probe goes to where `tool` was plus `offset` at scale `k`
     /// (so it trails the tool by one move), `dust` likewise by `dustOffset`; then the tool goes to
     /// the finger at `p`.

@@ -3,6 +3,7 @@
 // tool rubs three masses out. The clean nose makes the blanket tappable.
 
 #include "engine/director.h"
+#include "scenes/common/placing.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -32,7 +33,7 @@ constexpr engine::Vec2 blanketTapHint{370.8f, 503.9f};
 // --- stage 7: glucose drip -------------------------------------------------------------------------
 
 bool FlueCareVIew::dragDripNeedle(engine::Vec2 p) {
-    const bool hit = dragOnto(*dripNeedle, *dropZone, p);
+    const bool hit = reachesMark(*dripNeedle, *dropZone, p);
     stopHint();
     if (!hit) return false;
     dripNeedle->setOpacity(flu::Done);

@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/panel_stage.h"
+#include "scenes/common/placing.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -84,7 +85,7 @@ bool FlueCareVIew::rubScissorCotton(engine::Vec2 p) {
 
 bool FlueCareVIew::dragSyringe(engine::Vec2 p) {
     stopHint();
-    if (!dragOnto(*syringe, *handRing, p)) return false;
+    if (!reachesMark(*syringe, *handRing, p)) return false;
     syringe->setOpacity(flu::Done);
     handRing->setVisible(false);
     // The barrel fills as the blood is drawn.

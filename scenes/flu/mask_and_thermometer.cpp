@@ -2,6 +2,7 @@
 // and blinks before the mixing pop-up opens.
 
 #include "engine/director.h"
+#include "scenes/common/placing.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -22,7 +23,7 @@ constexpr engine::Vec2 thermometerBurst{452.4f, 812.2f};
 
 bool FlueCareVIew::dragMask(engine::Vec2 p) {
     stopHint();
-    if (!dragOnto(*maskThumb, *dropZone, p)) return false;
+    if (!reachesMark(*maskThumb, *dropZone, p)) return false;
     wornMask->setOpacity(flu::Done);
     patientMood("Normal");
     maskThumb->setRotation(flu::Cleared);
@@ -42,7 +43,7 @@ bool FlueCareVIew::dragMask(engine::Vec2 p) {
 
 bool FlueCareVIew::dragThermometer(engine::Vec2 p) {
     // The thermometer leaves the hint hand alone while it moves.
-    if (!dragOnto(*thermometerInUse, *dropZone, p)) return false;
+    if (!reachesMark(*thermometerInUse, *dropZone, p)) return false;
     engine::Director::get().audio().resume(secondLoopId);
     thermometerInUse->setOpacity(flu::Done);
     thermometerInUse->setPosition(at(*this, thermometerPlace));

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "scenes/common/placing.h"
 #include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
@@ -73,7 +74,7 @@ bool dragBottle(FlueCareVIew& s, std::size_t k, engine::Vec2 p) {
     const Pour& pour = pours[k];
     engine::Sprite& bottle = *s.bottles[pour.bottle];
     s.stopHint();
-    if (!FlueCareVIew::dragOnto(bottle, *s.dropZone, p)) return false;
+    if (!reachesMark(bottle, *s.dropZone, p)) return false;
     bottle.setRotation(tipAngle);
     bottle.setPosition(at(s, tippedBottle));
     s.recipeLiquids[pour.recipe]->setOpacity(flu::Poured);
@@ -152,7 +153,7 @@ bool FlueCareVIew::dragBottle7(engine::Vec2 p) { return dragBottle(*this, 3, p);
 bool FlueCareVIew::dragMixingDropper(engine::Vec2 p) {
     stopHint();
     // The dropper dips into the bowl itself, not into the drop zone.
-    if (!dragOnto(*mixingDropper, *bowlBack, p)) return false;
+    if (!reachesMark(*mixingDropper, *bowlBack, p)) return false;
     mixingDropper->setOpacity(flu::Placed);
     mixingDropper->setPosition(at(*this, dropperInBowl));
     mixingDropper->run(engine::sequence(panel::hopOnto(at(*this, dropperInBowl)), engine::call([this] {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/placing.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -66,7 +67,7 @@ engine::Action bump(float k) { return engine::sequence(engine::scaleTo(0.3s, k),
 
 bool FlueCareVIew::dragDropper(engine::Vec2 p) {
     stopHint();
-    if (!dragOnto(*dropper, *dropZone, p)) return false;
+    if (!reachesMark(*dropper, *dropZone, p)) return false;
     dropper->setOpacity(flu::Placed);
     dropper->setPosition(at(*this, dropperAtNose));
     const engine::Action squeeze = engine::sequence(engine::call([this] {
@@ -171,7 +172,7 @@ bool FlueCareVIew::tapRisingGerm(engine::Vec2 p) {
 
 bool FlueCareVIew::dragGermKiller(engine::Vec2 p) {
     stopHint();
-    if (!dragOnto(*germKiller, *dropZone, p)) return false;
+    if (!reachesMark(*germKiller, *dropZone, p)) return false;
     germKiller->setOpacity(flu::Done);
     play("drop.mp3");
     germKiller->setRotation(flu::Cleared);

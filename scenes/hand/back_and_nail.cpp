@@ -11,10 +11,12 @@
 #include "scenes/common/build_kit.h"
 #include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
+#include "scenes/hand/band_aids.h"
 #include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
@@ -207,47 +209,12 @@ hand::CreamJob backCreamJob(Hand_Surgery& s) {
 
 // --- band-aids and the back chooser -----------------------------------------------------------
 
-struct BackBandAid {
-    Step waiting;
-    Step chooser;   // where the chooser waits for a tap
-    Vec2 drop;      // where the band-aid lands
-    Vec2 nextHint;  // the next band-aid's hint ends here
-};
-constexpr std::array<BackBandAid, 4> backBandAidSteps{{
+constexpr std::array<BandAidStep, 4> backBandAidSteps{{
     {Step::BackBandAid1, Step::BackChooser1, {293.999f, 538.141f}, {509.999f, 290.254f}},
     {Step::BackBandAid2, Step::BackChooser2, {477.599f, 330.817f}, {578.399f, 786.929f}},
     {Step::BackBandAid3, Step::BackChooser3, {557.999f, 818.479f}, {643.199f, 521.014f}},
     {Step::BackBandAid4, Step::BackChooser4, {605.999f, 531.577f}, {}},
 }};
-
-DesignChooser backChooser(const Hand_Surgery& s) {
-    return {s.backChooserBackdrop, s.backChooserPanel, s.backChooserDesigns, s.units};
-}
-
-bool dropBackBandAid(Hand_Surgery& s, Vec2 p, std::size_t k) {
-    const BackBandAid& step = backBandAidSteps[k];
-    engine::Sprite& bandAid = *s.backBandAids[k];
-    engine::Sprite& ring = *s.backBandaidRings[k];
-    bandAid.setPosition(p);
-    if (!touches(bandAid, ring)) return false;
-    hitRing(s, ring);
-    s.stepCode = code(step.waiting) + 2;
-    play("open_the_popup.mp3");
-    bandAid.run(engine::sequence(engine::jumpTo(1s, at(s, step.drop), hopHeight, 1), engine::hide()));
-    backChooser(s).open(1s);
-    s.scheduleTimer("ToolCome_Sound", 1s);
-    s.scheduleTimer("ToolBack_Sound", 2s);
-    s.run(setCodeAfter(3.1s, s.stepCode, code(step.chooser)));
-    return true;
-}
-
-// Back plaster k dresses wound k; it is entry k of the k-th set.
-engine::Sprite& backPlaster(Hand_Surgery& s, std::size_t k) { return *s.backPlasterSets[k][k]; }
-
-void nextBackBandAid(Hand_Surgery& s, std::size_t k) {
-    nextBandAidComes(s, *s.backBandAids[k + 1], *s.backBandaidRings[k + 1], backBandAidSteps[k].nextHint,
-                     backBandAidSteps[k + 1].waiting);
-}
 
 // The last plaster is on: the clock heals the wounds, the plasters fall away last to first, and
 // the magnifier comes for the nail.
@@ -255,7 +222,7 @@ void healBackWounds(Hand_Surgery& s) {
     s.runHealingClock();
     constexpr std::array<double, 4> falls{13, 12.5, 12, 11.5};  // plaster 1 to 4
     for (std::size_t k = 0; k < falls.size(); ++k) {
-        backPlaster(s, k).run(plasterFalls(engine::Seconds{falls[k]}, s.units));
+        s.backPlasterSets[k][k]->run(plasterFalls(engine::Seconds{falls[k]}, s.units));
     }
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, 11.5s});
     s.backMagnifierThumb->run(toolArrival(14s));
@@ -263,19 +230,12 @@ void healBackWounds(Hand_Surgery& s) {
     s.arrive(Step::BackMagnifier);
 }
 
-void chooseDesign(Hand_Surgery& s, std::size_t k, int design) {
-    s.stepCode = code(backBandAidSteps[k].chooser) + 1;
-    s.hint.stop();
-    play("button_touch_Wood.mp3");
-    backChooser(s).close();
-    s.backCreamBlobs[k]->run(hideAfter(3.5s));
-    dressPlaster(backPlaster(s, k), numbered("00%dkvxkvx.png", design), s.units);
-    s.run(soundAfter(2s, "paper-rip.mp3"));
-    if (k + 1 < backBandAidSteps.size()) {
-        nextBackBandAid(s, k);
-    } else {
-        healBackWounds(s);
-    }
+// The back's band-aids cover the creamed wounds, dressed from the back chooser.
+BandAidGroup backGroup(const Hand_Surgery& s) {
+    return {backBandAidSteps,   s.backBandAids,
+            s.backBandaidRings, s.backCreamBlobs,
+            s.backPlasterSets,  {s.backChooserBackdrop, s.backChooserPanel, s.backChooserDesigns, s.units},
+            healBackWounds};
 }
 
 // --- the nail -----------------------------------------------------------------------------------
@@ -420,29 +380,33 @@ bool Hand_Surgery::checkNailDirt(Vec2) {
 
 bool Hand_Surgery::creamBackWounds(Vec2 p) { return hand::creamFirst(*this, p, backCreamJob(*this)); }
 
-bool Hand_Surgery::dropBackBandAid1(Vec2 p) { return dropBackBandAid(*this, p, 0); }
-bool Hand_Surgery::dropBackBandAid2(Vec2 p) { return dropBackBandAid(*this, p, 1); }
-bool Hand_Surgery::dropBackBandAid3(Vec2 p) { return dropBackBandAid(*this, p, 2); }
-bool Hand_Surgery::dropBackBandAid4(Vec2 p) { return dropBackBandAid(*this, p, 3); }
+bool Hand_Surgery::dropBackBandAid1(Vec2 p) { return hand::placeBandAid(*this, backGroup(*this), 0, p); }
+bool Hand_Surgery::dropBackBandAid2(Vec2 p) { return hand::placeBandAid(*this, backGroup(*this), 1, p); }
+bool Hand_Surgery::dropBackBandAid3(Vec2 p) { return hand::placeBandAid(*this, backGroup(*this), 2, p); }
+bool Hand_Surgery::dropBackBandAid4(Vec2 p) { return hand::placeBandAid(*this, backGroup(*this), 3, p); }
 
 bool Hand_Surgery::chooseBackDesign(Vec2 p) {
     for (std::size_t k = 0; k < backBandAidSteps.size(); ++k) {
-        if (stepCode != code(backBandAidSteps[k].chooser)) continue;
-        const auto design = backChooser(*this).designAt(p);
-        if (!design) return false;
-        chooseDesign(*this, k, static_cast<int>(*design) + 1);
-        return true;
+        if (stepCode == code(backBandAidSteps[k].chooser))
+            return hand::chooseBandAidDesign(*this, backGroup(*this), k, p);
     }
     return false;
 }
 
 bool Hand_Surgery::magnifyNail(Vec2 p) {
-    backMagnifierUse->setPosition(p);
-    if (!touches(*backMagnifierUse, *nailRing)) return false;
-    hitRing(*this, *nailRing);
-    stepCode = code(Step::BackMagnifier) + 2;
-    backMagnifierUse->run(
-        engine::sequence(engine::jumpTo(1s, at(*this, {394.799f, 908.620f}), hopHeight, 1), engine::hide()));
+    // The magnifier settles over the nail without a sound, and the pop-up shows what it sees.
+    if (!placeOnMark({.tool = std::span(&backMagnifierUse, 1),
+                      .mark = *nailRing,
+                      .rest = at(*this, {394.799f, 908.620f}),
+                      .height = hopHeight,
+                      .landed = {engine::hide()},
+                      .sound = nullptr,
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(Step::BackMagnifier) + 2},
+                     p)) {
+        return false;
+    }
     nailPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 1)));
     dustTissueThumb->run(toolArrival(2s));
     progressFrame->run(barIn(2s));

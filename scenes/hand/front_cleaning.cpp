@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/director.h"
+#include "scenes/common/line_stroke.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/taking.h"
@@ -22,7 +23,6 @@ namespace {
 using namespace hand;
 
 using namespace std::chrono_literals;
-using engine::Action;
 using engine::Vec2;
 
 // --- the scissors ---------------------------------------------------------------------------
@@ -67,33 +67,21 @@ constexpr Vec2 stonesHintEnd{202.799f, 503.887f};
 constexpr Vec2 tissueHintStart{433.199f, 62.197f};
 constexpr Vec2 tissueHintEnd{355.199f, 544.451f};
 
-// The open and the shut blade take turns: the one shown on the bandage first swaps with the
-// other after each half second of cutting.
-Action scissorsCut(const Cut& cut, Vec2 start, Vec2 end, Vec2 home, bool shownFirst) {
-    const Action land = cut.turns ? engine::together(engine::jumpTo(0.5s, start, hopHeight, 1),
-                                                     engine::rotateTo(0.5s, cuttingTurn))
-                                  : engine::jumpTo(0.5s, start, hopHeight, 1);
-    const Action swap = shownFirst ? engine::hide() : engine::show();
-    const Action swapBack = shownFirst ? engine::show() : engine::hide();
-    std::vector<Action> steps{land,
-                              swap,
-                              engine::delay(0.5s),
-                              swapBack,
-                              engine::moveTo(1s, end),
-                              swap,
-                              engine::delay(0.5s),
-                              swapBack,
-                              backHome(home)};
-    if (cut.turns) steps.push_back(engine::rotateTo(0.01s, restingTurn));
-    return engine::sequence(std::move(steps));
-}
-
 void runCut(Hand_Surgery& s, const Cut& cut) {
     const DesignUnits& u = s.units;
     const Vec2 start = u.at(cut.start.x, cut.start.y);
     const Vec2 end = u.at(cut.end.x, cut.end.y);
-    s.scissorsUse[1]->run(scissorsCut(cut, start, end, s.toolHome, true));
-    s.scissorsUse[0]->run(scissorsCut(cut, start, end, s.toolHome, false));
+    // The open and the shut blade take turns: the one shown on the bandage first swaps with the
+    // other for half a second as the cut starts and as it ends.
+    LineStroke stroke{.from = start, .to = end, .hop = hopHeight, .backEase = engine::Ease::BackIn};
+    if (cut.turns) {
+        stroke.hopTurn = cuttingTurn;
+        stroke.homeTurn = restingTurn;
+    }
+    stroke.snip = Snip::Hides;
+    strokeLine(*s.scissorsUse[1], nullptr, stroke, s.toolHome);
+    stroke.snip = Snip::Shows;
+    strokeLine(*s.scissorsUse[0], nullptr, stroke, s.toolHome);
     s.oldBandage[cut.whole]->run(hideAfter(2s));
     for (std::size_t half : {cut.halves, cut.halves + 1}) {
         s.oldBandage[half]->run(engine::sequence(showAfter(2s), engine::delay(0.5s),

@@ -11,6 +11,7 @@
 #include "scenes/common/markers.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
+#include "scenes/hand/band_aids.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/step_kit.h"
 #include "scenes/hand/stretches.h"
@@ -24,11 +25,6 @@ using namespace std::chrono_literals;
 using engine::Ease;
 using engine::Vec2;
 
-// The chosen pattern i is plaster "00i", whichever chooser it came from.
-std::string plasterPicture(std::size_t design) {
-    return numbered("00%dkvxkvx.png", static_cast<int>(design) + 1);
-}
-
 DesignChooser frontChooser(const Hand_Surgery& s) {
     return {s.frontChooserBackdrop, s.frontChooserPanel, s.frontChooserDesigns, s.units};
 }
@@ -40,24 +36,14 @@ DesignChooser woundChooser(const Hand_Surgery& s) {
 
 // --- the four band-aids -------------------------------------------------------------------------
 
-struct BandAid {
-    Step waiting;      // the band-aid is due
-    Step chooser;      // its pattern is due
-    Vec2 wound;        // where it lands
-    Step next;         // what the chosen pattern makes due
-    Vec2 nextHintEnd;  // the next band-aid's drag hint ends on its wound
-};
-constexpr std::array<BandAid, 4> bandAids{{
-    {Step::BandAid1, Step::Chooser1, {225.599f, 456.113f}, Step::BandAid2, {404.399f, 271.324f}},
-    {Step::BandAid2, Step::Chooser2, {369.599f, 306.479f}, Step::BandAid3, {590.399f, 351.549f}},
-    {Step::BandAid3, Step::Chooser3, {556.799f, 389.409f}, Step::BandAid4, {547.199f, 771.606f}},
-    {Step::BandAid4, Step::Chooser4, {547.199f, 771.606f}, Step::IceBag, {}},
+constexpr std::array<BandAidStep, 4> bandAids{{
+    {Step::BandAid1, Step::Chooser1, {225.599f, 456.113f}, {404.399f, 271.324f}},
+    {Step::BandAid2, Step::Chooser2, {369.599f, 306.479f}, {590.399f, 351.549f}},
+    {Step::BandAid3, Step::Chooser3, {556.799f, 389.409f}, {547.199f, 771.606f}},
+    {Step::BandAid4, Step::Chooser4, {547.199f, 771.606f}, {}},
 }};
-constexpr engine::Seconds bandAidLands = 1s;
-constexpr engine::Seconds chooserOpens = 1s;
 
 // After the pattern of a group's last plaster: the clock, then the plasters come off one by one.
-constexpr engine::Seconds woundHides = 3.5s;
 constexpr std::array<engine::Seconds, 4> plasterFallsAt{13s, 12.5s, 12s, 11.5s};  // plaster 1 to 4
 constexpr engine::Seconds plastersOff = 11.5s;
 constexpr Vec2 iceBagTap{397.199f, 149.634f};
@@ -90,20 +76,15 @@ constexpr engine::Seconds woundChooserOpens = 4s;
 constexpr Vec2 xrayHintStart{418.799f, 67.606f};
 constexpr Vec2 xrayHintEnd{454.799f, 800.451f};
 
-const BandAid* bandAidDue(int stepCode, Step BandAid::*which, int offset) {
-    for (const BandAid& b : bandAids) {
+// The band-aid whose `which` code, moved on by `offset`, the step code holds.
+const BandAidStep* bandAidDue(int stepCode, Step BandAidStep::*which, int offset) {
+    for (const BandAidStep& b : bandAids) {
         if (stepCode == code(b.*which) + offset) return &b;
     }
     return nullptr;
 }
 
-std::size_t indexOf(const BandAid& b) { return static_cast<std::size_t>(&b - bandAids.data()); }
-
-// The chooser of band-aid k gives way to band-aid k + 1.
-void nextBandAid(Hand_Surgery& s, const BandAid& b) {
-    const std::size_t next = indexOf(b) + 1;
-    nextBandAidComes(s, *s.frontBandAids[next], *s.bandaidRings[next], b.nextHintEnd, b.next);
-}
+std::size_t indexOf(const BandAidStep& b) { return static_cast<std::size_t>(&b - bandAids.data()); }
 
 // The last band-aid's pattern: the four plasters heal under the clock, come off, and the ice bag
 // rises for its tap.
@@ -115,6 +96,11 @@ void bandAidsHeal(Hand_Surgery& s) {
     s.filledBagThumb->run(toolArrival(14s));
     tapHintAfter(s, iceBagTap, 15s);
     s.run(setCodeAfter(15.1s, s.stepCode, code(Step::IceBag)));
+}
+
+BandAidGroup frontGroup(const Hand_Surgery& s) {
+    return {bandAids,      s.frontBandAids, s.bandaidRings, s.bandaidWounds,
+            s.plasterSets, frontChooser(s), bandAidsHeal};
 }
 
 }  // namespace
@@ -156,46 +142,17 @@ hand::Rows hand::plasters(Hand_Surgery& s) {
 }
 
 bool Hand_Surgery::placeBandAid(Vec2 p) {
-    const BandAid* due = bandAidDue(stepCode, &BandAid::waiting, 1);
+    const BandAidStep* due = bandAidDue(stepCode, &BandAidStep::waiting, 1);
     if (!due) return false;
     const std::size_t k = indexOf(*due);
-    engine::Sprite& bandAid = *frontBandAids[k];
-    bandAid.setPosition(p);
-    if (!touches(bandAid, *bandaidRings[k])) return false;
-    hint.stop();
-    stepCode = code(due->waiting) + 2;
+    if (!hand::placeBandAid(*this, frontGroup(*this), k, p)) return false;
     bandAidOnWound[k] = true;
-    play("open_the_popup.mp3");
-    parkRing(*bandaidRings[k]);
-    bandAid.run(engine::sequence(
-        engine::jumpTo(bandAidLands, units.at(due->wound.x, due->wound.y), hopHeight, 1), engine::hide()));
-    frontChooser(*this).open(chooserOpens);
-    scheduleTimer("ToolCome_Sound", 1s);
-    scheduleTimer("ToolBack_Sound", 2s);
-    run(setCodeAfter(3.1s, stepCode, code(due->chooser)));
     return true;
 }
 
 bool Hand_Surgery::chooseBandAidDesign(Vec2 p) {
-    const BandAid* due = bandAidDue(stepCode, &BandAid::chooser, 0);
-    if (!due) return false;
-    const DesignChooser chooser = frontChooser(*this);
-    const auto design = chooser.designAt(p);
-    if (!design) return false;
-    const std::size_t k = indexOf(*due);
-    stepCode = code(due->chooser) + 1;
-    hint.stop();
-    play("button_touch_Wood.mp3");
-    chooser.close();
-    bandaidWounds[k]->run(hideAfter(woundHides));
-    dressPlaster(*plasterSets[k][k], plasterPicture(*design), units);
-    run(soundAfter(2s, "paper-rip.mp3"));
-    if (k + 1 < bandAids.size()) {
-        nextBandAid(*this, *due);
-    } else {
-        bandAidsHeal(*this);
-    }
-    return true;
+    const BandAidStep* due = bandAidDue(stepCode, &BandAidStep::chooser, 0);
+    return due && hand::chooseBandAidDesign(*this, frontGroup(*this), indexOf(*due), p);
 }
 
 bool Hand_Surgery::openStonePopup(Vec2 p) {

@@ -9,6 +9,7 @@
 #include "scenes/common/build_kit.h"
 #include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/staples.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
@@ -138,14 +139,18 @@ hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
 }
 
 bool Hand_Surgery::placeGun(Vec2 p) {
-    for (engine::Sprite* frame : stapleGunUse) frame->setPosition(p);
-    if (!touches(*stapleGunUse[0], *stapleRing)) return false;
-    hitRing(*this, *stapleRing);
-    stepCode = code(Step::StapleGun) + 2;
-    play("open_the_popup.mp3");
-    stapleGunTip->run(engine::jumpTo(1s, at(*this, gunTipOnCut), hopHeight, 1));
-    for (engine::Sprite* frame : stapleGunUse)
-        frame->run(engine::jumpTo(1s, at(*this, gunOnCut), hopHeight, 1));
+    if (!placeOnMark({.tool = stapleGunUse,
+                      .mark = *stapleRing,
+                      .rest = at(*this, gunOnCut),
+                      .height = hopHeight,
+                      .partner = stapleGunTip,
+                      .partnerRest = at(*this, gunTipOnCut),
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(Step::StapleGun) + 2},
+                     p)) {
+        return false;
+    }
     for (engine::Sprite* mark : stitches) mark->setLocalZOrder(marksOrder);
     arrive(Step::Stapling);
     scheduleTimer("Etc_Method", 1s);
@@ -178,12 +183,20 @@ bool Hand_Surgery::closeStaples(Vec2) {
 }
 
 bool Hand_Surgery::placeTape(Vec2 p) {
-    followFinger(std::span(&fingerTapeUse, 1), *fingerTapeZone[1], p, {0, 0});
-    if (!touches(*fingerTapeZone[1], *fingerTapeZone[0])) return false;
-    hitRing(*this, *fingerTapeZone[0]);
-    stepCode = code(Step::FingerTapeDone);
-    fingerTapeUse->run(
-        engine::sequence(engine::jumpTo(1s, at(*this, tapeLands), hopHeight, 1), engine::hide()));
+    // The tape goes on quietly: its sounds come with the chooser.
+    if (!placeOnMark({.tool = std::span(&fingerTapeUse, 1),
+                      .mark = *fingerTapeZone[0],
+                      .tip = fingerTapeZone[1],
+                      .rest = at(*this, tapeLands),
+                      .height = hopHeight,
+                      .landed = {engine::hide()},
+                      .sound = nullptr,
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(Step::FingerTapeDone)},
+                     p)) {
+        return false;
+    }
     // The chooser opens over the finger.
     const float ds = units.scale();
     tapeChooserPanel->run(

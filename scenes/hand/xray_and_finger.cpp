@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "scenes/common/line_stroke.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
@@ -242,10 +243,17 @@ bool Hand_Surgery::tapBone(Vec2 p) {
 }
 
 bool Hand_Surgery::fixPlate(Vec2 p) {
-    followFinger(std::span(&plateUse, 1), *plateZone[1], p, {0, 0});
-    if (!touches(*plateZone[1], *plateZone[0])) return false;
-    hitMarker(*this, *plateZone[0], code(Step::PlateDone));
-    plateUse->run(engine::jumpTo(1s, at(*this, plateRests), hopHeight, 1));
+    if (!placeOnMark({.tool = std::span(&plateUse, 1),
+                      .mark = *plateZone[0],
+                      .tip = plateZone[1],
+                      .rest = at(*this, plateRests),
+                      .height = hopHeight,
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(Step::PlateDone)},
+                     p)) {
+        return false;
+    }
     scheduleTimer("Touchwood_Sound", 1s);
     run(orderAfter(1s, *plateUse, plateOrder));
     run(orderAfter(1s, *openCutAbove, cutRimOrder));

@@ -7,6 +7,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/rubbing.h"
+#include "scenes/common/staples.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
@@ -126,26 +127,27 @@ void Shoulder_surgery::cottonDone() {
 bool Shoulder_surgery::stitch(engine::Vec2 p) {
     stitchingInUse->setPosition(p + toolGrip);
     tipProbe->setPosition(p + stitcherTip);
-    for (engine::Sprite* pin : stitchPins) {
-        if (stepCode != code(S::StitchingInHand)) return true;
-        if (pin->isVisible() || !touches(*tipProbe, *pin)) continue;
-        raiseBar(*progressBar, perStitch);
-        pin->setVisible(true);
-        // The loop also keeps the thumbnail hidden for good: it never comes back to the panel.
-        startRubLoop(*stitchingThumb, keepHidden(), "Stapler.mp3");
-        if (!std::all_of(stitchPins.begin(), stitchPins.end(),
-                         [](const engine::Sprite* s) { return s->isVisible(); })) {
-            continue;
-        }
-        stepCode = code(S::Stitched);
-        stopSoundsNow();
-        progressBar->setPercentage(full);
-        after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
-        stitchingThumb->run(engine::sequence(engine::delay(0.5s), engine::show()));
-        stitchingInUse->run(
-            engine::sequence(engine::moveTo(homeFlight, savedPosition).eased(engine::Ease::BackInOut),
-                             engine::hide(), engine::call([this] { toolCompleted(0); })));
-    }
+    if (stepCode != code(S::StitchingInHand)) return true;
+    // Each pin is set once and stays; the machine has no firing frame, and its noise is a loop of
+    // its own.
+    const std::size_t set = staplesUnderTip({.gun = std::span(&stitchingInUse, 1),
+                                             .tip = *tipProbe,
+                                             .marks = stitchPins,
+                                             .loop = 0,
+                                             .once = true});
+    if (set == 0) return false;
+    for (std::size_t i = 0; i < set; ++i) raiseBar(*progressBar, perStitch);
+    // The loop also keeps the thumbnail hidden for good: it never comes back to the panel.
+    startRubLoop(*stitchingThumb, keepHidden(), "Stapler.mp3");
+    if (!rowStapled(stitchPins)) return false;
+    stepCode = code(S::Stitched);
+    stopSoundsNow();
+    progressBar->setPercentage(full);
+    after(*this, 0.3s, [] { play("general_tools_back_to_place.mp3"); });
+    stitchingThumb->run(engine::sequence(engine::delay(0.5s), engine::show()));
+    stitchingInUse->run(
+        engine::sequence(engine::moveTo(homeFlight, savedPosition).eased(engine::Ease::BackInOut),
+                         engine::hide(), engine::call([this] { toolCompleted(0); })));
     return false;
 }
 

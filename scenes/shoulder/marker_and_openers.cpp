@@ -8,6 +8,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/line_stroke.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
@@ -162,13 +163,21 @@ void Shoulder_surgery::cutDone() {
 bool Shoulder_surgery::setOpener(engine::Vec2 p) {
     if (openerSide < 1 || openerSide > 2) return false;
     engine::Sprite& opener = *openerInUse[openerSide - 1];
-    opener.setPosition(p);
-    if (!touches(opener, *redPoints[0]) || opener.opacity() != openerFree) return false;
-    stepCode = code(S::OpenerSet);
-    opener.stopAllActions();
+    // The opener snaps into its seat and holds the cut open, its knife sounding until it settles;
+    // the drop zone stays for the second opener.
+    const MarkPlacing placing{.tool = std::span(&openerInUse[openerSide - 1], 1),
+                              .mark = *redPoints[0],
+                              .rest = at(*this, openerSeats[openerSide - 1]),
+                              .hop = 0s,
+                              .stopsTool = true,
+                              .sound = "maker_knife_cut.mp3",
+                              .soundLoops = true,
+                              .markGoes = MarkGoes::Stays,
+                              .code = &stepCode,
+                              .placed = code(S::OpenerSet)};
+    if (!reachesMark(placing, p) || opener.opacity() != openerFree) return false;
+    placeOnMark(placing);
     opener.setOpacity(openerSet);
-    engine::Director::get().audio().play("maker_knife_cut.mp3", true);
-    opener.setPosition(at(*this, openerSeats[openerSide - 1]));
     if (openerSide == 2) openerSide = bothSet;
     opener.run(engine::sequence(engine::jumpBy(settle, {0, 0}, settleHop, 1),
                                 engine::call([this] { toolCompleted(0); })));

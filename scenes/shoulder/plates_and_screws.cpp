@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
@@ -139,12 +140,19 @@ bool Shoulder_surgery::layPlate(engine::Vec2 p) {
     if (plateIndex < 1 || plateIndex > 2) return false;
     engine::Sprite& plate = *plateThumbs[plateIndex - 1];
     engine::Sprite& mark = *plateMarks[plateIndex - 1];
-    plate.setPosition(p);
-    if (!touches(plate, mark)) return false;
-    stepCode = code(S::PlateLaid);
-    play("maker_knife_cut.mp3");
-    plate.setPosition(mark.position());
-    mark.setPosition(at(*this, parked));
+    // The plate snaps onto its mark, which goes off the screen.
+    if (!placeOnMark({.tool = std::span(&plateThumbs[plateIndex - 1], 1),
+                      .mark = mark,
+                      .rest = mark.position(),
+                      .hop = 0s,
+                      .sound = "maker_knife_cut.mp3",
+                      .markGoes = MarkGoes::Parked,
+                      .parking = at(*this, parked),
+                      .code = &stepCode,
+                      .placed = code(S::PlateLaid)},
+                     p)) {
+        return false;
+    }
     stepDoneBurst(plate.position());
     after(*this, praiseAfterPlate, [this] {
         setRandom_Soun();

@@ -3,6 +3,7 @@
 // the next button, which leads to the level-end screen.
 
 #include "engine/director.h"
+#include "scenes/common/line_stroke.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
@@ -55,21 +56,20 @@ bool Shoulder_surgery::cutPlaster(engine::Vec2 p) {
     if (!touches(*tipProbe, *plasterHalf1)) return false;
     stepCode = code(S::PlasterCut);
     engine::Director::get().audio().play("art_paper_scissors.mp3", true);
-    scissorsInUse->setPosition(at(*this, cutFrom));
     cottonParticles->setVisible(true);
     cottonParticles->run(engine::sequence(engine::delay(cottonFlies), engine::hide()));
     scissorsInUse->run(engine::forever(engine::animate({"scissor_01.png", "scissor_02.png"}, snip)));
     // The snipping stops, the panel shows and the finale starts in one call: a stop of the
     // scissors' actions ahead of a separate call would cancel that call, and the level would
     // never end.
-    scissorsInUse->run(engine::sequence(engine::moveTo(cutting, at(*this, cutTo)),
-                                        engine::moveTo(homeFlight, savedPosition), engine::hide(),
-                                        engine::call([this] {
-                                            scissorsInUse->stopAllActions();
-                                            stopSoundsNow();
-                                            scissorsPanel->setVisible(true);
-                                            toolCompleted(0);
-                                        })));
+    strokeLine(*scissorsInUse, nullptr,
+               {.from = at(*this, cutFrom), .to = at(*this, cutTo), .along = cutting, .back = homeFlight},
+               savedPosition, [this] {
+                   scissorsInUse->stopAllActions();
+                   stopSoundsNow();
+                   scissorsPanel->setVisible(true);
+                   toolCompleted(0);
+               });
     return true;
 }
 

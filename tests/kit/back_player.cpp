@@ -87,11 +87,13 @@ Gesture anaesthesia(const Back_Surgery& s) {
     return drag(*s.anaesthesiaThumb, {fingerFor(s, *s.anaesthesiaRing, needle)});
 }
 
-// The gel goes on where the hint ends, rubbed until the coat is thick.
+// The tube's nozzle goes where the hint ends; once the coat begins to show, the child rubs where
+// it shows, until it is thick.
 Gesture gel(const Back_Surgery& s) {
     if (!onScreen(*s.gelThumb)) return idle(lookAgain);
-    return rub(*s.gelThumb, s.toWorldSpace(s.gelLayers[0]->position() - game::at(s, nozzle)), wideRub,
-               longRub)
+    const engine::Sprite* coat = firstShowing(s.gelLayers);
+    const Vec2 spot = coat ? s.toWorldSpace(coat->position()) : s.hintPointB;
+    return rub(*s.gelThumb, spot - game::at(s, nozzle), coat ? wideRub : rubReach, longRub)
         .hintedBy(*s.hintHand);
 }
 
@@ -106,10 +108,12 @@ Gesture cotton(const Back_Surgery& s) {
     return rub(*s.cottonThumb, fingerFor(s, *spot, game::at(s, nozzle)), rubReach, rubStrokes);
 }
 
-// The stand goes where the hint ends, into the cut.
+// The stand goes where the hint ends, on the cut, and from there up along the cut to its top.
 Gesture standIn(const Back_Surgery& s) {
-    if (!onScreen(*s.stand)) return idle(lookAgain);
-    return drag(*s.stand, {s.hintPointB, s.toWorldSpace(s.standZone->position())}).hintedBy(*s.hintHand);
+    if (!onScreen(*s.stand) || !showsOnScreen(*s.cutBack)) return idle(lookAgain);
+    const engine::Rect cut = screenBox(*s.cutBack);
+    const Vec2 cutTop{(cut.minX() + cut.maxX()) / 2, cut.maxY()};
+    return drag(*s.stand, {s.hintPointB, cutTop}).hintedBy(*s.hintHand);
 }
 
 // The child taps when the marker is in the bar's middle, where the hint hand hops.
@@ -160,10 +164,13 @@ Gesture walkMaze(const Back_Surgery& s) {
     return drag(*s.mazeBone, std::move(way)).atSpeed(300);
 }
 
+// The machine works on the bone mark, and on the new bone as it shows in the mark's place.
 Gesture boneMachine(const Back_Surgery& s) {
     if (!onScreen(*s.boneMachineThumb)) return idle(lookAgain);
-    return rub(*s.boneMachineThumb, fingerFor(s, *s.artificialBone, game::at(s, machineTip)), rubReach,
-               longRub);
+    const engine::Sprite& seen =
+        s.boneMark->opacity() >= s.artificialBone->opacity() ? *s.boneMark : *s.artificialBone;
+    const Vec2 at = s.boneMakingPopup->toWorldSpace(seen.position());
+    return rub(*s.boneMachineThumb, at - game::at(s, machineTip), rubReach, longRub);
 }
 
 Gesture newBone(const Back_Surgery& s) {
@@ -171,13 +178,22 @@ Gesture newBone(const Back_Surgery& s) {
     return drag(*s.artificialBoneTool, {s.hintPointB}).hintedBy(*s.hintHand);
 }
 
-// Each cut nerve's left tip is drawn to its right tip, the first nerve still cut; the tips are
-// drawn where the handles take them.
+// Where each cut nerve's round tip is drawn, from the middle of its picture: left ends 1 to 3,
+// then right ends 1 to 3.
+constexpr std::array<Vec2, 3> leftTips{{{52.8f, 1.8f}, {57.6f, 6.3f}, {72.0f, -11.8f}}};
+constexpr std::array<Vec2, 3> rightTips{{{-43.2f, 7.2f}, {-37.2f, 4.5f}, {-68.4f, 53.2f}}};
+
+// The first nerve still cut: its left tip is drawn onto its right tip.
 Gesture joinNerves(const Back_Surgery& s) {
     for (std::size_t k = 0; k < 3; ++k) {
-        if (!s.leftNerveEnds[k]->isVisible()) continue;
-        return drag(s.toWorldSpace(s.leftNerveHandles[k]->position()),
-                    {s.toWorldSpace(s.rightNerveHandles[k]->position())});
+        const engine::Sprite& left = *s.leftNerveEnds[k];
+        if (!left.isVisible()) continue;
+        const engine::Sprite& right = *s.rightNerveEnds[k];
+        const Vec2 from = s.nervePopup->toWorldSpace(left.position() + game::at(s, leftTips[k]));
+        const Vec2 to = s.nervePopup->toWorldSpace(right.position() + game::at(s, rightTips[k]));
+        Gesture g = drag(from, {to});
+        g.aim = &left;
+        return g;
     }
     return idle(lookAgain);
 }
@@ -186,11 +202,13 @@ Gesture joinNerves(const Back_Surgery& s) {
 
 constexpr Vec2 gunTip{-20, 60};
 
-// The gun slides down the cut from its top, over every mark.
+// The gun slides down the cut from its top to the cut's low end, over every mark, and back.
 Gesture stapleSweep(const Back_Surgery& s) {
     const engine::Sprite& gun = *s.stapleGunUse[0];
+    if (!showsOnScreen(*s.cutBack)) return idle(lookAgain);
     const Vec2 top = gun.position();
-    return drag(gun, {top, game::at(s, {416, 266}), top}).atSpeed(300);
+    const Vec2 low{top.x, screenBox(*s.cutBack).minY()};
+    return drag(gun, {top, low, top}).atSpeed(300);
 }
 
 Gesture bandage(const Back_Surgery& s) {
@@ -204,9 +222,11 @@ Gesture scissorsCut(const Back_Surgery& s) {
     return drag(*s.scissorsThumb, {s.hintPointB}).hintedBy(*s.hintHand);
 }
 
+// The hand rubs the back to and fro along the hint's way across it.
 Gesture massageBack(const Back_Surgery& s) {
     if (!onScreen(*s.massageHand)) return idle(lookAgain);
-    return rub(*s.massageHand, s.toWorldSpace(s.massageZone->position()), 100, longRub);
+    const Vec2 middle = (s.hintPointA + s.hintPointB) * 0.5f;
+    return rub(*s.massageHand, middle, 100, longRub).hintedBy(*s.hintHand);
 }
 
 std::function<Gesture(const engine::Scene&)> onBack(Gesture (*make)(const Back_Surgery&)) {

@@ -1,0 +1,192 @@
+// The common jobs a tool does on a mark or a line, on a bare scene: placing on a mark, the line
+// stroke of a marker, cutter or scissors, and the staple sweep.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/engine.h"
+#include "scenes/common/line_stroke.h"
+#include "scenes/common/placing.h"
+#include "scenes/common/staples.h"
+#include "tests/kit/harness.h"
+
+namespace {
+
+using engine::Vec2;
+using namespace std::chrono_literals;
+
+constexpr const char* picture = "Hand_Indicatorkvx.png";
+constexpr Vec2 markPlace{500, 700};
+constexpr Vec2 restPlace{520, 640};
+constexpr Vec2 away{100, 100};
+constexpr int waiting = 10;
+constexpr int placed = 12;
+
+class Bench : public engine::Scene {
+public:
+    Bench() : Scene("Bench") {
+        tool = sprite(away, true);
+        second = sprite(away, false);
+        tip = sprite(away, true);
+        mark = sprite(markPlace, true);
+        hint = game::HintHand(sprite({0, 0}, false));
+    }
+    engine::Sprite* sprite(Vec2 at, bool shown) {
+        engine::Sprite* s = addChild(engine::make<engine::Sprite>(picture));
+        s->setPosition(at);
+        s->setVisible(shown);
+        return s;
+    }
+
+    engine::Sprite* tool = nullptr;
+    engine::Sprite* second = nullptr;
+    engine::Sprite* tip = nullptr;
+    engine::Sprite* mark = nullptr;
+    game::HintHand hint;
+    int stepCode = waiting;
+};
+
+struct ToolJobsTest : ::testing::Test {
+    ToolJobsTest() : h({.resources = BRACKENWOLD_RESOURCES}) {
+        h.open(engine::make<Bench>());
+        s = static_cast<Bench*>(h.scene());
+    }
+    [[nodiscard]] game::MarkPlacing placing() const {
+        return {.tool = std::span(&s->tool, 1),
+                .mark = *s->mark,
+                .rest = restPlace,
+                .hint = &s->hint,
+                .code = &s->stepCode,
+                .placed = placed};
+    }
+    testkit::Harness h;
+    Bench* s = nullptr;
+};
+
+TEST_F(ToolJobsTest, AToolBesideItsMarkOnlyFollowsTheFinger) {
+    EXPECT_FALSE(game::placeOnMark(placing(), {200, 300}));
+    EXPECT_EQ(s->tool->position(), (Vec2{200, 300}));
+    EXPECT_EQ(s->stepCode, waiting);
+    EXPECT_EQ(s->mark->position(), markPlace);
+    EXPECT_FALSE(h.saw("play", "open_the_popup.mp3"));
+
+    // A tip of its own must meet the mark, not the tool: here the tool is on it, its tip is not.
+    game::MarkPlacing byTip = placing();
+    byTip.tip = s->tip;
+    byTip.tipOffset = {-400, 0};
+    EXPECT_FALSE(game::placeOnMark(byTip, markPlace));
+    EXPECT_EQ(s->tip->position(), (markPlace + Vec2{-400, 0}));
+    EXPECT_TRUE(game::placeOnMark(byTip, markPlace + Vec2{400, 0}));
+}
+
+TEST_F(ToolJobsTest, OnItsMarkTheToolHopsToRestAndTheStepMovesOn) {
+    s->hint.tap({50, 50});
+    game::MarkPlacing p = placing();
+    p.landed = {engine::hide()};
+    ASSERT_TRUE(game::placeOnMark(p, markPlace));
+    EXPECT_EQ(s->stepCode, placed);
+    EXPECT_TRUE(h.saw("play", "open_the_popup.mp3"));
+    EXPECT_FALSE(s->hint.sprite()->isVisible());
+    EXPECT_FALSE(s->mark->isVisible());
+    EXPECT_EQ(s->mark->position(), game::parked);
+    // On its way it is still shown; landed, it rests on its place and does what its landing says.
+    h.wait(0.5);
+    EXPECT_TRUE(s->tool->isVisible());
+    EXPECT_NE(s->tool->position(), restPlace);
+    h.wait(0.6);
+    EXPECT_EQ(s->tool->position(), restPlace);
+    EXPECT_FALSE(s->tool->isVisible());
+}
+
+TEST_F(ToolJobsTest, TheWaysAToolAndItsMarkCanBePlaced) {
+    struct Case {
+        game::MarkGoes goes;
+        bool markShown;
+        Vec2 markAt;
+    };
+    const Vec2 parking{3000, 3000};
+    for (const Case& c :
+         {Case{game::MarkGoes::OutOfSight, false, parking}, Case{game::MarkGoes::Parked, true, parking},
+          Case{game::MarkGoes::Hidden, false, markPlace}, Case{game::MarkGoes::Stays, true, markPlace}}) {
+        s->mark->setPosition(markPlace);
+        s->mark->setVisible(true);
+        s->stepCode = waiting;
+        game::MarkPlacing p = placing();
+        // Snapped at once, with a looping sound and no hint or step code of its own.
+        p.hop = 0s;
+        p.markGoes = c.goes;
+        p.parking = parking;
+        p.sound = "maker_knife_cut.mp3";
+        p.soundLoops = true;
+        p.hint = nullptr;
+        p.code = nullptr;
+        ASSERT_TRUE(game::placeOnMark(p, markPlace));
+        EXPECT_EQ(s->tool->position(), restPlace);
+        EXPECT_EQ(s->mark->isVisible(), c.markShown);
+        EXPECT_EQ(s->mark->position(), c.markAt);
+        EXPECT_EQ(s->stepCode, waiting);
+    }
+    EXPECT_TRUE(h.saw("loop", "maker_knife_cut.mp3"));
+    EXPECT_FALSE(h.saw("play", "open_the_popup.mp3"));
+}
+
+TEST_F(ToolJobsTest, EveryFrameAndThePartnerComeToTheirPlaces) {
+    // A staple gun of two frames, its tip probe hopping to a place of its own beside it.
+    const std::array<engine::Sprite*, 2> gun{s->tool, s->second};
+    game::MarkPlacing p = placing();
+    p.tool = gun;
+    p.partner = s->tip;
+    p.partnerRest = {600, 600};
+    ASSERT_TRUE(game::placeOnMark(p, markPlace));
+    EXPECT_EQ(s->second->position(), markPlace);
+    h.wait(1.1);
+    EXPECT_EQ(s->tool->position(), restPlace);
+    EXPECT_EQ(s->second->position(), restPlace);
+    EXPECT_EQ(s->tip->position(), (Vec2{600, 600}));
+}
+
+TEST_F(ToolJobsTest, ScissorsSnipAtEveryStopOfTheirStroke) {
+    const std::array<Vec2, 2> between{Vec2{400, 600}, Vec2{400, 500}};
+    game::LineStroke stroke{
+        .from = {400, 700}, .to = {400, 400}, .through = between, .hop = 100, .hopTime = 1s};
+    stroke.snip = game::Snip::Shows;
+    game::strokeLine(*s->second, nullptr, stroke, away);
+    stroke.snip = game::Snip::Hides;
+    bool home = false;
+    game::strokeLine(*s->tool, nullptr, stroke, away, [&home] { home = true; });
+    // Landed on the first stop, the blades swap for half a second, then go on to the next stop.
+    h.wait(1.1);
+    EXPECT_FALSE(s->tool->isVisible());
+    EXPECT_TRUE(s->second->isVisible());
+    h.wait(0.5);
+    EXPECT_TRUE(s->tool->isVisible());
+    EXPECT_FALSE(s->second->isVisible());
+    // Four stops with a snip each and three legs: 1 + 4 * 0.5 + 3 * 1 s, then 0.5 s home.
+    h.wait(4.3);
+    EXPECT_EQ(s->tool->position(), (Vec2{400, 400}));
+    EXPECT_FALSE(home);
+    h.wait(0.8);
+    EXPECT_EQ(s->tool->position(), away);
+    EXPECT_FALSE(s->tool->isVisible());
+    EXPECT_TRUE(home);
+}
+
+TEST_F(ToolJobsTest, APinSetOnceStaysAndTheRowIsDoneWhenEveryPinShows) {
+    std::array<engine::Sprite*, 2> pins{s->sprite({300, 300}, false), s->sprite({300, 300}, false)};
+    const game::StapleSweep sweep{
+        .gun = std::span(&s->tool, 1), .tip = *s->tip, .marks = pins, .loop = 0, .once = true};
+    s->tip->setPosition({900, 900});
+    EXPECT_EQ(game::staplesUnderTip(sweep), 0U);
+    // Hidden pins at full opacity are not yet stapled.
+    EXPECT_FALSE(game::rowStapled(pins));
+    s->tip->setPosition({300, 300});
+    EXPECT_EQ(game::staplesUnderTip(sweep), 2U);
+    EXPECT_TRUE(game::rowStapled(pins));
+    // Set once, a pin is passed over by the next sweep; the one-frame gun never hid.
+    EXPECT_EQ(game::staplesUnderTip(sweep), 0U);
+    EXPECT_TRUE(s->tool->isVisible());
+}
+
+}  // namespace
