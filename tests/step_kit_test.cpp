@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "engine/engine.h"
 #include "scenes/common/step_kit.h"
@@ -434,4 +435,43 @@ TEST_F(StepKitTest, AHandOverArrivalLandsWhatStillRisesAtThePickUpAndItsHintsCom
     // It stays landed: the rise was stopped, not left to run on from there.
     h.wait(1);
     EXPECT_EQ(s->thumb->position(), thumbPlace);
+}
+
+TEST_F(StepKitTest, OfAStepsTwoToolsOnlyTheDueOneIsTakenFliesHomeAndHints) {
+    // One step, two tools; the state says which is due (here the marker's taps: none, then one).
+    // The rows are written once for both, each with its condition.
+    using T = TinyTreatment;
+    const steps::Check<T> firstDue = [](const T& t) { return t.markerTaps == 0; };
+    const steps::Check<T> secondDue = [](const T& t) { return t.markerTaps == 1; };
+    steps::Rows<T> rows;
+    for (const auto& [tool, due] : {std::pair{s->thumb, firstDue}, std::pair{s->own, secondDue}}) {
+        rows.pickUps.push_back({.waiting = waiting,
+                                .inHand = inHand,
+                                .tool = {.touched = tool, .frames = {tool}, .home = tool},
+                                .also = due});
+        rows.flyBacks.push_back(
+            {.inHand = inHand, .waiting = waiting, .frames = {tool}, .hidesAtHome = false, .held = due});
+    }
+    rows.hints.push_back(
+        {.waiting = waiting, .end = ringPlace, .when = [this] { return s->markerTaps == 0; }});
+    rows.hints.push_back(
+        {.waiting = waiting, .end = ownPlace, .when = [this] { return s->markerTaps == 1; }});
+
+    EXPECT_EQ(steps::StepKit<T>::hintOf(rows, waiting)->end, ringPlace);
+    EXPECT_FALSE(s->kit.pickUp(rows, ownPlace));  // not its turn
+    ASSERT_TRUE(s->kit.pickUp(rows, thumbPlace));
+    s->thumb->setPosition({300, 400});
+    s->own->setPosition({600, 300});
+    ASSERT_TRUE(s->kit.release(rows));
+    h.wait(0.7);
+    EXPECT_EQ(s->thumb->position(), (thumbPlace + Vec2{0, 10}));
+    EXPECT_EQ(s->own->position(), (Vec2{600, 300}));  // the other tool stays where it is
+
+    s->markerTaps = 1;
+    EXPECT_EQ(steps::StepKit<T>::hintOf(rows, waiting)->end, ownPlace);
+    s->kit.hint(rows);
+    h.step(2);
+    EXPECT_EQ(s->hintShownAt, ownPlace);  // the due tool's hint alone
+    EXPECT_FALSE(s->kit.pickUp(rows, s->thumb->position()));
+    EXPECT_TRUE(s->kit.pickUp(rows, s->own->position()));
 }

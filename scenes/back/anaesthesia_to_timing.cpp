@@ -13,6 +13,7 @@
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/syringe.h"
 #include "scenes/common/timing_game.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
@@ -80,14 +81,6 @@ constexpr WinBand timingBand{452, 574};
 constexpr float cutSpread = 110;
 constexpr Vec2 openedBackTap{380.4f, 571.5f};
 
-// The hit of a ring or a drop zone: the hint goes, the ring is parked, and the step is done.
-void reached(Back_Surgery& s, engine::Sprite& ring, BackStep done) {
-    s.hint.stop();
-    s.stepCode = code(done);
-    play("open_the_popup.mp3");
-    parkRing(ring);
-}
-
 RubJob bloodJob(Back_Surgery& s) {
     return {.frames = std::span<engine::Sprite* const>(&s.cottonUse, 1),
             .tip = *s.cottonProbe,
@@ -106,20 +99,6 @@ TimingGame firstTiming(Back_Surgery& s) {
             .painFlash = *s.redScreen,
             .band = {timingBand.low * s.units.fy, timingBand.high * s.units.fy},
             .answer = {.highSounds = {"Buzzer.mp3", "Pain.mp3"}, .lowSound = "no.mp3"}};
-}
-
-// The plunger goes in, as for the pimples.
-void injectFrames(Back_Surgery& s, Vec2 needle) {
-    const Vec2 home = s.toolHome;
-    const engine::Action hop = engine::jumpTo(0.5s, needle, hopHeight, 1);
-    const engine::Action goHome = engine::sequence(engine::moveTo(1s, home), engine::hide());
-    auto& f = s.anaesthesiaUse;
-    f[0]->run(engine::sequence(hop, engine::delay(0.25s), engine::hide(), engine::delay(0.75s), goHome));
-    f[1]->run(engine::sequence(hop, engine::delay(0.25s), engine::show(), engine::delay(0.25s),
-                               engine::hide(), engine::delay(0.5s), goHome));
-    f[2]->run(engine::sequence(hop, engine::delay(0.5s), engine::show(), engine::delay(0.25s), engine::hide(),
-                               engine::delay(0.25s), goHome));
-    f[3]->run(engine::sequence(hop, engine::delay(0.75s), engine::show(), engine::delay(0.25s), goHome));
 }
 
 // The gel is in: the tube goes home, the coats fade while the healing clock runs, the marker comes.
@@ -200,11 +179,21 @@ back::Rows back::anaesthesiaToTiming(Back_Surgery& s) {
 }
 
 bool Back_Surgery::injectAnaesthesia(Vec2 p) {
-    followFinger(anaesthesiaUse, *anaesthesiaProbe, p, units.at(syringeTip.x, syringeTip.y));
-    if (!touches(*anaesthesiaProbe, *anaesthesiaRing)) return false;
-    reached(*this, *anaesthesiaRing, BackStep::AnaesthesiaDone);
+    if (!placeOnMark({.tool = anaesthesiaUse,
+                      .mark = *anaesthesiaRing,
+                      .tip = anaesthesiaProbe,
+                      .tipOffset = units.at(syringeTip.x, syringeTip.y),
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(BackStep::AnaesthesiaDone)},
+                     p)) {
+        return false;
+    }
     scheduleTimer("Injection_Sound", 0.5s);
-    injectFrames(*this, units.at(anaesthesiaNeedle.x, anaesthesiaNeedle.y));
+    // The plunger goes in, as for the pimples.
+    jabFrames(
+        anaesthesiaUse,
+        {.needle = units.at(anaesthesiaNeedle.x, anaesthesiaNeedle.y), .home = toolHome, .hop = hopHeight});
     anaesthesiaThumb->run(engine::sequence(showAfter(2.5s), toolDeparture()));
     gelThumb->run(engine::sequence(showAfter(3.5s), toolArrival()));
     progressFrame->run(barIn(3.5s));
@@ -236,10 +225,16 @@ bool Back_Surgery::rubGel(Vec2 p) {
 }
 
 bool Back_Surgery::drawMarkerLine(Vec2 p) {
-    followFinger(std::span<engine::Sprite* const>(&markerUse, 1), *markerProbe, p,
-                 units.at(markerTip.x, markerTip.y));
-    if (!touches(*markerProbe, *markerRing)) return false;
-    reached(*this, *markerRing, BackStep::MarkerDone);
+    if (!placeOnMark({.tool = std::span(&markerUse, 1),
+                      .mark = *markerRing,
+                      .tip = markerProbe,
+                      .tipOffset = units.at(markerTip.x, markerTip.y),
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(BackStep::MarkerDone)},
+                     p)) {
+        return false;
+    }
     LineStroke stroke = markerStroke;
     stroke.from = at(*this, stroke.from);
     stroke.to = at(*this, stroke.to);
@@ -255,10 +250,16 @@ bool Back_Surgery::drawMarkerLine(Vec2 p) {
 }
 
 bool Back_Surgery::cutAlongLine(Vec2 p) {
-    followFinger(std::span<engine::Sprite* const>(&cutterUse, 1), *cutterProbe, p,
-                 units.at(cutterTip.x, cutterTip.y));
-    if (!touches(*cutterProbe, *cutterRing)) return false;
-    reached(*this, *cutterRing, BackStep::CutterDone);
+    if (!placeOnMark({.tool = std::span(&cutterUse, 1),
+                      .mark = *cutterRing,
+                      .tip = cutterProbe,
+                      .tipOffset = units.at(cutterTip.x, cutterTip.y),
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(BackStep::CutterDone)},
+                     p)) {
+        return false;
+    }
     run(soundAfter(1s, "Ouch.mp3"));
     LineStroke stroke = cutStroke;
     stroke.from = at(*this, stroke.from);

@@ -130,8 +130,8 @@ void Back_Surgery::Scissor_Sound() { play("art_paper_scissors.mp3"); }
 void Back_Surgery::Etc_Method() {
     for (const StepBurst& burst : stepBursts) {
         if (stepCode != code(burst.step)) continue;
-        burstSlot =
-            stepDoneBurst(*this, units.at(burst.at.x, burst.at.y), burst.k, [this] { rendomsound(); });
+        burstSlot = stepDoneBurst(*this, units.at(burst.at.x, burst.at.y),
+                                  {.look = {.k = burst.k}, .praise = [this] { rendomsound(); }});
         if (burst.step == BackStep::NervesDone || burst.step == BackStep::CalendarDone) {
             burstSlot->setLocalZOrder(0);
             burstSlot->setGlobalZOrder(liftedBurstOrder);
@@ -145,8 +145,8 @@ void Back_Surgery::Etc_Method() {
 bool Back_Surgery::itemBurst(std::string_view timer) {
     for (const ItemBurst& burst : itemBursts) {
         if (burst.timer != timer) continue;
-        burstSlot =
-            stepDoneBurst(*this, units.at(burst.at.x, burst.at.y), itemBurstScale, [this] { rendomsound(); });
+        burstSlot = stepDoneBurst(*this, units.at(burst.at.x, burst.at.y),
+                                  {.look = {.k = itemBurstScale}, .praise = [this] { rendomsound(); }});
         return true;
     }
     return false;

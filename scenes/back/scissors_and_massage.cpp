@@ -7,6 +7,7 @@
 #include "scenes/back/back_surgery.h"
 #include "scenes/back/stretches.h"
 #include "scenes/common/line_stroke.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
@@ -105,12 +106,15 @@ back::Rows back::scissorsAndMassage(Back_Surgery& s) {
 }
 
 bool Back_Surgery::cutBandages(Vec2 p) {
-    for (engine::Sprite* frame : scissorsUse) frame->setPosition(p);
-    if (!touches(*scissorsUse[1], *scissorsRing)) return false;
-    hint.stop();
-    stepCode = code(BackStep::ScissorsDone);
-    play("open_the_popup.mp3");
-    parkRing(*scissorsRing);
+    if (!placeOnMark({.tool = scissorsUse,
+                      .mark = *scissorsRing,
+                      .tip = scissorsUse[1],
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(BackStep::ScissorsDone)},
+                     p)) {
+        return false;
+    }
     cutDown(*this);
     scheduleTimer("Scissor_Sound", engine::TimerPlan{snipGap, 5, 1s});
     for (std::size_t i = 0; i < placedBandages.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/syringe.h"
 #include "scenes/common/taking.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
@@ -110,21 +111,6 @@ void pimplesEnd(Back_Surgery& s) {
     s.run(setCodeAfter(4.7s, s.stepCode, code(BackStep::Xray)));
 }
 
-// The plunger goes in: the four frames take turns on the pimple, then the last carries the
-// syringe home.
-void injectFrames(Back_Surgery& s, Vec2 needle) {
-    const Vec2 home = s.toolHome;
-    const engine::Action hop = engine::jumpTo(0.5s, needle, syringeHop, 1);
-    const engine::Action goHome = engine::sequence(engine::moveTo(1s, home), engine::hide());
-    auto& f = s.pimpleSyringeUse;
-    f[0]->run(engine::sequence(hop, engine::delay(0.25s), engine::hide(), engine::delay(0.75s), goHome));
-    f[1]->run(engine::sequence(hop, engine::delay(0.25s), engine::show(), engine::delay(0.25s),
-                               engine::hide(), engine::delay(0.5s), goHome));
-    f[2]->run(engine::sequence(hop, engine::delay(0.5s), engine::show(), engine::delay(0.25s), engine::hide(),
-                               engine::delay(0.25s), goHome));
-    f[3]->run(engine::sequence(hop, engine::delay(0.75s), engine::show(), engine::delay(0.25s), goHome));
-}
-
 }  // namespace
 
 back::Rows back::stonesAndXray(Back_Surgery& s) {
@@ -208,7 +194,10 @@ bool Back_Surgery::injectPimple(Vec2 p) {
     play("open_the_popup.mp3");
     parkRing(*pimpleRings[k]);
     scheduleTimer("Injection_Sound", 0.5s);
-    injectFrames(*this, units.at(needlePoints[k].x, needlePoints[k].y));
+    // The plunger goes in: the four frames take turns on the pimple, then carry the syringe home.
+    jabFrames(
+        pimpleSyringeUse,
+        {.needle = units.at(needlePoints[k].x, needlePoints[k].y), .home = toolHome, .hop = syringeHop});
     pimples[k]->run(engine::sequence(engine::delay(0.5s), engine::scaleTo(1s, 0)));
     pimpleSyringeThumb->run(showAfter(2.5s));
     run(reopenAfter(2.5s, stepCode, code(BackStep::PimpleInjecting), code(BackStep::Pimples)));

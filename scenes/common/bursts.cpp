@@ -13,25 +13,11 @@ const std::array<const char*, 8> defaultPraise{
     "fantastic123.mp3", "great123.mp3",   "perfect123.mp3",   "well_done123.mp3",
 };
 
-namespace {
-
-using namespace std::chrono_literals;
-
-// A burst with its sound, and the praise once `praiseAfter` is over.
-engine::ParticleSystem* praisedBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k,
-                                     std::function<void()> praise, engine::Seconds praiseAfter = 0.25s) {
-    auto* burst = game::addBurst(layer, file, at, k);
-    engine::Director::get().audio().play("particles_sound.mp3");
-    layer.scheduleOnce("rendomsound", std::move(praise), praiseAfter);
-    return burst;
-}
-
-}  // namespace
-
-engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k) {
-    auto* burst = layer.addChild(engine::make<engine::ParticleSystem>(file), burstOrder);
+engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, BurstLook look) {
+    auto* burst = layer.addChild(engine::make<engine::ParticleSystem>(file), look.order);
     burst->setPosition(at);
-    burst->setScale(k * designUnits().scale());
+    burst->setScale(look.k * designUnits().scale());
+    if (look.seconds > 0) burst->setDuration(look.seconds);
     burst->setVisible(true);
     return burst;
 }
@@ -45,13 +31,21 @@ std::size_t playPraise(std::span<const char* const> voices) {
 
 void playPraise() { playPraise(defaultPraise); }
 
-engine::ParticleSystem* stepDoneBurst(engine::Node& layer, engine::Vec2 at, float k,
-                                      std::function<void()> praise, engine::Seconds praiseAfter) {
-    return praisedBurst(layer, "Gen_Par.plist", at, k, std::move(praise), praiseAfter);
+engine::ParticleSystem* stepDoneBurst(engine::Node& layer, engine::Vec2 at, StepDone how) {
+    auto* burst = addBurst(layer, how.file, at, how.look);
+    if (how.sound) engine::Director::get().audio().play(how.sound);
+    if (!how.praise) return burst;
+    if (how.praiseAfter > engine::Seconds{0}) {
+        layer.scheduleOnce("rendomsound", std::move(how.praise), how.praiseAfter);
+    } else {
+        how.praise();
+    }
+    return burst;
 }
 
 engine::ParticleSystem* screenShower(engine::Node& layer, bool cheer, std::function<void()> praise) {
-    auto* shower = praisedBurst(layer, "View_End.plist", designUnits().at(384, 512), 1, std::move(praise));
+    auto* shower = stepDoneBurst(layer, designUnits().at(384, 512),
+                                 {.file = "View_End.plist", .praise = std::move(praise)});
     if (cheer) engine::Director::get().audio().play("cheer.mp3");
     return shower;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Praise for finished work: a particle burst with a sparkle at the worked spot, a full-screen
-// shower for a finale, and a praise voice a moment later.
+// shower for a finale, and a praise voice. Every level's step-done burst is `stepDoneBurst`; its
+// picture, size, draw order, sound and praise are the level's parameters.
 
 #include <array>
 #include <cstddef>
@@ -23,15 +24,32 @@ std::size_t playPraise(std::span<const char* const> voices);
 /// One of the default praise voices.
 void playPraise();
 
-/// A burst of the particles of `file` at `at`, `k` times the design scale, above everything else
-/// of `layer`: the picture alone, with no sound.
-engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, float k = 1);
+/// How a burst shows: `k` times the design scale, at draw order `order` of its layer, emitting
+/// for `seconds` (0: as long as its file says).
+struct BurstLook {
+    float k = 1;
+    int order = burstOrder;
+    float seconds = 0;
+};
 
-/// The step-done burst: "Gen_Par.plist" at `at`, `k` times the design scale, a sparkle, and
-/// `praise` run once `praiseAfter` later by a timer of `layer` named "rendomsound".
-engine::ParticleSystem* stepDoneBurst(engine::Node& layer, engine::Vec2 at, float k,
-                                      std::function<void()> praise,
-                                      engine::Seconds praiseAfter = engine::Seconds{0.25});
+/// A burst of the particles of `file` at `at`, a point of `layer`: the picture alone, with no
+/// sound. Bursts stay in the layer once spent.
+engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::Vec2 at, BurstLook look = {});
+
+/// What a level's step-done burst is: its particles and look, the sound that goes with it, and
+/// the praise after it.
+struct StepDone {
+    const char* file = "Gen_Par.plist";
+    BurstLook look{};
+    const char* sound = "particles_sound.mp3";  ///< played with the burst; null: none
+    std::function<void()> praise{};             ///< none when empty
+    /// The praise runs this much later by a timer of the layer named "rendomsound"; 0: at once,
+    /// after the sound.
+    engine::Seconds praiseAfter{0.25};
+};
+
+/// The step-done burst at `at`, a point of `layer`, as `how` says.
+engine::ParticleSystem* stepDoneBurst(engine::Node& layer, engine::Vec2 at, StepDone how);
 /// The finale's shower "View_End.plist" over the whole screen, with the sparkle, the cheer when
 /// `cheer` is set, and `praise` 0.25 s later.
 engine::ParticleSystem* screenShower(engine::Node& layer, bool cheer, std::function<void()> praise);

@@ -7,6 +7,7 @@
 #include "scenes/common/bursts.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/level_exit.h"
+#include "scenes/common/progress_bar.h"
 
 namespace game::panel {
 namespace {
@@ -41,11 +42,7 @@ constexpr std::array toolBurstFiles{
 
 engine::ParticleSystem* burst(engine::Node& layer, const char* file, engine::Vec2 at, float seconds,
                               const DesignUnits& u, int z) {
-    auto* system = layer.addChild(engine::make<engine::ParticleSystem>(file), z);
-    system->setPosition(u.at(at.x, at.y));
-    system->setScale(u.scale());
-    system->setDuration(seconds);
-    return system;
+    return addBurst(layer, file, u.at(at.x, at.y), {.order = z, .seconds = seconds});
 }
 
 engine::Sprite* openPanelStage(engine::Layer& layer, int tag, const DesignUnits& u) {
@@ -74,12 +71,16 @@ void ToolBursts::call(engine::Node& layer, int kind) {
 
 engine::ParticleSystem* ToolBursts::stepDone(engine::Node& layer, engine::Vec2 at, bool praise,
                                              const DesignUnits& u) {
-    call(layer, stepDoneKind);
-    if (praise) randomSound();
-    engine::ParticleSystem* burst = latest(stepDoneKind);
-    // Moved in the same step, before anything draws: the burst shows only at the worked spot.
-    burst->setPosition(u.at(at.x, at.y));
-    return burst;
+    // The burst of its kind, with the change sound and a praise, but at the worked spot.
+    const auto slot = static_cast<std::size_t>(stepDoneKind - 1);
+    latest_[slot] =
+        stepDoneBurst(layer, u.at(at.x, at.y),
+                      {.file = toolBurstFiles[slot],
+                       .look = {.order = stageBurstOrder, .seconds = toolBurstSeconds},
+                       .sound = "Change_Sound.mp3",
+                       .praise = praise ? std::function<void()>{randomSound} : std::function<void()>{},
+                       .praiseAfter = 0s});
+    return latest_[slot];
 }
 
 engine::ParticleSystem* ToolBursts::latest(int kind) const {
@@ -105,7 +106,8 @@ void progressBarComesOut(engine::Node& frame, engine::ProgressBar& fill, int mod
     if (mode == 1) fill.setPercentage(0);
     frame.stopAllActions();
     const engine::Vec2 goal = mode == 1 ? places.in : places.out;
-    frame.run(engine::moveTo(barSlideTime, u.at(goal.x, goal.y)));
+    const Slide slide{.time = barSlideTime, .to = u.at(goal.x, goal.y)};
+    frame.run(mode == 1 ? barIn(0s, slide) : barOut(0s, slide));
 }
 
 HintHands addHintHands(engine::Layer& layer, const DesignUnits& u) {

@@ -36,8 +36,9 @@ inline constexpr int done = 253;
 inline constexpr int exitPopUpOrder = 100;
 /// Both hint hands draw over the scene's pieces.
 inline constexpr int hintHandOrder = 10;
-/// Bursts draw over everything of the scene but the exit pop-up.
-inline constexpr int burstOrder = 100;
+/// Bursts draw at the exit pop-up's order: over everything of the scene, and under a pop-up
+/// opened after them.
+inline constexpr int stageBurstOrder = exitPopUpOrder;
 
 // --- the scene's life ----------------------------------------------------------------------------
 
@@ -76,7 +77,7 @@ void randomSound();
 /// A particle burst of `file` at `at` (design units), at the design scale, emitting for
 /// `seconds`, added to `layer` at draw order `z`. Bursts stay in the layer once spent.
 engine::ParticleSystem* burst(engine::Node& layer, const char* file, engine::Vec2 at, float seconds,
-                              const DesignUnits& u, int z = burstOrder);
+                              const DesignUnits& u, int z = stageBurstOrder);
 
 /// The latest tool burst of each kind, as `ParticleCallTools` leaves them.
 class ToolBursts {

@@ -8,11 +8,20 @@
 
 namespace game {
 
-bool reachesMark(std::span<engine::Sprite* const> tool, const engine::Node& mark, engine::Vec2 finger,
-                 engine::Node* tip, engine::Vec2 tipOffset) {
-    for (engine::Sprite* frame : tool) frame->setPosition(finger);
+namespace {
+
+bool held(std::span<engine::Sprite* const> tool, engine::Vec2 grip, const engine::Node& mark,
+          engine::Vec2 finger, engine::Node* tip, engine::Vec2 tipOffset) {
+    for (engine::Sprite* frame : tool) frame->setPosition(finger + grip);
     if (tip) tip->setPosition(finger + tipOffset);
     return touches(tip ? *tip : *tool.front(), mark);
+}
+
+}  // namespace
+
+bool reachesMark(std::span<engine::Sprite* const> tool, const engine::Node& mark, engine::Vec2 finger,
+                 engine::Node* tip, engine::Vec2 tipOffset) {
+    return held(tool, {}, mark, finger, tip, tipOffset);
 }
 
 bool reachesMark(engine::Sprite& tool, const engine::Node& mark, engine::Vec2 finger) {
@@ -21,7 +30,7 @@ bool reachesMark(engine::Sprite& tool, const engine::Node& mark, engine::Vec2 fi
 }
 
 bool reachesMark(const MarkPlacing& placing, engine::Vec2 finger) {
-    return reachesMark(placing.tool, placing.mark, finger, placing.tip, placing.tipOffset);
+    return held(placing.tool, placing.grip, placing.mark, finger, placing.tip, placing.tipOffset);
 }
 
 bool placeOnMark(const MarkPlacing& placing, engine::Vec2 finger) {
@@ -51,16 +60,18 @@ void placeOnMark(const MarkPlacing& placing) {
         case MarkGoes::Stays:
             break;
     }
+    if (!placing.rest) return;
+    const engine::Vec2 rest = *placing.rest;
     if (placing.partner) {
         placing.partner->run(engine::jumpTo(placing.hop, placing.partnerRest, placing.height, 1));
     }
     for (engine::Sprite* frame : placing.tool) {
         if (placing.hop <= engine::Seconds{0}) {
-            frame->setPosition(placing.rest);
+            frame->setPosition(rest);
             if (!placing.landed.empty()) frame->run(engine::sequence(placing.landed));
             continue;
         }
-        engine::Action hop = engine::jumpTo(placing.hop, placing.rest, placing.height, 1);
+        engine::Action hop = engine::jumpTo(placing.hop, rest, placing.height, 1);
         if (placing.landed.empty()) {
             frame->run(hop);
             continue;

@@ -2,8 +2,9 @@
 // Placing on a mark: a plate, an opener, a band-aid, a tape, a staple gun or a stand is dragged
 // until it meets its mark, and is then placed there. The hit is one routine for every level: the
 // hint goes, the step's code moves on, a sound plays, the mark is done with and the tool hops (or
-// snaps) to its resting place, doing what its landing says once there. What the step does after
-// (a chooser opens, the next tool comes, the praise) is the level's own code.
+// snaps) to its resting place, doing what its landing says once there. A marker, a cutter or
+// scissors reach their mark the same way and then draw their line (scenes/common/line_stroke.h).
+// What the step does after (a chooser opens, the next tool comes, the praise) is the level's own.
 //
 // A level's drag handler reads:
 //
@@ -20,6 +21,7 @@
 //         return true;
 //     }
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,8 +48,11 @@ struct MarkPlacing {
     engine::Node& mark;                     ///< where the tool must go
     engine::Node* tip = nullptr;            ///< what must meet the mark; null: the tool's first frame
     engine::Vec2 tipOffset{};               ///< the tip's place from the finger
+    engine::Vec2 grip{};                    ///< the tool's place from the finger (a pen held by its end)
     // --- the placing ---
-    engine::Vec2 rest{};                   ///< where every frame comes to rest, in the scene's space
+    /// Where every frame comes to rest, in the scene's space; none: the tool stays where the finger
+    /// left it, for a job that moves it on itself (a stroke along a line).
+    std::optional<engine::Vec2> rest{};
     engine::Seconds hop{1};                ///< the hop onto `rest`; zero: the tool is put there at once
     float height = 100;                    ///< how high it hops
     std::vector<engine::Action> landed{};  ///< what the tool does once there (hides, rolls on)

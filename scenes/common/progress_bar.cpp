@@ -38,7 +38,8 @@ std::unique_ptr<engine::ProgressBar> makeDownwardReveal(const char* picture) {
 namespace {
 
 engine::Action slideBy(engine::Seconds wait, const Slide& slide, float sign) {
-    engine::Action move = engine::moveBy(slide.time, {sign * slide.by, 0});
+    engine::Action move =
+        slide.to ? engine::moveTo(slide.time, *slide.to) : engine::moveBy(slide.time, {sign * slide.by, 0});
     if (slide.ease != engine::Ease::Linear) move = move.eased(slide.ease);
     return engine::sequence(engine::delay(wait), move);
 }

@@ -39,7 +39,8 @@ bool rubbedClean(const engine::Node& item) { return item.opacity() < restingOpac
 
 engine::ParticleSystem* clearRubbed(engine::Node& layer, engine::Sprite& item, engine::Sprite& pointer,
                                     engine::Vec2 burstAt, std::function<void()> praise, float k) {
-    engine::ParticleSystem* burst = stepDoneBurst(layer, burstAt, k, std::move(praise), 0.01s);
+    engine::ParticleSystem* burst =
+        stepDoneBurst(layer, burstAt, {.look = {.k = k}, .praise = std::move(praise), .praiseAfter = 0.01s});
     item.setOpacity(restingOpacity);
     park(item, parked);
     pointer.setVisible(false);

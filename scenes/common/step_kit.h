@@ -17,8 +17,9 @@
 //
 // The scene keeps a `StepKit` member wired to its step code, its tools' home and its returns,
 // and its touch handlers call `kit.pickUp(table(*this), p)`, `kit.drag(...)` and
-// `kit.release(...)`. Rows may hold the scene's nodes: the table is built after the scene's
-// nodes exist, and again whenever a row's node depends on the state (which opener is in use).
+// `kit.release(...)`. Rows may hold the scene's nodes: the table is built once, after the scene's
+// nodes exist. Where the tool of a step depends on the state (which opener is due), the stretch
+// gives one row for each and a condition that says which is due (`also`, `held`, `when`).
 // Rows are tested in the order of the table. A pick-up walk stops at the first row that takes the
 // touch (unless that row says `Walk::GoOn`): a due row whose test misses lets the later rows try.
 // A drag walk stops as each row's `walk` says; a release flies the first due row home, or every
@@ -169,7 +170,9 @@ struct FlyBackRow {
     engine::Seconds hintWait{0.5};
     Extra<S> also = nullptr;  ///< what is the tool's own (a beam that stays, a cap put back)
     Due due = Due::AtStep;
-    Check<S> held = nullptr;  ///< at any step: due while this holds (the tool's state says "held")
+    /// Due only while this holds: at any step, the tool's state that says "held"; at its step,
+    /// which of the step's tools is the one in the hand.
+    Check<S> held = nullptr;
     std::optional<engine::Vec2> homeAt{};  ///< a home of the row's own, in the scene's space
     Extra<S> landed = nullptr;             ///< as the tool lands home (with `Wiring::landSound`)
 };
@@ -190,8 +193,10 @@ struct HintRow {
     engine::Vec2 end{};
     /// The points a drag passes between its start and its end.
     std::vector<engine::Vec2> turns{};
-    /// `AnyStep`: due whatever the code, for a row the level puts in its table only while it is.
+    /// `AnyStep`: due whatever the code, while `when` says it is.
     Due due = Due::AtStep;
+    /// Due only while this holds (which of a step's tools is due); empty: always.
+    std::function<bool()> when{};
     /// What the hint shows besides as it comes: a mark that pulses, tools that show again.
     std::function<void()> also{};
 };
@@ -345,7 +350,8 @@ public:
     bool release(const Rows<S>& rows) {
         bool flew = false;
         for (const FlyBackRow<S>& row : rows.flyBacks) {
-            if (row.due == Due::AtStep ? code() != row.inHand : row.held && !row.held(s_)) continue;
+            if (row.due == Due::AtStep && code() != row.inHand) continue;
+            if (row.held && !row.held(s_)) continue;
             flyBack(row);
             flew = true;
             if (!w_.releasesEvery) return true;
@@ -366,7 +372,7 @@ public:
     /// The hint row of a waiting code, or null.
     static const HintRow* hintOf(const Rows<S>& rows, int waiting) {
         for (const HintRow& row : rows.hints) {
-            if (row.waiting == waiting) return &row;
+            if (row.waiting == waiting && (!row.when || row.when())) return &row;
         }
         return nullptr;
     }
@@ -403,6 +409,7 @@ public:
     void hint(const Rows<S>& rows) {
         for (const HintRow& row : rows.hints) {
             if (row.due == Due::AtStep && code() != row.waiting) continue;
+            if (row.when && !row.when()) continue;
             if (row.also) row.also();
             if (w_.showHint) (s_.*w_.showHint)(row, engine::Seconds{0});
         }

@@ -86,10 +86,11 @@ void arrival(Rows<S>& r, E from, E waiting, std::vector<Cue> cues, std::function
         {.waiting = code(waiting), .cues = std::move(cues), .from = code(from), .then = std::move(then)});
 }
 
-/// The drag hint of the step at `waiting`, through `path` (design points: start, turns, end).
+/// The drag hint of the step at `waiting`, through `path` (design points: start, turns, end);
+/// due while `when` holds, when it is given (which of the step's tools is due).
 template <class S, class E>
-void dragHint(Rows<S>& r, E waiting, std::vector<engine::Vec2> path) {
-    HintRow row{.waiting = code(waiting), .start = path.front(), .end = path.back()};
+void dragHint(Rows<S>& r, E waiting, std::vector<engine::Vec2> path, std::function<bool()> when = {}) {
+    HintRow row{.waiting = code(waiting), .start = path.front(), .end = path.back(), .when = std::move(when)};
     row.turns.assign(path.begin() + 1, path.end() - 1);
     r.hints.push_back(std::move(row));
 }

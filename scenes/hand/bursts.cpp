@@ -115,7 +115,8 @@ constexpr std::array<NamedTimer, 16> namedTimers{{
 }  // namespace
 
 void Hand_Surgery::stepDoneBurst(Vec2 at, float k) {
-    burstParticle = game::stepDoneBurst(*this, units.at(at.x, at.y), k, [this] { rendomsound(); });
+    burstParticle = game::stepDoneBurst(*this, units.at(at.x, at.y),
+                                        {.look = {.k = k}, .praise = [this] { rendomsound(); }});
 }
 
 bool Hand_Surgery::itemBurst(std::string_view timer) {

@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "scenes/common/line_stroke.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/taking.h"
 #include "scenes/common/tool_drag.h"
@@ -169,20 +170,34 @@ hand::Rows hand::frontCleaning(Hand_Surgery& s) {
 }
 
 bool Hand_Surgery::cutFirst(Vec2 p) {
-    followFinger(scissorsUse, *scissorsTip, p, {0, 0});
-    if (!touches(*scissorsTip, *bandageRings[0])) return false;
-    hitRing(*this, *bandageRings[0]);
-    stepCode = code(Step::FirstCutDone);
+    // The scissors' snips sound as they cut.
+    if (!placeOnMark({.tool = scissorsUse,
+                      .mark = *bandageRings[0],
+                      .tip = scissorsTip,
+                      .sound = nullptr,
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(Step::FirstCutDone)},
+                     p)) {
+        return false;
+    }
     runCut(*this, firstCut);
     arrive(Step::SecondCut);
     return true;
 }
 
 bool Hand_Surgery::cutSecond(Vec2 p) {
-    followFinger(scissorsUse, *scissorsTip, p, {0, 0});
-    if (!touches(*scissorsTip, *bandageRings[1])) return false;
-    hitRing(*this, *bandageRings[1]);
-    stepCode = code(Step::SecondCutDone);
+    // The scissors' snips sound as they cut.
+    if (!placeOnMark({.tool = scissorsUse,
+                      .mark = *bandageRings[1],
+                      .tip = scissorsTip,
+                      .sound = nullptr,
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(Step::SecondCutDone)},
+                     p)) {
+        return false;
+    }
     runCut(*this, secondCut);
     arrive(Step::GlassShards);
     return true;

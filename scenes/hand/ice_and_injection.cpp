@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/syringe.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
@@ -264,22 +265,10 @@ bool Hand_Surgery::inject(Vec2 p) {
     play("open_the_popup.mp3");
     parkRing(*injectionRings[*hit]);
     scheduleTimer("Injection_Sound", 0.5s);
-    const Action jumpIn = engine::jumpTo(0.5s, u.at(jab.needle.x, jab.needle.y), hopHeight, 1);
-    const Action home = engine::sequence(engine::moveTo(1s, toolHome), engine::hide());
-    for (std::size_t f = 0; f < injectionUse.size(); ++f) {
-        // Frame f shows from its quarter second on; all wait until the plunger is down.
-        std::vector<Action> steps{jumpIn};
-        const engine::Seconds before = framePress * static_cast<double>(f);
-        const engine::Seconds after = framePress * static_cast<double>(injectionUse.size() - 1 - f);
-        if (f > 0) steps.insert(steps.end(), {engine::delay(before), engine::show()});
-        if (f + 1 < injectionUse.size()) {
-            steps.insert(steps.end(), {engine::delay(framePress), engine::hide(), engine::delay(after)});
-        } else {
-            steps.push_back(engine::delay(framePress));
-        }
-        steps.push_back(home);
-        injectionUse[f]->run(engine::sequence(std::move(steps)));
-    }
+    jabFrames(injectionUse, {.needle = u.at(jab.needle.x, jab.needle.y),
+                             .home = toolHome,
+                             .hop = hopHeight,
+                             .perFrame = framePress});
     injectionThumb->run(showAfter(2.5s));
     injectionSpots[*hit]->run(engine::sequence(engine::delay(0.75s), engine::scaleTo(1s, 0)));
     scheduleTimer(jab.burst, 2.5s);

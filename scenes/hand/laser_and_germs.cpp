@@ -9,6 +9,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
@@ -157,12 +158,19 @@ hand::Rows hand::laserAndGerms(Hand_Surgery& s) {
 }
 
 bool Hand_Surgery::placeMagnifier(Vec2 p) {
-    magnifierUse->setPosition(p);
-    if (!touches(*magnifierUse, *magnifierZone)) return false;
-    hitRing(*this, *magnifierZone);
-    stepCode = code(Step::Magnifier) + 2;
-    magnifierUse->run(
-        engine::sequence(engine::jumpTo(1s, at(*this, screenMiddle), hopHeight, 1), engine::hide()));
+    // It hops into the middle and gives way to the close-up, whose opening sounds a second later.
+    if (!placeOnMark({.tool = std::span(&magnifierUse, 1),
+                      .mark = *magnifierZone,
+                      .rest = at(*this, screenMiddle),
+                      .height = hopHeight,
+                      .landed = {engine::hide()},
+                      .sound = nullptr,
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(Step::Magnifier) + 2},
+                     p)) {
+        return false;
+    }
     magnifierInUse->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));
     run(soundAfter(1s, "open_the_popup.mp3"));
     for (std::size_t i = 0; i < lensThumbs.size(); ++i)
@@ -177,16 +185,23 @@ bool Hand_Surgery::placeMagnifier(Vec2 p) {
 // panel; the close-up zooms in.
 namespace {
 
-void dropLens(Hand_Surgery& s, std::size_t i) {
+bool dropLens(Hand_Surgery& s, std::size_t i, Vec2 p) {
     const Lens& lens = lenses[i];
-    hitRing(s, *s.lensZones[i]);
-    s.stepCode = code(lens.waiting) + 2;
-    play("open_the_popup.mp3");
-    s.lensThumbs[i]->run(engine::sequence(engine::jumpTo(1s, at(s, screenMiddle), hopHeight, 1),
-                                          engine::hide(), engine::moveTo(0.01s, s.toolHome)));
+    if (!placeOnMark({.tool = std::span(&s.lensThumbs[i], 1),
+                      .mark = *s.lensZones[i],
+                      .rest = at(s, screenMiddle),
+                      .height = hopHeight,
+                      .landed = {engine::hide(), engine::moveTo(0.01s, s.toolHome)},
+                      .hint = &s.hint,
+                      .code = &s.stepCode,
+                      .placed = code(lens.waiting) + 2},
+                     p)) {
+        return false;
+    }
     s.scheduleTimer("FullScreenParticle_Method", 2s);
     dragHintAfter(s, lens.hintStart, lens.hintEnd, lens.hintAfter);
     s.run(setCodeAfter(lens.hintAfter + 0.1s, s.stepCode, code(lens.next)));
+    return true;
 }
 
 engine::Action fadeInAfter(engine::Seconds wait) {
@@ -199,18 +214,14 @@ engine::Action fadeOutAfter(engine::Seconds wait) {
 }  // namespace
 
 bool Hand_Surgery::placeLens1(Vec2 p) {
-    lensThumbs[0]->setPosition(p);
-    if (!touches(*lensThumbs[0], *lensZones[0])) return false;
-    dropLens(*this, 0);
+    if (!dropLens(*this, 0, p)) return false;
     zoomViews[0]->run(fadeInAfter(1s));
     laserBackdrop->run(fadeInAfter(1s));
     return true;
 }
 
 bool Hand_Surgery::placeLens2(Vec2 p) {
-    lensThumbs[1]->setPosition(p);
-    if (!touches(*lensThumbs[1], *lensZones[1])) return false;
-    dropLens(*this, 1);
+    if (!dropLens(*this, 1, p)) return false;
     lensThumbs[0]->run(showAfter(2s));
     zoomViews[0]->run(fadeOutAfter(1s));
     zoomViews[1]->run(fadeInAfter(1s));
@@ -218,9 +229,7 @@ bool Hand_Surgery::placeLens2(Vec2 p) {
 }
 
 bool Hand_Surgery::placeLens3(Vec2 p) {
-    lensThumbs[2]->setPosition(p);
-    if (!touches(*lensThumbs[2], *lensZones[2])) return false;
-    dropLens(*this, 2);
+    if (!dropLens(*this, 2, p)) return false;
     lensThumbs[1]->run(showAfter(2s));
     zoomViews[1]->run(fadeOutAfter(1s));
     zoomViews[2]->run(fadeInAfter(1s));

@@ -23,13 +23,6 @@ using namespace hand;
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-// The hit of a drag step on its marker: the hint goes and the marker is parked.
-void hitMarker(Hand_Surgery& s, engine::Sprite& marker, int done) {
-    hitRing(s, marker);
-    s.stepCode = done;
-    play("open_the_popup.mp3");
-}
-
 // --- the x-ray ---------------------------------------------------------------------------------
 
 // The machine comes to rest over the broken finger, where the window shows the bone.
@@ -162,9 +155,16 @@ bool Hand_Surgery::xrayFinger(Vec2 p) {
 }
 
 bool Hand_Surgery::cutFinger(Vec2 p) {
-    followFinger(std::span(&cutterUse, 1), *cutterTip, p, at(*this, cutterTipOffset));
-    if (!touches(*cutterTip, *xrayRing)) return false;
-    hitMarker(*this, *xrayRing, code(Step::CutterDone));
+    if (!placeOnMark({.tool = std::span(&cutterUse, 1),
+                      .mark = *xrayRing,
+                      .tip = cutterTip,
+                      .tipOffset = at(*this, cutterTipOffset),
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(Step::CutterDone)},
+                     p)) {
+        return false;
+    }
     run(soundAfter(0.5s, "Ouch.mp3"));
     // The cut opens behind the blade, from the top down, and its open picture takes its place.
     strokeLine(*cutterUse, fingerCutReveal,
@@ -187,10 +187,18 @@ bool Hand_Surgery::cutFinger(Vec2 p) {
 }
 
 bool Hand_Surgery::setFingerPart1(Vec2 p) {
-    followFinger(std::span(&fingerPartUse[0], 1), *fingerPartTip, p, at(*this, part1TipOffset));
-    if (!touches(*fingerPartTip, *fingerPartRings[0])) return false;
-    hitMarker(*this, *fingerPartRings[0], code(Step::FingerPart1) + 2);
-    fingerPartUse[0]->run(engine::jumpTo(1s, at(*this, part1Holds), hopHeight, 1));
+    if (!placeOnMark({.tool = std::span(&fingerPartUse[0], 1),
+                      .mark = *fingerPartRings[0],
+                      .tip = fingerPartTip,
+                      .tipOffset = at(*this, part1TipOffset),
+                      .rest = at(*this, part1Holds),
+                      .height = hopHeight,
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(Step::FingerPart1) + 2},
+                     p)) {
+        return false;
+    }
     fingerPartUse[1]->run(engine::sequence(showAfter(1s), toolArrival()));
     fingerPartRings[1]->run(showAfter(1s));
     scheduleTimer("ToolBack_Sound", 1s);
@@ -201,10 +209,18 @@ bool Hand_Surgery::setFingerPart1(Vec2 p) {
 }
 
 bool Hand_Surgery::setFingerPart2(Vec2 p) {
-    followFinger(std::span(&fingerPartUse[1], 1), *fingerPartTip, p, at(*this, part2TipOffset));
-    if (!touches(*fingerPartTip, *fingerPartRings[1])) return false;
-    hitMarker(*this, *fingerPartRings[1], code(Step::FingerPart2) + 2);
-    fingerPartUse[1]->run(engine::jumpTo(1s, at(*this, part2Holds), hopHeight, 1));
+    if (!placeOnMark({.tool = std::span(&fingerPartUse[1], 1),
+                      .mark = *fingerPartRings[1],
+                      .tip = fingerPartTip,
+                      .tipOffset = at(*this, part2TipOffset),
+                      .rest = at(*this, part2Holds),
+                      .height = hopHeight,
+                      .hint = &hint,
+                      .code = &stepCode,
+                      .placed = code(Step::FingerPart2) + 2},
+                     p)) {
+        return false;
+    }
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 1s);
     arrive(Step::FingerTap);

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <vector>
 
+#include "scenes/common/progress_bar.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
 #include "scenes/shoulder/stretches.h"
@@ -41,10 +42,11 @@ steps::Cue shoulder::rise(Shoulder_surgery& s, engine::Node& node, engine::Secon
 
 steps::Cue shoulder::frameComesIn(Shoulder_surgery& s, bool hint) {
     const Vec2 to = at(s, frameIn);
-    return {.node = s.progressFrame,
-            .move = hintAtEnd(s, {engine::moveTo(frameTime, to).eased(engine::Ease::BackOut)}, hint),
-            .settles = true,
-            .lands = to};
+    return {
+        .node = s.progressFrame,
+        .move = hintAtEnd(s, {barIn(0s, {.time = frameTime, .ease = engine::Ease::BackOut, .to = to})}, hint),
+        .settles = true,
+        .lands = to};
 }
 
 steps::Cue shoulder::arrivalSound(Shoulder_surgery& s, engine::Seconds wait, const char* file) {
@@ -56,11 +58,11 @@ std::vector<steps::Cue> shoulder::oneThumb(Shoulder_surgery& s, engine::Node& th
 }
 
 void Shoulder_surgery::tool_come(float) {
-    [[maybe_unused]] const bool due = kit.arriveFrom(shoulder::table(*this));
+    [[maybe_unused]] const bool due = kit.arriveFrom(table);
     assert(due && "every hand-over code has an arrival row");
 }
 
-void Shoulder_surgery::HandIndicator(float) { kit.hint(shoulder::table(*this)); }
+void Shoulder_surgery::HandIndicator(float) { kit.hint(table); }
 
 void Shoulder_surgery::showHint(const steps::HintRow& row, engine::Seconds) {
     // A tap hint is its row's own: a mark that pulses on the body.

@@ -18,6 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 using S = ShoulderStep;
+namespace openers = shoulder::openers;
 
 // What one closing tap does: the wound's frames and where each opener goes.
 struct ClosingStage {
@@ -46,8 +47,6 @@ constexpr Vec2 dropStance{390.0f, 78.4f};
 constexpr float fallDepth = 500;
 constexpr engine::Seconds fall = 1s;
 constexpr int inHandOrder = 5;
-constexpr int bothOut = 3;
-constexpr int afterBothOut = 4;
 
 // True when the box meets the circle: its nearest point lies within the radius.
 bool meetsCircle(const engine::Rect& box, Vec2 centre, float radius) {
@@ -76,17 +75,24 @@ shoulder::Rows shoulder::closing(Shoulder_surgery& s) {
     Rows r;
     tap(r, S::ClosingTaps, &H::tapToClose);
     // The opener that is due is its own tool, drawn over the body while it is in the hand.
-    if (s.openerSide >= 1 && s.openerSide <= 2) {
-        own(r, S::OpenerOutWaiting, {.tool = s.openerInUse[s.openerSide - 1], .then = [](H& h) {
-                                         h.openerInUse[h.openerSide - 1]->setLocalZOrder(inHandOrder);
-                                     }});
-    }
+    own(r, S::OpenerOutWaiting,
+        {.tool = s.openerInUse[0],
+         .then = [](H& h) { h.openerInUse[0]->setLocalZOrder(inHandOrder); },
+         .dueWhile = [](const H& h) { return h.openerSide == openers::first; }});
+    own(r, S::OpenerOutWaiting,
+        {.tool = s.openerInUse[1],
+         .then = [](H& h) { h.openerInUse[1]->setLocalZOrder(inHandOrder); },
+         .dueWhile = [](const H& h) { return h.openerSide == openers::second; }});
     arrival(r, S::ClosingTaps, S::ClosingTaps, {}, [&s] { popupShrinks(s); });
-    if (s.closingTaps >= 1 && s.closingTaps <= 3) {
-        r.hints.push_back({.start = {525.6f, 548.5f}, .end = {520.8f, 568.4f}, .due = steps::Due::AnyStep});
-    }
-    if (s.openerSide == 1) dragHint(r, S::OpenerOutWaiting, {{396.0f, 648.1f}, {379.2f, 25.2f}});
-    if (s.openerSide == 2) dragHint(r, S::OpenerOutWaiting, {{577.2f, 756.3f}, {379.2f, 25.2f}});
+    // The closing taps' hint, whatever the step code, while a tap is due.
+    r.hints.push_back(
+        {.start = {525.6f, 548.5f}, .end = {520.8f, 568.4f}, .due = steps::Due::AnyStep, .when = [&s] {
+             return s.closingTaps >= 1 && s.closingTaps <= 3;
+         }});
+    dragHint(r, S::OpenerOutWaiting, {{396.0f, 648.1f}, {379.2f, 25.2f}},
+             [&s] { return s.openerSide == openers::first; });
+    dragHint(r, S::OpenerOutWaiting, {{577.2f, 756.3f}, {379.2f, 25.2f}},
+             [&s] { return s.openerSide == openers::second; });
     drag(r, S::OpenerOutWaiting, &H::takeOpenerOut, steps::Walk::StopAtStep);
     end(r, S::OpenerDropped, &H::openerOutDone);
     return r;
@@ -104,7 +110,7 @@ bool Shoulder_surgery::tapToClose(engine::Vec2 p) {
 
     std::vector<engine::Action> frames{engine::animate(stage.frames, frameTime)};
     if (last) {
-        openerSide = 1;
+        openerSide = openers::first;
         stepCode = code(S::OpenerOutWaiting);
         frames.push_back(engine::hide());
         cutLine->run(engine::sequence(engine::delay(frameTime), engine::show()));
@@ -122,12 +128,12 @@ bool Shoulder_surgery::tapToClose(engine::Vec2 p) {
         HandIndicator(0);
     });
     // A finger that lands on opener 1 with the last tap takes it at once.
-    if (last) kit.pickUp(shoulder::table(*this), p);
+    if (last) kit.pickUp(table, p);
     return true;
 }
 
 bool Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
-    if (openerSide < 1 || openerSide > 2) return false;
+    if (openerSide != openers::first && openerSide != openers::second) return false;
     engine::Sprite& opener = *openerInUse[openerSide - 1];
     opener.setPosition(p);
     if (!meetsCircle(opener.boundingBox(), at(*this, dropCentre), dropRadius * units.scale())) return false;
@@ -146,13 +152,13 @@ bool Shoulder_surgery::takeOpenerOut(engine::Vec2 p) {
 
 void Shoulder_surgery::openerOutDone() {
     stopSoundsNow();
-    if (openerSide < bothOut) {
+    if (openerSide < openers::bothOut) {
         stepCode = code(S::OpenerOutWaiting);
         stepDoneChime(crackPicture->position());
         HandIndicator(0);
         return;
     }
-    openerSide = afterBothOut;
+    openerSide = openers::putAway;
     stepCode = code(S::ToCotton);
     stepDoneChime(crackPicture->position());
     closingTaps = woundClosed;

@@ -20,6 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 using S = ShoulderStep;
+namespace openers = shoulder::openers;
 
 // Marker and cutter hang 50 above the finger; their tip, the probe, 70 left of and 30 below it.
 constexpr Vec2 penGrip{0, 50};
@@ -48,7 +49,6 @@ constexpr std::array openerSeats{Vec2{392.4f, 695.0f}, Vec2{552.0f, 806.8f}};
 constexpr float settleHop = 10;
 constexpr engine::Seconds settle = 0.5s;
 constexpr engine::Seconds thumbAgain = 0.1s;
-constexpr int bothSet = 3;
 
 // Each tap on the wound opens it a little more: the crack's frames, and where both openers go.
 struct WoundTap {
@@ -75,20 +75,27 @@ shoulder::Rows shoulder::incision(Shoulder_surgery& s) {
     tool(r, S::MarkerWaiting, {.thumb = s.markerThumb, .tool = s.markerInUse});
     tool(r, S::CutterWaiting, {.thumb = s.cutterThumb, .tool = s.cutterInUse});
     // The opener of the side that is due, drawn over the body while it is in the hand.
-    if (s.openerSide >= 1 && s.openerSide <= 2) {
-        tool(r, S::OpenerWaiting,
-             {.thumb = s.openerThumb, .tool = s.openerInUse[s.openerSide - 1], .then = [](H& h) {
-                  h.openerInUse[h.openerSide - 1]->setLocalZOrder(openerOrder);
-              }});
-    }
+    tool(r, S::OpenerWaiting,
+         {.thumb = s.openerThumb,
+          .tool = s.openerInUse[0],
+          .then = [](H& h) { h.openerInUse[0]->setLocalZOrder(openerOrder); },
+          .dueWhile = [](const H& h) { return h.openerSide == openers::first; }});
+    tool(r, S::OpenerWaiting,
+         {.thumb = s.openerThumb,
+          .tool = s.openerInUse[1],
+          .then = [](H& h) { h.openerInUse[1]->setLocalZOrder(openerOrder); },
+          .dueWhile = [](const H& h) { return h.openerSide == openers::second; }});
     tap(r, S::WoundTaps, &H::tapWound);
     arrival(r, S::ToMarker, S::MarkerWaiting, oneThumb(s, *s.markerThumb));
     arrival(r, S::ToCutter, S::CutterWaiting, oneThumb(s, *s.cutterThumb));
-    arrival(r, S::ToOpeners, S::OpenerWaiting, oneThumb(s, *s.openerThumb), [&s] { s.openerSide = 1; });
+    arrival(r, S::ToOpeners, S::OpenerWaiting, oneThumb(s, *s.openerThumb),
+            [&s] { s.openerSide = openers::first; });
     dragHint(r, S::MarkerWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
     dragHint(r, S::CutterWaiting, {{402.0f, 49.6f}, {475.2f, 659.8f}});
-    if (s.openerSide == 1) dragHint(r, S::OpenerWaiting, {{388.8f, 16.2f}, {434.4f, 651.7f}});
-    if (s.openerSide == 2) dragHint(r, S::OpenerWaiting, {{388.8f, 16.2f}, {561.6f, 718.4f}});
+    dragHint(r, S::OpenerWaiting, {{388.8f, 16.2f}, {434.4f, 651.7f}},
+             [&s] { return s.openerSide == openers::first; });
+    dragHint(r, S::OpenerWaiting, {{388.8f, 16.2f}, {561.6f, 718.4f}},
+             [&s] { return s.openerSide == openers::second; });
     dragHint(r, S::WoundTaps, {{475.2f, 625.0f}, {466.8f, 640.3f}});
     drag(r, S::MarkerWaiting, &H::drawMarkerLine, steps::Walk::StopAtStep);
     drag(r, S::CutterWaiting, &H::cutAlongLine, steps::Walk::StopAtStep);
@@ -103,12 +110,21 @@ shoulder::Rows shoulder::incision(Shoulder_surgery& s) {
 // --- the marker and the cutter ------------------------------------------------------------------
 
 bool Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
-    markerInUse->setPosition(p + penGrip);
-    tipProbe->setPosition(p + penTip);
-    if (!touches(*tipProbe, *markerLine)) return false;
-    stepCode = code(S::MarkerDrawing);
-    engine::Director::get().audio().play("water-glass-fill-1.mp3", true);
-    markerInUse->stopAllActions();
+    // The pen is held by its end; its loop sounds while it draws.
+    if (!placeOnMark({.tool = std::span(&markerInUse, 1),
+                      .mark = *markerLine,
+                      .tip = tipProbe,
+                      .tipOffset = penTip,
+                      .grip = penGrip,
+                      .stopsTool = true,
+                      .sound = "water-glass-fill-1.mp3",
+                      .soundLoops = true,
+                      .markGoes = MarkGoes::Stays,
+                      .code = &stepCode,
+                      .placed = code(S::MarkerDrawing)},
+                     p)) {
+        return false;
+    }
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
     strokeLine(*markerInUse, markerLine,
                {.from = at(*this, markerFrom) + markerFromNudge,
@@ -130,11 +146,19 @@ void Shoulder_surgery::markerDone() {
 }
 
 bool Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
-    cutterInUse->setPosition(p + penGrip);
-    tipProbe->setPosition(p + penTip);
-    if (!touches(*tipProbe, *cutLine)) return false;
-    stepCode = code(S::Cutting);
-    engine::Director::get().audio().play("maker_knife_cut.mp3", true);
+    if (!placeOnMark({.tool = std::span(&cutterInUse, 1),
+                      .mark = *cutLine,
+                      .tip = tipProbe,
+                      .tipOffset = penTip,
+                      .grip = penGrip,
+                      .sound = "maker_knife_cut.mp3",
+                      .soundLoops = true,
+                      .markGoes = MarkGoes::Stays,
+                      .code = &stepCode,
+                      .placed = code(S::Cutting)},
+                     p)) {
+        return false;
+    }
     // The cut takes the drawn line's place.
     markerLine->run(engine::scaleTo(markerGone, 0));
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
@@ -161,7 +185,7 @@ void Shoulder_surgery::cutDone() {
 // --- the openers ------------------------------------------------------------------------------------
 
 bool Shoulder_surgery::setOpener(engine::Vec2 p) {
-    if (openerSide < 1 || openerSide > 2) return false;
+    if (openerSide != openers::first && openerSide != openers::second) return false;
     engine::Sprite& opener = *openerInUse[openerSide - 1];
     // The opener snaps into its seat and holds the cut open, its knife sounding until it settles;
     // the drop zone stays for the second opener.
@@ -178,7 +202,7 @@ bool Shoulder_surgery::setOpener(engine::Vec2 p) {
     if (!reachesMark(placing, p) || opener.opacity() != openerFree) return false;
     placeOnMark(placing);
     opener.setOpacity(openerSet);
-    if (openerSide == 2) openerSide = bothSet;
+    if (openerSide == openers::second) openerSide = openers::bothSet;
     opener.run(engine::sequence(engine::jumpBy(settle, {0, 0}, settleHop, 1),
                                 engine::call([this] { toolCompleted(0); })));
     return true;
@@ -187,8 +211,8 @@ bool Shoulder_surgery::setOpener(engine::Vec2 p) {
 void Shoulder_surgery::openerDone() {
     stopSoundsNow();
     stepDoneChime(redPoints[0]->position());
-    if (openerSide == 1) {
-        openerSide = 2;
+    if (openerSide == openers::first) {
+        openerSide = openers::second;
         stepCode = code(S::OpenerWaiting);
         redPoints[0]->setPosition(at(*this, openerDropZone));
         openerThumb->run(engine::sequence(engine::delay(thumbAgain), engine::show()));
@@ -196,7 +220,7 @@ void Shoulder_surgery::openerDone() {
         return;
     }
     // The thumbnail stays hidden: both openers are in.
-    openerSide = bothSet;
+    openerSide = openers::bothSet;
     stepCode = code(S::WoundTaps);
     HandIndicator(0);
 }

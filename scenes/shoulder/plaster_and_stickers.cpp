@@ -35,6 +35,7 @@ constexpr engine::Seconds secondHalf = 1.0s;
 constexpr engine::Seconds secondRoll = 1.3s;
 using shoulder::full;
 using shoulder::homeFlight;
+namespace halves = shoulder::halves;
 
 constexpr engine::Seconds stickerBack = 0.3s;
 constexpr engine::Seconds stickerAway = 0.1s;
@@ -90,14 +91,17 @@ shoulder::Rows shoulder::plasterAndStickers(Shoulder_surgery& s) {
     anyTap(r, &H::pickSticker);
     anyTap(r, &H::stickersDone);
     arrival(r, S::ToPlaster, S::PlasterWaiting, oneThumb(s, *s.plasterThumb), [&s] {
-        s.plasterHalves = 1;
+        s.plasterHalves = halves::started;
         s.redPoints[0]->setPosition(at(s, plasterDropZone));
     });
     arrival(r, S::ToStickers, S::Stickers, stickersGrow(s), [&s] { s.stickerState = stickerReady; });
-    if (s.plasterHalves == 2) dragHint(r, S::PlasterWaiting, {{402.0f, 44.2f}, {624.0f, 743.7f}});
-    if (s.plasterHalves == 1) dragHint(r, S::PlasterWaiting, {{402.0f, 44.2f}, {480.0f, 848.2f}});
+    dragHint(r, S::PlasterWaiting, {{402.0f, 44.2f}, {624.0f, 743.7f}},
+             [&s] { return s.plasterHalves == halves::firstLaid; });
+    dragHint(r, S::PlasterWaiting, {{402.0f, 44.2f}, {480.0f, 848.2f}},
+             [&s] { return s.plasterHalves == halves::started; });
     dragHint(r, S::Stickers, {{393.6f, 28.8f}, {393.6f, 801.4f}, {555.6f, 573.3f}});
-    if (s.plasterHalves == 2) dragHint(r, S::PlasterRoll, {{67.2f, 552.6f}, {69.6f, 554.4f}});
+    dragHint(r, S::PlasterRoll, {{67.2f, 552.6f}, {69.6f, 554.4f}},
+             [&s] { return s.plasterHalves == halves::firstLaid; });
     drag(r, S::PlasterWaiting, &H::layPlaster, steps::Walk::StopAtStep);
     everyMove(r, &H::dragSticker, steps::Walk::GoOn);
     end(r, S::PlasterRoll, &H::plasterDone);
@@ -112,8 +116,8 @@ bool Shoulder_surgery::layPlaster(engine::Vec2 p) {
     stepCode = code(S::PlasterRoll);
     engine::Director::get().audio().play("paper-rip.mp3", true);
     redPoints[0]->setPosition(at(*this, parked));
-    if (plasterHalves != 1) return false;
-    plasterHalves = 2;
+    if (plasterHalves != halves::started) return false;
+    plasterHalves = halves::firstLaid;
     plasterHalf1->run(engine::progressTo(firstHalf, full));
     plasterInUse->setPosition(at(*this, firstRollFrom));
     plasterInUse->run(engine::sequence(engine::moveTo(firstRoll, at(*this, firstRollTo)), engine::flipX(true),
@@ -123,8 +127,8 @@ bool Shoulder_surgery::layPlaster(engine::Vec2 p) {
 }
 
 bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
-    if (plasterHalves != 2 || !plasterInUse->boundingBox().contains(p)) return false;
-    plasterHalves = 3;
+    if (plasterHalves != halves::firstLaid || !plasterInUse->boundingBox().contains(p)) return false;
+    plasterHalves = halves::secondLaid;
     hint.stop();
     // A tap while the first half still unrolls ends that roll where it is, turned round, so
     // that one roll runs at a time and the first one's end cannot cut the second rip short.
@@ -144,8 +148,8 @@ bool Shoulder_surgery::tapPlasterRoll(engine::Vec2 p) {
 }
 
 void Shoulder_surgery::plasterDone() {
-    if (plasterHalves != 3) return;
-    plasterHalves = 0;
+    if (plasterHalves != halves::secondLaid) return;
+    plasterHalves = halves::over;
     stepCode = code(S::ToStickers);
     stopSoundsNow();
     stepDoneChime(crackPicture->position());

@@ -18,8 +18,9 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 using S = ShoulderStep;
+namespace plates = shoulder::plates;
+namespace holes = shoulder::holes;
 
-constexpr int platesLaid = 3;
 constexpr engine::Seconds praiseAfterPlate = 0.1s;
 
 // The driver's tip, the probe, 20 left of and 70 below the finger.
@@ -32,7 +33,6 @@ constexpr float firstScrewSink = 13;
 constexpr engine::Seconds press = 0.6s;
 constexpr float pressDepth = 20;
 constexpr Vec2 secondScrewSpot{357.6f, 587.7f};
-constexpr int drivingDone = 6;
 
 // The driver's chain from hole 2 on: where it goes next, and how far the screw under it sinks.
 struct ScrewTurn {
@@ -59,7 +59,7 @@ constexpr engine::Seconds screwsFallFor = 2.3s;
 constexpr engine::Seconds popupClosesAfter = 1s;
 
 bool isHole(const Shoulder_surgery& s, int number) {
-    return number >= 1 && number <= static_cast<int>(s.holeMarks.size());
+    return number >= holes::first && number <= static_cast<int>(s.holeMarks.size());
 }
 
 // A hole mark shows and pulses; an earlier pulse on it goes on.
@@ -103,23 +103,28 @@ void screwsFall(Shoulder_surgery& s) {
 shoulder::Rows shoulder::platesAndScrews(Shoulder_surgery& s) {
     using H = Shoulder_surgery;
     Rows r;
-    // The plate of the moment is its own tool; its mark shows where it goes.
-    if (s.plateIndex >= 1 && s.plateIndex <= 2) {
-        own(r, S::PlateWaiting, {.tool = s.plateThumbs[s.plateIndex - 1], .then = [](H& h) {
-                                     h.plateMarks[h.plateIndex - 1]->setVisible(true);
-                                 }});
-    }
+    // The plate that is due is its own tool; its mark shows where it goes.
+    own(r, S::PlateWaiting,
+        {.tool = s.plateThumbs[0],
+         .then = [](H& h) { h.plateMarks[0]->setVisible(true); },
+         .dueWhile = [](const H& h) { return h.plateIndex == plates::first; }});
+    own(r, S::PlateWaiting,
+        {.tool = s.plateThumbs[1],
+         .then = [](H& h) { h.plateMarks[1]->setVisible(true); },
+         .dueWhile = [](const H& h) { return h.plateIndex == plates::second; }});
     tool(r, S::DriverWaiting, {.thumb = s.driverThumb, .tool = s.driverInUse, .then = showDueHole});
     arrival(r, S::ToPlates, S::PlateWaiting,
             {arrivalSound(s, 0.9s), rise(s, *s.plateThumbs[0], 0.5s, {274.8f, 63.1f}),
              rise(s, *s.plateThumbs[1], 0.5s, {463.2f, 67.6f}, true)},
-            [&s] { s.plateIndex = 1; });
+            [&s] { s.plateIndex = plates::first; });
     arrival(r, S::ToDriver, S::DriverWaiting,
             {arrivalSound(s, 0.9s), rise(s, *s.driverThumb, 0.5s, shoulder::panelSpot, true)},
-            [&s] { s.holeIndex = 1; });
+            [&s] { s.holeIndex = holes::first; });
     arrival(r, S::ToScrews, S::ToDriver, {}, [&s] { screwsFall(s); });
-    if (s.plateIndex == 2) dragHint(r, S::PlateWaiting, {{477.6f, 13.5f}, {475.2f, 31.5f}});
-    if (s.plateIndex == 1) dragHint(r, S::PlateWaiting, {{284.4f, 26.1f}, {283.2f, 32.5f}});
+    dragHint(r, S::PlateWaiting, {{477.6f, 13.5f}, {475.2f, 31.5f}},
+             [&s] { return s.plateIndex == plates::second; });
+    dragHint(r, S::PlateWaiting, {{284.4f, 26.1f}, {283.2f, 32.5f}},
+             [&s] { return s.plateIndex == plates::first; });
     // The driver's hint is the pulse of the mark it goes to.
     r.hints.push_back({.waiting = code(S::DriverWaiting), .kind = steps::HintRow::Kind::Tap, .also = [&s] {
                            pulseDueHole(s);
@@ -137,7 +142,7 @@ shoulder::Rows shoulder::platesAndScrews(Shoulder_surgery& s) {
 // --- the plates ----------------------------------------------------------------------------------------
 
 bool Shoulder_surgery::layPlate(engine::Vec2 p) {
-    if (plateIndex < 1 || plateIndex > 2) return false;
+    if (plateIndex != plates::first && plateIndex != plates::second) return false;
     engine::Sprite& plate = *plateThumbs[plateIndex - 1];
     engine::Sprite& mark = *plateMarks[plateIndex - 1];
     // The plate snaps onto its mark, which goes off the screen.
@@ -163,13 +168,13 @@ bool Shoulder_surgery::layPlate(engine::Vec2 p) {
 
 void Shoulder_surgery::plateDone() {
     ++plateIndex;
-    if (plateIndex == 2) {
+    if (plateIndex == plates::second) {
         stepCode = code(S::PlateWaiting);
         HandIndicator(0);
         return;
     }
     stepCode = code(S::ToScrews);
-    plateIndex = platesLaid;
+    plateIndex = plates::bothLaid;
     tool_come(0);
 }
 
@@ -178,11 +183,11 @@ void Shoulder_surgery::plateDone() {
 bool Shoulder_surgery::driveScrew(engine::Vec2 p) {
     driverInUse->setPosition(p);
     tipProbe->setPosition(p + driverTip);
-    if (holeIndex < 1 || holeIndex > static_cast<int>(holeMarks.size())) return false;
+    if (!isHole(*this, holeIndex)) return false;
     engine::Sprite& mark = *holeMarks[holeIndex - 1];
     if (!mark.isVisible() || !touches(*tipProbe, mark)) return false;
     stepCode = code(S::ScrewsTurning);
-    holeIndex = 2;
+    holeIndex = holes::second;
     engine::Director::get().audio().play("K619_screw_rotate.mp3", true);
     engine::Sprite& firstMark = *holeMarks[0];
     firstMark.stopAllActions();
@@ -200,7 +205,7 @@ bool Shoulder_surgery::driveScrew(engine::Vec2 p) {
 }
 
 void Shoulder_surgery::screwsDone() {
-    holeIndex = drivingDone;
+    holeIndex = holes::drivingDone;
     // The plates and screws stay in the bone; every tool of the pop-up goes.
     for (engine::Sprite* tool :
          {blueBoneThumb, boneCutterThumb, boneCutterInUse, boneShape, spareScrew, driverThumb, driverInUse}) {

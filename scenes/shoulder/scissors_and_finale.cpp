@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/line_stroke.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/step_kit.h"
@@ -50,12 +51,19 @@ shoulder::Rows shoulder::scissorsAndFinale(Shoulder_surgery& s) {
 }
 
 bool Shoulder_surgery::cutPlaster(engine::Vec2 p) {
-    scissorsInUse->setPosition(p);
     scissorsInUse->setGlobalZOrder(scissorsOrder);
-    tipProbe->setPosition(p + bladeTip);
-    if (!touches(*tipProbe, *plasterHalf1)) return false;
-    stepCode = code(S::PlasterCut);
-    engine::Director::get().audio().play("art_paper_scissors.mp3", true);
+    if (!placeOnMark({.tool = std::span(&scissorsInUse, 1),
+                      .mark = *plasterHalf1,
+                      .tip = tipProbe,
+                      .tipOffset = bladeTip,
+                      .sound = "art_paper_scissors.mp3",
+                      .soundLoops = true,
+                      .markGoes = MarkGoes::Stays,
+                      .code = &stepCode,
+                      .placed = code(S::PlasterCut)},
+                     p)) {
+        return false;
+    }
     cottonParticles->setVisible(true);
     cottonParticles->run(engine::sequence(engine::delay(cottonFlies), engine::hide()));
     scissorsInUse->run(engine::forever(engine::animate({"scissor_01.png", "scissor_02.png"}, snip)));

@@ -7,6 +7,7 @@
 #include "scenes/common/level_exit.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/stretches.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,7 @@ bool Shoulder_surgery::init() {
     buildLaterTools();
     buildCalendar();
     buildFinaleAndButtons();
+    table = shoulder::table(*this);
     listen();
 
     after(*this, 0.3s, [] { play("tool_aayu.mp3"); });

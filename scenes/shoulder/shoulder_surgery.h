@@ -129,6 +129,45 @@ enum class ShoulderStep : int {
     FlyBack = 600,
 };
 
+namespace shoulder {
+
+/// The values of `openerSide`: the flap whose opener is due (1 or 2, which indexes `openerInUse`
+/// from 1); once both are set in the cut, and again once both are taken out; and put away.
+namespace openers {
+inline constexpr int first = 1;
+inline constexpr int second = 2;
+inline constexpr int bothSet = 3;
+inline constexpr int bothOut = 3;
+inline constexpr int putAway = 4;
+}  // namespace openers
+
+/// The values of `plateIndex`: the joint plate that is due (1 or 2, which indexes `plateMarks`
+/// and `plateThumbs` from 1), then both laid.
+namespace plates {
+inline constexpr int first = 1;
+inline constexpr int second = 2;
+inline constexpr int bothLaid = 3;
+}  // namespace plates
+
+/// The values of `holeIndex`: the screw hole the driver works on (1 to 4, which indexes
+/// `holeMarks` from 1; 5 once the last screw is driven), and the driving over.
+namespace holes {
+inline constexpr int first = 1;
+inline constexpr int second = 2;
+inline constexpr int drivingDone = 6;
+}  // namespace holes
+
+/// The values of `plasterHalves`: the plaster step started, its first half laid, its second
+/// half laid, and over.
+namespace halves {
+inline constexpr int over = 0;
+inline constexpr int started = 1;
+inline constexpr int firstLaid = 2;
+inline constexpr int secondLaid = 3;
+}  // namespace halves
+
+}  // namespace shoulder
+
 class Shoulder_surgery : public engine::Layer {
 public:
     Shoulder_surgery();
@@ -169,7 +208,7 @@ public:
     void toolCompleted(float);
     /// The step-done burst: running stars (or the particles of `file`) at `at`, a point of the
     /// layer, above everything; it is kept in `stepBurst`.
-    void stepDoneBurst(engine::Vec2 at, const char* file = "complete_star_running_particle.plist");
+    void stepDoneBurst(engine::Vec2 at, const char* file = shoulder::runningStars);
     /// Plays "magic_wand.mp3" and a praise, and bursts at `at`: the chime of a finished step.
     void stepDoneChime(engine::Vec2 at);
     /// A used thumbnail shows again on the panel after `wait`, and the step ends.
@@ -388,7 +427,10 @@ public:
 
     /// The thumbnails that show again once a released tool is home.
     ToolReturns returns;
-    /// Runs the table's rows (stretches.h): a tool let go flies home in `FlyBack`, and its step
+    /// Every row of the treatment, the stretches joined in playing order; built once, after the
+    /// nodes (stretches.h).
+    steps::Rows<Shoulder_surgery> table;
+    /// Runs the table's rows: a tool let go flies home in `FlyBack`, and its step
     /// waits again, with its hint, once it is there.
     steps::StepKit<Shoulder_surgery> kit{*this,
                                          {.code = &Shoulder_surgery::stepCode,

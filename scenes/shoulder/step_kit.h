@@ -12,6 +12,8 @@ namespace game::shoulder {
 inline constexpr engine::Vec2 panelSpot{376.8f, 73.9f};
 /// Where the tool panel stands once it is in.
 inline constexpr engine::Vec2 panelPlace{380.4f, 142.4f};
+/// The step-done burst's running stars.
+inline constexpr const char* runningStars = "complete_star_running_particle.plist";
 /// A progress bar or a plaster's reveal at its end.
 inline constexpr float full = 100;
 

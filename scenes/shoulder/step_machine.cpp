@@ -50,8 +50,10 @@ void tool(Rows& r, ShoulderStep waiting, const Use& use) {
                                   .anywhere = use.anywhere,
                                   .stopped = {use.thumb, use.tool},
                                   .toFinger = use.toFinger ? use.tool : nullptr},
+                         .also = use.dueWhile,
                          .then = use.then});
     steps::FlyBackRow<Shoulder_surgery> back = flyBack(waiting, use.tool, {use.thumb, use.tool});
+    back.held = use.dueWhile;
     back.hideAtOnce = use.hideAtOnce;
     back.thumb = use.thumb;
     back.thumbBack = steps::ThumbBack::AfterFlight;
@@ -68,9 +70,11 @@ void own(Rows& r, ShoulderStep waiting, const Use& use, Frames extra) {
                                   .orTouched = use.orTouched,
                                   .stopped = {use.tool},
                                   .toFinger = use.toFinger ? use.tool : nullptr},
+                         .also = use.dueWhile,
                          .then = use.then});
     extra.push_back(use.tool);
     steps::FlyBackRow<Shoulder_surgery> back = flyBack(waiting, use.tool, std::move(extra));
+    back.held = use.dueWhile;
     back.hidesAtHome = false;
     back.hideAtOnce = use.hideAtOnce;
     back.also = use.back;
@@ -79,17 +83,17 @@ void own(Rows& r, ShoulderStep waiting, const Use& use, Frames extra) {
 
 }  // namespace shoulder
 
-void Shoulder_surgery::beginStep(engine::Vec2 p) { kit.pickUp(shoulder::table(*this), p); }
+void Shoulder_surgery::beginStep(engine::Vec2 p) { kit.pickUp(table, p); }
 
-void Shoulder_surgery::dragStep(engine::Vec2 p) { kit.drag(shoulder::table(*this), p); }
+void Shoulder_surgery::dragStep(engine::Vec2 p) { kit.drag(table, p); }
 
 void Shoulder_surgery::releaseTool(engine::Vec2 p) {
     // A held sticker, or else the tool of the in-hand code: at most one of them is in the hand.
     if (dropSticker(p)) return;
-    kit.release(shoulder::table(*this));
+    kit.release(table);
 }
 
-void Shoulder_surgery::toolCompleted(float) { kit.end(shoulder::table(*this)); }
+void Shoulder_surgery::toolCompleted(float) { kit.end(table); }
 
 void Shoulder_surgery::hintAgain() { HandIndicator(0); }
 
@@ -107,9 +111,11 @@ void Shoulder_surgery::setRandom_Soun() {
 }
 
 void Shoulder_surgery::stepDoneChime(engine::Vec2 at) {
-    play("magic_wand.mp3");
-    setRandom_Soun();
-    stepDoneBurst(at);
+    stepBurst = game::stepDoneBurst(*this, at,
+                                    {.file = shoulder::runningStars,
+                                     .sound = "magic_wand.mp3",
+                                     .praise = [this] { setRandom_Soun(); },
+                                     .praiseAfter = 0s});
 }
 
 void Shoulder_surgery::thumbReturns(engine::Node& thumb, engine::Seconds wait) {

@@ -14,9 +14,11 @@ using Rows = steps::Rows<Shoulder_surgery>;
 using Frames = std::vector<engine::Node*>;
 using Handler = steps::Handler<Shoulder_surgery>;
 using Extra = steps::Extra<Shoulder_surgery>;
+using Check = steps::Check<Shoulder_surgery>;
 
-/// Every row of the treatment, the stretches joined in playing order. Rows hold the tool of the
-/// moment (which opener, which plate), so the table is built afresh for every touch.
+/// Every row of the treatment, the stretches joined in playing order, built once the nodes are:
+/// where a step's tool depends on the state (which opener, which plate), each has its rows and
+/// its `Use::dueWhile`.
 Rows table(Shoulder_surgery& s);
 
 // One stretch a file, in playing order.
@@ -51,6 +53,7 @@ struct Use {
     Extra back = nullptr;                 ///< what an early release does besides
     engine::Sprite* orTouched = nullptr;  ///< a second thing the finger may land on
     bool anywhere = false;                ///< any touch at the step takes it
+    Check dueWhile = nullptr;             ///< of the step's tools, this one is due while it holds
 };
 
 /// A tool with a thumbnail on the panel: let go early, it flies home and hides, and the
