@@ -16,14 +16,13 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-constexpr Vec2 park = parked;
 // Thumbnails wait below the panel until they rise.
 constexpr Vec2 belowPanel{376.8f, -300};
 constexpr Vec2 belowPopupPanel{370, -919};
 constexpr Vec2 offRight{2000, -300};
 
-constexpr std::array redPointPlaces{Vec2{207.6f, 733.7f}, Vec2{286.8f, 535.4f}, Vec2{469.2f, 655.3f}, park,
-                                    park};
+constexpr std::array redPointPlaces{Vec2{207.6f, 733.7f}, Vec2{286.8f, 535.4f}, Vec2{469.2f, 655.3f}, parked,
+                                    parked};
 constexpr std::array bloodPlaces{Vec2{414.0f, 814.9f}, Vec2{451.2f, 753.6f}, Vec2{512.4f, 669.7f}};
 constexpr std::array stitchPlaces{Vec2{387.6f, 849.1f}, Vec2{405.6f, 829.3f}, Vec2{420.0f, 807.7f},
                                   Vec2{438.0f, 785.1f}, Vec2{457.2f, 760.8f}, Vec2{476.4f, 736.5f},
@@ -81,7 +80,7 @@ void Shoulder_surgery::buildBody() {
     gelLayer->setOpacity(0);
     for (int k = 1; k <= 2; ++k) {
         openerInUse[k - 1] =
-            hidden(addSprite(*this, numbered("Scissor_opener_youse_%d.png", k), park, design(), u));
+            hidden(addSprite(*this, numbered("Scissor_opener_youse_%d.png", k), parked, design(), u));
     }
     markerLine = putBar(*this, makeLineReveal("marker_mark.png"), {468.0f, 740.1f}, u);
     cutLine = putBar(*this, makeLineReveal("cutter_cut.png"), {468.0f, 740.1f}, u);
@@ -115,15 +114,15 @@ void Shoulder_surgery::buildPanelAndXray() {
     const DesignUnits& u = units;
     toolPanel = addSprite(*this, "penal.png", {380.4f, -500}, design(), u);
     hammerThumb = addSprite(*this, "hammer_thumb.png", belowPanel, design(), u);
-    hammerInUse = addSprite(*this, "hammer_youse.png", park, design(), u);
-    tipProbe = hidden(addSprite(*this, "dummy_dot.png", park, design(), u));
+    hammerInUse = addSprite(*this, "hammer_youse.png", parked, design(), u);
+    tipProbe = hidden(addSprite(*this, "dummy_dot.png", parked, design(), u));
     skeleton = hidden(addSprite(*this, "skeleton.png", {384, 512}, design(), u));
     skeletonBack = hidden(addSprite(*this, "skeleton_back.png", {384, 512}, design(), u));
-    xrayTarget = hidden(addSprite(*this, "hammer_red_indicator.png", park, design(), u));
+    xrayTarget = hidden(addSprite(*this, "hammer_red_indicator.png", parked, design(), u));
     // The window lies over the skeleton: its body copy hides the bones but under the lens.
     xray.build(*this, "body_.png", {384, 512}, "x-ray_machine2.png", u);
     xrayThumb = addSprite(*this, "x-ray_thumb.png", belowPanel, design(), u);
-    xrayInUse = addSprite(*this, "x-ray_youse 2rr.png", park, design(), u);
+    xrayInUse = addSprite(*this, "x-ray_youse 2rr.png", parked, design(), u);
     progressFrame = addSprite(*this, "Progress_Bar_Up_Part.png", {-400, 521.0f}, design(), u);
     progressBar = progressFrame->addChild(makeRisingBar("Progress_Bar_Down_Part.png"));
     place(*progressBar, {68.4f, 277.6f}, u);
@@ -134,7 +133,7 @@ void Shoulder_surgery::buildPanelAndXray() {
     joystickPicture->setScale(0.6f * u.scale());
     joystickPicture->setColor({255, 255, 255});
     injectionThumb = addSprite(*this, "injection_thumb.png", belowPanel, design(), u);
-    injectionInUse = addSprite(*this, "injection_use_0001qox.png", park, design(), u);
+    injectionInUse = addSprite(*this, "injection_use_0001qox.png", parked, design(), u);
     gelBottle = addSprite(*this, "Gel_bottle.png", belowPanel, design(), u);
     gelCap = addSprite(*this, "Gel_bottle_cap.png", belowPanel, design(), u);
     gelApplicator = addSprite(*this, "Gel_use_tool.png", offRight, design(), u);
