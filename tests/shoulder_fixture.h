@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/panel_moves.h"
 #include "tests/kit/shoulder_player.h"
 #include "tests/level_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/globals.h"
-#include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/panel_moves.h"
 #include "tests/hand_mischief.h"
 #include "tests/shoulder_fixture.h"
 

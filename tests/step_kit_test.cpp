@@ -233,6 +233,40 @@ TEST_F(StepKitTest, ArrivalThenAToolThatIsItsOwnThumbnailRestoresItsStepOnLandin
     EXPECT_EQ(s->markerTaps, 1);
 }
 
+// One waiting code may mean two steps (the hand's 2900: a band-aid, later the ice bag): each
+// arrival and hint row says when it is the one, and the arrival's own extras come with it.
+TEST_F(StepKitTest, AnArrivalAndItsHintAreTheRowsWhoseConditionHolds) {
+    using T = TinyTreatment;
+    bool later = false;
+    int laterExtras = 0;
+    steps::Rows<T> rows;
+    rows.arrivals.push_back({.waiting = secondWaiting, .dueAt = 0.2s, .when = [&later] { return !later; }});
+    rows.arrivals.push_back({.waiting = secondWaiting,
+                             .hintAt = 0.3s,
+                             .dueAt = 0.4s,
+                             .then = [&laterExtras] { ++laterExtras; },
+                             .when = [&later] { return later; }});
+    rows.hints.push_back({.waiting = secondWaiting, .end = ownPlace, .when = [&later] { return !later; }});
+    rows.hints.push_back({.waiting = secondWaiting, .end = ringPlace, .when = [&later] { return later; }});
+
+    later = true;
+    ASSERT_TRUE(s->kit.arrive(rows, secondWaiting));
+    EXPECT_EQ(laterExtras, 1);
+    h.wait(0.25);
+    EXPECT_EQ(s->stepCode, waiting) << "the later row is due at 0.4 s, not the first at 0.2 s";
+    h.wait(0.2);
+    EXPECT_EQ(s->stepCode, secondWaiting);
+    EXPECT_EQ(s->hintShownAt, ringPlace);
+
+    // A hint by its waiting code alone, as a level's first step starts.
+    s->hintShownAt.reset();
+    later = false;
+    ASSERT_TRUE(s->kit.hintAfter(rows, secondWaiting, 0.1s));
+    EXPECT_FALSE(s->kit.hintAfter(rows, busy, 0.1s));
+    h.wait(0.2);
+    EXPECT_EQ(s->hintShownAt, ownPlace);
+}
+
 TEST_F(StepKitTest, WalksStopAsTheirRowsSay) {
     struct Case {
         steps::Walk walk;

@@ -124,11 +124,9 @@ HintHands addHintHands(engine::Layer& layer, const DesignUnits& u) {
     return hands;
 }
 
-void playHint(engine::Sprite& hand, engine::Vec2 start, engine::Vec2 end, float turn, engine::Seconds back,
-              const std::optional<engine::Vec2>& via, const DesignUnits& u) {
-    std::vector<engine::Vec2> path{u.at(start.x, start.y)};
-    if (via) path.push_back(u.at(via->x, via->y));
-    path.push_back(u.at(end.x, end.y));
+void playHint(engine::Sprite& hand, std::vector<engine::Vec2> path, float turn, engine::Seconds back,
+              const DesignUnits& u) {
+    for (engine::Vec2& p : path) p = u.at(p.x, p.y);
     // No rest at the end: the hand hides as soon as it arrives.
     HintHand(&hand).drag(path, {.leg = hintLeg, .rest = 0s, .back = back, .turn = turn});
 }

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/action.h"
@@ -128,31 +128,22 @@ struct HintHands {
 /// Adds both hands to `layer` at their waiting places.
 HintHands addHintHands(engine::Layer& layer, const DesignUnits& u);
 
-/// One drag hint of a scene's `handAction`: from `start` (through `via`, when there is one) to
-/// `end`, turned by `turn`, coming back in `back`. `Hint` names the scene's hints (an enum of
-/// its own; 0 is no hint).
-template <class Hint = int>
-struct HintCaseOf {
-    Hint hint;
-    engine::Vec2 start;
-    engine::Vec2 end;
-    float turn = -90;
-    engine::Seconds back = 0.3s;
-    std::optional<engine::Vec2> via{};
-};
-using HintCase = HintCaseOf<>;
+/// The drag hint of a scene's `handAction`, looping for ever (0.7 s to the end, hide, back, show):
+/// from the row's start through its turns to its end (design points), the hand turned by `turn`
+/// and coming back in `back`.
+void playHint(engine::Sprite& hand, std::vector<engine::Vec2> path, float turn, engine::Seconds back,
+              const DesignUnits& u);
 
-/// The drag hint of one case on `hand`, looping for ever (0.7 s to the end, hide, back, show).
-void playHint(engine::Sprite& hand, engine::Vec2 start, engine::Vec2 end, float turn, engine::Seconds back,
-              const std::optional<engine::Vec2>& via, const DesignUnits& u);
-
-/// `handAction(hint)`: the case of `hint` among `cases`, played on `hand`. A hint without a case
+/// `handAction(hint)`: the row named `hint` among `rows`, played on `hand`. A hint without a row
 /// leaves the hand as it is.
-template <class Cases, class Hint>
-void handAction(engine::Sprite& hand, const Cases& cases, Hint hint, const DesignUnits& u) {
-    for (const auto& c : cases) {
-        if (c.hint != hint) continue;
-        playHint(hand, c.start, c.end, c.turn, c.back, c.via, u);
+template <class Rows, class Hint>
+void handAction(engine::Sprite& hand, const Rows& rows, Hint hint, const DesignUnits& u) {
+    for (const auto& row : rows) {
+        if (row.waiting != hint) continue;
+        std::vector<engine::Vec2> path{row.start};
+        path.insert(path.end(), row.turns.begin(), row.turns.end());
+        path.push_back(row.end);
+        playHint(hand, std::move(path), row.turn, row.back, u);
         return;
     }
 }
@@ -199,7 +190,7 @@ template <class S, class Stage = int, class Hint = int>
 struct StageRows {
     std::vector<StageEntry<S, Stage, Hint>> arrivals{};
     std::vector<StageEntry<S, Stage, Hint>> departures{};
-    std::vector<HintCaseOf<Hint>> hints{};
+    std::vector<steps::HintRow> hints{};
 };
 
 /// The stretches' parts one after the other, in the order given.

@@ -30,6 +30,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -184,18 +185,39 @@ struct EndRow {
     void (S::*end)() = nullptr;
 };
 
-/// A step's hint: a drag from `start` to `end`, or a tap on `start`, as design points.
+/// What a hint hand shows: a drag from one point to another, or a tap on one point.
+enum class HintKind { Drag, Tap };
+
+/// What a hint row is found by: the waiting code of its step, or, in a panel-stage scene, the
+/// hint's name in the scene's own enum of hints (0 none).
+struct HintKey {
+    int value = 0;
+    constexpr HintKey() = default;
+    constexpr HintKey(int code) : value(code) {}
+    template <class E>
+    requires std::is_enum_v<E>
+    constexpr HintKey(E name) : value(static_cast<int>(name)) {}
+    friend constexpr bool operator==(HintKey, HintKey) = default;
+};
+
+/// A step's hint: a drag from `start` to `end`, or a tap on `start`, as design points. One row
+/// type for both kinds of scene: a thumbnail-step level finds it by the waiting code it is due
+/// at; a panel-stage scene calls it by its name, as `panel::handAction` does, and its hand takes
+/// `turn` and `back`.
 struct HintRow {
-    enum class Kind { Drag, Tap };
-    int waiting = 0;
-    Kind kind = Kind::Drag;
+    using Kind = HintKind;
+    HintKey waiting{};  ///< the step code it is due at, or the hint's name
     engine::Vec2 start{};
     engine::Vec2 end{};
+    float turn = -90;           ///< the hand's turn on a panel stage's drag
+    engine::Seconds back{0.3};  ///< the hand's way back to the start on a panel stage's drag
     /// The points a drag passes between its start and its end.
     std::vector<engine::Vec2> turns{};
+    Kind kind = Kind::Drag;
     /// `AnyStep`: due whatever the code, while `when` says it is.
     Due due = Due::AtStep;
-    /// Due only while this holds (which of a step's tools is due); empty: always.
+    /// Due only while this holds (which of a step's tools is due, or which of two steps a waiting
+    /// code means); empty: always.
     std::function<bool()> when{};
     /// What the hint shows besides as it comes: a mark that pulses, tools that show again.
     std::function<void()> also{};
@@ -213,8 +235,8 @@ struct Cue {
 /// A step's arrival: its tools and markers come and its waiting code is written. A level runs it
 /// either by the waiting code it brings (`arrive`) or by the hand-over code the step code holds
 /// when the step before ends (`arriveFrom`, with `from`); both run the row the same way: the code
-/// is written (at once, or at `dueAt`), `then` runs, the cues start, and the step's hint row shows
-/// at `hintAt`.
+/// is written (at once, or at `dueAt`), the cues start, `then` schedules what is not a node's
+/// move (the arrival's sounds), and the step's hint row shows at `hintAt`.
 struct ArrivalRow {
     int waiting = 0;
     std::vector<Cue> cues{};
@@ -224,6 +246,8 @@ struct ArrivalRow {
     std::optional<engine::Seconds> dueAt{};
     int from = 0;  ///< the hand-over code it comes at, for `arriveFrom`
     std::function<void()> then{};
+    /// A further condition, for a waiting code that means two steps.
+    std::function<bool()> when{};
 };
 
 /// Every row of a stretch, or of a level's whole table.
@@ -377,11 +401,20 @@ public:
         return nullptr;
     }
 
+    /// The hint row of the waiting code `waiting` after `wait`, as the level's hint hand takes it;
+    /// true when the step has one.
+    bool hintAfter(const Rows<S>& rows, int waiting, engine::Seconds wait) {
+        const HintRow* hint = hintOf(rows, waiting);
+        if (!hint || !w_.showHint) return false;
+        (s_.*w_.showHint)(*hint, wait);
+        return true;
+    }
+
     /// The arrival of the step whose waiting code is `waiting`; false when no row has one, which
     /// is a mistake in the level's table: callers check it.
     [[nodiscard]] bool arrive(const Rows<S>& rows, int waiting) {
         for (const ArrivalRow& row : rows.arrivals) {
-            if (row.waiting != waiting) continue;
+            if (row.waiting != waiting || (row.when && !row.when())) continue;
             run(rows, row);
             return true;
         }
@@ -392,7 +425,7 @@ public:
     /// is a mistake in the level's table: callers check it.
     [[nodiscard]] bool arriveFrom(const Rows<S>& rows) {
         for (const ArrivalRow& row : rows.arrivals) {
-            if (code() != row.from) continue;
+            if (code() != row.from || (row.when && !row.when())) continue;
             run(rows, row);
             return true;
         }
@@ -432,10 +465,9 @@ private:
     void run(const Rows<S>& rows, const ArrivalRow& row) {
         landings_.clear();
         if (!row.dueAt) s_.*w_.code = row.waiting;
-        if (row.then) row.then();
         for (const Cue& cue : row.cues) start(cue);
-        const HintRow* hint = row.hintAt ? hintOf(rows, row.waiting) : nullptr;
-        if (hint && w_.showHint) (s_.*w_.showHint)(*hint, *row.hintAt);
+        if (row.then) row.then();
+        if (row.hintAt) hintAfter(rows, row.waiting, *row.hintAt);
         if (row.dueAt) s_.run(setCodeAfter(*row.dueAt, s_.*w_.code, row.waiting));
     }
 

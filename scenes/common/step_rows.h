@@ -21,10 +21,28 @@ template <class E>
 requires std::is_enum_v<E>
 constexpr int code(E step) { return static_cast<int>(step); }
 
+// A step's codes after its waiting code, where a level's enum names only that one.
+
 /// A step's in-hand code, while its tool follows the finger: one more than its waiting code.
 template <class E>
 requires std::is_enum_v<E>
 constexpr int inHand(E waiting) { return code(waiting) + 1; }
+
+/// A tap step's code once the tap is answered, so that a second tap finds nothing: one more.
+template <class E>
+requires std::is_enum_v<E>
+constexpr int answered(E waiting) { return code(waiting) + 1; }
+
+/// A step's busy code, while its job runs after the hit and a release flies nothing home: two more.
+template <class E>
+requires std::is_enum_v<E>
+constexpr int busy(E waiting) { return code(waiting) + 2; }
+
+/// A step's closed code, once its job is done for good and the next step's arrival is under way:
+/// three more.
+template <class E>
+requires std::is_enum_v<E>
+constexpr int closed(E waiting) { return code(waiting) + 3; }
 
 // The handlers are not deduced: the rows give the scene.
 template <class S>
@@ -98,6 +116,9 @@ void dragHint(Rows<S>& r, E waiting, std::vector<engine::Vec2> path, std::functi
 }  // namespace game::steps
 
 namespace game {
+using steps::answered;
+using steps::busy;
+using steps::closed;
 using steps::code;
 using steps::inHand;
 }  // namespace game

@@ -15,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using engine::Vec2;
-using panel::HintCaseOf;
 using panel::StageEntry;
 
 constexpr int sceneTag = 900;
@@ -65,7 +64,7 @@ constexpr std::array<Entry, 4> stages{{
     {RoomStage::SheetPanel, &F::panelSheet, panel::rise(panelBelow)},
 }};
 
-constexpr std::array<HintCaseOf<RoomHint>, 3> hints{{
+const std::array<steps::HintRow, 3> hints{{
     {RoomHint::LitterToBin, {634.8f, 382.2f}, {604.8f, 185.7f}},
     {RoomHint::CoverToBin, {373.2f, 329.9f}, {604.8f, 193.8f}},
     {RoomHint::SheetToBed, {388.8f, 120.8f}, FlueVew::bedZonePlace},

@@ -243,7 +243,7 @@ flu::Stretch flu::mixing(FlueCareVIew& scene) {
          {346.8f, 166.8f},
          sideways,
          0.3s,
-         engine::Vec2{494.4f, 273.1f}},
+         {engine::Vec2{494.4f, 273.1f}}},
     };
     return stretch;
 }

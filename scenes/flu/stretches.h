@@ -18,7 +18,6 @@ using Held = steps::Check<FlueCareVIew>;
 using Then = steps::Extra<FlueCareVIew>;
 using Stages = panel::StageRows<FlueCareVIew, Stage, Hint>;
 using StageEntry = panel::StageEntry<FlueCareVIew, Stage, Hint>;
-using HintCase = panel::HintCaseOf<Hint>;
 
 /// A stretch: the rows of its tools, and its stages' arrivals, departures and hints.
 struct Stretch {

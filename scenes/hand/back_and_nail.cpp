@@ -19,7 +19,7 @@
 #include "scenes/hand/band_aids.h"
 #include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
 #include "scenes/hand/tweezers_jobs.h"
 
@@ -61,8 +61,9 @@ constexpr Vec2 extraPartsHintEnd{351.599f, 619.268f};
 // The back stones' hint starts where the front's does.
 constexpr Vec2 backStonesHintStart{415.199f, 64.902f};
 constexpr Vec2 backStonesHintEnd{202.799f, 503.887f};
+constexpr Vec2 backBandAid1HintEnd{332.399f, 504.789f};
 // A back splinter being lifted shows the front glass's busy value.
-constexpr int backGlassBusy = code(Step::GlassShards) + 2;
+constexpr int backGlassBusy = busy(Step::GlassShards);
 
 constexpr hand::TweezersJob backGlassJob{Step::BackGlass,
                                          backGlassBusy,
@@ -75,18 +76,15 @@ constexpr hand::TweezersJob backGlassJob{Step::BackGlass,
                                          &H::backGlassDone,
                                          &backShards,
                                          &backShardBursts,
-                                         hand::Then::Stones,
                                          nullptr,
                                          nullptr,
                                          backStonesHintEnd};
-constexpr hand::TweezersJob backStoneJob{Step::BackStones,      code(Step::BackStones) + 2,
-                                         Step::BackDust,        &H::backTweezersUse,
-                                         &H::backTweezersThumb, &H::backStoneTweezersTip,
-                                         &H::backStoneRings,    &H::backStones,
-                                         &H::backStoneDone,     &backPebbles,
-                                         &backPebbleBursts,     hand::Then::Tissue,
-                                         &H::backTissueThumb,   &H::backDustPointers,
-                                         {455.999f, 300.169f}};
+constexpr hand::TweezersJob backStoneJob{
+    Step::BackStones,     busy(Step::BackStones), Step::BackDust,
+    &H::backTweezersUse,  &H::backTweezersThumb,  &H::backStoneTweezersTip,
+    &H::backStoneRings,   &H::backStones,         &H::backStoneDone,
+    &backPebbles,         &backPebbleBursts,      &H::backTissueThumb,
+    &H::backDustPointers, {455.999f, 300.169f}};
 
 // --- rubbing: the front's routine with the back's items --------------------------------------
 
@@ -138,7 +136,7 @@ RubJob nailDirtJob(Hand_Surgery& s) {
 }
 
 void endBackDust(Hand_Surgery& s) {
-    s.stepCode = code(Step::BackDust) + 2;
+    s.stepCode = busy(Step::BackDust);
     endRub(backDustJob(s));
     s.backTissueUse->run(engine::sequence(flyHome(s.toolHome, 1s), engine::hide()));
     s.backTissueThumb->run(toolDeparture(1s, true));
@@ -152,7 +150,7 @@ void endBackDust(Hand_Surgery& s) {
 }
 
 void endBackBlood(Hand_Surgery& s) {
-    s.stepCode = code(Step::BackBlood) + 2;
+    s.stepCode = busy(Step::BackBlood);
     endRub(backBloodJob(s));
     for (engine::Sprite* frame : s.backCottonUse) {
         frame->run(engine::sequence(flyHome(s.toolHome, 1s), toolDeparture()));
@@ -187,24 +185,10 @@ constexpr std::array<hand::CreamSpot, 4> backCreams{{
     {{605.999f, 561.577f}, {760.799f, 494.620f}, "BackCream4_Particle"},
 }};
 
-void closeBackCreams(Hand_Surgery& s) {
-    const int closed = code(Step::BackCream) + 3;
-    s.stepCode = closed;
-    s.backCreamTubeThumb->run(toolDeparture(2.1s));
-    s.backBandAids[0]->run(toolArrival(3s));
-    s.backBandaidRings[0]->run(showAfter(4s));
-    s.scheduleTimer("ToolCome_Sound", 3s);
-    s.scheduleTimer("ToolBack_Sound", 4s);
-    dragHintAfter(s, bandAidOnPanel, {332.399f, 504.789f}, 4s);
-    // The close value is written once more later on; the job is closed by then, so nothing changes.
-    s.run(setCodeAfter(2.2s, s.stepCode, closed));
-    s.run(setCodeAfter(4.1s, s.stepCode, code(Step::BackBandAid1)));
-}
-
 hand::CreamJob backCreamJob(Hand_Surgery& s) {
-    return {Step::BackCream,  *s.backCreamTubeUse, *s.backCreamTubeTip, *s.backCreamTubeThumb,
-            s.backCreamRings, s.backCreamDone,     s.backCreamBlobs,    s.backWoundCuts,
-            backCreams,       closeBackCreams};
+    return {Step::BackCream,       Step::BackBandAid1, *s.backCreamTubeUse, *s.backCreamTubeTip,
+            *s.backCreamTubeThumb, s.backCreamRings,   s.backCreamDone,     s.backCreamBlobs,
+            s.backWoundCuts,       backCreams};
 }
 
 // --- band-aids and the back chooser -----------------------------------------------------------
@@ -255,7 +239,7 @@ constexpr int cutterOrderAfterCut = 3;
 constexpr float cutPartGlobalOrder = 2;
 
 void closeExtraParts(Hand_Surgery& s) {
-    s.stepCode = code(Step::ExtraParts) + 3;
+    s.stepCode = closed(Step::ExtraParts);
     s.extraPartsCutterThumb->run(toolDeparture(2.2s));
     s.nailCutter[0]->run(toolArrival(3.2s));
     s.nailPopupRing->run(showAfter(2.2s));
@@ -303,6 +287,22 @@ hand::Rows hand::backAndNail(Hand_Surgery& s) {
     dueAfterRub(r, Step::BackBlood, s.backBloodPointers, backBloodHintStart, backBloodHintEnd);
     dueAfterRub(r, Step::BackCream, s.backCreamRings, backCreamHintStart, backCreamHintEnd);
     dueAfterRub(r, Step::ExtraParts, s.extraPartRings, extraPartsHintStart, extraPartsHintEnd);
+    tissueComes(r, s, backStoneJob);
+    // The creams are on: the tube leaves and the first band-aid comes.
+    r.arrivals.push_back({.waiting = code(Step::BackBandAid1),
+                          .cues = {{s.backCreamTubeThumb, toolDeparture(2.1s)},
+                                   {s.backBandAids[0], toolArrival(3s)},
+                                   {s.backBandaidRings[0], showAfter(4s)}},
+                          .hintAt = 4s,
+                          .dueAt = 4.1s,
+                          .then = [&s] {
+                              s.scheduleTimer("ToolCome_Sound", 3s);
+                              s.scheduleTimer("ToolBack_Sound", 4s);
+                          }});
+    r.hints.push_back(
+        {.waiting = code(Step::BackBandAid1), .start = bandAidOnPanel, .end = backBandAid1HintEnd});
+    bandAidArrivals(r, s, backGroup(s));
+    r.arrivals.push_back({.waiting = code(Step::End), .dueAt = 3.1s});
     tool(r, Step::BackGlass, s.backTweezersThumb, {s.backTweezersUse[0]}, allOf(s.backTweezersUse),
          s.backTweezersUse[0]);
     tool(r, Step::BackStones, s.backTweezersThumb, {s.backTweezersUse[0]}, allOf(s.backTweezersUse),
@@ -403,7 +403,7 @@ bool Hand_Surgery::magnifyNail(Vec2 p) {
                       .sound = nullptr,
                       .hint = &hint,
                       .code = &stepCode,
-                      .placed = code(Step::BackMagnifier) + 2},
+                      .placed = busy(Step::BackMagnifier)},
                      p)) {
         return false;
     }
@@ -424,8 +424,7 @@ bool Hand_Surgery::cutExtraParts(Vec2 p) {
     const ExtraPart& part = extraPartCuts[k];
     hitRing(*this, *extraPartRings[k]);
     extraPartDone[k] = ItemTaken;
-    const int busy = code(Step::ExtraParts) + 2;
-    stepCode = busy;
+    stepCode = busy(Step::ExtraParts);
     play("open_the_popup.mp3");
     extraPartsCutterUse->run(engine::sequence(engine::jumpTo(0.5s, at(*this, part.cut), hopHeight, 1),
                                               engine::moveBy(1s, at(*this, {0, part.dip})),
@@ -444,7 +443,7 @@ bool Hand_Surgery::cutExtraParts(Vec2 p) {
                              play("maker_knife_cut.mp3");
                          })));
     extraPartsCutterThumb->run(showAfter(2s));
-    run(reopenAfter(2.1s, stepCode, busy, code(Step::ExtraParts)));
+    run(reopenAfter(2.1s, stepCode, busy(Step::ExtraParts), code(Step::ExtraParts)));
     scheduleTimer(part.burst, 2s);
     if (allTaken(extraPartDone)) {
         closeItems(extraPartDone);
@@ -457,7 +456,7 @@ bool Hand_Surgery::trimNail(Vec2 p) {
     followFinger(nailCutter, *nailCutterTip, p, at(*this, nailCutterTipOffset));
     if (!touches(*nailCutterTip, *nailPopupRing)) return false;
     hitRing(*this, *nailPopupRing);
-    stepCode = code(Step::NailCutter) + 2;
+    stepCode = busy(Step::NailCutter);
     nailCutter[0]->run(nailCut(*this, true));
     nailCutter[1]->run(nailCut(*this, false));
     bigNails[1]->run(engine::sequence(engine::delay(2s), engine::fadeOut(1s)));
@@ -468,7 +467,7 @@ bool Hand_Surgery::trimNail(Vec2 p) {
     scheduleTimer("NailCut_Sound", engine::TimerPlan{1s, 1, 0.5s});
     // The next button slides in from the left onto the screen, and the finale showers it.
     nextButton->run(engine::sequence(engine::delay(5s), engine::moveBy(1s, at(*this, {500, 0}))));
-    run(setCodeAfter(3.1s, stepCode, code(Step::End)));
+    arrive(Step::End);
     scheduleTimer("View_End_Method", 5s);
     return true;
 }

@@ -1,11 +1,13 @@
 #include "scenes/hand/band_aids.h"
 
+#include <utility>
+
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 
 namespace game::hand {
 namespace {
@@ -24,6 +26,30 @@ std::string plasterPicture(std::size_t design) {
     return numbered("00%dkvxkvx.png", static_cast<int>(design) + 1);
 }
 
+void bandAidArrivals(Rows& r, Hand_Surgery& s, const BandAidGroup& group, std::function<bool()> secondDue) {
+    for (std::size_t k = 0; k < group.steps.size(); ++k) {
+        const BandAidStep& step = group.steps[k];
+        r.arrivals.push_back({.waiting = code(step.chooser), .dueAt = chooserDue});
+        if (k == 0) continue;
+        const std::function<bool()> due = k == 1 ? secondDue : nullptr;
+        r.arrivals.push_back(
+            {.waiting = code(step.waiting),
+             .cues = {{group.bandAids[k], toolArrival(3.5s)}, {group.rings[k], showAfter(4.5s)}},
+             .hintAt = 4.5s,
+             .dueAt = 4.6s,
+             .then =
+                 [&s] {
+                     s.scheduleTimer("ToolCome_Sound", 2.5s);
+                     s.scheduleTimer("ToolBack_Sound", 3.5s);
+                 },
+             .when = due});
+        r.hints.push_back({.waiting = code(step.waiting),
+                           .start = bandAidOnPanel,
+                           .end = group.steps[k - 1].nextHintEnd,
+                           .when = due});
+    }
+}
+
 bool placeBandAid(Hand_Surgery& s, const BandAidGroup& group, std::size_t k, engine::Vec2 p) {
     const BandAidStep& step = group.steps[k];
     if (!placeOnMark({.tool = std::span(&group.bandAids[k], 1),
@@ -34,21 +60,21 @@ bool placeBandAid(Hand_Surgery& s, const BandAidGroup& group, std::size_t k, eng
                       .landed = {engine::hide()},
                       .hint = &s.hint,
                       .code = &s.stepCode,
-                      .placed = code(step.waiting) + 2},
+                      .placed = busy(step.waiting)},
                      p)) {
         return false;
     }
     group.chooser.open(chooserOpens);
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
-    s.run(setCodeAfter(chooserDue, s.stepCode, code(step.chooser)));
+    s.arrive(step.chooser);
     return true;
 }
 
 bool chooseBandAidDesign(Hand_Surgery& s, const BandAidGroup& group, std::size_t k, engine::Vec2 p) {
     const auto design = group.chooser.designAt(p);
     if (!design) return false;
-    s.stepCode = code(group.steps[k].chooser) + 1;
+    s.stepCode = answered(group.steps[k].chooser);
     s.hint.stop();
     play("button_touch_Wood.mp3");
     group.chooser.close();
@@ -56,8 +82,7 @@ bool chooseBandAidDesign(Hand_Surgery& s, const BandAidGroup& group, std::size_t
     dressPlaster(*group.plasterSets[k][k], plasterPicture(*design), s.units);
     s.run(soundAfter(2s, "paper-rip.mp3"));
     if (k + 1 < group.steps.size()) {
-        nextBandAidComes(s, *group.bandAids[k + 1], *group.rings[k + 1], group.steps[k].nextHintEnd,
-                         group.steps[k + 1].waiting);
+        s.arrive(group.steps[k + 1].waiting);
     } else {
         group.healed(s);
     }

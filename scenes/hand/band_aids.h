@@ -5,24 +5,21 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 
 #include "engine/node.h"
 #include "engine/types.h"
 #include "scenes/common/design_chooser.h"
-
-namespace game {
-class Hand_Surgery;
-enum class Step : int;
-}  // namespace game
+#include "scenes/hand/stretches.h"
 
 namespace game::hand {
 
 /// One band-aid's steps and places (design points).
 struct BandAidStep {
-    Step waiting;              ///< the band-aid is due; in hand one after, placed two after
-    Step chooser;              ///< its pattern is due; chosen one after
+    Step waiting;              ///< the band-aid is due; then `inHand` and `busy` (placed)
+    Step chooser;              ///< its pattern is due; `answered` once chosen
     engine::Vec2 lands;        ///< where it hops to on its wound
     engine::Vec2 nextHintEnd;  ///< the next band-aid's drag hint ends on the next wound
 };
@@ -40,6 +37,14 @@ struct BandAidGroup {
 
 /// The plaster of chooser pattern `design` (from 0), whichever chooser it came from.
 std::string plasterPicture(std::size_t design);
+
+/// The arrivals of a group's steps: each chooser is due 3.1 s after its band-aid is placed, and
+/// each pattern chosen brings the next band-aid: its sounds at 2.5 s and 3.5 s, the band-aid on
+/// the panel at 3.5 s, its ring and its hint from the panel to its wound at 4.5 s, and its step
+/// due 0.1 s later. `secondDue`: while the second band-aid's waiting code means it, for a code
+/// that means two steps.
+void bandAidArrivals(Rows& r, Hand_Surgery& s, const BandAidGroup& group,
+                     std::function<bool()> secondDue = {});
 
 /// Band-aid k follows the finger; once on its ring it hops onto its wound and hides, and the
 /// chooser opens. True when it was placed.

@@ -19,7 +19,8 @@ struct CreamSpot {
 
 /// One cream-tube job of four wounds.
 struct CreamJob {
-    Step waiting;  ///< the in-hand value is this plus 1, the busy one plus 2
+    Step waiting;  ///< its in-hand and busy codes are `inHand(waiting)` and `busy(waiting)`
+    Step next;     ///< the step whose arrival the job's close runs
     engine::Sprite& tube;
     engine::Sprite& tip;
     engine::Sprite& thumb;
@@ -28,11 +29,11 @@ struct CreamJob {
     std::span<engine::Sprite* const> blobs;
     std::span<engine::Sprite* const> wounds;
     std::span<const CreamSpot> spots;
-    void (*close)(Hand_Surgery&);  ///< what the job's close brings in
 };
 
 /// The tube follows the finger and creams the first pending wound its tip meets; true when one
-/// was creamed. The job closes on the very move that creams its last wound.
+/// was creamed. The job closes on the very move that creams its last wound, and the arrival of its
+/// next step runs.
 bool creamFirst(Hand_Surgery& s, engine::Vec2 p, const CreamJob& job);
 
 }  // namespace game::hand

@@ -3,8 +3,9 @@
 
 #include <cassert>
 
+#include "scenes/common/scene_kit.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 
 namespace game {
 
@@ -35,10 +36,14 @@ void Hand_Surgery::arrive(Step next) {
 void Hand_Surgery::replayDragHint() { GenRightPointer_Method(hand::dragHint); }
 
 void Hand_Surgery::showHint(const steps::HintRow& row, engine::Seconds wait) {
+    // The points stay for `replayDragHint` and the level's own hints.
     if (row.kind == steps::HintRow::Kind::Tap) {
-        hand::tapHintAfter(*this, row.start, wait);
+        hintTap = at(*this, row.start);
+        hintAfter(wait, hand::tapHint);
     } else {
-        hand::dragHintAfter(*this, row.start, row.end, wait);
+        hintStart = at(*this, row.start);
+        hintEnd = at(*this, row.end);
+        hintAfter(wait, hand::dragHint);
     }
 }
 

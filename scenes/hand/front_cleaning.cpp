@@ -14,7 +14,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
 #include "scenes/hand/tweezers_jobs.h"
 
@@ -41,6 +41,9 @@ constexpr Cut firstCut{{437.999f, 551.662f}, {434.399f, 404.732f}, true, 3, 4,
                        {436.799f, 70.310f},  {320.399f, 476.845f}};
 constexpr Cut secondCut{{331.199f, 446.197f}, {446.399f, 301.972f}, false, 0, 1,
                         {440.399f, 46.873f},  {205.199f, 576}};
+// From the scissors on the panel to the first cut of the old bandage.
+constexpr Vec2 firstCutHintStart{437.999f, 69.409f};
+constexpr Vec2 firstCutHintEnd{477.599f, 563.380f};
 constexpr float cuttingTurn = 130;
 constexpr float restingTurn = 90;
 constexpr Vec2 bandageFall{0, -800};
@@ -92,50 +95,25 @@ void runCut(Hand_Surgery& s, const Cut& cut) {
     s.scheduleTimer("Etc_Method", 2.5s);
 }
 
-// The glass is out: the stones' rings come, and the tweezers stay on the panel for them.
-void closeToStones(Hand_Surgery& s, const hand::TweezersJob& job) {
-    s.stepCode = code(job.waiting) + 3;
-    s.arrive(job.next);
-}
-
-// The stones are out: the tweezers leave, the tissue and the bar come, and the dust is pointed at.
-void closeToTissue(Hand_Surgery& s, const hand::TweezersJob& job) {
-    const int closed = code(job.waiting) + 3;
-    s.stepCode = closed;
-    (s.*job.thumb)->run(toolDeparture(2.2s));
-    s.scheduleTimer("ToolBack_Sound", 2.2s);
-    (s.*job.nextThumb)->run(toolArrival(3.2s));
-    s.scheduleTimer("ToolCome_Sound", 3.2s);
-    s.progressFrame->run(barIn(3.2s));
-    for (engine::Sprite* pointer : s.*job.nextPointers) pointer->run(showAfter(4.2s));
-    dragHintAfter(s, tissueHintStart, job.hintEnd, 4.2s);
-    // The close value is written once more later on; the job is closed by then, so nothing changes.
-    s.run(setCodeAfter(2.2s, s.stepCode, closed));
-    s.run(setCodeAfter(4.3s, s.stepCode, code(job.next)));
-}
-
 using H = Hand_Surgery;
-constexpr hand::TweezersJob frontGlass{Step::GlassShards, code(Step::GlassShards) + 2,
+constexpr hand::TweezersJob frontGlass{Step::GlassShards, busy(Step::GlassShards),
                                        Step::FrontStones, &H::tweezersUse,
                                        &H::tweezersThumb, &H::glassTweezersTip,
                                        &H::glassRings,    &H::glassShards,
                                        &H::glassDone,     &shards,
-                                       &shardBursts,      hand::Then::Stones,
-                                       nullptr,           nullptr,
-                                       stonesHintEnd};
-constexpr hand::TweezersJob frontStones{Step::FrontStones, code(Step::FrontStones) + 2,
-                                        Step::FrontDust,   &H::tweezersUse,
-                                        &H::tweezersThumb, &H::stoneTweezersTip,
-                                        &H::stoneRings,    &H::stones,
-                                        &H::stoneDone,     &pebbles,
-                                        &pebbleBursts,     hand::Then::Tissue,
-                                        &H::tissueThumb,   &H::dustPointers,
-                                        tissueHintEnd};
+                                       &shardBursts,      nullptr,
+                                       nullptr,           stonesHintEnd};
+constexpr hand::TweezersJob frontStones{
+    Step::FrontStones,    busy(Step::FrontStones), Step::FrontDust,  &H::tweezersUse, &H::tweezersThumb,
+    &H::stoneTweezersTip, &H::stoneRings,          &H::stones,       &H::stoneDone,   &pebbles,
+    &pebbleBursts,        &H::tissueThumb,         &H::dustPointers, tissueHintEnd};
 
 }  // namespace
 
 hand::Rows hand::frontCleaning(Hand_Surgery& s) {
     Rows r;
+    // The first cut's hint starts as the scissors come in at the start.
+    r.hints.push_back({.waiting = code(Step::FirstCut), .start = firstCutHintStart, .end = firstCutHintEnd});
     // The second cut is due once the first is made; the tweezers come after the second.
     r.arrivals.push_back({.waiting = code(Step::SecondCut),
                           .cues = {{s.scissorsThumb, showAfter(3s)}, {s.bandageRings[1], showAfter(3s)}},
@@ -157,6 +135,7 @@ hand::Rows hand::frontCleaning(Hand_Surgery& s) {
     for (engine::Sprite* ring : s.stoneRings) stones.cues.push_back({ring, showAfter(2.2s)});
     r.arrivals.push_back(std::move(stones));
     r.hints.push_back({.waiting = code(Step::FrontStones), .start = stonesHintStart, .end = stonesHintEnd});
+    tissueComes(r, s, frontStones);
 
     tool(r, Step::FirstCut, s.scissorsThumb, {s.scissorsUse[1]}, allOf(s.scissorsUse), s.scissorsUse[1]);
     tool(r, Step::SecondCut, s.scissorsThumb, {s.scissorsUse[1]}, allOf(s.scissorsUse), s.scissorsUse[1]);
@@ -221,13 +200,26 @@ bool hand::pluckFirst(Hand_Surgery& s, Vec2 p, const TweezersJob& job) {
     s.scheduleTimer((*job.bursts)[*hit], 2s);
     if (allTaken(done)) {
         closeItems(done);
-        if (job.then == Then::Stones) {
-            closeToStones(s, job);
-        } else {
-            closeToTissue(s, job);
-        }
+        s.stepCode = closed(job.waiting);
+        s.arrive(job.next);
     }
     return true;
+}
+
+void hand::tissueComes(Rows& r, Hand_Surgery& s, const TweezersJob& job) {
+    steps::ArrivalRow row{.waiting = code(job.next),
+                          .cues = {{s.*job.thumb, toolDeparture(2.2s)},
+                                   {s.*job.nextThumb, toolArrival(3.2s)},
+                                   {s.progressFrame, barIn(3.2s)}},
+                          .hintAt = 4.2s,
+                          .dueAt = 4.3s,
+                          .then = [&s] {
+                              s.scheduleTimer("ToolBack_Sound", 2.2s);
+                              s.scheduleTimer("ToolCome_Sound", 3.2s);
+                          }};
+    for (engine::Sprite* pointer : s.*job.nextPointers) row.cues.push_back({pointer, showAfter(4.2s)});
+    r.arrivals.push_back(std::move(row));
+    r.hints.push_back({.waiting = code(job.next), .start = tissueHintStart, .end = job.hintEnd});
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/cream_jobs.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
 
 namespace game {
@@ -96,7 +96,7 @@ constexpr Vec2 bandAidHintEnd{267.599f, 424.563f};
 // The dust is gone: the tissue goes home and leaves, the bar frame swaps bars, the cotton comes.
 void endDust(Hand_Surgery& s) {
     // Wiped out even where already cleared, so the next move bursts every spot once more.
-    s.stepCode = code(Step::FrontDust) + 2;
+    s.stepCode = busy(Step::FrontDust);
     endRub(dustJob(s));
     s.tissueUse->run(engine::sequence(flyHome(s.toolHome, glideHome), engine::hide()));
     s.tissueThumb->run(toolDeparture(1s, true));
@@ -110,7 +110,7 @@ void endDust(Hand_Surgery& s) {
 
 // The bar is full before the last stain is quite gone; it is wiped out and bursts next move.
 void endBlood(Hand_Surgery& s) {
-    s.stepCode = code(Step::FrontBlood) + 2;
+    s.stepCode = busy(Step::FrontBlood);
     endRub(bloodJob(s));
     for (engine::Sprite* frame : s.cottonUse)
         frame->run(engine::sequence(flyHome(s.toolHome, glideHome), toolDeparture()));
@@ -125,7 +125,7 @@ void endBlood(Hand_Surgery& s) {
 // The cream is rubbed in; a last blob that is not quite gone stays, faint, on its cut.
 void endCream(Hand_Surgery& s) {
     const RubJob job = creamJob(s);
-    s.stepCode = code(Step::FrontCreamRub) + 2;
+    s.stepCode = busy(Step::FrontCreamRub);
     for (engine::Sprite* pointer : s.creamRubPointers) {
         pointer->stopAllActions();
         pointer->setVisible(false);
@@ -152,25 +152,9 @@ constexpr std::array<hand::CreamSpot, 4> creamSpots{{
     {{419.999f, 783.324f}, {578.399f, 739.155f}, "Cream4_Particle"},
 }};
 
-// All four cuts have cream: the tube leaves, the cotton ball comes with the cream's bar.
-void closeCreamTube(Hand_Surgery& s) {
-    const int closed = code(Step::FrontCreamTube) + 3;
-    s.stepCode = closed;
-    s.creamTubeThumb->run(toolDeparture(2.1s));
-    s.scheduleTimer("ToolBack_Sound", 2.1s);
-    s.creamCottonThumb->run(toolArrival(3.1s));
-    s.scheduleTimer("ToolCome_Sound", 3.1s);
-    s.progressFrame->run(barIn(3.1s));
-    for (engine::Sprite* pointer : s.creamRubPointers) pointer->run(showAfter(4.1s));
-    dragHintAfter(s, creamRubHintStart, creamRubHintEnd, 4s);
-    // The close value is written once more later on; the job is closed by then, so nothing changes.
-    s.run(setCodeAfter(2.2s, s.stepCode, closed));
-    s.run(setCodeAfter(4.1s, s.stepCode, code(Step::FrontCreamRub)));
-}
-
 hand::CreamJob creamTubeJob(Hand_Surgery& s) {
-    return {Step::FrontCreamTube, *s.creamTubeUse, *s.creamTubeTip, *s.creamTubeThumb, s.creamRings,
-            s.creamDone,          s.creamBlobs,    s.woundCuts,     creamSpots,        closeCreamTube};
+    return {Step::FrontCreamTube, Step::FrontCreamRub, *s.creamTubeUse, *s.creamTubeTip, *s.creamTubeThumb,
+            s.creamRings,         s.creamDone,         s.creamBlobs,    s.woundCuts,     creamSpots};
 }
 
 }  // namespace
@@ -182,6 +166,21 @@ hand::Rows hand::frontRubbing(Hand_Surgery& s) {
     dueAfterRub(r, Step::FrontBlood, s.bloodPointers, bloodHintStart, bloodHintEnd);
     dueAfterRub(r, Step::FrontCreamTube, s.creamRings, tubeHintStart, tubeHintEnd);
     dueAfterRub(r, Step::BandAid1, std::span(&s.bandaidRings[0], 1), bandAidOnPanel, bandAidHintEnd);
+    // All four cuts have cream: the tube leaves, the cotton ball comes with the cream's bar.
+    steps::ArrivalRow cotton{.waiting = code(Step::FrontCreamRub),
+                             .cues = {{s.creamTubeThumb, toolDeparture(2.1s)},
+                                      {s.creamCottonThumb, toolArrival(3.1s)},
+                                      {s.progressFrame, barIn(3.1s)}},
+                             .hintAt = 4s,
+                             .dueAt = 4.1s,
+                             .then = [&s] {
+                                 s.scheduleTimer("ToolBack_Sound", 2.1s);
+                                 s.scheduleTimer("ToolCome_Sound", 3.1s);
+                             }};
+    for (engine::Sprite* pointer : s.creamRubPointers) cotton.cues.push_back({pointer, showAfter(4.1s)});
+    r.arrivals.push_back(std::move(cotton));
+    r.hints.push_back(
+        {.waiting = code(Step::FrontCreamRub), .start = creamRubHintStart, .end = creamRubHintEnd});
     rubber(r, Step::FrontDust, s.tissueThumb, s.tissueUse, &H::tissueLoopId);
     own(r, Step::FrontBlood, s.cottonUse[0], true, allOf(s.cottonUse), &H::cottonLoopId);
     tool(r, Step::FrontCreamTube, s.creamTubeThumb, {s.creamTubeUse}, {s.creamTubeUse}, s.creamTubeUse);
@@ -261,8 +260,7 @@ void putCream(Hand_Surgery& s, const hand::CreamJob& job, std::size_t k) {
     blob.run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
     job.thumb.run(showAfter(2s));
     s.run(soundAfter(0.5s, "cream_squeez.mp3"));
-    const int waiting = code(job.waiting);
-    s.run(reopenAfter(2.1s, s.stepCode, waiting + 2, waiting));
+    s.run(reopenAfter(2.1s, s.stepCode, busy(job.waiting), code(job.waiting)));
     s.scheduleTimer(spot.burst, 2s);
 }
 
@@ -275,7 +273,7 @@ bool hand::creamFirst(Hand_Surgery& s, Vec2 p, const CreamJob& job) {
     if (!hit) return false;
     s.hint.stop();
     job.done[*hit] = ItemTaken;
-    s.stepCode = code(job.waiting) + 2;
+    s.stepCode = busy(job.waiting);
     play("open_the_popup.mp3");
     park(*job.rings[*hit], parked);
     job.rings[*hit]->setVisible(false);
@@ -284,7 +282,8 @@ bool hand::creamFirst(Hand_Surgery& s, Vec2 p, const CreamJob& job) {
     // leaves nothing half done.
     if (allTaken(job.done)) {
         closeItems(job.done);
-        job.close(s);
+        s.stepCode = closed(job.waiting);
+        s.arrive(job.next);
     }
     return true;
 }

@@ -10,7 +10,7 @@
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 
 namespace game {
 namespace {
@@ -25,9 +25,6 @@ constexpr Vec2 flyingCubePlace{394.799f, 134.310f};
 constexpr int flyingCubeOrder = 5;
 constexpr Vec2 hintHandWait{2227.155f, 319.200f};
 constexpr int hintHandOrder = 100;
-// From the scissors on the panel to the first cut of the old bandage.
-constexpr Vec2 firstHintStart{437.999f, 69.409f};
-constexpr Vec2 firstHintEnd{477.599f, 563.380f};
 
 }  // namespace
 
@@ -58,7 +55,7 @@ void Hand_Surgery::startFirstTool() {
     scissorsThumb->run(toolArrival());
     scheduleTimer("ToolCome_Sound", 0.01s);
     // It starts while the thumbnail is still easing in; picking the scissors first cancels it.
-    hand::dragHintAfter(*this, firstHintStart, firstHintEnd, 1s);
+    kit.hintAfter(table, code(Step::FirstCut), 1s);
 }
 
 void Hand_Surgery::GenRightPointer_Method(int mode) {

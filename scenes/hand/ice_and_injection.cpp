@@ -11,7 +11,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
 
 namespace game {
@@ -116,10 +116,27 @@ hand::Rows hand::iceAndInjection(Hand_Surgery& s) {
     // The hints and due times of the steps this stretch brings.
     r.arrivals.push_back({.waiting = code(Step::IceTray), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back(
-        {.waiting = code(Step::IceTray), .kind = steps::HintRow::Kind::Tap, .start = firstTrayTap});
+        {.waiting = code(Step::IceTray), .start = firstTrayTap, .kind = steps::HintRow::Kind::Tap});
     r.arrivals.push_back({.waiting = code(Step::IceRing), .hintAt = 2s, .dueAt = 2.1s});
     r.hints.push_back({.waiting = code(Step::IceRing), .start = ringHintStart, .end = ringHintEnd});
-    r.arrivals.push_back({.waiting = code(Step::Injection), .hintAt = 5.1s, .dueAt = 5.2s});
+    // The ice bag is back on the fingers' step: their rings show with the hint.
+    steps::ArrivalRow fingers{.waiting = code(Step::IceOnFingers), .hintAt = 3.5s, .dueAt = 3.6s};
+    for (engine::Sprite* ring : s.iceRings) fingers.cues.push_back({ring, showAfter(3.5s)});
+    r.arrivals.push_back(std::move(fingers));
+    r.hints.push_back(
+        {.waiting = code(Step::IceOnFingers), .start = fingersHintStart, .end = fingersHintEnd});
+    // Both fingers are cool: the bag leaves and the syringe comes with its rings.
+    steps::ArrivalRow syringe{
+        .waiting = code(Step::Injection),
+        .cues = {{s.filledBagThumb, toolDeparture(3.1s)}, {s.injectionThumb, toolArrival(4.1s)}},
+        .hintAt = 5.1s,
+        .dueAt = 5.2s,
+        .then = [&s] {
+            s.scheduleTimer("ToolBack_Sound", 3.1s);
+            s.scheduleTimer("ToolCome_Sound", 4.1s);
+        }};
+    for (engine::Sprite* ring : s.injectionRings) syringe.cues.push_back({ring, showAfter(5.1s)});
+    r.arrivals.push_back(std::move(syringe));
     r.hints.push_back(
         {.waiting = code(Step::Injection), .start = injectionHintStart, .end = injectionHintEnd});
     // Both jabs given, the syringe leaves and the wound with the stone waits for a tap.
@@ -128,7 +145,7 @@ hand::Rows hand::iceAndInjection(Hand_Surgery& s) {
                           .hintAt = 3.6s,
                           .dueAt = 3.7s});
     r.hints.push_back(
-        {.waiting = code(Step::StoneWoundTap), .kind = steps::HintRow::Kind::Tap, .start = stoneWoundTap});
+        {.waiting = code(Step::StoneWoundTap), .start = stoneWoundTap, .kind = steps::HintRow::Kind::Tap});
     own(r, Step::IceRing, s.ringThumb, false);
     own(r, Step::IceOnFingers, s.filledBagThumb);
     tool(r, Step::Injection, s.injectionThumb, {s.injectionUse[0]}, {s.injectionUse[0]}, s.injectionUse[0]);
@@ -158,7 +175,7 @@ bool Hand_Surgery::tapIceTray(Vec2 p) {
     if (!iceTray->boundingBox().contains(p)) return false;
     hint.stop();
     play("jump_once.mp3");
-    stepCode = code(Step::IceTray) + 1;
+    stepCode = answered(Step::IceTray);
     ++trayTaps;
     const int k = trayTaps - 1;  // this tap, 1 to 6
     const std::size_t i = static_cast<std::size_t>(k - 1);
@@ -189,7 +206,7 @@ bool Hand_Surgery::dropIceRing(Vec2 p) {
     if (!touches(*ringThumb, *iceTrayRing)) return false;
     // The tray's hint runs on until the fingers' hint replaces it.
     play("bubble_pop 2.mp3");
-    stepCode = code(Step::IceRing) + 2;
+    stepCode = busy(Step::IceRing);
     trayTaps = 0;
     parkRing(*iceTrayRing);
     ringThumb->setVisible(false);
@@ -202,9 +219,7 @@ bool Hand_Surgery::dropIceRing(Vec2 p) {
         engine::together(engine::call([] { play("popup_close.mp3"); }),
                          engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut), engine::scaleTo(0.5s, 0))));
     scheduleTimer("rendomsound", 1s);
-    dragHintAfter(*this, fingersHintStart, fingersHintEnd, 3.5s);
-    for (engine::Sprite* ring : iceRings) ring->run(showAfter(3.5s));
-    run(setCodeAfter(3.6s, stepCode, code(Step::IceOnFingers)));
+    arrive(Step::IceOnFingers);
     return true;
 }
 
@@ -215,10 +230,9 @@ bool Hand_Surgery::coolFingers(Vec2 p) {
     if (!hit) return false;
     const IceSpot& spot = iceSpotsOnFingers[*hit];
     const DesignUnits& u = units;
-    const int busy = code(Step::IceOnFingers) + 2;
     hint.stop();
     iceSpotDone[*hit] = ItemTaken;
-    stepCode = busy;
+    stepCode = busy(Step::IceOnFingers);
     play("open_the_popup.mp3");
     parkRing(*iceRings[*hit]);
     // The bag's way home is a return a pick-up may cut short: the bag may be taken again from
@@ -230,7 +244,7 @@ bool Hand_Surgery::coolFingers(Vec2 p) {
     for (engine::Sprite* swelling : {iceFingerReds[*hit], iceFingers[*hit]})
         swelling->run(engine::sequence(engine::delay(0.5s), engine::fadeOut(2s)));
     run(soundAfter(0.5s, "Smoke.mp3"));
-    run(reopenAfter(2.1s, stepCode, busy, code(Step::IceOnFingers)));
+    run(reopenAfter(2.1s, stepCode, busy(Step::IceOnFingers), code(Step::IceOnFingers)));
     engine::ParticleSystem* ice = *hit == 0 ? iceParticle1 : iceParticle2;
     ice->run(engine::sequence(showAfter(0.5s), hideAfter(2s)));
     scheduleTimer(spot.burst, 2.5s);
@@ -238,16 +252,8 @@ bool Hand_Surgery::coolFingers(Vec2 p) {
 
     // Both fingers are cool: the job closes on this very hit, and the syringe comes.
     closeItems(iceSpotDone);
-    const int closed = code(Step::IceOnFingers) + 3;
-    stepCode = closed;
-    filledBagThumb->run(toolDeparture(3.1s));
-    injectionThumb->run(toolArrival(4.1s));
-    for (engine::Sprite* ring : injectionRings) ring->run(showAfter(5.1s));
-    scheduleTimer("ToolBack_Sound", 3.1s);
-    scheduleTimer("ToolCome_Sound", 4.1s);
+    stepCode = closed(Step::IceOnFingers);
     scheduleTimer("Etc_Method", 2s);
-    // The close value is written once more later on; the job is closed by then, so nothing changes.
-    run(setCodeAfter(4s, stepCode, closed));
     arrive(Step::Injection);
     return true;
 }
@@ -258,9 +264,8 @@ bool Hand_Surgery::inject(Vec2 p) {
     const auto hit = firstTouched(*injectionTip, injectionRings, injectionDone);
     if (!hit) return false;
     const Jab& jab = jabs[*hit];
-    const int busy = code(Step::Injection) + 2;
     hint.stop();
-    stepCode = busy;
+    stepCode = busy(Step::Injection);
     injectionDone[*hit] = ItemTaken;
     play("open_the_popup.mp3");
     parkRing(*injectionRings[*hit]);
@@ -273,16 +278,13 @@ bool Hand_Surgery::inject(Vec2 p) {
     injectionSpots[*hit]->run(engine::sequence(engine::delay(0.75s), engine::scaleTo(1s, 0)));
     scheduleTimer(jab.burst, 2.5s);
     if (jab.hurts) run(soundAfter(0.5s, "Ouch.mp3"));
-    run(reopenAfter(2.5s, stepCode, busy, code(Step::Injection)));
+    run(reopenAfter(2.5s, stepCode, busy(Step::Injection), code(Step::Injection)));
     if (!allTaken(injectionDone)) return true;
 
     // Both jabs given: the job closes on this very hit, and the wound with the stone waits.
     closeItems(injectionDone);
-    const int closed = code(Step::Injection) + 3;
-    stepCode = closed;
+    stepCode = closed(Step::Injection);
     scheduleTimer("Etc_Method", 2s);
-    // The close value is written once more later on; the job is closed by then, so nothing changes.
-    run(setCodeAfter(3s, stepCode, closed));
     arrive(Step::StoneWoundTap);
     return true;
 }

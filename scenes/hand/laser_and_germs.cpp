@@ -13,7 +13,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
 
 namespace game {
@@ -35,7 +35,7 @@ struct Lens {
     Step waiting;
     Vec2 hintStart;  // the next tool's drag hint
     Vec2 hintEnd;
-    engine::Seconds hintAfter;
+    engine::Seconds hintAfter;  // the next step is due 0.1 s later
     Step next;
 };
 constexpr std::array<Lens, 3> lenses{{
@@ -128,6 +128,12 @@ hand::Rows hand::laserAndGerms(Hand_Surgery& s) {
     // The hints and due times of the steps this stretch brings.
     r.arrivals.push_back({.waiting = code(Step::Lens1), .hintAt = 3.4s, .dueAt = 3.5s});
     r.hints.push_back({.waiting = code(Step::Lens1), .start = lens1HintStart, .end = lens1HintEnd});
+    // Each lens dropped brings the next tool's step: the next lens, then the laser.
+    for (const Lens& lens : lenses) {
+        r.arrivals.push_back(
+            {.waiting = code(lens.next), .hintAt = lens.hintAfter, .dueAt = lens.hintAfter + 0.1s});
+        r.hints.push_back({.waiting = code(lens.next), .start = lens.hintStart, .end = lens.hintEnd});
+    }
     r.arrivals.push_back({.waiting = code(Step::GermJoin), .hintAt = 3.25s, .dueAt = 3.4s});
     r.hints.push_back({.waiting = code(Step::GermJoin), .start = germHintStart, .end = germHintEnd});
     r.arrivals.push_back({.waiting = code(Step::LaserGerms), .hintAt = 2s, .dueAt = 2.1s});
@@ -135,7 +141,7 @@ hand::Rows hand::laserAndGerms(Hand_Surgery& s) {
         {.waiting = code(Step::LaserGerms), .start = laserAgainHintStart, .end = laserAgainHintEnd});
     r.arrivals.push_back({.waiting = code(Step::CloseTap), .hintAt = 3s, .dueAt = 3.1s});
     r.hints.push_back(
-        {.waiting = code(Step::CloseTap), .kind = steps::HintRow::Kind::Tap, .start = closeTapHint});
+        {.waiting = code(Step::CloseTap), .start = closeTapHint, .kind = steps::HintRow::Kind::Tap});
     tool(r, Step::Magnifier, s.magnifierThumb, {s.magnifierUse}, {s.magnifierUse}, s.magnifierUse,
          ThumbBack::MovedHome);
     own(r, Step::Lens1, s.lensThumbs[0]);
@@ -167,7 +173,7 @@ bool Hand_Surgery::placeMagnifier(Vec2 p) {
                       .sound = nullptr,
                       .hint = &hint,
                       .code = &stepCode,
-                      .placed = code(Step::Magnifier) + 2},
+                      .placed = busy(Step::Magnifier)},
                      p)) {
         return false;
     }
@@ -194,13 +200,12 @@ bool dropLens(Hand_Surgery& s, std::size_t i, Vec2 p) {
                       .landed = {engine::hide(), engine::moveTo(0.01s, s.toolHome)},
                       .hint = &s.hint,
                       .code = &s.stepCode,
-                      .placed = code(lens.waiting) + 2},
+                      .placed = busy(lens.waiting)},
                      p)) {
         return false;
     }
     s.scheduleTimer("FullScreenParticle_Method", 2s);
-    dragHintAfter(s, lens.hintStart, lens.hintEnd, lens.hintAfter);
-    s.run(setCodeAfter(lens.hintAfter + 0.1s, s.stepCode, code(lens.next)));
+    s.arrive(lens.next);
     return true;
 }
 
@@ -259,7 +264,7 @@ bool Hand_Surgery::laserFirstGerm(Vec2 p) {
     aimLaser(*this, p, firstGermTip);
     if (!touches(*laserTip, *germRings[4])) return false;
     hitRing(*this, *germRings[4]);
-    stepCode = code(Step::LaserMark) + 2;
+    stepCode = busy(Step::LaserMark);
     play("open_the_popup.mp3");
     burn(*closeupGerms[4]);
     play("germs_out_2.mp3");

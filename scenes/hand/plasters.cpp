@@ -13,7 +13,7 @@
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/band_aids.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
 
 namespace game {
@@ -62,6 +62,11 @@ constexpr std::array<StoneTap, 4> stoneTaps{{
     {Step::PopupStone4, {290.399f, 809.465f}, {283.199f, 882.479f}},
 }};
 constexpr Vec2 firstStoneTap{383.999f, 184.789f};
+// The tap that follows tap i: the next in the table, and the fifth, which takes the stone out,
+// after the last.
+constexpr Step nextStoneTap(std::size_t i) {
+    return i + 1 < stoneTaps.size() ? stoneTaps[i + 1].waiting : Step::PopupStone5;
+}
 constexpr Vec2 stoneOutAtTheTop{374.399f, 1124};
 constexpr Vec2 stoneThrownBy{150, -800};
 constexpr float stoneThrowHeight = 300;
@@ -94,8 +99,7 @@ void bandAidsHeal(Hand_Surgery& s) {
         s.plasterSets[k][k]->run(plasterFalls(plasterFallsAt[k], s.units));
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, plastersOff});
     s.filledBagThumb->run(toolArrival(14s));
-    tapHintAfter(s, iceBagTap, 15s);
-    s.run(setCodeAfter(15.1s, s.stepCode, code(Step::IceBag)));
+    s.arrive(Step::IceBag);
 }
 
 BandAidGroup frontGroup(const Hand_Surgery& s) {
@@ -108,10 +112,35 @@ BandAidGroup frontGroup(const Hand_Surgery& s) {
 hand::Rows hand::plasters(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // 2900 means band-aid 2 until it is on its wound, and the ice bag after.
+    auto bandAid2Due = [&s] { return !s.bandAidOnWound[1]; };
+    auto iceBagDue = [&s] { return s.bandAidOnWound[1]; };
     // The hints and due times of the steps this stretch brings.
     r.arrivals.push_back({.waiting = code(Step::PopupStone1), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back(
-        {.waiting = code(Step::PopupStone1), .kind = steps::HintRow::Kind::Tap, .start = firstStoneTap});
+        {.waiting = code(Step::PopupStone1), .start = firstStoneTap, .kind = steps::HintRow::Kind::Tap});
+    bandAidArrivals(r, s, frontGroup(s), bandAid2Due);
+    // 2900 comes back for the ice bag, once band-aid 2 lies on its wound: the plasters are off.
+    r.arrivals.push_back({.waiting = code(Step::IceBag), .hintAt = 15s, .dueAt = 15.1s, .when = iceBagDue});
+    r.hints.push_back({.waiting = code(Step::IceBag),
+                       .start = iceBagTap,
+                       .kind = steps::HintRow::Kind::Tap,
+                       .when = iceBagDue});
+    // Each tap on the pop-up's stone moves it on and points at the next tap.
+    for (std::size_t i = 0; i < stoneTaps.size(); ++i) {
+        const Step next = nextStoneTap(i);
+        r.arrivals.push_back({.waiting = code(next), .hintAt = 0.5s, .dueAt = 0.6s});
+        r.hints.push_back(
+            {.waiting = code(next), .start = stoneTaps[i].tap, .kind = steps::HintRow::Kind::Tap});
+    }
+    // The stone is out: the cream tube comes for the wound, then the wound's chooser.
+    r.arrivals.push_back({.waiting = code(Step::StoneWoundCream),
+                          .cues = {{s.creamTubeThumb, toolArrival(3s)}, {s.stoneWoundRing, showAfter(4s)}},
+                          .hintAt = 4s,
+                          .dueAt = 4.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::StoneWoundCream), .start = woundCreamHintStart, .end = woundCreamHintEnd});
+    r.arrivals.push_back({.waiting = code(Step::StoneWoundChooser), .dueAt = 6.1s});
     r.arrivals.push_back({.waiting = code(Step::XRay), .hintAt = 13.5s, .dueAt = 13.6s});
     r.hints.push_back({.waiting = code(Step::XRay), .start = xrayHintStart, .end = xrayHintEnd});
     own(r, Step::BandAid1, s.frontBandAids[0]);
@@ -157,7 +186,7 @@ bool Hand_Surgery::chooseBandAidDesign(Vec2 p) {
 
 bool Hand_Surgery::openStonePopup(Vec2 p) {
     if (!stoneWound->boundingBox().contains(p)) return false;
-    stepCode = code(Step::StoneWoundTap) + 1;
+    stepCode = answered(Step::StoneWoundTap);
     hint.stop();
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
@@ -178,10 +207,8 @@ bool Hand_Surgery::tapPopupStone(Vec2 p) {
         const StoneTap& tap = stoneTaps[i];
         if (waiting != code(tap.waiting)) continue;
         stonePopupStone->run(engine::moveTo(0.5s, u.at(tap.to.x, tap.to.y)).eased(Ease::BackOut));
-        tapHintAfter(*this, tap.tap, 0.5s);
         scheduleTimer("rendomsound", 0.5s);
-        const Step next = i + 1 < stoneTaps.size() ? stoneTaps[i + 1].waiting : Step::PopupStone5;
-        run(setCodeAfter(0.6s, stepCode, code(next)));
+        arrive(nextStoneTap(i));
         return true;
     }
     // The fifth tap: the stone leaves over the top and is thrown away in the hand.
@@ -193,12 +220,9 @@ bool Hand_Surgery::tapPopupStone(Vec2 p) {
         engine::together(engine::jumpBy(1s, u.at(stoneThrownBy.x, stoneThrownBy.y), stoneThrowHeight, 1),
                          engine::rotateBy(1s, stoneTurns))));
     scheduleTimer("ToolBack_Sound", 2s);
-    creamTubeThumb->run(toolArrival(3s));
-    stoneWoundRing->run(showAfter(4s));
-    dragHintAfter(*this, woundCreamHintStart, woundCreamHintEnd, 4s);
     scheduleTimer("rendomsound", 0.5s);
     scheduleTimer("Etc_Method", 3s);
-    run(setCodeAfter(4.1s, stepCode, code(Step::StoneWoundCream)));
+    arrive(Step::StoneWoundCream);
     return true;
 }
 
@@ -208,7 +232,7 @@ bool Hand_Surgery::creamStoneWound(Vec2 p) {
                  u.at(woundTubeTip.x, woundTubeTip.y));
     if (!touches(*stoneWoundCreamTip, *stoneWoundRing)) return false;
     hint.stop();
-    stepCode = code(Step::StoneWoundCream) + 2;
+    stepCode = busy(Step::StoneWoundCream);
     play("open_the_popup.mp3");
     parkRing(*stoneWoundRing);
     creamTubeUse->run(
@@ -222,7 +246,7 @@ bool Hand_Surgery::creamStoneWound(Vec2 p) {
     scheduleTimer("ToolCome_Sound", 4s);
     scheduleTimer("ToolBack_Sound", 5s);
     scheduleTimer("rendomsound", 2.5s);
-    run(setCodeAfter(6.1s, stepCode, code(Step::StoneWoundChooser)));
+    arrive(Step::StoneWoundChooser);
     return true;
 }
 
@@ -230,7 +254,7 @@ bool Hand_Surgery::chooseStoneWoundDesign(Vec2 p) {
     const DesignChooser chooser = woundChooser(*this);
     const auto design = chooser.designAt(p);
     if (!design) return false;
-    stepCode = code(Step::StoneWoundChooser) + 1;
+    stepCode = answered(Step::StoneWoundChooser);
     hint.stop();
     play("button_touch_Wood.mp3");
     chooser.close();

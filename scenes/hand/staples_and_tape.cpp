@@ -14,7 +14,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
 
 namespace game {
@@ -97,6 +97,8 @@ hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
     r.hints.push_back({.waiting = code(Step::Stapling), .start = staplingHintStart, .end = staplingHintEnd});
     r.arrivals.push_back({.waiting = code(Step::FingerTape), .hintAt = 3s, .dueAt = 3.1s});
     r.hints.push_back({.waiting = code(Step::FingerTape), .start = tapeHintStart, .end = tapeHintEnd});
+    // The tape's chooser opens over the finger; it waits for a tap with no hint.
+    r.arrivals.push_back({.waiting = code(Step::TapeChooser), .dueAt = 3.1s});
     // The tape is chosen and the hand turns over: the front goes, the back and everything on it
     // shows, and the tweezers come for the back glass.
     steps::ArrivalRow turn{.waiting = code(Step::BackGlass),
@@ -147,7 +149,7 @@ bool Hand_Surgery::placeGun(Vec2 p) {
                       .partnerRest = at(*this, gunTipOnCut),
                       .hint = &hint,
                       .code = &stepCode,
-                      .placed = code(Step::StapleGun) + 2},
+                      .placed = busy(Step::StapleGun)},
                      p)) {
         return false;
     }
@@ -206,7 +208,7 @@ bool Hand_Surgery::placeTape(Vec2 p) {
             engine::sequence(engine::delay(2s), engine::scaleTo(1s, ds).eased(engine::Ease::BackOut)));
     run(soundAfter(1s, "open_the_popup.mp3"));
     run(soundAfter(2s, "Pachhu_gayu.mp3"));
-    run(setCodeAfter(3.1s, stepCode, code(Step::TapeChooser)));
+    arrive(Step::TapeChooser);
     scheduleTimer("Etc_Method", 1s);
     return true;
 }
@@ -217,7 +219,7 @@ bool Hand_Surgery::chooseTape(Vec2 p) {
     if (chosen == tapeDesigns.end()) return false;
     const int design = static_cast<int>(chosen - tapeDesigns.begin()) + 1;
     const DesignUnits& u = units;
-    stepCode = code(Step::TapeChooser) + 1;
+    stepCode = answered(Step::TapeChooser);
     hint.stop();
     play("button_touch_Wood.mp3");
     // The tape chooser has no backdrop of its own (the finger pop-up's stays behind it until the

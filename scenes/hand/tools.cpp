@@ -8,7 +8,7 @@
 #include "scenes/common/build_kit.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 
 namespace game {
 namespace {

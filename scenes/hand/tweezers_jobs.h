@@ -7,6 +7,7 @@
 
 #include "scenes/common/taking.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/hand/stretches.h"
 
 namespace game::hand {
 
@@ -14,13 +15,9 @@ namespace game::hand {
 using Plucks = std::array<TakeSpot, 4>;
 using PluckBursts = std::array<const char*, 4>;
 
-/// What a job's close brings in: the stones' arrival (a row of the stretch), or the tissue with
-/// its bar and pointers.
-enum class Then { Stones, Tissue };
-
 /// One tweezers job of four items and what follows it.
 struct TweezersJob {
-    Step waiting;  ///< the in-hand value is this plus 1
+    Step waiting;  ///< the in-hand value is `inHand(waiting)`
     int busy;      ///< while an item is lifted out
     Step next;     ///< the waiting value after the close
     Hand_Surgery::Sprites2 Hand_Surgery::*tweezers;
@@ -31,14 +28,19 @@ struct TweezersJob {
     std::array<int, 4> Hand_Surgery::*done;
     const Plucks* items;
     const PluckBursts* bursts;
-    Then then;
-    engine::Sprite* Hand_Surgery::*nextThumb;            ///< Then::Tissue: the tissue thumbnail
-    Hand_Surgery::Sprites7 Hand_Surgery::*nextPointers;  ///< Then::Tissue: the dust pointers
-    engine::Vec2 hintEnd;                                ///< the next step's drag hint ends here
+    // What comes after a job that hands over to the tissue (see `tissueComes`).
+    engine::Sprite* Hand_Surgery::*nextThumb;            ///< the tissue thumbnail
+    Hand_Surgery::Sprites7 Hand_Surgery::*nextPointers;  ///< the dust pointers
+    engine::Vec2 hintEnd;                                ///< the dust step's drag hint ends here
 };
 
 /// The tweezers follow the finger and take the first pending item their tip meets; true when one
-/// was taken. The job closes on the very move that takes its last item.
+/// was taken. The job closes on the very move that takes its last item, and the arrival of its
+/// next step runs.
 bool pluckFirst(Hand_Surgery& s, engine::Vec2 p, const TweezersJob& job);
+
+/// The arrival after a job whose next step is the tissue's: the tweezers leave, the tissue and
+/// the bar come, and the dust is pointed at.
+void tissueComes(Rows& r, Hand_Surgery& s, const TweezersJob& job);
 
 }  // namespace game::hand

@@ -12,7 +12,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/hand_surgery.h"
-#include "scenes/hand/step_kit.h"
+#include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
 
 namespace game {
@@ -85,7 +85,7 @@ constexpr Vec2 gunHintEnd{416.399f, 672.451f};
 // A tap zone that has done its work goes where no finger finds it.
 bool tapped(engine::Node& zone, Vec2 p) {
     if (!zone.boundingBox().contains(p)) return false;
-    park(zone);
+    park(zone, parked);
     return true;
 }
 
@@ -104,10 +104,10 @@ hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
     r.hints.push_back({.waiting = code(Step::FingerPart2), .start = part2HintStart, .end = part2HintEnd});
     r.arrivals.push_back({.waiting = code(Step::FingerTap), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back(
-        {.waiting = code(Step::FingerTap), .kind = steps::HintRow::Kind::Tap, .start = fingerTapHint});
+        {.waiting = code(Step::FingerTap), .start = fingerTapHint, .kind = steps::HintRow::Kind::Tap});
     r.arrivals.push_back({.waiting = code(Step::BoneTap), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back(
-        {.waiting = code(Step::BoneTap), .kind = steps::HintRow::Kind::Tap, .start = boneTapHint});
+        {.waiting = code(Step::BoneTap), .start = boneTapHint, .kind = steps::HintRow::Kind::Tap});
     r.arrivals.push_back({.waiting = code(Step::Plate), .hintAt = 2s, .dueAt = 2.1s});
     r.hints.push_back({.waiting = code(Step::Plate), .start = plateHintStart, .end = plateHintEnd});
     r.arrivals.push_back({.waiting = code(Step::Magnifier), .hintAt = 2s, .dueAt = 2.1s});
@@ -137,8 +137,8 @@ bool Hand_Surgery::xrayFinger(Vec2 p) {
     xrayStencil->setPosition(p);
     xrayZone[1]->setPosition(p);
     if (!touches(*xrayZone[1], *xrayZone[0])) return false;
-    stepCode = code(Step::XRay) + 2;
-    park(*xrayZone[0]);
+    stepCode = busy(Step::XRay);
+    park(*xrayZone[0], parked);
     play("x-ray.mp3");
     xrayStencil->setPosition(at(*this, xrayDrop));
     xrayMachine->setPosition(at(*this, xrayDrop));
@@ -195,7 +195,7 @@ bool Hand_Surgery::setFingerPart1(Vec2 p) {
                       .height = hopHeight,
                       .hint = &hint,
                       .code = &stepCode,
-                      .placed = code(Step::FingerPart1) + 2},
+                      .placed = busy(Step::FingerPart1)},
                      p)) {
         return false;
     }
@@ -217,7 +217,7 @@ bool Hand_Surgery::setFingerPart2(Vec2 p) {
                       .height = hopHeight,
                       .hint = &hint,
                       .code = &stepCode,
-                      .placed = code(Step::FingerPart2) + 2},
+                      .placed = busy(Step::FingerPart2)},
                      p)) {
         return false;
     }
@@ -232,7 +232,7 @@ bool Hand_Surgery::tapFinger(Vec2 p) {
     hint.stop();
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
-    stepCode = code(Step::FingerTap) + 1;
+    stepCode = answered(Step::FingerTap);
     // The parts pull the cut open and the bones inside come into view.
     fingerPartUse[0]->run(engine::moveBy(1s, at(*this, {-spread, 0})));
     fingerPartUse[1]->run(engine::moveBy(1s, at(*this, {spread, 0})));
@@ -249,7 +249,7 @@ bool Hand_Surgery::tapBone(Vec2 p) {
     if (!fingerBones[1]->boundingBox().contains(p)) return false;
     hint.stop();
     play("button_touch_Wood.mp3");
-    stepCode = code(Step::BoneTap) + 1;
+    stepCode = answered(Step::BoneTap);
     fingerBones[1]->run(engine::rotateTo(0.5s, 0));
     scheduleTimer("ToolBack_Sound", 1s);
     plateThumb->run(toolArrival(1s));
@@ -290,7 +290,7 @@ bool Hand_Surgery::tapToClose(Vec2 p) {
     hint.stop();
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
-    stepCode = code(Step::CloseTap) + 1;
+    stepCode = answered(Step::CloseTap);
     // The parts let go, the cut narrows to a slit and the bones and the plate close in under it.
     fingerPartUse[0]->run(engine::moveBy(1s, at(*this, {spread, 0})));
     fingerPartUse[1]->run(engine::moveBy(1s, at(*this, {-spread, 0})));

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "scenes/common/progress_bar.h"
+#include "scenes/shoulder/panel_moves.h"
 #include "scenes/shoulder/shoulder_surgery.h"
-#include "scenes/shoulder/step_kit.h"
 #include "scenes/shoulder/stretches.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/shoulder/panel_moves.h"
 #include "scenes/shoulder/shoulder_surgery.h"
-#include "scenes/shoulder/step_kit.h"
 #include "scenes/shoulder/stretches.h"
 
 namespace game {

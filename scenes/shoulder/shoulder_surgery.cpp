@@ -6,7 +6,7 @@
 #include "engine/director.h"
 #include "scenes/common/level_exit.h"
 #include "scenes/common/scene_factory.h"
-#include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/panel_moves.h"
 #include "scenes/shoulder/stretches.h"
 
 namespace game {

@@ -28,7 +28,7 @@
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/touch_route.h"
 #include "scenes/common/xray_window.h"
-#include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/panel_moves.h"
 #include "shell/design_units.h"
 
 namespace game {

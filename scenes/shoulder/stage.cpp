@@ -7,8 +7,8 @@
 
 #include "scenes/common/build_kit.h"
 #include "scenes/common/progress_bar.h"
+#include "scenes/shoulder/panel_moves.h"
 #include "scenes/shoulder/shoulder_surgery.h"
-#include "scenes/shoulder/step_kit.h"
 
 namespace game {
 namespace {

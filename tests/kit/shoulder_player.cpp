@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
-#include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/panel_moves.h"
 #include "tests/kit/level_table.h"
 
 namespace testkit {

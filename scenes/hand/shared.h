@@ -1,6 +1,6 @@
 #pragma once
-// The hand surgery's own step words, beside the common scene kit: the hint modes, a tool's hop
-// onto its target and its way home, a finished ring's parking, and the next hint.
+// What the hand's stretches share: the hint hand's modes, a tool's hop onto its target, the laser
+// beam's and a band-aid's resting places, and a finished ring's parking.
 
 #include <span>
 
@@ -8,11 +8,7 @@
 #include "engine/types.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
-
-namespace game {
-class Hand_Surgery;
-enum class Step : int;
-}  // namespace game
+#include "scenes/hand/stretches.h"
 
 namespace game::hand {
 
@@ -35,16 +31,5 @@ void checkRubbed(Hand_Surgery& s, const RubJob& job);
 void parkRing(engine::Sprite& ring);
 /// The hit of a single target: the hint goes, and its ring is parked out of sight.
 void hitRing(Hand_Surgery& s, engine::Sprite& ring);
-/// Where the next drag hint starts and ends (design points).
-void setDragHint(Hand_Surgery& s, engine::Vec2 start, engine::Vec2 end);
-/// The next drag hint, from `start` to `end` (design points), after `wait`.
-void dragHintAfter(Hand_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait);
-/// The next tap hint, at `tap` (a design point), after `wait`.
-void tapHintAfter(Hand_Surgery& s, engine::Vec2 tap, engine::Seconds wait);
-/// A pattern is chosen and the next band-aid comes: its sounds at 2.5 s and 3.5 s, the band-aid
-/// on the panel at 3.5 s, its ring and its hint to `hintEnd` at 4.5 s, and its step `next` due
-/// 0.1 s later.
-void nextBandAidComes(Hand_Surgery& s, engine::Sprite& bandAid, engine::Sprite& ring, engine::Vec2 hintEnd,
-                      Step next);
 
 }  // namespace game::hand

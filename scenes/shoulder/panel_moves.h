@@ -1,6 +1,6 @@
 #pragma once
-// The shoulder surgery's own words, beside the common scene kit: the panel spots the tools rise
-// to, a tool's way home and a used thumbnail's way out.
+// The shoulder's tool panel and its tools' ways: the panel spots the tools rise to, a tool's way
+// home and a used thumbnail's way out, and the applicators' grips.
 
 #include "engine/action.h"
 #include "engine/types.h"

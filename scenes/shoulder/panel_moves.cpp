@@ -1,4 +1,4 @@
-#include "scenes/shoulder/step_kit.h"
+#include "scenes/shoulder/panel_moves.h"
 
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/tool_moves.h"
