@@ -44,20 +44,14 @@ void moreGamesTouched(const engine::Sprite& button, engine::Vec2 p, const Corner
 
 void nextTouched(engine::Sprite& button, engine::Vec2 p, const CornerButtonRules& r) {
     if (!button.isVisible() || !button.boundingBox().contains(p)) return;
-    if (r.nextMarksItselfUsed) {
-        // Only the first touch counts; the button stays in sight until the scene goes.
-        if (button.opacity() != unused) return;
-        LEVELNO += 1;
-        engine::Director::get().replaceScene(loading_screen::createScene());
-        play(r.nextSound);
-        button.setOpacity(used);
-        return;
-    }
-    play(r.nextSound);
-    button.setVisible(false);
+    // Only the first touch counts: the button marks itself used, or hides.
+    if (r.nextMarksItselfUsed && button.opacity() != unused) return;
+    if (r.nextClick != NextClick::Last) play(r.nextSound);
+    if (!r.nextMarksItselfUsed) button.setVisible(false);
     LEVELNO += 1;
     engine::Director::get().replaceScene(loading_screen::createScene());
-    if (r.nextClicksTwice) play(r.nextSound);
+    if (r.nextClick != NextClick::First) play(r.nextSound);
+    if (r.nextMarksItselfUsed) button.setOpacity(used);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ struct LevelButtonPlaces {
 /// One of the corner buttons.
 enum class Corner { Level, MoreGames, Next };
 
+/// When the next button clicks: before it asks for the level-end screen, after, or both.
+enum class NextClick { First, Last, Both };
+
 /// How a level's corner buttons answer a touch.
 struct CornerButtonRules {
     /// The order the buttons are tested in; each is tested whatever the others did.
@@ -38,11 +41,10 @@ struct CornerButtonRules {
     float exitGlobalOrder = 0;
     const char* moreGamesSound = "button_touch123.mp3";
     const char* nextSound = "button_touch.mp3";
+    NextClick nextClick = NextClick::First;
     /// The next button counts once by its opacity (untouched 255, used 254) and stays in sight;
     /// otherwise it hides.
     bool nextMarksItselfUsed = false;
-    /// The next button clicks a second time, after the level-end screen is asked for.
-    bool nextClicksTwice = false;
 };
 
 struct LevelButtons {

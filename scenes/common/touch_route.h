@@ -9,6 +9,7 @@
 //     TouchRoute<Hand_Surgery> route{*this, kit, {.cornerButtons = &Hand_Surgery::cornerButtons, ...}};
 //     bool Hand_Surgery::touchBegan(const engine::Touch& t) { return route.began(t); }
 
+#include "app/globals.h"
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/types.h"
@@ -31,6 +32,8 @@ struct TouchSteps {
     void (S::*releaseAt)(engine::Vec2) = nullptr;
     /// A touch that opened the exit pop-up lets go once the step has had it; false: it goes on.
     bool letsGoOnPause = true;
+    /// No move works while the exit pop-up is open, whatever touch it comes from.
+    bool stillUnderPopUp = false;
 };
 
 /// A scene's route of its touches: a member of the scene, wired to it once.
@@ -53,7 +56,7 @@ public:
 
     /// The touch moves, while it still treats.
     void moved(const engine::Touch& touch) {
-        if (!kit_.touchLive()) return;
+        if (!kit_.touchLive() || (steps_.stillUnderPopUp && open_check != 0)) return;
         last_ = touch;
         (s_.*steps_.drag)(s_.toNodeSpace(touch.location));
     }

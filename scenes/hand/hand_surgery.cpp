@@ -20,7 +20,7 @@ constexpr int exitPopUpOrder = 0;
 constexpr float exitPopUpGlobalOrder = 1000;
 // The next button clicks as it goes and again once the level-end screen is asked for.
 constexpr CornerButtonRules cornerRules{
-    .exitOrder = exitPopUpOrder, .exitGlobalOrder = exitPopUpGlobalOrder, .nextClicksTwice = true};
+    .exitOrder = exitPopUpOrder, .exitGlobalOrder = exitPopUpGlobalOrder, .nextClick = NextClick::Both};
 
 constexpr engine::Vec2 xrayPicturePlace{383.999f, 493.972f};
 constexpr engine::Vec2 handPlace{382.799f, 494.873f};

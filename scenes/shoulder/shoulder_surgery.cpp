@@ -21,6 +21,7 @@ constexpr CornerButtonRules cornerRules{.order = {Corner::Next, Corner::MoreGame
                                         .levelSound = "button_touch.mp3",
                                         .levelClicksFirst = true,
                                         .moreGamesSound = "button_touch.mp3",
+                                        .nextClick = NextClick::Last,
                                         .nextMarksItselfUsed = true};
 using shoulder::panelPlace;
 
