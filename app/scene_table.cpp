@@ -6,6 +6,7 @@
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/flue_vew.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/leg/leg_surgery.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "shell/corner_buttons.h"
 #include "shell/grid_level_select.h"
@@ -35,7 +36,7 @@ constexpr std::array<Surgery, 9> surgeries{{
     {2, "FlueVew", &FlueVew::createScene},
     {3, "Shoulder_surgery", &Shoulder_surgery::createScene},
     {4, "Back_Surgery", &Back_Surgery::createScene},
-    {5, "LegSurgery", nullptr},
+    {5, "LegSurgery", &LegSurgery::createScene},
     {6, "ArmsurgeryView", nullptr},
     {7, "KneeSurgery", nullptr},
     {8, "MouthSurgeryView", nullptr},

@@ -34,6 +34,15 @@ const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {
     {"body_open_00%dkvx.png", {1, 2}},
     {"stnad_progressbar%dkvx.png", {1, 2}},
     {"Machin_up_0%dkvx.png", {1, 3}},
+    // The leg's two bone cut lines and bruises, six rashes and germs, the germs' four sounds, the
+    // tray's cubes and the plaster's eight wraps.
+    {"KVTJ_iline_bone%d.png", {1, 2}},
+    {"KVTJ_iIce_Bag_Dot%d.png", {1, 2}},
+    {"KVTJ_igerm_Rass%d.png", {1, 6}},
+    {"KVTJ_iRass%d.png", {1, 6}},
+    {"germs_out_%d.mp3", {1, 4}},
+    {"KVTJ_iTray%d.png", {1, 7}},
+    {"KVTJ_iPlaster_Ani%d.png", {1, 8}},
 };
 
 const std::vector<std::string> gameFolders = {"app", "shell", "bridge", "scenes"};

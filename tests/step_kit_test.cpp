@@ -142,6 +142,14 @@ public:
                                        .restingPlace = &TinyTreatment::restAt,
                                        .replayHint = &TinyTreatment::hintAgain,
                                        .showHint = &TinyTreatment::showHint}};
+    // The same treatment as a level with a touch lock would wire it.
+    int touchLock = 0;
+    steps::StepKit<TinyTreatment> lockedKit{*this,
+                                            {.code = &TinyTreatment::stepCode,
+                                             .home = &TinyTreatment::home,
+                                             .returns = &TinyTreatment::returns,
+                                             .hint = &TinyTreatment::hint,
+                                             .lock = &TinyTreatment::touchLock}};
 };
 
 struct StepKitTest : ::testing::Test {
@@ -201,6 +209,24 @@ TEST_F(StepKitTest, AnEarlyReleaseFliesHomeAndAPickUpCatchesTheToolInFlight) {
     EXPECT_FALSE(s->thumb->isVisible());
     // The hint of the first release was waiting; the pick-up ended it with the running one.
     EXPECT_EQ(s->hintsReplayed, 1);
+}
+
+TEST_F(StepKitTest, WhileTheTouchLockIsSetNoPickUpOrTapIsDueAndAPickUpSetsIt) {
+    const steps::Rows<TinyTreatment> rows = s->rows();
+    s->touchLock = 1;
+    EXPECT_FALSE(s->lockedKit.pickUp(rows, thumbPlace));
+    EXPECT_EQ(s->stepCode, waiting);
+    s->marker->setVisible(true);
+    EXPECT_FALSE(s->lockedKit.pickUp(rows, ringPlace));
+    EXPECT_EQ(s->markerTaps, 0);
+    s->touchLock = 0;
+    ASSERT_TRUE(s->lockedKit.pickUp(rows, thumbPlace));
+    EXPECT_EQ(s->stepCode, inHand);
+    EXPECT_EQ(s->touchLock, 1);
+    // The drag and the release do not ask the lock.
+    s->lockedKit.drag(rows, {300, 400});
+    EXPECT_TRUE(s->lockedKit.release(rows));
+    EXPECT_EQ(s->stepCode, waiting);
 }
 
 TEST_F(StepKitTest, ArrivalThenAToolThatIsItsOwnThumbnailRestoresItsStepOnLanding) {

@@ -1,5 +1,5 @@
 // The game as a child meets it: from the splash, through story 1's intro, the hand surgery, the
-// flu care's two rooms, the shoulder surgery and the back surgery, each ended by its next button and followed
+// flu care's two rooms, the shoulder, back and leg surgeries, each ended by its next button and followed
 // by the level-end screen, played by touches alone.
 
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@
 #include "tests/kit/flu_room_player.h"
 #include "tests/kit/hand_player.h"
 #include "tests/kit/harness.h"
+#include "tests/kit/leg_player.h"
 #include "tests/kit/player.h"
 #include "tests/kit/shoulder_player.h"
 
@@ -40,6 +41,7 @@ const std::vector<Leg>& legs() {
         {"FlueCareVIew", [](const engine::Scene& s) { return testkit::fluCareOf(s)->nextButton; }},
         {"Shoulder_surgery", [](const engine::Scene& s) { return testkit::shoulderOf(s)->buttons.next; }},
         {"Back_Surgery", [](const engine::Scene& s) { return testkit::backOf(s)->nextButton; }},
+        {"LegSurgery", [](const engine::Scene& s) { return testkit::legOf(s)->nextButton; }},
     };
     return road;
 }
@@ -73,7 +75,7 @@ protected:
     testkit::Harness h;
 };
 
-TEST_F(WholeRoad, FromTheSplashThroughTheFirstFourLevelsByTouchesAlone) {
+TEST_F(WholeRoad, FromTheSplashThroughTheFirstFiveLevelsByTouchesAlone) {
     ASSERT_TRUE(h.open("Loding_Screen_Vantoro"));
     ASSERT_TRUE(waitFor("MainStory", 30));
     h.wait(6);  // the story cards roll back to the first
@@ -99,9 +101,9 @@ TEST_F(WholeRoad, FromTheSplashThroughTheFirstFourLevelsByTouchesAlone) {
             EXPECT_EQ(game::LEVELNO, level + 1);
         }
     }
-    // Level 5 is not in the game: the level-end screen leads back to the story select.
+    // Level 6 is not in the game: the level-end screen leads back to the story select.
     EXPECT_TRUE(waitFor("MainStory", 30)) << "on " << sceneName();
-    EXPECT_EQ(game::LEVELNO, 5);
+    EXPECT_EQ(game::LEVELNO, 6);
     EXPECT_TRUE(h.missingFiles().empty());
 }
 

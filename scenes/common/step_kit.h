@@ -310,6 +310,9 @@ struct Wiring {
     /// with `backSound` at the release.
     const char* landSound = nullptr;
     bool releasesEvery = false;  ///< every due fly-back row flies, not only the first
+    /// The touch lock: while it is set no pick-up or tap is due, and every pick-up by data sets
+    /// it; the level's timer opens it again. Null: the level has none.
+    int S::*lock = nullptr;
 };
 
 /// The dispatcher: a member of the scene, wired to it once, run with the level's table.
@@ -321,6 +324,7 @@ public:
     /// The due step's pick-up or tap; true when a row took the touch. Each row reads the step
     /// code afresh, and no row writes a value a later one waits for: one touch, one step.
     bool pickUp(const Rows<S>& rows, engine::Vec2 p) {
+        if (w_.lock && s_.*w_.lock != 0) return false;
         bool took = false;
         for (const PickUpRow<S>& row : rows.pickUps) {
             if (row.due == Due::AtStep && code() != row.waiting) continue;
@@ -455,6 +459,7 @@ private:
         settle();
         for (engine::Node* node : t.stopped) node->stopAllActions();
         s_.*w_.code = row.inHand;
+        if (w_.lock) s_.*w_.lock = 1;
         // A hint still waiting to start goes with the running one.
         if (w_.hint) (s_.*w_.hint).stop();
         play(w_.pickSound);

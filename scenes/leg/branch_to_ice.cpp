@@ -1,0 +1,496 @@
+// The leg, first stretch: the machine cutter saws the branch off, the plucker pulls the stump,
+// the trimmer shaves the hair, the cream tube dabs three dots, the hammer knocks two, and the ice
+// pop-up fills a bag that cools the two bruises under a clock.
+
+#include <array>
+
+#include "engine/director.h"
+#include "scenes/common/build_kit.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+#include "scenes/leg/stretches.h"
+
+namespace game {
+namespace {
+
+using namespace leg;
+using namespace std::chrono_literals;
+using engine::Vec2;
+using Step = LegStep;
+using L = LegSurgery;
+
+constexpr int dragHint = 1;
+constexpr int tapHint = 2;
+
+// --- the machine cutter on the branch -------------------------------------------------------------
+
+constexpr Vec2 machineCutterAt{379.2f, 134.3f};
+constexpr Vec2 cutterFromFinger{-50, -75};
+constexpr float cutShare = 0.444f;
+constexpr int missesToHurt = 10;
+constexpr float fallTo = -500;
+
+// The branch, or the stump, spins away below the screen.
+engine::Action fallAway(const engine::Node& n) {
+    return engine::together(engine::rotateBy(1s, 360), engine::moveTo(1s, {n.position().x, fallTo}));
+}
+
+// --- the plucker ---------------------------------------------------------------------------------
+
+constexpr Vec2 pluckerFromFinger{-140, 20};
+constexpr Vec2 pullAt{567.2f, 703.1f};
+
+// The plucker tugs at the stump: out and back, four times, 2.25 s in all.
+engine::Action wiggle(Vec2 at) {
+    const Vec2 out = at + Vec2{-20, 10};
+    std::vector<engine::Action> steps{engine::moveTo(0.5s, out), engine::moveTo(0.25s, at)};
+    for (int i = 0; i < 3; ++i) {
+        steps.push_back(engine::moveTo(0.25s, out));
+        steps.push_back(engine::moveTo(0.25s, at));
+    }
+    return engine::sequence(std::move(steps));
+}
+
+// --- the trimmer ---------------------------------------------------------------------------------
+
+constexpr Vec2 trimmerAt{379.2f, 134.3f};
+constexpr Vec2 trimmerFromFinger{30, 0};
+constexpr Vec2 trimmerTip{-40, 190};
+constexpr int hairGone = 24;
+constexpr float shaveShare = 0.4444f;
+
+// --- the cream tube and the hammer ------------------------------------------------------------------
+
+constexpr Vec2 panelToolAt{367.2f, 62.2f};
+constexpr Vec2 tubeTip{-70, 165};
+constexpr std::array<Vec2, 3> squeezePoints{{{470.4f, 234.4f}, {590.4f, 559.8f}, {321.6f, 426.4f}}};
+constexpr Vec2 hammerTip{-75, 170};
+constexpr std::array<Vec2, 2> swingPoints{{{104.4f, 759.0f}, {297.6f, 441.7f}}};
+
+// --- the ice pop-up ------------------------------------------------------------------------------
+
+constexpr Vec2 trayHint{100, 127.1f};
+constexpr float cubeJump = 400;
+constexpr float cubeHop = 50;
+constexpr Vec2 bagTargetAt{615.6f, 320.0f};
+constexpr Vec2 ringHintStart{265.2f, 71.2f};
+constexpr Vec2 ringHintEnd{552.0f, 261.4f};
+constexpr Vec2 bagHintStart{354.0f, 83.8f};
+constexpr Vec2 bagHintEnd{283.2f, 869.0f};
+constexpr std::array<Vec2, 2> bagOnBruise{{{319.2f, 908.6f}, {447.6f, 558.0f}}};
+
+engine::Vec2 at(const L& s, Vec2 design) { return s.units.at(design.x, design.y); }
+
+// The last cube of a job's callbacks: after `wait`, the step code `next`.
+engine::Action codeAfter(L& s, engine::Seconds wait, Step next) {
+    return setCodeAfter(wait, s.stepCode, code(next));
+}
+
+// The praise and the sparkle at `where`, `wait` later.
+void praiseAt(L& s, Vec2 where, engine::Seconds wait) {
+    s.sparklePoint = where;
+    s.arm("Sound_Play", wait);
+    s.arm("Particle_Method", wait);
+}
+
+}  // namespace
+
+bool LegSurgery::cutBranch(Vec2 p) {
+    toolInUse->setPosition(p + at(*this, cutterFromFinger));
+    engine::Director::get().audio().resume(loopId);
+    if (!touches(*toolInUse, *branchDot)) {
+        if (++missCounter >= missesToHurt) {
+            play("Pain.mp3");
+            redScreen->setVisible(true);
+            missCounter = 0;
+        }
+        return false;
+    }
+    redScreen->setVisible(false);
+    targetHand->setVisible(false);
+    chipParticle->stopAllActions();
+    chipParticle->run(engine::sequence(engine::show(), engine::delay(4s), engine::hide()));
+    if (rubbingBar->percentage() < 100) {
+        rubbingBar->setPercentage(rubbingBar->percentage() + cutShare);
+        return true;
+    }
+    stopSoundsNow();
+    stepCode = code(Step::Plucker);
+    targetHand->stopAllActions();
+    targetHand->setVisible(false);
+    bobAgain(*this);
+    chipParticle->stopAllActions();
+    chipParticle->setVisible(false);
+    toolInUse->run(engine::sequence(stopSounds(), engine::call([] { play("woodcreaking.mp3"); }),
+                                    toolHomeAndHide(*this)));
+    machineCutterThumb->run(
+        engine::sequence(engine::delay(0.5s), engine::show(), engine::call([this] { ProgressOut(); })));
+    cutterBlade->run(hideAfter(0.5s));
+    branchDot->setVisible(true);
+    branch->run(fallAway(*branch));
+    praiseAt(*this, branchDot->position(), 0.5s);
+    arm("ToolOut", 1s);
+    return true;
+}
+
+bool LegSurgery::pullStump(Vec2 p) {
+    const Vec2 grip = p + at(*this, pluckerFromFinger);
+    pluckerFront->setPosition(grip);
+    pluckerBack->setPosition(grip);
+    if (!touches(*pluckerBack, *branchDot)) return false;
+    engine::Director::get().audio().play("cutter.mp3", true);
+    stepCode = code(Step::Trimmer);
+    targetHand->stopAllActions();
+    targetHand->setVisible(false);
+    rubbingBar->setPercentage(0);
+    const Vec2 pull = at(*this, pullAt);
+    const Vec2 home = toolHome;
+    for (engine::Sprite* part : {pluckerFront, pluckerBack}) {
+        part->setPosition(pull);
+        std::vector<engine::Action> steps{wiggle(pull)};
+        if (part == pluckerBack) {
+            steps.push_back(stopSounds());
+            steps.push_back(engine::call([] { play("woodcreaking.mp3"); }));
+        }
+        steps.push_back(backHome(home));
+        part->run(engine::sequence(std::move(steps)));
+    }
+    pluckerThumb->run(showAfter(2.75s));
+    branchDot->run(engine::sequence(engine::delay(2.25s), fallAway(*branchDot)));
+    praiseAt(*this, targetHand->position(), 2.75s);
+    arm("ToolOut", 3.25s);
+    return true;
+}
+
+bool LegSurgery::shaveHair(Vec2 p) {
+    toolInUse->setPosition(p + at(*this, trimmerFromFinger));
+    tipProbe->setPosition(p + at(*this, trimmerTip));
+    hairParticle->setPosition(tipProbe->position());
+    if (!touches(*tipProbe, *hair)) return false;
+    engine::Director::get().audio().resume(loopId);
+    targetHand->setVisible(false);
+    if (hair->opacity() > hairGone) {
+        hair->setOpacity(hair->opacity() - 1);
+        rubbingBar->setPercentage(rubbingBar->percentage() + shaveShare);
+        return true;
+    }
+    engine::Director::get().audio().stop(loopId);
+    stepCode = code(Step::Tube);
+    hair->setOpacity(0);
+    rubbingBar->setPercentage(100);
+    ProgressOut();
+    targetHand->stopAllActions();
+    targetHand->setVisible(false);
+    hairParticle->setPosition(parked);
+    toolInUse->run(toolHomeAndHide(*this));
+    trimmerThumb->run(showAfter(0.5s));
+    praiseAt(*this, hair->position(), 0.5s);
+    arm("ToolOut", 1s);
+    return true;
+}
+
+bool LegSurgery::creamDot(Vec2 p) {
+    toolInUse->setPosition(p);
+    tipProbe->setPosition(p + at(*this, tubeTip));
+    for (std::size_t i = 0; i < tubeDots.size(); ++i) {
+        engine::Sprite& dot = *tubeDots[i];
+        if (dot.rotation() != 1 || !touches(*tipProbe, dot)) continue;
+        play("cream_squeez.mp3");
+        stepCode = code(Step::Hammer);
+        const bool last = ++itemCounter == 3;
+        tubeHands[i]->stopAllActions();
+        tubeHands[i]->setVisible(false);
+        park(*tubeHands[i], parked);
+        for (engine::Sprite* hand : tubeHands) hand->setVisible(false);
+        dot.setRotation(0);
+        toolInUse->setPosition(at(*this, squeezePoints[i]));
+        dot.run(engine::sequence(engine::fadeTo(0.5s, 255), engine::delay(1.5s), engine::fadeOut(0.5s)));
+        tubeDrop->run(engine::sequence(engine::show(), engine::delay(0.5s), engine::hide()));
+        tubeThumb->run(showAfter(1s));
+        std::vector<engine::Action> back{engine::delay(0.5s), toolHomeAndHide(*this)};
+        if (!last) back.push_back(codeAfter(*this, 0s, Step::Tube));
+        toolInUse->run(engine::sequence(std::move(back)));
+        praiseAt(*this, dot.position(), 1s);
+        arm(last ? "ToolOut" : "TouchMethod", last ? 1.5s : 1s);
+        return true;
+    }
+    return false;
+}
+
+bool LegSurgery::hammerDot(Vec2 p) {
+    toolInUse->setPosition(p);
+    tipProbe->setPosition(p + at(*this, hammerTip));
+    for (std::size_t i = 0; i < hammerDots.size(); ++i) {
+        engine::Sprite& hand = *hammerHands[i];
+        if (hand.rotation() != 0 || !touches(*tipProbe, *hammerDots[i])) continue;
+        play("bubble_pop 2.mp3");
+        stepCode = code(Step::IcePopup);
+        const bool last = ++itemCounter == 2;
+        hand.stopAllActions();
+        hand.setVisible(false);
+        park(hand, parked);
+        hand.setRotation(1);
+        for (engine::Sprite* h : hammerHands) h->setVisible(false);
+        toolInUse->setPosition(at(*this, swingPoints[i]));
+        auto knock = [] { play("hammersound.mp3"); };
+        toolInUse->run(
+            engine::sequence(engine::rotateTo(0.25s, 0), engine::call(knock), engine::rotateTo(0.25s, -45),
+                             engine::rotateTo(0.25s, 0), engine::call(knock), engine::rotateTo(0.25s, -45),
+                             engine::call([] { play("ouchh_sound.mp3"); }), engine::rotateTo(0.25s, 0),
+                             engine::call(knock), engine::rotateTo(0.25s, -90)));
+        std::vector<engine::Action> back{engine::delay(1.5s), toolHomeAndHide(*this)};
+        if (!last) back.push_back(codeAfter(*this, 0s, Step::Hammer));
+        toolInUse->run(engine::sequence(std::move(back)));
+        hammerDots[i]->run(engine::sequence(
+            engine::delay(0.5s), engine::fadeTo(0.1s, 150), engine::delay(0.5s), engine::fadeTo(0.1s, 200),
+            engine::delay(0.5s), engine::fadeTo(0.1s, 255), engine::delay(1s), engine::fadeOut(1.5s)));
+        bruises[i]->run(engine::sequence(engine::delay(2s), engine::fadeTo(2s, 255)));
+        hammerThumb->run(showAfter(2s));
+        praiseAt(*this, hammerDots[i]->position(), 2s);
+        arm(last ? "ToolOut" : "TouchMethod", last ? 2.5s : 1s);
+        return true;
+    }
+    return false;
+}
+
+bool LegSurgery::openIcePopup(Vec2 p) {
+    if (!iceBagThumb->boundingBox().contains(p)) return false;
+    play("open_the_popup.mp3");
+    stepCode = code(Step::TrayTaps);
+    itemCounter = 1;
+    hintMode = tapHint;
+    touchLock = 1;
+    stopHint(*this);
+    hintStart = at(*this, trayHint);
+    icePopup->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
+                                   engine::scaleTo(0.5s, units.scale())));
+    arm("TouchMethod", 0.7s);
+    arm("HandMethod", 0.7s);
+    return true;
+}
+
+bool LegSurgery::tapTray(Vec2 p) {
+    if (!tray->boundingBox().contains(icePopup->toNodeSpace(toWorldSpace(p)))) return false;
+    play("jump_once.mp3");
+    touchLock = 1;
+    stepCode = code(Step::Ring);
+    const int c = ++itemCounter;
+    const std::size_t cube = static_cast<std::size_t>(c - 2);
+    hintHand->setVisible(false);
+    tray->setPicture(numbered("KVTJ_iTray%d.png", c));
+    engine::Sprite& held = *toolInUse;
+    held.stopAllActions();
+    held.setPicture("KVTJ_iice_use.png");
+    held.setScale(units.scale());
+    held.setRotation(0);
+    held.setAnchor({0.5f, 0.5f});
+    held.setPosition(trayCubePoints[cube]);
+    held.setVisible(true);
+    const float fx = units.scale();
+    const float fy = units.fy;
+    auto stage = [fx](float ky, float turn) {
+        return engine::together(engine::scaleTo(0.2s, fx, ky), engine::rotateTo(0.2s, turn));
+    };
+    iceBag->run(engine::sequence(engine::delay(1s), stage(1.1f * fy, -2), stage(1.2f * fy, 0),
+                                 stage(1.1f * fy, 2), stage(fy, 0)));
+    const Vec2 landing = bagLandingPoints[cube];
+    const engine::Action jump =
+        engine::together(engine::jumpTo(1s, landing, cubeJump * fy, 1), engine::rotateBy(1s, 360));
+    auto dropSound = engine::call([] { play("ice-block-drop.mp3"); });
+    const bool hops = c >= 4;
+    std::vector<engine::Action> cubeWay{jump};
+    if (hops) {
+        cubeWay.push_back(dropSound);
+        cubeWay.push_back(
+            engine::together(engine::jumpTo(0.5s, landing, cubeHop * fy, 2), engine::rotateBy(0.5s, 360)));
+        cubeWay.push_back(engine::hide());
+    } else {
+        cubeWay.push_back(engine::hide());
+        cubeWay.push_back(dropSound);
+    }
+    if (c < 7) cubeWay.push_back(codeAfter(*this, 0s, Step::TrayTaps));
+    held.run(engine::sequence(std::move(cubeWay)));
+    const engine::Seconds shown = hops && c < 7 ? 1.5s : 1s;
+    bagCubes[cube]->run(showAfter(shown));
+    const engine::Seconds open = c < 4 ? 1s : c < 7 ? 1.5s : 2s;
+    arm("TouchMethod", open);
+    arm("HandMethod", open);
+    if (c == 7) {
+        hintMode = dragHint;
+        sparklePoint = bagCubes[0]->position();
+        targetHand->stopAllActions();
+        targetHand->setPosition(at(*this, bagTargetAt));
+        bobAgain(*this);
+        hintStart = at(*this, ringHintStart);
+        hintEnd = at(*this, ringHintEnd);
+        arm("Sound_Play", 1.5s);
+        arm("Particle_Method", 1.5s);
+    }
+    return true;
+}
+
+bool LegSurgery::tieBag(Vec2 p) {
+    ringThumb->setPosition(icePopup->toNodeSpace(toWorldSpace(p)));
+    if (!touches(*ringThumb, *targetHand)) return false;
+    play("bubble_pop 2.mp3");
+    stepCode = code(Step::IceBag);
+    itemCounter = 0;
+    targetHand->stopAllActions();
+    targetHand->setVisible(false);
+    ringThumb->setVisible(false);
+    toolInUse->setRotation(0);
+    iceBag->setPicture("KVTJ_iBag_use.png");
+    for (engine::Sprite* cube : bagCubes) cube->setVisible(false);
+    iceBag->run(engine::sequence(engine::delay(0.5s), engine::jumpBy(1.5s, {0, 0}, 50 * units.fy, 3)));
+    sparklePoint = iceBag->position();
+    icePopup->run(
+        engine::sequence(engine::delay(2.5s), engine::call([] { play("popup_close.mp3"); }),
+                         engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
+                                          engine::scaleTo(0.5s, 0))));
+    hintStart = at(*this, bagHintStart);
+    hintEnd = at(*this, bagHintEnd);
+    armJumps(0.5s, 0.5s, 3);
+    arm("Particle_Method", 0.1s);
+    arm("Sound_Play", 0.1s);
+    arm("TouchMethod", 3s);
+    arm("HandMethod", 3s);
+    return true;
+}
+
+bool LegSurgery::coolBruise(Vec2 p) {
+    iceBagThumb->setPosition(p);
+    iceBagThumb->setLocalZOrder(6);
+    for (std::size_t i = 0; i < bruises.size(); ++i) {
+        engine::Sprite& hand = *bagHands[i];
+        if (hand.opacity() != 255 || !touches(*iceBagThumb, hand)) continue;
+        play("bubble_pop 2.mp3");
+        stepCode = code(Step::Scanner);
+        const bool last = ++itemCounter == 2;
+        hand.stopAllActions();
+        hand.setVisible(false);
+        hand.setOpacity(254);
+        park(hand, parked);
+        for (engine::Sprite* h : bagHands) h->setVisible(false);
+        const Vec2 on = at(*this, bagOnBruise[i]);
+        iceBagThumb->setPosition(on);
+        iceBagParticle->setPosition(bruises[i]->position());
+        iceBagParticle->run(engine::sequence(engine::hide(), engine::delay(4.5s), engine::show(),
+                                             engine::delay(2.5s), engine::hide()));
+        bruises[i]->run(engine::sequence(engine::delay(4.5s), engine::fadeTo(2.5s, 0)));
+        clockPopup->run(
+            engine::sequence(engine::moveTo(0.5s, {0, 0}), engine::delay(0.5s), engine::call([] {
+                                 engine::Director::get().audio().play("timer_clock_tick_loop12.mp3", true);
+                                 play("ice_on_head 2203245.mp3");
+                             }),
+                             engine::delay(3s), stopSounds(), engine::call([] { play("woosh.mp3"); }),
+                             engine::moveTo(0.5s, at(*this, {1100, 0}))));
+        clockHand->run(engine::sequence(engine::delay(1s), engine::rotateBy(3s, 360)));
+        std::vector<engine::Action> bag{engine::delay(4.5s), engine::call([] { play("ice_on_head 2.mp3"); }),
+                                        engine::jumpBy(2.5s, {0, 0}, 50 * units.fy, 4), engine::delay(0.5s)};
+        if (!last) bag.push_back(codeAfter(*this, 0s, Step::IceBag));
+        iceBagThumb->run(engine::sequence(std::move(bag)));
+        iceBagThumb->run(
+            engine::sequence(engine::delay(7s), engine::moveTo(0.5s, toolHome).eased(engine::Ease::BackIn)));
+        praiseAt(*this, on, 7.5s);
+        arm(last ? "ToolOut" : "TouchMethod", last ? 8s : 7s);
+        return true;
+    }
+    return false;
+}
+
+leg::Rows leg::branchToIce(LegSurgery& s) {
+    Rows r;
+    tool(r, s,
+         {.waiting = Step::MachineCutter,
+          .thumb = s.machineCutterThumb,
+          .then =
+              [](L& s) {
+                  s.ProgressCome();
+                  s.cutterBlade->setPicture("KVTJ_plate_Cutter.png");
+                  takeTool(s, "KVTJ_iMachin_up.png", machineCutterAt, {0.5f, 0.5f});
+              },
+          .shown = {s.targetHand, s.cutterBlade},
+          .loop = true,
+          .loopFile = "cutter_1.mp3",
+          .hideAtOnce = {s.redScreen, s.targetHand, s.chipParticle},
+          .also =
+              [](L& s) {
+                  s.ProgressOut();
+                  L::afterRelease(s);
+              }});
+    steps::drag(r, Step::MachineCutter, &L::cutBranch);
+    tool(r, s,
+         {.waiting = Step::Plucker,
+          .thumb = s.pluckerThumb,
+          .then = [](L& s) { s.toolHome = s.pluckerBack->position(); },
+          .shown = {s.targetHand, s.pluckerFront, s.pluckerBack},
+          .flying = {s.pluckerFront, s.pluckerBack},
+          .hideAtOnce = {s.targetHand}});
+    steps::drag(r, Step::Plucker, &L::pullStump);
+    tool(r, s,
+         {.waiting = Step::Trimmer,
+          .thumb = s.trimmerThumb,
+          .then =
+              [](L& s) {
+                  s.ProgressCome();
+                  takeTool(s, "KVTJ_iTrimmer_Use.png", trimmerAt, {0.9f, 0.2f});
+              },
+          .shown = {s.targetHand},
+          .loop = true,
+          .loopFile = "Trimmer.mp3",
+          .hideAtOnce = {s.targetHand, s.chipParticle},
+          .also =
+              [](L& s) {
+                  s.ProgressOut();
+                  s.hairParticle->setPosition(parked);
+                  L::afterRelease(s);
+              }});
+    steps::drag(r, Step::Trimmer, &L::shaveHair);
+    tool(r, s,
+         {.waiting = Step::Tube,
+          .thumb = s.tubeThumb,
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iTube_use.png", panelToolAt, {0.5f, 0.2f});
+              },
+          .shown = {s.tubeHands.begin(), s.tubeHands.end()},
+          .hideAtOnce = {s.tubeHands.begin(), s.tubeHands.end()}});
+    steps::drag(r, Step::Tube, &L::creamDot);
+    tool(r, s,
+         {.waiting = Step::Hammer,
+          .thumb = s.hammerThumb,
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iHammer_use.png", panelToolAt, {0.2f, 0.2f}, -90);
+              },
+          .shown = {s.hammerHands.begin(), s.hammerHands.end()},
+          .hideAtOnce = {s.hammerHands.begin(), s.hammerHands.end()}});
+    steps::drag(r, Step::Hammer, &L::hammerDot);
+    steps::tap(r, Step::IcePopup, &L::openIcePopup);
+    steps::tap(r, Step::TrayTaps, &L::tapTray);
+    tool(r, s,
+         {.waiting = Step::Ring,
+          .thumb = s.ringThumb,
+          .then = [](L& s) { s.toolHome = s.ringThumb->position(); },
+          .shown = {s.targetHand},
+          .flying = {s.ringThumb},
+          .hideAtOnce = {s.targetHand},
+          .thumbBack = false,
+          .touched = s.ringThumb});
+    steps::drag(r, Step::Ring, &L::tieBag);
+    tool(r, s,
+         {.waiting = Step::IceBag,
+          .thumb = s.iceBagThumb,
+          .then = [](L& s) { s.toolHome = s.iceBagThumb->position(); },
+          .shown = {s.bagHands.begin(), s.bagHands.end()},
+          .flying = {s.iceBagThumb},
+          .hideAtOnce = {s.bagHands.begin(), s.bagHands.end()},
+          .thumbBack = false,
+          .touched = s.iceBagThumb});
+    steps::drag(r, Step::IceBag, &L::coolBruise);
+    return r;
+}
+
+}  // namespace game

@@ -1,0 +1,463 @@
+// The leg, last stretch: the rash pop-up, where a dropper lets a drop on each of six rashes and
+// each bursts into a germ that is tapped away; the opener closes the wound in three taps; the
+// stitch gun sweeps down ten marks; and the plaster roll wraps the leg in eight taps, which
+// brings the finale and the next button.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/director.h"
+#include "scenes/common/build_kit.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+#include "scenes/leg/stretches.h"
+
+namespace game {
+namespace {
+
+using namespace leg;
+using namespace std::chrono_literals;
+using engine::Vec2;
+using Step = LegStep;
+using L = LegSurgery;
+using Gun = StitchGunState;
+
+constexpr int dragHint = 1;
+constexpr int tapHint = 2;
+constexpr int rashCount = 6;
+
+constexpr Vec2 panelPick{404.4f, 131.6f};
+
+// --- the rash pop-up -----------------------------------------------------------------------------
+
+constexpr Vec2 dropperHintStart{375.6f, 112.7f};
+constexpr Vec2 dropperTip{0, -80};
+constexpr std::array<Vec2, 6> dropperOverRash{{{145.2f, 837.0f},
+                                               {382.8f, 767.3f},
+                                               {613.2f, 646.3f},
+                                               {134.4f, 655.3f},
+                                               {392.4f, 883.4f},
+                                               {631.2f, 819.4f}}};
+constexpr Vec2 dropBelowDropper{-5, -120};
+constexpr Vec2 dropHintBy{-70, 0};
+constexpr float dropFall = 30;
+constexpr int dropperOverPopup = 10;
+
+// The germs' bursts: blue, green and yellow, twice round.
+constexpr std::array<engine::Color4F, 3> germColours{{{0, 0, 1, 1}, {0, 1, 0, 1}, {1, 1, 0, 1}}};
+constexpr float germBurstScale = 1.5f;
+constexpr int germBurstOrder = 12;
+constexpr Vec2 closingHint{350, 849.1f};
+
+// --- closing, stitches and plaster ------------------------------------------------------------------
+
+constexpr float closeShare = 0.33f;
+constexpr Vec2 openerAway{376.8f, 80.2f};
+constexpr Vec2 secondOpenerOnPanel{388.8f, 90};
+constexpr Vec2 gunPlacedAt{446.4f, 603.0f};
+constexpr Vec2 gunHintBy{-100, 0};
+constexpr Vec2 gunHintEndBy{-100, -300};
+// The gun may slide down the cut from where it was placed, never above it.
+constexpr float gunTop = 603.042236f;
+constexpr float gunBelowTop = 602.042236f;
+constexpr float stitchProbeX = 416;
+constexpr float stitchProbeBelow = 90;
+constexpr int workingOrder = 20;
+constexpr int hintOverWork = 21;
+
+constexpr Vec2 plasterPlacedAt{249.6f, 768.9f};
+constexpr Vec2 plasterHintBy{-40, 0};
+struct Roll {
+    float across;    // the x it rolls to, at its own height
+    bool flipped;    // after the roll
+    Vec2 settlesAt;  // 0.1 s later
+};
+constexpr std::array<Roll, 7> rolls{{
+    {628.8f, true, {508.8f, 677.0f}},
+    {256.8f, false, {256.8f, 596.7f}},
+    {610.8f, true, {474.0f, 523.7f}},
+    {273.6f, false, {273.6f, 450.7f}},
+    {579.6f, true, {458.4f, 382.2f}},
+    {284.4f, false, {284.4f, 307.4f}},
+    {564.0f, true, {450.0f, 235.3f}},
+}};
+constexpr float lastRollAcross = 253;
+constexpr float rollOffTo = 1200;
+constexpr Vec2 oddHintBy{170, -80};
+constexpr Vec2 evenHintBy{-220, -80};
+
+Vec2 at(const L& s, Vec2 design) { return s.units.at(design.x, design.y); }
+
+void praiseAt(L& s, Vec2 where, engine::Seconds wait) {
+    s.sparklePoint = where;
+    s.arm("Sound_Play", wait);
+    s.arm("Particle_Method", wait);
+}
+
+// The point `p` of the scene in the rash pop-up's own space.
+Vec2 inPopup(const L& s, Vec2 p) { return s.rashPopup->toNodeSpace(s.toWorldSpace(p)); }
+
+// The parts of the opened leg, in the order they close.
+std::array<engine::Sprite*, 11> closingParts(const L& s) {
+    return {s.woundOpening, s.halfBone,        s.metalFixation,   s.screws[0], s.screws[1], s.boneInjury,
+            s.rashPatch,    s.boneCutLines[0], s.boneCutLines[1], s.holes[0],  s.holes[1]};
+}
+
+}  // namespace
+
+bool LegSurgery::openRashPopup(Vec2 p) {
+    if (!rashPatch->boundingBox().contains(p) && !hintHand->boundingBox().contains(p)) return false;
+    play("open_the_popup.mp3");
+    itemCounter = 0;
+    stepCode = code(Step::Dropper);
+    hintMode = dragHint;
+    touchLock = 1;
+    stopHint(*this);
+    hintStart = at(*this, dropperHintStart);
+    hintEnd = rashes[0]->position();
+    rashPopup->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
+                                    engine::scaleTo(0.5s, units.scale())));
+    toolPanel->run(hideAfter(0.5s));
+    arm("TouchMethod", 0.7s);
+    arm("HandMethod", 0.7s);
+    return true;
+}
+
+bool LegSurgery::takeDropper(Vec2 p) {
+    if (!dropperInUse->boundingBox().contains(inPopup(*this, p))) return false;
+    play("button_mathutaru_2.mp3");
+    touchLock = 1;
+    stepCode = code(Step::DropperInHand);
+    stopHint(*this);
+    returns.cancel(std::array<engine::Node*, 2>{dropperInUse, dropper});
+    dropperInUse->setVisible(true);
+    dropper->setVisible(false);
+    dropperInUse->setLocalZOrder(dropperOverPopup);
+    toolHome = dropperInUse->position();
+    return true;
+}
+
+bool LegSurgery::dropOverRash(Vec2 p) {
+    const Vec2 q = inPopup(*this, p);
+    dropperInUse->setPosition(q);
+    tipProbe->setPosition(p + at(*this, dropperTip));
+    // The probe lies on the scene, the rashes in the pop-up: they meet in the pop-up's space.
+    const engine::Rect probe = tipProbe->boundingBox();
+    const engine::Rect probeThere{inPopup(*this, probe.origin), probe.size};
+    for (std::size_t i = 0; i < rashes.size(); ++i) {
+        engine::Sprite& rash = *rashes[i];
+        if (rash.opacity() != 255 || !probeThere.intersects(rash.boundingBox())) continue;
+        play("bubble_pop 2.mp3");
+        stepCode = code(Step::Drop);
+        hintMode = tapHint;
+        rashIndex = static_cast<int>(i) + 1;
+        rash.setOpacity(254);
+        rashPatch->setVisible(false);
+        arm("TouchMethod", 0.5s);
+        arm("HandMethod", 0.5s);
+        fallingDrop = addChild(engine::make<engine::Sprite>("KVTJ_Drop.png"), 20);
+        fallingDrop->setScale(units.scale());
+        fallingDrop->setVisible(false);
+        const Vec2 over = at(*this, dropperOverRash[i]);
+        dropperInUse->setPosition(over);
+        dropperInUse->run(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1));
+        fallingDrop->setPosition(over + dropBelowDropper);
+        hintStart = over + dropHintBy;
+        return true;
+    }
+    return false;
+}
+
+bool LegSurgery::letDrop(Vec2 p) {
+    if (!dropperInUse->boundingBox().contains(inPopup(*this, p))) return false;
+    play("drop.mp3");
+    touchLock = 1;
+    stepCode = code(Step::Germs);
+    const bool last = ++itemCounter == rashCount;
+    stopHint(*this);
+    const Vec2 from = fallingDrop->position();
+    const float fall = dropFall * units.fy;
+    fallingDrop->run(engine::sequence(engine::show(), engine::moveTo(0.25s, from - Vec2{0, fall}),
+                                      engine::hide(), engine::place(from + Vec2{0, fall}),
+                                      engine::call([] { play("drop.mp3"); }), engine::show(),
+                                      engine::moveTo(0.25s, from - Vec2{0, fall}), engine::hide()));
+    std::vector<engine::Action> dropper{
+        engine::animate({"KVTJ_iDroper_Ani2.png", "KVTJ_iDroper_Ani1.png"}, 0.1s), engine::delay(0.5s),
+        engine::moveTo(0.5s, toolHome).eased(engine::Ease::BackIn)};
+    if (!last) {
+        dropper.push_back(engine::call([this] {
+            dropperInUse->setLocalZOrder(0);
+            stepCode = code(Step::Dropper);
+        }));
+    }
+    dropper.push_back(engine::hide());
+    dropperInUse->run(engine::sequence(std::move(dropper)));
+    if (last) {
+        after(*this, 1s, [this] {
+            drop->setVisible(false);
+            bottle->setVisible(false);
+            this->dropper->setVisible(false);
+        });
+    } else {
+        this->dropper->run(showAfter(1s));
+    }
+    arm("BlastParticleMethod", 0.5s);
+    return true;
+}
+
+bool LegSurgery::tapGerm(Vec2 p) {
+    const Vec2 q = inPopup(*this, p);
+    for (std::size_t i = 0; i < germs.size() && itemCounter < rashCount; ++i) {
+        engine::Sprite& germ = *germs[i];
+        if (germ.opacity() != 255 || !germ.isVisible() || !germ.boundingBox().contains(q)) continue;
+        // Counted once: the germ takes a while to shrink, and a second tap on it must find it gone.
+        germ.setOpacity(254);
+        ++itemCounter;
+        const std::uint32_t r = engine::Director::get().random().next32();
+        play(numbered("germs_out_%d.mp3", static_cast<int>(r & 3u) + 1).c_str());
+        stopHint(*this);
+        germ.stopAllActions();
+        germ.run(engine::scaleTo(0.25s, 0));
+        auto burst = addChild(engine::make<engine::ParticleSystem>("Multi_germs.plist"), germBurstOrder);
+        burst->setPosition(germ.position());
+        burst->setScale(germBurstScale * units.scale());
+        burst->setStartColor(germColours[i % 3]);
+        burst->setEndColor(germColours[i % 3]);
+        if (itemCounter == rashCount) {
+            itemCounter = 0;
+            touchLock = 1;
+            stepCode = code(Step::ClosingTaps);
+            rashPopup->run(
+                engine::sequence(engine::delay(2.5s), engine::call([] { play("popup_close.mp3"); }),
+                                 engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
+                                                  engine::scaleTo(0.5s, 0))));
+            toolPanel->run(showAfter(3s));
+            hintStart = at(*this, closingHint);
+            arm("LayerCmpltParticle", 0.5s);
+            arm("TouchMethod", 3s);
+            arm("HandMethod", 3s);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool LegSurgery::closeWound(Vec2 p) {
+    if (!placedOpener || !placedOpener->boundingBox().contains(p)) return false;
+    play("put_sfx.mp3");
+    touchLock = 1;
+    stepCode = code(Step::StitchGun);
+    const int c = ++itemCounter;
+    placedOpener->run(engine::animate({"KVTJ_iopner_use_1.png", "KVTJ_iopner_use.png"}, 0.25s));
+    const float fx = units.fx;
+    if (c < 3) {
+        hintHand->run(engine::sequence(engine::hide(), engine::delay(0.5s), engine::show()));
+        const float k = (1 - static_cast<float>(c) * closeShare) * fx;
+        for (engine::Sprite* part : closingParts(*this)) {
+            if (part == woundOpening) continue;
+            part->run(engine::scaleTo(0.5s, k, part->scaleY()));
+        }
+        lowerBonePiece->run(engine::scaleTo(0.5s, k, lowerBonePiece->scaleY()));
+        woundOpening->run(engine::sequence(engine::scaleTo(0.5s, k, woundOpening->scaleY()),
+                                           engine::call([this] { stepCode = code(Step::ClosingTaps); })));
+        arm("TouchMethod", 0.5s);
+        return true;
+    }
+    stopHint(*this);
+    for (engine::Sprite* screw : screws) {
+        screw->setVisible(false);
+        screw->run(engine::scaleTo(0.5s, 0, screw->scaleY()));
+    }
+    const float left = (1 - 3 * closeShare) * fx;
+    for (engine::Sprite* hole : holes) hole->run(engine::scaleTo(0.5s, left, hole->scaleY()));
+    for (engine::Sprite* part : {halfBone, metalFixation, woundOpening, fullBone, rashPatch, boneCutLines[0],
+                                 boneCutLines[1], lowerBonePiece}) {
+        part->run(engine::scaleTo(0.5s, 0));
+    }
+    boneInjury->run(engine::scaleTo(0.5s, 10 * fx, 0));
+    placedOpener->run(engine::sequence(
+        engine::delay(0.5s), engine::moveTo(0.5s, at(*this, openerAway)).eased(engine::Ease::BackIn),
+        engine::hide()));
+    secondOpenerThumb->run(
+        engine::sequence(engine::moveTo(0.1s, at(*this, secondOpenerOnPanel)).eased(engine::Ease::BackOut),
+                         engine::hide(), engine::delay(0.9s), engine::show()));
+    praiseAt(*this, fullBone->position(), 1s);
+    arm("ToolOut", 1.5s);
+    return true;
+}
+
+bool LegSurgery::placeStitchGun(Vec2 p) {
+    toolInUse->setPosition(p);
+    toolInUse->setLocalZOrder(workingOrder);
+    hintHand->setLocalZOrder(hintOverWork);
+    if (!touches(*toolInUse, *targetHand)) return false;
+    stepCode = code(Step::StitchSweep);
+    stitchGunState = static_cast<int>(Gun::Placed);
+    hintMode = dragHint;
+    itemCounter = 0;
+    play("bubble_pop 2.mp3");
+    targetHand->stopAllActions();
+    park(*targetHand, parked);
+    targetHand->setVisible(false);
+    toolInUse->setPosition(at(*this, gunPlacedAt));
+    hintStart = toolInUse->position() + gunHintBy;
+    hintEnd = toolInUse->position() + gunHintEndBy;
+    arm("TouchMethod", 0.5s);
+    arm("HandMethod", 0.5s);
+    return true;
+}
+
+bool LegSurgery::startSweep(Vec2 p) {
+    if (!toolInUse->boundingBox().contains(p)) return true;  // at the placed gun, only the gun answers
+    play("button_mathutaru_2.mp3");
+    loopId = pausedLoop("Stapler.mp3");
+    stitchGunState = static_cast<int>(Gun::Sweeping);
+    touchLock = 1;
+    stopHint(*this);
+    return true;
+}
+
+bool LegSurgery::sweepStitches(Vec2 p) {
+    engine::Director::get().audio().resume(loopId);
+    float y = p.y;
+    const float top = at(*this, {0, gunTop}).y;
+    if (y >= top) y = at(*this, {0, gunBelowTop}).y;
+    toolInUse->setPosition({toolInUse->position().x, y});
+    toolInUse->setLocalZOrder(workingOrder);
+    tipProbe->setScale(units.scale() * 0.5f);
+    tipProbe->setVisible(false);
+    tipProbe->setLocalZOrder(hintOverWork);
+    tipProbe->setPosition({at(*this, {stitchProbeX, 0}).x, p.y + stitchProbeBelow * units.fy});
+    for (engine::Sprite* mark : stitchMarks) {
+        if (mark->isVisible() || !touches(*tipProbe, *mark)) continue;
+        mark->setVisible(true);
+        ++itemCounter;
+    }
+    if (itemCounter < static_cast<int>(stitchMarks.size())) return false;
+    engine::Director::get().audio().stop(loopId);
+    stitchGunState = static_cast<int>(Gun::Done);
+    itemCounter = 0;
+    stopHint(*this);
+    toolInUse->run(toolHomeAndHide(*this));
+    stitchGunThumb->run(showAfter(0.5s));
+    praiseAt(*this, stitchLine->position(), 1s);
+    arm("ToolOut", 1.5s);
+    return true;
+}
+
+void LegSurgery::endSweep() {
+    engine::Director::get().audio().stop(loopId);
+    stitchGunState = static_cast<int>(Gun::Placed);
+    hintStart = toolInUse->position() + gunHintBy;
+    hintEnd = toolInUse->position() + gunHintEndBy;
+    arm("TouchMethod", 0.1s);
+    arm("HandMethod", 0.1s);
+}
+
+bool LegSurgery::placePlaster(Vec2 p) {
+    toolInUse->setPosition(p);
+    toolInUse->setLocalZOrder(workingOrder);
+    if (!touches(*toolInUse, *targetHand)) return false;
+    play("bubble_pop 2.mp3");
+    stepCode = code(Step::PlasterTaps);
+    hintMode = tapHint;
+    itemCounter = 0;
+    targetHand->stopAllActions();
+    targetHand->setVisible(false);
+    hintHand->setLocalZOrder(hintOverWork);
+    toolInUse->setPosition(at(*this, plasterPlacedAt));
+    hintStart = toolInUse->position() + plasterHintBy;
+    toolPanel->setPosition({toolPanel->position().x, at(*this, {0, -500}).y});
+    arm("TouchMethod", 0.1s);
+    arm("HandMethod", 0.1s);
+    return true;
+}
+
+bool LegSurgery::rollPlaster(Vec2 p) {
+    if (!toolInUse->boundingBox().contains(p)) return false;
+    play("paper-rip.mp3");
+    touchLock = 1;
+    const int c = ++itemCounter;
+    stopHint(*this);
+    const Vec2 from = toolInUse->position();
+    if (c < 8) {
+        const Roll& roll = rolls[static_cast<std::size_t>(c - 1)];
+        toolInUse->run(engine::sequence(engine::moveTo(0.5s, {at(*this, {roll.across, 0}).x, from.y}),
+                                        engine::flipX(roll.flipped),
+                                        engine::moveTo(0.1s, at(*this, roll.settlesAt))));
+        arm("TouchMethod", 0.6s);
+        hintStart = from + (c % 2 == 1 ? oddHintBy : evenHintBy);
+        arm("HandMethod", 0.6s);
+    } else {
+        stepCode = code(Step::Finished);
+        toolInUse->run(engine::sequence(
+            engine::moveTo(0.5s, {at(*this, {lastRollAcross, 0}).x, from.y}),
+            engine::moveTo(0.5s, {at(*this, {rollOffTo, 0}).x, from.y}).eased(engine::Ease::BackIn)));
+        sparklePoint = plasterWrap->position();
+        arm("Particle_Method", 1s);
+        arm("TouchMethod", 1s);
+        arm("FullScreenParticle", 2s);
+    }
+    const std::string frame = numbered("KVTJ_iPlaster_Ani%d.png", c);
+    plasterWrap->run(engine::sequence(engine::delay(0.5s), engine::show(),
+                                      engine::call([this, frame] { plasterWrap->setPicture(frame); })));
+    arm("Sound_Play", 0.5s);
+    return true;
+}
+
+leg::Rows leg::rashesToPlaster(LegSurgery& s) {
+    Rows r;
+    steps::tap(r, Step::RashPopup, &L::openRashPopup);
+    steps::tap(r, Step::Dropper, &L::takeDropper);
+    steps::drag(r, Step::Dropper, &L::dropOverRash);
+    r.flyBacks.push_back({.inHand = code(Step::DropperInHand),
+                          .waiting = code(Step::Dropper),
+                          .frames = {s.dropperInUse},
+                          .thumb = s.dropper,
+                          .thumbBack = steps::ThumbBack::AfterFlight,
+                          .hintBack = steps::HintBack::None,
+                          .also = [](L& s) {
+                              s.dropperInUse->run(orderAfter(0.5s, *s.dropperInUse, 0));
+                              s.arm("TouchMethod", 0.5s);
+                              if (s.itemCounter == 0) s.arm("HandMethod", 0.5s);
+                          }});
+    steps::tap(r, Step::Drop, &L::letDrop);
+    steps::tap(r, Step::Germs, &L::tapGerm);
+    steps::tap(r, Step::ClosingTaps, &L::closeWound);
+    tool(r, s,
+         {.waiting = Step::StitchGun,
+          .thumb = s.stitchGunThumb,
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iGun_use1.png", panelPick, {0.5f, 0.5f});
+              },
+          .shown = {s.targetHand},
+          .hideAtOnce = {s.targetHand}});
+    r.drags.push_back({.inHand = code(Step::StitchGunInHand),
+                       .drag = &L::placeStitchGun,
+                       .also = [](const L& s) { return s.stitchGunState == 0; }});
+    // At the placed gun a touch on it starts the sweep, and nothing else answers.
+    r.pickUps.push_back({.waiting = code(Step::StitchSweep), .take = &L::startSweep, .also = [](const L& s) {
+                             return s.stitchGunState == static_cast<int>(Gun::Placed);
+                         }});
+    r.drags.push_back({.inHand = code(Step::StitchSweep), .drag = &L::sweepStitches, .also = [](const L& s) {
+                           return s.stitchGunState == static_cast<int>(Gun::Sweeping);
+                       }});
+    tool(r, s,
+         {.waiting = Step::StitchSweep,
+          .thumb = s.plasterThumb,
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iPlaster_use.png", panelPick, {0.5f, 0.5f});
+              },
+          .shown = {s.targetHand},
+          .hideAtOnce = {s.targetHand}});
+    r.pickUps.back().also = [](const L& s) { return s.stitchGunState == static_cast<int>(Gun::Done); };
+    steps::drag(r, Step::StitchSweep, &L::placePlaster);
+    steps::tap(r, Step::PlasterTaps, &L::rollPlaster);
+    return r;
+}
+
+}  // namespace game

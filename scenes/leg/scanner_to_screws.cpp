@@ -1,0 +1,501 @@
+// The leg, second stretch: the scanner finds the crack through the x-ray window, the marker draws
+// the line and the cutter opens it, the opener spreads the wound, the machine cutter cuts the
+// bone twice, the wire is pushed in by three taps, two holes are drilled, and two screws are set
+// and driven home.
+
+#include <array>
+
+#include "engine/director.h"
+#include "scenes/common/markers.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
+#include "scenes/leg/stretches.h"
+
+namespace game {
+namespace {
+
+using namespace leg;
+using namespace std::chrono_literals;
+using engine::Vec2;
+using Step = LegStep;
+using L = LegSurgery;
+
+constexpr int dragHint = 1;
+constexpr int tapHint = 2;
+
+constexpr Vec2 panelPick{404.4f, 131.6f};
+constexpr Vec2 machinePick{379.2f, 134.3f};
+constexpr Vec2 driverPick{337.2f, 205.5f};
+
+// --- the scanner ---------------------------------------------------------------------------------
+
+constexpr Vec2 crackAt{374.4f, 660.7f};
+constexpr Vec2 scanSparkleBy{30, 0};
+
+// --- the marker and the cutter ---------------------------------------------------------------------
+
+struct LineCut {
+    Vec2 fromFinger;
+    const char* sound;
+    Step next;
+    Vec2 start;
+    Vec2 end;
+};
+constexpr LineCut markerLine{{-100, -130}, "Pen.mp3", Step::Cutter, {470.4f, 766.2f}, {472.8f, 366.0f}};
+constexpr LineCut cutterLine{
+    {-120, -50}, "maker_knife_cut.mp3", Step::Opener, {548.0f, 731.9f}, {548.0f, 313.7f}};
+constexpr auto lineTime = 3s;
+
+// --- the opener ----------------------------------------------------------------------------------
+
+constexpr Vec2 openerTapHint{350, 849.1f};
+constexpr Vec2 openerRestsAt{374.4f, 849.1f};
+constexpr float openShare = 0.33f;
+
+// --- the bone cut, the wire, the holes and the screws -------------------------------------------------
+
+struct BonePass {
+    Vec2 handTo;
+    std::size_t line;
+    std::array<Vec2, 5> strokes;
+};
+constexpr std::array<BonePass, 2> bonePasses{{
+    {{397.2f, 417.4f},
+     1,
+     {{{294.0f, 715.7f}, {438.6f, 722.9f}, {294.0f, 715.7f}, {438.6f, 722.9f}, {294.0f, 715.7f}}}},
+    {{351.6f, 751.8f},
+     0,
+     {{{294.0f, 458.8f}, {415.8f, 465.1f}, {294.0f, 458.8f}, {415.8f, 465.1f}, {294.0f, 458.8f}}}},
+}};
+constexpr Vec2 boneSparkleBy{50, -80};
+constexpr float boneFall = -200;
+
+constexpr Vec2 wireAt{391.2f, 573.3f};
+constexpr Vec2 wireHintBy{-40, 0};
+constexpr float wirePush = 150;
+constexpr float wireLift = 120;
+constexpr int panelOverWound = 8;
+
+constexpr Vec2 drillTip{-20, -150};
+constexpr std::array<Vec2, 2> drillAt{{{424.8f, 818.5f}, {423.6f, 492.2f}}};
+constexpr std::array<Vec2, 2> screwAt{{{369.6f, 687.8f}, {369.6f, 362.4f}}};
+constexpr Vec2 driverFromFinger{-45, 0};
+constexpr std::array<Vec2, 2> driverAt{{{400, 822.1f}, {400, 496.7f}}};
+
+Vec2 at(const L& s, Vec2 design) { return s.units.at(design.x, design.y); }
+
+void praiseAt(L& s, Vec2 where, engine::Seconds wait) {
+    s.sparklePoint = where;
+    s.arm("Sound_Play", wait);
+    s.arm("Particle_Method", wait);
+}
+
+void loopOnce(const char* file) { engine::Director::get().audio().play(file, true); }
+
+// The target hand's job is done: it stops and hides.
+void targetDone(L& s) {
+    s.targetHand->stopAllActions();
+    s.targetHand->setVisible(false);
+}
+
+// Scales a node sideways to `kx` in 0.5 s, keeping its height.
+engine::Action widthTo(const engine::Node& n, float kx) { return engine::scaleTo(0.5s, kx, n.scaleY()); }
+
+// Draws the line of `cut` with the tool: it runs from the start to the end, then goes home.
+bool drawLine(L& s, Vec2 p, const LineCut& cut) {
+    s.toolInUse->setPosition(p + at(s, cut.fromFinger));
+    if (!touches(*s.toolInUse, *s.targetHand)) return false;
+    play("bubble_pop 2.mp3");
+    loopOnce(cut.sound);
+    s.stepCode = code(cut.next);
+    targetDone(s);
+    s.toolInUse->setPosition(at(s, cut.start));
+    s.toolInUse->run(
+        engine::sequence(engine::moveTo(lineTime, at(s, cut.end)), stopSounds(), toolHomeAndHide(s)));
+    if (cut.next == Step::Cutter) {
+        s.markLine->run(engine::progressTo(lineTime, 100));
+        s.markerThumb->run(showAfter(3.5s));
+    } else {
+        s.markLine->setMidpoint({1, 0});
+        s.markLine->run(engine::progressTo(lineTime, 0));
+        s.cutLine->run(engine::progressTo(lineTime, 100));
+        s.cutterThumb->run(showAfter(3.5s));
+    }
+    praiseAt(s, s.markLine->position(), 3.5s);
+    s.arm("ToolOut", 4s);
+    return true;
+}
+
+// Shows the hole rings whose hole is still to be drilled.
+void showPendingRings(L& s) {
+    for (engine::Sprite* ring : s.holeRings) {
+        if (ring->opacity() == 255) ring->setVisible(true);
+    }
+}
+
+void hideRings(L& s) {
+    for (engine::Sprite* ring : s.holeRings) ring->setVisible(false);
+}
+
+// The first hole whose box `tool` meets and whose ring `due` says is due.
+template <class Due>
+std::optional<std::size_t> holeMet(const L& s, const engine::Node& tool, Due due) {
+    for (std::size_t i = 0; i < s.holes.size(); ++i) {
+        if (due(*s.holeRings[i]) && touches(tool, *s.holes[i])) return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool LegSurgery::scanLeg(Vec2 p) {
+    toolInUse->setRotation(0);
+    toolInUse->setPosition(p);
+    tipProbe->setPosition(p);
+    xray.lens->setPosition(p);
+    if (!touches(*tipProbe, *targetHand)) return false;
+    loopOnce("targetDetected.mp3");
+    stepCode = code(Step::Marker);
+    const Vec2 crack = at(*this, crackAt);
+    xray.lens->setPosition(crack);
+    toolInUse->setPosition(crack);
+    const float k = units.scale();
+    const Vec2 home = toolHome;
+    toolInUse->run(engine::sequence(
+        engine::scaleTo(0.25s, 1.1f * k), engine::scaleTo(0.25s, k), engine::scaleTo(0.25s, 1.1f * k),
+        engine::scaleTo(0.25s, k), stopSounds(),
+        engine::together(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::rotateTo(0.5s, 0)),
+        engine::hide()));
+    xray.lens->run(engine::sequence(
+        engine::delay(1s),
+        engine::together(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::rotateTo(0.5s, 0)),
+        engine::hide()));
+    scannerThumb->run(showAfter(1.5s));
+    praiseAt(*this, targetHand->position() + scanSparkleBy, 1.5s);
+    arm("ToolOut", 2s);
+    return true;
+}
+
+bool LegSurgery::drawMark(Vec2 p) { return drawLine(*this, p, markerLine); }
+
+bool LegSurgery::cutMark(Vec2 p) { return drawLine(*this, p, cutterLine); }
+
+bool LegSurgery::placeOpener(Vec2 p) {
+    toolInUse->setPosition(p);
+    if (!touches(*toolInUse, *targetHand)) return false;
+    play("bubble_pop 2.mp3");
+    stepCode = code(Step::OpenerTaps);
+    hintMode = tapHint;
+    targetDone(*this);
+    hintStart = at(*this, openerTapHint);
+    toolInUse->setPosition(at(*this, openerRestsAt));
+    toolInUse->run(engine::sequence(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1), engine::hide()));
+    if (!placedOpener) placedOpener = addChild(engine::make<engine::Sprite>("KVTJ_iopner_use.png"), 2);
+    placedOpener->setPosition(toolInUse->position());
+    placedOpener->setScale(units.scale());
+    placedOpener->setVisible(false);
+    placedOpener->run(showAfter(0.5s));
+    praiseAt(*this, toolInUse->position(), 0.5s);
+    arm("TouchMethod", 0.7s);
+    arm("HandMethod", 0.7s);
+    return true;
+}
+
+bool LegSurgery::tapOpener(Vec2 p) {
+    if (!toolInUse->boundingBox().contains(p)) return false;
+    play("put_sfx.mp3");
+    touchLock = 1;
+    stepCode = code(Step::BoneCutter);
+    const int c = ++itemCounter;
+    placedOpener->run(engine::animate({"KVTJ_iopner_use_1.png", "KVTJ_iopner_use.png"}, 0.25s));
+    const std::array<engine::Sprite*, 6> spreading{woundOpening, fullBone,        boneInjury,
+                                                   rashPatch,    boneCutLines[0], boneCutLines[1]};
+    const float fx = units.fx;
+    if (c < 3) {
+        hintHand->run(engine::sequence(engine::hide(), engine::delay(0.5s), engine::show()));
+        const float k = static_cast<float>(c) * openShare * fx;
+        for (engine::Sprite* part : spreading) {
+            if (part == woundOpening) continue;
+            part->run(widthTo(*part, k));
+        }
+        woundOpening->run(engine::sequence(widthTo(*woundOpening, k),
+                                           engine::call([this] { stepCode = code(Step::OpenerTaps); })));
+        injury->run(widthTo(*injury, 1 - static_cast<float>(c) * openShare));
+        arm("TouchMethod", 0.5s);
+        return true;
+    }
+    stopHint(*this);
+    injury->run(engine::scaleTo(0.5s, 0));
+    for (engine::Sprite* part : spreading) part->run(widthTo(*part, fx));
+    praiseAt(*this, fullBone->position(), 0.7s);
+    arm("ToolCome", 1s);
+    return true;
+}
+
+bool LegSurgery::cutBone(Vec2 p) {
+    toolInUse->setPosition(p);
+    if (!touches(*toolInUse, *targetHand)) return false;
+    loopOnce("cutter_1.mp3");
+    stepCode = code(Step::Wire);
+    const int pass = ++itemCounter;
+    targetDone(*this);
+    secondChipParticle->run(engine::sequence(engine::show(), engine::delay(4s), engine::hide()));
+    const BonePass& b = bonePasses[pass == 1 ? 0 : 1];
+    targetHand->setPosition(at(*this, b.handTo));
+    bobAgain(*this);
+    boneCutLines[b.line]->run(engine::fadeTo(4s, 255));
+    toolInUse->setPosition(at(*this, b.strokes[0]));
+    std::vector<engine::Action> strokes;
+    for (std::size_t i = 1; i < b.strokes.size(); ++i)
+        strokes.push_back(engine::moveTo(1s, at(*this, b.strokes[i])));
+    strokes.push_back(stopSounds());
+    strokes.push_back(toolHomeAndHide(*this));
+    if (pass == 1) strokes.push_back(setCodeAfter(0s, stepCode, code(Step::BoneCutter)));
+    toolInUse->run(engine::sequence(std::move(strokes)));
+    if (pass == 1) {
+        arm("TouchMethod", 4.5s);
+    } else {
+        arm("ToolOut", 5s);
+        after(*this, 4s, [this] {
+            const engine::Vec2 fallTo{boneInjury->position().x, at(*this, {0, boneFall}).y};
+            boneInjury->run(engine::together(engine::rotateBy(1s, 360), engine::moveTo(1s, fallTo)));
+            bonePiece->setVisible(true);
+            bonePiece->run(engine::together(engine::rotateBy(1s, 360), engine::moveTo(1s, fallTo)));
+            fullBone->setVisible(false);
+            for (engine::Sprite* line : boneCutLines) line->setVisible(false);
+            halfBone->setVisible(true);
+        });
+    }
+    boneCutterThumb->run(showAfter(4.5s));
+    praiseAt(*this, at(*this, b.strokes[0]) + boneSparkleBy, 4.5s);
+    return true;
+}
+
+bool LegSurgery::placeWire(Vec2 p) {
+    toolInUse->setPosition(p);
+    if (!touches(*toolInUse, *targetHand)) return false;
+    play("bubble_pop 2.mp3");
+    stepCode = code(Step::WireTaps);
+    targetDone(*this);
+    toolInUse->setPosition(at(*this, wireAt));
+    toolInUse->run(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1));
+    lowerBonePiece->run(showAfter(0.5s));
+    toolPanel->setLocalZOrder(panelOverWound);
+    hintMode = tapHint;
+    praiseAt(*this, toolInUse->position(), 0.5s);
+    hintStart = toolInUse->position() + wireHintBy;
+    arm("TouchMethod", 0.7s);
+    arm("HandMethod", 0.7s);
+    return true;
+}
+
+bool LegSurgery::tapWire(Vec2 p) {
+    if (!toolInUse->boundingBox().contains(p)) return false;
+    play("button_mathutaru_2.mp3");
+    touchLock = 1;
+    const int c = ++itemCounter;
+    hintHand->run(engine::sequence(engine::hide(), engine::delay(0.5s), engine::show()));
+    if (c < 3) {
+        if (c == 2) {
+            stopHint(*this);
+            hintStart = toolInUse->position() + wireHintBy;
+        }
+        toolInUse->run(engine::moveBy(0.5s, {0, -wirePush * units.fy}));
+        arm("TouchMethod", 0.5s);
+        arm("HandMethod", 0.5s);
+        return true;
+    }
+    stepCode = code(Step::Holer);
+    stopHint(*this);
+    park(*hintHand, parked);
+    toolInUse->run(engine::sequence(engine::moveBy(0.5s, {0, wireLift * units.fy}), engine::hide()));
+    metalFixation->run(showAfter(0.5s));
+    praiseAt(*this, metalFixation->position(), 0.5s);
+    arm("ToolCome", 1s);
+    return true;
+}
+
+bool LegSurgery::drillHole(Vec2 p) {
+    toolInUse->setPosition(p);
+    tipProbe->setPosition(p + at(*this, drillTip));
+    const auto i =
+        holeMet(*this, *tipProbe, [](const engine::Sprite& ring) { return ring.opacity() == 255; });
+    if (!i) return false;
+    loopOnce("drill 2.mp3");
+    stepCode = code(Step::Screw);
+    const bool last = ++itemCounter == 2;
+    holeRings[*i]->setOpacity(254);
+    hideRings(*this);
+    holes[*i]->run(engine::fadeTo(3s, 255));
+    toolInUse->setPosition(at(*this, drillAt[*i]));
+    toolInUse->run(engine::forever(engine::animate({"KVTJ_iDrill_use1.png", "KVTJ_iDrill_use2.png"}, 0.2s)));
+    std::vector<engine::Action> back{engine::delay(3s), stopSounds(), toolHomeAndHide(*this)};
+    back.push_back(last ? engine::call([this] { itemCounter = 0; })
+                        : setCodeAfter(0s, stepCode, code(Step::Holer)));
+    toolInUse->run(engine::sequence(std::move(back)));
+    arm(last ? "ToolOut" : "TouchMethod", last ? 4s : 3.5s);
+    holerThumb->run(showAfter(3.5s));
+    praiseAt(*this, holes[*i]->position(), 3.5s);
+    return true;
+}
+
+bool LegSurgery::setScrew(Vec2 p) {
+    toolInUse->setPosition(p);
+    const auto i = holeMet(*this, *toolInUse, [](const engine::Sprite& ring) { return ring.isVisible(); });
+    if (!i) return false;
+    play("bubble_pop 2.mp3");
+    stepCode = code(Step::Driver);
+    const int c = ++itemCounter;
+    engine::Sprite& ring = *holeRings[*i];
+    ring.setVisible(false);
+    ring.setPosition(ring.position() + Vec2{0, 50 * units.fy});
+    const std::size_t screw = c == 1 ? 0 : 1;
+    toolInUse->setPosition(at(*this, screwAt[screw]));
+    toolInUse->run(engine::sequence(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1), engine::hide()));
+    screws[screw]->run(showAfter(0.5s));
+    praiseAt(*this, toolInUse->position(), 0.5s);
+    arm("ToolCome", 1s);
+    return true;
+}
+
+bool LegSurgery::driveScrew(Vec2 p) {
+    toolInUse->setPosition(p + at(*this, driverFromFinger));
+    const auto i = holeMet(*this, *toolInUse, [](const engine::Sprite& ring) { return ring.isVisible(); });
+    if (!i) return false;
+    play("bubble_pop 2.mp3");
+    const int c = ++itemCounter;
+    holeRings[*i]->setVisible(false);
+    const bool first = c == 2;
+    stepCode = code(first ? Step::Screw : Step::RashPopup);
+    toolInUse->setPosition(at(*this, driverAt[first ? 0 : 1]));
+    toolInUse->run(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1));
+    toolInUse->run(engine::sequence(engine::delay(0.5s), engine::call([] { play("Screw_Fitting.mp3"); }),
+                                    engine::moveBy(1s, {0, -50 * units.fy})));
+    toolInUse->run(engine::sequence(
+        engine::delay(0.5s),
+        engine::animate({"KVTJ_Driver_use1qox.png", "KVTJ_Driver_use2qox.png", "KVTJ_Driver_use1qox.png",
+                         "KVTJ_Driver_use2qox.png", "KVTJ_Driver_use1qox.png"},
+                        0.2s),
+        toolHomeAndHide(*this)));
+    driverThumb->run(showAfter(2s));
+    engine::Sprite& screw = *screws[first ? 0 : 1];
+    screw.run(engine::sequence(engine::delay(0.5s), engine::animate({"KVTJ_iScrew1.png", "KVTJ_iScrew2.png",
+                                                                     "KVTJ_iScrew3.png", "KVTJ_iScrew4.png"},
+                                                                    0.25s)));
+    praiseAt(*this, screw.position(), 1.5s);
+    arm("ToolOut", 2.5s);
+    return true;
+}
+
+leg::Rows leg::scannerToScrews(LegSurgery& s) {
+    Rows r;
+    tool(r, s,
+         {.waiting = Step::Scanner,
+          .thumb = s.scannerThumb,
+          .then =
+              [](L& s) {
+                  loopOnce("x-ray.mp3");
+                  takeTool(s, "x-ray_machine.png", panelPick, {0.5f, 0.5f});
+                  s.toolHome = s.scannerThumb->position();
+              },
+          .also =
+              [](L& s) {
+                  stopSoundsNow();
+                  s.xray.lens->run(
+                      engine::together(engine::moveTo(0.5s, s.toolHome).eased(engine::Ease::BackIn),
+                                       engine::rotateTo(0.5s, 0)));
+                  L::afterRelease(s);
+              }});
+    steps::drag(r, Step::Scanner, &L::scanLeg);
+    tool(r, s,
+         {.waiting = Step::Marker,
+          .thumb = s.markerThumb,
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iMarker_Use.png", panelPick, {0.5f, 0.5f});
+              },
+          .shown = {s.targetHand},
+          .hideAtOnce = {s.targetHand}});
+    steps::drag(r, Step::Marker, &L::drawMark);
+    tool(r, s,
+         {.waiting = Step::Cutter,
+          .thumb = s.cutterThumb,
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iCutter_use.png", panelPick, {0.5f, 0.5f});
+              },
+          .shown = {s.targetHand},
+          .hideAtOnce = {s.targetHand}});
+    steps::drag(r, Step::Cutter, &L::cutMark);
+    tool(r, s,
+         {.waiting = Step::Opener,
+          .thumb = s.openerThumb,
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iopner_use.png", panelPick, {0.5f, 0.5f});
+              },
+          .shown = {s.targetHand},
+          .hideAtOnce = {s.targetHand}});
+    steps::drag(r, Step::Opener, &L::placeOpener);
+    steps::tap(r, Step::OpenerTaps, &L::tapOpener);
+    tool(r, s,
+         {.waiting = Step::BoneCutter,
+          .thumb = s.boneCutterThumb,
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iMachin_up.png", machinePick, {0.5f, 0.5f});
+                  s.cutterBlade->setPicture("KVTJ_plate_Cutter.png");
+              },
+          .shown = {s.targetHand, s.cutterBlade},
+          .hideAtOnce = {s.targetHand, s.secondChipParticle}});
+    steps::drag(r, Step::BoneCutter, &L::cutBone);
+    tool(r, s,
+         {.waiting = Step::Wire,
+          .thumb = s.wireThumb,
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_imetal_use1.png", machinePick, {0.5f, 0.5f});
+                  s.cutterBlade->setVisible(false);
+              },
+          .shown = {s.targetHand},
+          .hideAtOnce = {s.targetHand}});
+    steps::drag(r, Step::Wire, &L::placeWire);
+    steps::tap(r, Step::WireTaps, &L::tapWire);
+    tool(r, s,
+         {.waiting = Step::Holer,
+          .thumb = s.holerThumb,
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iDrill_use1.png", machinePick, {0.2f, 0.9f}, 30);
+                  showPendingRings(s);
+                  s.cutterBlade->setVisible(false);
+              },
+          .hideAtOnce = {s.holeRings.begin(), s.holeRings.end()}});
+    steps::drag(r, Step::Holer, &L::drillHole);
+    tool(r, s,
+         {.waiting = Step::Screw,
+          .thumb = s.screwThumb,
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_iScrew1.png", machinePick, {0.2f, 0.9f});
+                  s.holeRings[s.itemCounter == 0 ? 0 : 1]->setVisible(true);
+                  s.cutterBlade->setVisible(false);
+              },
+          .hideAtOnce = {s.holeRings.begin(), s.holeRings.end()}});
+    steps::drag(r, Step::Screw, &L::setScrew);
+    tool(r, s,
+         {.waiting = Step::Driver,
+          .thumb = s.driverThumb,
+          .then =
+              [](L& s) {
+                  takeTool(s, "KVTJ_Driver_use1qox.png", driverPick, {0.2f, 0.9f}, 0, true);
+                  s.holeRings[s.itemCounter == 1 ? 0 : 1]->setVisible(true);
+                  s.cutterBlade->setVisible(false);
+              },
+          .hideAtOnce = {s.holeRings.begin(), s.holeRings.end()}});
+    steps::drag(r, Step::Driver, &L::driveScrew);
+    return r;
+}
+
+}  // namespace game

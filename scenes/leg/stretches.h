@@ -1,0 +1,63 @@
+#pragma once
+// The leg surgery's stretches, each giving the rows of its steps to the level's table, and the
+// leg's own way of writing a tool's row: a thumbnail on the panel, worked by the one tool in use.
+
+#include <vector>
+
+#include "scenes/common/step_kit.h"
+#include "scenes/leg/leg_surgery.h"
+
+namespace game::leg {
+
+using Rows = steps::Rows<LegSurgery>;
+using Frames = std::vector<engine::Node*>;
+using Extra = steps::Extra<LegSurgery>;
+
+/// Every row of the treatment, the stretches joined in playing order.
+Rows table(LegSurgery& s);
+
+// One stretch a file, in playing order.
+/// branch_to_ice.cpp: the branch cut and pulled, the hair shaved, the cream, the hammer and the
+/// ice bag on the two bruises.
+Rows branchToIce(LegSurgery& s);
+/// scanner_to_screws.cpp: the scanner, the marker and the cut, the opener, the bone cut, the
+/// wire, the holes and the screws.
+Rows scannerToScrews(LegSurgery& s);
+/// rashes_to_plaster.cpp: the rash pop-up, the wound closed, the stitches and the plaster.
+Rows rashesToPlaster(LegSurgery& s);
+
+// --- the leg's rows ------------------------------------------------------------------------------
+
+/// A tool with a thumbnail of its own: touched on the thumbnail, which hides; `then` dresses the
+/// tool in use (`takeTool`); `shown` shows. Let go early, `flying` (the tool in use when empty)
+/// fly home and hide, the thumbnail shows 0.5 s later, the loop stops and `also` runs (by default
+/// the touch lock opens and the hint comes back 0.5 s later).
+struct ToolRow {
+    LegStep waiting;
+    engine::Sprite* thumb;
+    Extra then = nullptr;
+    Frames shown{};
+    Frames flying{};
+    bool loop = false;
+    const char* loopFile = nullptr;
+    Frames hideAtOnce{};
+    Extra also = &LegSurgery::afterRelease;
+    bool thumbBack = true;              ///< false: the tool is its own thumbnail, and stays in sight
+    engine::Sprite* touched = nullptr;  ///< what the finger lands on, when not the thumbnail
+};
+void tool(Rows& r, LegSurgery& s, const ToolRow& row);
+
+/// The tool in use takes `picture` at the design scale, with `anchor`, turned `rotation`,
+/// flipped or not, and waits at `at` (a design point), its home; its old moves end.
+void takeTool(LegSurgery& s, const char* picture, engine::Vec2 at, engine::Vec2 anchor, float rotation = 0,
+              bool flipped = false);
+/// The target hand bobs again from where it is: 20 down and back, 0.5 s each way.
+void bobAgain(LegSurgery& s);
+/// Stops the hint hand and hides it.
+void stopHint(LegSurgery& s);
+/// The tool in use back home in 0.5 s, easing in, then out of sight.
+engine::Action toolHomeAndHide(const LegSurgery& s);
+/// A point `by` points away from `node`'s position.
+engine::Vec2 beside(const engine::Node& node, engine::Vec2 by);
+
+}  // namespace game::leg
