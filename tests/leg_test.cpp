@@ -99,6 +99,25 @@ TEST(LegFrame, TheCutterKeepsItsBarAcrossAReleaseAndTenMissesHurt) {
     EXPECT_EQ(s.rubbingBar->percentage(), cut);
 }
 
+TEST(LegFrame, TheHairFadesOverTwoHundredAndThirtyOneStrokesAndTheNextEndsTheShave) {
+    Leg g;
+    ASSERT_EQ(g.playUntil(Step::Trimmer).end, testkit::Outcome::End::Finished);
+    ASSERT_TRUE(g.waitForTouch(Step::Trimmer, 4));
+    const game::LegSurgery& s = g.s();
+    const Vec2 comb = g.onScreen(s.hair->position() - g.at({-40, 190}));
+    g.h.down(testkit::centreOf(*s.trimmerThumb));
+    for (int i = 0; i < 231; ++i) g.h.move(comb + Vec2{i % 2 == 0 ? 2.0f : -2.0f, 0});
+    EXPECT_EQ(g.step(), code(Step::TrimmerInHand));
+    EXPECT_EQ(s.hair->opacity(), 24);
+    g.h.move(comb);
+    EXPECT_EQ(g.step(), code(Step::Tube));
+    EXPECT_EQ(s.hair->opacity(), 0);
+    EXPECT_EQ(s.rubbingBar->percentage(), 100);
+    g.h.up();  // the job is done: the lift flies nothing home
+    EXPECT_EQ(g.step(), code(Step::Tube));
+    EXPECT_FALSE(g.h.sounding(s.loopId));
+}
+
 // A held tool lets go as the exit pop-up opens, and nothing it does sounds under the pause.
 TEST(LegFrame, TheBackKeyMidDragFliesTheMarkerHomeAndItDrawsNothingUnderThePopUp) {
     Leg g;

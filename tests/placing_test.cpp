@@ -149,13 +149,12 @@ TEST_F(ToolJobsTest, EveryFrameAndThePartnerComeToTheirPlaces) {
 
 TEST_F(ToolJobsTest, ScissorsSnipAtEveryStopOfTheirStroke) {
     const std::array<Vec2, 2> between{Vec2{400, 600}, Vec2{400, 500}};
-    game::LineStroke stroke{
-        .from = {400, 700}, .to = {400, 400}, .through = between, .hop = 100, .hopTime = 1s};
-    stroke.snip = game::Snip::Shows;
-    game::strokeLine(*s->second, nullptr, stroke, away);
-    stroke.snip = game::Snip::Hides;
+    const game::LineStroke stroke{
+        .from = {400, 700}, .to = {400, 400}, .through = between, .hop = 100, .hopTime = 1s, .snips = true};
+    // The shut blade shows for each snip, the open one hides.
+    const std::array<engine::Sprite*, 2> scissors{s->second, s->tool};
     bool home = false;
-    game::strokeLine(*s->tool, nullptr, stroke, away, [&home] { home = true; });
+    game::strokeLine(scissors, nullptr, stroke, away, [&home] { home = true; });
     // Landed on the first stop, the blades swap for half a second, then go on to the next stop.
     h.wait(1.1);
     EXPECT_FALSE(s->tool->isVisible());
@@ -173,6 +172,16 @@ TEST_F(ToolJobsTest, ScissorsSnipAtEveryStopOfTheirStroke) {
     EXPECT_TRUE(home);
 }
 
+TEST_F(ToolJobsTest, AStrokeSilencedAtItsEndStopsEverySoundBeforeTheWayHome) {
+    const std::uint32_t loop = h.director().audio().play("Pen.mp3", true);
+    game::strokeLine(*s->tool, nullptr, {.from = {400, 700}, .to = {400, 400}, .silencedAtEnd = true}, away);
+    h.wait(0.9);
+    EXPECT_TRUE(h.sounding(loop));
+    h.wait(0.2);
+    EXPECT_FALSE(h.sounding(loop));
+    EXPECT_NE(s->tool->position(), away);
+}
+
 TEST_F(ToolJobsTest, APinSetOnceStaysAndTheRowIsDoneWhenEveryPinShows) {
     std::array<engine::Sprite*, 2> pins{s->sprite({300, 300}, false), s->sprite({300, 300}, false)};
     const game::StapleSweep sweep{
@@ -187,6 +196,46 @@ TEST_F(ToolJobsTest, APinSetOnceStaysAndTheRowIsDoneWhenEveryPinShows) {
     // Set once, a pin is passed over by the next sweep; the one-frame gun never hid.
     EXPECT_EQ(game::staplesUnderTip(sweep), 0U);
     EXPECT_TRUE(s->tool->isVisible());
+}
+
+TEST_F(ToolJobsTest, AGunIsHeldOnItsTrackAndFliesHomeOnceTheRowIsStapled) {
+    const game::GunTrack track{.low = {300, 301},
+                               .high = {700, 699},
+                               .left = {400, 401},
+                               .right = {420, 419},
+                               .tipAtLeft = 380,
+                               .tipAtRight = 390};
+    const std::array<engine::Sprite*, 2> gun{s->tool, s->second};
+    struct Case {
+        Vec2 finger;
+        Vec2 gunAt;
+        float tipX;
+    };
+    for (const Case& c : {Case{{410, 500}, {410, 500}, 0}, Case{{410, 250}, {410, 301}, 0},
+                          Case{{350, 800}, {401, 699}, 380}, Case{{500, 500}, {419, 500}, 390}}) {
+        for (engine::Sprite* frame : gun) frame->setPosition(c.finger);
+        s->tip->setPosition({0, 0});
+        game::holdOnTrack(gun, *s->tip, track, {});
+        EXPECT_EQ(s->tool->position(), c.gunAt);
+        EXPECT_EQ(s->second->position(), c.gunAt);
+        EXPECT_EQ(s->tip->position().x, c.tipX);
+    }
+
+    std::array<engine::Sprite*, 2> marks{s->sprite({300, 300}, false), s->sprite({600, 600}, false)};
+    const std::uint32_t loop = engine::Director::get().audio().play("Stapler_1.mp3", true);
+    const game::StapleSweep sweep{.gun = gun, .tip = *s->tip, .marks = marks, .loop = loop};
+    s->tip->setPosition({300, 300});
+    ASSERT_EQ(game::staplesUnderTip(sweep), 1U);
+    EXPECT_FALSE(game::endSweep(sweep, away));
+    s->tip->setPosition({600, 600});
+    ASSERT_EQ(game::staplesUnderTip(sweep), 1U);
+    EXPECT_TRUE(game::endSweep(sweep, away));
+    EXPECT_TRUE(h.saw("stop", "Stapler_1.mp3"));
+    EXPECT_FALSE(game::rowStapled(marks));  // closed: it ends once only
+    h.wait(1.1);
+    EXPECT_EQ(s->tool->position(), away);
+    EXPECT_FALSE(s->tool->isVisible());
+    EXPECT_FALSE(s->second->isVisible());
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ bool Back_Surgery::drawMarkerLine(Vec2 p) {
     LineStroke stroke = markerStroke;
     stroke.from = at(*this, stroke.from);
     stroke.to = at(*this, stroke.to);
-    strokeLine(*markerUse, markerLine, stroke, toolHome);
+    strokeLine(std::span(&markerUse, 1), markerLine, stroke, toolHome);
     scheduleTimer("Marker_Sound", engine::TimerPlan{0.5s, 3, 0.5s});
     markerThumb->run(engine::sequence(showAfter(2.75s), toolDeparture()));
     cutterThumb->run(engine::sequence(showAfter(4.5s), toolArrival()));
@@ -264,7 +264,7 @@ bool Back_Surgery::cutAlongLine(Vec2 p) {
     LineStroke stroke = cutStroke;
     stroke.from = at(*this, stroke.from);
     stroke.to = at(*this, stroke.to);
-    strokeLine(*cutterUse, cutLine, stroke, toolHome);
+    strokeLine(std::span(&cutterUse, 1), cutLine, stroke, toolHome);
     // The pen's line goes from the top down as the cut grows over it.
     markerLine->setMidpoint({0.5f, 0});
     markerLine->run(engine::sequence(engine::delay(0.5s), engine::progressFromTo(2s, 100, 0)));

@@ -3,7 +3,6 @@
 // calendar's pages turn while it heals.
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "engine/director.h"
@@ -40,16 +39,12 @@ constexpr Vec2 sweepHintEnd{414.0f, 430.9f};
 
 // The gun slides along the cut: its height and its sideways play are held within the line.
 constexpr Vec2 gunTip{-20, 60};
-constexpr float gunLowest = 266.817017f;
-constexpr float gunLowSet = 266;
-constexpr float gunHighest = 646.309753f;
-constexpr float gunHighSet = 646;
-constexpr float gunLeftmost = 405.9f;
-constexpr float gunLeftSet = 406;
-constexpr float probeLeftSet = 383;
-constexpr float gunRightmost = 426.1f;
-constexpr float gunRightSet = 426;
-constexpr float probeRightSet = 403;
+constexpr GunTrack gunTrack{.low = {266.817017f, 266},
+                            .high = {646.309753f, 646},
+                            .left = {405.9f, 406},
+                            .right = {426.1f, 426},
+                            .tipAtLeft = 383,
+                            .tipAtRight = 403};
 constexpr Vec2 bandageHintStart{396.0f, 77.5f};
 constexpr Vec2 firstBandageHint{160.8f, 243.4f};
 
@@ -196,26 +191,8 @@ bool Back_Surgery::startStapling(Vec2 p) {
 }
 
 bool Back_Surgery::sweepStaples(Vec2 p) {
-    const DesignUnits& u = units;
-    for (engine::Sprite* frame : stapleGunUse) frame->setPosition(p);
-    stapleGunProbe->setPosition(p + u.at(gunTip.x, gunTip.y));
-    auto setGun = [this](std::optional<float> x, std::optional<float> y) {
-        for (engine::Sprite* frame : stapleGunUse) {
-            const Vec2 at = frame->position();
-            frame->setPosition({x.value_or(at.x), y.value_or(at.y)});
-        }
-    };
-    const Vec2 gun = stapleGunUse[0]->position();
-    if (gun.y <= gunLowest * u.fy) setGun(std::nullopt, gunLowSet * u.fy);
-    if (gun.y >= gunHighest * u.fy) setGun(std::nullopt, gunHighSet * u.fy);
-    if (gun.x <= gunLeftmost * u.fx) {
-        setGun(gunLeftSet * u.fx, std::nullopt);
-        stapleGunProbe->setPosition({probeLeftSet * u.fx, stapleGunProbe->position().y});
-    }
-    if (gun.x >= gunRightmost * u.fx) {
-        setGun(gunRightSet * u.fx, std::nullopt);
-        stapleGunProbe->setPosition({probeRightSet * u.fx, stapleGunProbe->position().y});
-    }
+    followFinger(stapleGunUse, *stapleGunProbe, p, units.at(gunTip.x, gunTip.y));
+    holdOnTrack(stapleGunUse, *stapleGunProbe, gunTrack, units);
     const StapleSweep sweep{
         .gun = stapleGunUse, .tip = *stapleGunProbe, .marks = stapleMarks, .loop = stapleLoop};
     staplesUnderTip(sweep);
@@ -223,14 +200,11 @@ bool Back_Surgery::sweepStaples(Vec2 p) {
 }
 
 bool Back_Surgery::checkStaples(Vec2) {
-    if (!rowStapled(stapleMarks)) return false;
-    closeRow(stapleMarks);
-    stepCode = code(BackStep::StaplingDone);
-    engine::Director::get().audio().stop(stapleLoop);
-    for (engine::Sprite* frame : stapleGunUse) {
-        frame->stopAllActions();
-        frame->run(engine::sequence(flyHome(toolHome, 1s), engine::hide()));
+    if (!endSweep({.gun = stapleGunUse, .tip = *stapleGunProbe, .marks = stapleMarks, .loop = stapleLoop},
+                  toolHome, true)) {
+        return false;
     }
+    stepCode = code(BackStep::StaplingDone);
     stapleGunThumb->run(engine::sequence(showAfter(1s), toolDeparture()));
     bandageThumb->run(engine::sequence(showAfter(2s), toolArrival()));
     bandageRings[0]->run(showAfter(3s));

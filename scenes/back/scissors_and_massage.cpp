@@ -55,11 +55,9 @@ void cutDown(Back_Surgery& s) {
                       .through = between,
                       .hop = hopHeight,
                       .hopTime = 1s,
+                      .snips = true,
                       .snipTime = snip};
-    stroke.snip = Snip::Shows;
-    strokeLine(*s.scissorsUse[0], nullptr, stroke, s.toolHome);
-    stroke.snip = Snip::Hides;
-    strokeLine(*s.scissorsUse[1], nullptr, stroke, s.toolHome);
+    strokeLine(s.scissorsUse, nullptr, stroke, s.toolHome);
 }
 
 void massageFinished(Back_Surgery& s) {

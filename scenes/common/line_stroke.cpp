@@ -14,24 +14,22 @@ using namespace std::chrono_literals;
 constexpr float revealFull = 100;
 constexpr engine::Seconds turnAtOnce = 0.01s;
 
-}  // namespace
-
-void strokeLine(engine::Node& tool, engine::ProgressBar* reveal, const LineStroke& stroke, engine::Vec2 home,
-                std::function<void()> atHome) {
+// One frame's way: `shut` is the frame that shows for each snip, the other hides for it.
+engine::Action stroked(engine::Node& frame, const LineStroke& stroke, engine::Vec2 home, bool shut,
+                       std::function<void()> atHome) {
     std::vector<engine::Action> moves;
     if (stroke.hop > 0) {
         const engine::Action hop = engine::jumpTo(stroke.hopTime, stroke.from, stroke.hop, 1);
         moves.push_back(
             stroke.hopTurn ? engine::together(hop, engine::rotateTo(stroke.hopTime, *stroke.hopTurn)) : hop);
     } else {
-        tool.setPosition(stroke.from);
+        frame.setPosition(stroke.from);
     }
     const auto snip = [&] {
-        if (stroke.snip == Snip::None) return;
-        const bool hides = stroke.snip == Snip::Hides;
-        moves.push_back(hides ? engine::hide() : engine::show());
+        if (!stroke.snips) return;
+        moves.push_back(shut ? engine::show() : engine::hide());
         moves.push_back(engine::delay(stroke.snipTime));
-        moves.push_back(hides ? engine::show() : engine::hide());
+        moves.push_back(shut ? engine::hide() : engine::show());
     };
     snip();
     for (const engine::Vec2 stop : stroke.through) {
@@ -40,13 +38,23 @@ void strokeLine(engine::Node& tool, engine::ProgressBar* reveal, const LineStrok
     }
     moves.push_back(engine::moveTo(stroke.along, stroke.to));
     snip();
+    if (stroke.silencedAtEnd) moves.push_back(stopSounds());
     const engine::Action way = engine::moveTo(stroke.back, home);
     moves.push_back(stroke.backEase ? way.eased(*stroke.backEase) : way);
     moves.push_back(engine::hide());
     if (stroke.silences) moves.push_back(stopSounds());
     if (stroke.homeTurn) moves.push_back(engine::rotateTo(turnAtOnce, *stroke.homeTurn));
     if (atHome) moves.push_back(engine::call(std::move(atHome)));
-    tool.run(engine::sequence(std::move(moves)));
+    return engine::sequence(std::move(moves));
+}
+
+}  // namespace
+
+void strokeLine(std::span<engine::Sprite* const> tool, engine::ProgressBar* reveal, const LineStroke& stroke,
+                engine::Vec2 home, std::function<void()> atHome) {
+    // The first frame (the shut blade of scissors) carries what runs once the tool is home.
+    tool.front()->run(stroked(*tool.front(), stroke, home, true, std::move(atHome)));
+    for (engine::Sprite* frame : tool.subspan(1)) frame->run(stroked(*frame, stroke, home, false, nullptr));
     if (!reveal) return;
     // The line opens behind the tool, once it is on the line.
     std::vector<engine::Action> opening;

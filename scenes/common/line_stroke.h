@@ -1,8 +1,9 @@
 #pragma once
 // A tool drawing a line: a marker, a cutter or scissors goes from one end of the line to the
 // other, stopping on the way where it must, while the line's reveal fills behind it; then the tool
-// goes home and hides. Scissors are two frames, the open and the shut blade, each running the
-// same stroke and taking turns at every stop: that is a snip.
+// goes home and hides. Scissors are two frames, the shut blade and the open one, running the same
+// stroke and taking turns at every stop: that is a snip. The tool reaches the line's mark first
+// by `placeOnMark` (scenes/common/placing.h), with no resting place.
 
 #include <functional>
 #include <optional>
@@ -15,13 +16,6 @@
 
 namespace game {
 
-/// What a frame of a two-bladed tool does at each stop of its stroke.
-enum class Snip {
-    None,   ///< a tool of one frame: it goes straight on
-    Hides,  ///< the frame shown between snips hides for each snip
-    Shows,  ///< the frame hidden between snips shows for each snip
-};
-
 /// One stroke along a line, its points in the scene's space.
 struct LineStroke {
     engine::Vec2 from;
@@ -33,18 +27,21 @@ struct LineStroke {
     float hop = 0;              ///< more than 0: the tool hops onto `from` first, this high
     engine::Seconds hopTime{0.5};
     std::optional<float> hopTurn{};  ///< the tool turns to this as it hops on
-    Snip snip = Snip::None;          ///< at `from`, at every stop and at `to`
+    /// A two-bladed tool snips at `from`, at every stop and at `to`: its first frame (the shut
+    /// blade) shows for each snip while the second (the open one) hides.
+    bool snips = false;
     engine::Seconds snipTime{0.5};
     std::optional<engine::Ease> backEase{};  ///< the way home eased so
     std::optional<float> homeTurn{};         ///< home and hidden, the tool turns back to this at once
-    bool lineHides = false;  ///< the full reveal hides (an open cut's picture takes its place)
-    bool silences = false;   ///< every sound stops as the tool is home: its loop ends there
+    bool lineHides = false;      ///< the full reveal hides (an open cut's picture takes its place)
+    bool silences = false;       ///< every sound stops as the tool is home: its loop ends there
+    bool silencedAtEnd = false;  ///< every sound stops as the stroke ends, before the way home
 };
 
-/// Runs the stroke: `tool` along the line and home, `reveal` (when there is one) filling to full
-/// while it goes; `atHome` (when given) runs last, once the tool is home and hidden. Without a hop
-/// the tool is put on `from` at once.
-void strokeLine(engine::Node& tool, engine::ProgressBar* reveal, const LineStroke& stroke, engine::Vec2 home,
-                std::function<void()> atHome = {});
+/// Runs the stroke: every frame of `tool` along the line and home, `reveal` (when there is one)
+/// filling to full while it goes; `atHome` (when given) runs last, once the tool is home and
+/// hidden. Without a hop the tool is put on `from` at once.
+void strokeLine(std::span<engine::Sprite* const> tool, engine::ProgressBar* reveal, const LineStroke& stroke,
+                engine::Vec2 home, std::function<void()> atHome = {});
 
 }  // namespace game

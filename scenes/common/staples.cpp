@@ -1,13 +1,17 @@
 #include "scenes/common/staples.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/director.h"
 #include "scenes/common/tool_drag.h"
+#include "scenes/common/tool_moves.h"
 
 namespace game {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 void staple(const StapleSweep& sweep, engine::Sprite& mark) {
     mark.setOpacity(markStapled);
@@ -40,6 +44,27 @@ std::size_t staplesUnderTip(const StapleSweep& sweep) {
     return stapled;
 }
 
+void holdOnTrack(std::span<engine::Sprite* const> gun, engine::Node& tip, const GunTrack& track,
+                 const DesignUnits& u) {
+    const auto setGun = [&](std::optional<float> x, std::optional<float> y) {
+        for (engine::Sprite* frame : gun) {
+            const engine::Vec2 at = frame->position();
+            frame->setPosition({x.value_or(at.x), y.value_or(at.y)});
+        }
+    };
+    const auto at = [&] { return gun.front()->position(); };
+    if (at().y <= track.low.test * u.fy) setGun(std::nullopt, track.low.set * u.fy);
+    if (at().y >= track.high.test * u.fy) setGun(std::nullopt, track.high.set * u.fy);
+    if (at().x <= track.left.test * u.fx) {
+        setGun(track.left.set * u.fx, std::nullopt);
+        tip.setPosition({track.tipAtLeft * u.fx, tip.position().y});
+    }
+    if (at().x >= track.right.test * u.fx) {
+        setGun(track.right.set * u.fx, std::nullopt);
+        tip.setPosition({track.tipAtRight * u.fx, tip.position().y});
+    }
+}
+
 bool rowStapled(std::span<engine::Sprite* const> marks) {
     return std::all_of(marks.begin(), marks.end(),
                        [](const engine::Sprite* m) { return m->isVisible() && m->opacity() == markStapled; });
@@ -47,6 +72,17 @@ bool rowStapled(std::span<engine::Sprite* const> marks) {
 
 void closeRow(std::span<engine::Sprite* const> marks) {
     for (engine::Sprite* mark : marks) mark->setOpacity(markClosed);
+}
+
+bool endSweep(const StapleSweep& sweep, engine::Vec2 home, bool cutsFlash) {
+    if (!rowStapled(sweep.marks)) return false;
+    closeRow(sweep.marks);
+    engine::Director::get().audio().stop(sweep.loop);
+    for (engine::Sprite* frame : sweep.gun) {
+        if (cutsFlash) frame->stopAllActions();
+        frame->run(engine::sequence(flyHome(home, 1s), engine::hide()));
+    }
+    return true;
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "engine/node.h"
 #include "engine/types.h"
+#include "shell/design_units.h"
 
 namespace game {
 
@@ -33,9 +34,29 @@ bool stapleUnderTip(const StapleSweep& sweep);
 /// Every mark under the tip is stapled, even ones stapled before unless the sweep staples once;
 /// how many were.
 std::size_t staplesUnderTip(const StapleSweep& sweep);
+/// The narrow track a gun slides on along its cut, in design units: a gun past a test line is set
+/// back onto the track, a little inside it, and a gun set back sideways takes its tip along.
+struct GunTrack {
+    struct Bound {
+        float test;  ///< at or past this line the gun is set back
+        float set;   ///< to this one
+    };
+    Bound low, high, left, right;
+    float tipAtLeft = 0;  ///< the tip's x once the gun is set back at the left
+    float tipAtRight = 0;
+};
+
+/// Puts the gun's frames back on their track and the tip beside them, one test after the other.
+void holdOnTrack(std::span<engine::Sprite* const> gun, engine::Node& tip, const GunTrack& track,
+                 const DesignUnits& u);
+
 /// True once every mark is stapled: the row closes (and `closeRow` keeps it from closing twice).
 bool rowStapled(std::span<engine::Sprite* const> marks);
 /// Marks every mark of the row closed.
 void closeRow(std::span<engine::Sprite* const> marks);
+
+/// Once every mark is stapled, the sweep ends: the row closes, the gun's noise stops and the gun
+/// flies home in 1 s and hides (`cutsFlash`: its firing flash ends first). True when it ended.
+bool endSweep(const StapleSweep& sweep, engine::Vec2 home, bool cutsFlash = false);
 
 }  // namespace game

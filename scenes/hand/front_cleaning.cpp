@@ -29,6 +29,9 @@ using engine::Vec2;
 // --- the scissors ---------------------------------------------------------------------------
 
 struct Cut {
+    std::size_t ring;    // the bandage ring the scissors are dragged onto
+    Step done;           // written at the hit
+    Step next;           // the step whose arrival follows
     Vec2 start;          // where the scissors land on the bandage
     Vec2 end;            // where they stop cutting
     bool turns;          // the first cut is made at an angle
@@ -37,10 +40,26 @@ struct Cut {
     Vec2 hintStart;      // the next step's drag hint
     Vec2 hintEnd;
 };
-constexpr Cut firstCut{{437.999f, 551.662f}, {434.399f, 404.732f}, true, 3, 4,
-                       {436.799f, 70.310f},  {320.399f, 476.845f}};
-constexpr Cut secondCut{{331.199f, 446.197f}, {446.399f, 301.972f}, false, 0, 1,
-                        {440.399f, 46.873f},  {205.199f, 576}};
+constexpr Cut firstCut{.ring = 0,
+                       .done = Step::FirstCutDone,
+                       .next = Step::SecondCut,
+                       .start = {437.999f, 551.662f},
+                       .end = {434.399f, 404.732f},
+                       .turns = true,
+                       .whole = 3,
+                       .halves = 4,
+                       .hintStart = {436.799f, 70.310f},
+                       .hintEnd = {320.399f, 476.845f}};
+constexpr Cut secondCut{.ring = 1,
+                        .done = Step::SecondCutDone,
+                        .next = Step::GlassShards,
+                        .start = {331.199f, 446.197f},
+                        .end = {446.399f, 301.972f},
+                        .turns = false,
+                        .whole = 0,
+                        .halves = 1,
+                        .hintStart = {440.399f, 46.873f},
+                        .hintEnd = {205.199f, 576}};
 // From the scissors on the panel to the first cut of the old bandage.
 constexpr Vec2 firstCutHintStart{437.999f, 69.409f};
 constexpr Vec2 firstCutHintEnd{477.599f, 563.380f};
@@ -71,21 +90,30 @@ constexpr Vec2 stonesHintEnd{202.799f, 503.887f};
 constexpr Vec2 tissueHintStart{433.199f, 62.197f};
 constexpr Vec2 tissueHintEnd{355.199f, 544.451f};
 
-void runCut(Hand_Surgery& s, const Cut& cut) {
+// The scissors on a bandage's ring cut it in two, and the next step arrives.
+bool cutBandage(Hand_Surgery& s, const Cut& cut, Vec2 p) {
+    // The scissors' snips sound as they cut.
+    if (!placeOnMark({.tool = s.scissorsUse,
+                      .mark = *s.bandageRings[cut.ring],
+                      .tip = s.scissorsTip,
+                      .sound = nullptr,
+                      .hint = &s.hint,
+                      .code = &s.stepCode,
+                      .placed = code(cut.done)},
+                     p)) {
+        return false;
+    }
     const DesignUnits& u = s.units;
     const Vec2 start = u.at(cut.start.x, cut.start.y);
     const Vec2 end = u.at(cut.end.x, cut.end.y);
-    // The open and the shut blade take turns: the one shown on the bandage first swaps with the
-    // other for half a second as the cut starts and as it ends.
-    LineStroke stroke{.from = start, .to = end, .hop = hopHeight, .backEase = engine::Ease::BackIn};
+    // The blades snip for half a second as the cut starts and as it ends.
+    LineStroke stroke{
+        .from = start, .to = end, .hop = hopHeight, .snips = true, .backEase = engine::Ease::BackIn};
     if (cut.turns) {
         stroke.hopTurn = cuttingTurn;
         stroke.homeTurn = restingTurn;
     }
-    stroke.snip = Snip::Hides;
-    strokeLine(*s.scissorsUse[1], nullptr, stroke, s.toolHome);
-    stroke.snip = Snip::Shows;
-    strokeLine(*s.scissorsUse[0], nullptr, stroke, s.toolHome);
+    strokeLine(s.scissorsUse, nullptr, stroke, s.toolHome);
     s.oldBandage[cut.whole]->run(hideAfter(2s));
     for (std::size_t half : {cut.halves, cut.halves + 1}) {
         s.oldBandage[half]->run(engine::sequence(showAfter(2s), engine::delay(0.5s),
@@ -93,6 +121,8 @@ void runCut(Hand_Surgery& s, const Cut& cut) {
     }
     s.scheduleTimer("Scissor_Sound", engine::TimerPlan{2s, 1, 0.5s});
     s.scheduleTimer("Etc_Method", 2.5s);
+    s.kit.arrive(s.table, code(cut.next));
+    return true;
 }
 
 using H = Hand_Surgery;
@@ -148,39 +178,9 @@ hand::Rows hand::frontCleaning(Hand_Surgery& s) {
     return r;
 }
 
-bool Hand_Surgery::cutFirst(Vec2 p) {
-    // The scissors' snips sound as they cut.
-    if (!placeOnMark({.tool = scissorsUse,
-                      .mark = *bandageRings[0],
-                      .tip = scissorsTip,
-                      .sound = nullptr,
-                      .hint = &hint,
-                      .code = &stepCode,
-                      .placed = code(Step::FirstCutDone)},
-                     p)) {
-        return false;
-    }
-    runCut(*this, firstCut);
-    kit.arrive(table, code(Step::SecondCut));
-    return true;
-}
+bool Hand_Surgery::cutFirst(Vec2 p) { return cutBandage(*this, firstCut, p); }
 
-bool Hand_Surgery::cutSecond(Vec2 p) {
-    // The scissors' snips sound as they cut.
-    if (!placeOnMark({.tool = scissorsUse,
-                      .mark = *bandageRings[1],
-                      .tip = scissorsTip,
-                      .sound = nullptr,
-                      .hint = &hint,
-                      .code = &stepCode,
-                      .placed = code(Step::SecondCutDone)},
-                     p)) {
-        return false;
-    }
-    runCut(*this, secondCut);
-    kit.arrive(table, code(Step::GlassShards));
-    return true;
-}
+bool Hand_Surgery::cutSecond(Vec2 p) { return cutBandage(*this, secondCut, p); }
 
 bool Hand_Surgery::pluckGlass(Vec2 p) { return hand::pluckFirst(*this, p, frontGlass); }
 

@@ -36,14 +36,12 @@ constexpr Vec2 staplingHintEnd{413.999f, 430.873f};
 // The gun slides on a narrow track along the cut; the tip, 60 above the finger, follows the
 // finger's height freely. The tests read one bound and set another, a little inside it.
 constexpr Vec2 stapleTipOffset{-20, 60};
-struct Track {
-    float lowTest, low;
-    float highTest, high;
-};
-constexpr Track trackY{326.31f, 326, 690, 689};
-constexpr Track trackX{414.799f, 414, 424.799f, 424};
-constexpr float tipXAtLow = 385;
-constexpr float tipXAtHigh = 395;
+constexpr GunTrack gunTrack{.low = {326.31f, 326},
+                            .high = {690, 689},
+                            .left = {414.799f, 414},
+                            .right = {424.799f, 424},
+                            .tipAtLeft = 385,
+                            .tipAtRight = 395};
 
 constexpr int tapeOrder = 10;
 constexpr int tapeChooserOrder = 11;
@@ -64,28 +62,6 @@ constexpr engine::Seconds turnAt = 15.5s;
 constexpr std::size_t hiddenBackNail = 3;  // nail 4 is the trimmed nail: it shows once the nail is cut
 constexpr Vec2 backGlassHintStart{412.799f, 62.197f};
 constexpr Vec2 backGlassHintEnd{511.199f, 336.225f};
-
-// Puts the gun's frames back on their track and the tip beside it, one test after the other.
-void holdOnTrack(Hand_Surgery& s) {
-    const DesignUnits& u = s.units;
-    auto frames = [&](auto set) {
-        for (engine::Sprite* frame : s.stapleGunUse) set(*frame);
-    };
-    const auto y = [&] { return s.stapleGunUse[0]->position().y; };
-    const auto x = [&] { return s.stapleGunUse[0]->position().x; };
-    if (y() <= trackY.lowTest * u.fy)
-        frames([&](engine::Node& f) { f.setPosition({f.position().x, trackY.low * u.fy}); });
-    if (y() >= trackY.highTest * u.fy)
-        frames([&](engine::Node& f) { f.setPosition({f.position().x, trackY.high * u.fy}); });
-    if (x() <= trackX.lowTest * u.fx) {
-        frames([&](engine::Node& f) { f.setPosition({trackX.low * u.fx, f.position().y}); });
-        s.stapleGunTip->setPosition({tipXAtLow * u.fx, s.stapleGunTip->position().y});
-    }
-    if (x() >= trackX.highTest * u.fx) {
-        frames([&](engine::Node& f) { f.setPosition({trackX.high * u.fx, f.position().y}); });
-        s.stapleGunTip->setPosition({tipXAtHigh * u.fx, s.stapleGunTip->position().y});
-    }
-}
 
 }  // namespace
 
@@ -164,17 +140,13 @@ bool Hand_Surgery::placeGun(Vec2 p) {
 
 bool Hand_Surgery::staple(Vec2 p) {
     followFinger(stapleGunUse, *stapleGunTip, p, at(*this, stapleTipOffset));
-    holdOnTrack(*this);
+    holdOnTrack(stapleGunUse, *stapleGunTip, gunTrack, units);
     return stapleUnderTip({stapleGunUse, *stapleGunTip, stitches, staplerLoopId});
 }
 
 bool Hand_Surgery::closeStaples(Vec2) {
-    if (!rowStapled(stitches)) return false;
-    closeRow(stitches);
+    if (!endSweep({stapleGunUse, *stapleGunTip, stitches, staplerLoopId}, toolHome)) return false;
     stepCode = code(Step::StaplingDone);
-    engine::Director::get().audio().stop(staplerLoopId);
-    for (engine::Sprite* frame : stapleGunUse)
-        frame->run(engine::sequence(flyHome(toolHome, 1s), engine::hide()));
     stapleGunThumb->run(toolDeparture(1s, true));
     fingerTapeThumb->setLocalZOrder(tapeOrder);
     fingerTapeUse->setLocalZOrder(tapeOrder);

@@ -3,6 +3,7 @@
 // them and another sets the bone straight, and the plate fixes it; the magnifier comes next. After
 // the germs are gone a last tap closes the finger again and brings the staple gun.
 
+#include <array>
 #include <utility>
 
 #include "engine/director.h"
@@ -41,14 +42,34 @@ constexpr Vec2 part1HintEnd{415.199f, 566.084f};
 
 // --- the finger parts --------------------------------------------------------------------------
 
+struct FingerPart {
+    Step waiting;
+    Vec2 tipOffset;  // its hook, from the finger
+    Vec2 holds;      // where it holds the cut open
+};
 // Part 1 is drawn mirrored, so its hook is on the other side of the finger.
-constexpr Vec2 part1TipOffset{140, -60};
-constexpr Vec2 part2TipOffset{-140, -60};
-constexpr Vec2 part1Holds{254.399f, 663.437f};
-constexpr Vec2 part2Holds{523.199f, 576.000f};
+constexpr std::array<FingerPart, 2> fingerParts{{
+    {Step::FingerPart1, {140, -60}, {254.399f, 663.437f}},
+    {Step::FingerPart2, {-140, -60}, {523.199f, 576.000f}},
+}};
 constexpr Vec2 part2HintStart{382.799f, 32.451f};
 constexpr Vec2 part2HintEnd{422.399f, 508.394f};
 constexpr Vec2 fingerTapHint{387.599f, 627.380f};
+
+// Finger part k hooked onto its ring hops to where it holds the cut open.
+bool setFingerPart(Hand_Surgery& s, std::size_t k, Vec2 p) {
+    const FingerPart& part = fingerParts[k];
+    return placeOnMark({.tool = std::span(&s.fingerPartUse[k], 1),
+                        .mark = *s.fingerPartRings[k],
+                        .tip = s.fingerPartTip,
+                        .tipOffset = at(s, part.tipOffset),
+                        .rest = at(s, part.holds),
+                        .height = hopHeight,
+                        .hint = &s.hint,
+                        .code = &s.stepCode,
+                        .placed = busy(part.waiting)},
+                       p);
+}
 
 // --- the taps on the opened finger -------------------------------------------------------------
 
@@ -186,7 +207,7 @@ bool Hand_Surgery::cutFinger(Vec2 p) {
     }
     run(soundAfter(0.5s, "Ouch.mp3"));
     // The cut opens behind the blade, from the top down, and its open picture takes its place.
-    strokeLine(*cutterUse, fingerCutReveal,
+    strokeLine(std::span(&cutterUse, 1), fingerCutReveal,
                {.from = at(*this, cutterLands),
                 .to = at(*this, cutterStops),
                 .along = 2s,
@@ -204,18 +225,7 @@ bool Hand_Surgery::cutFinger(Vec2 p) {
 }
 
 bool Hand_Surgery::setFingerPart1(Vec2 p) {
-    if (!placeOnMark({.tool = std::span(&fingerPartUse[0], 1),
-                      .mark = *fingerPartRings[0],
-                      .tip = fingerPartTip,
-                      .tipOffset = at(*this, part1TipOffset),
-                      .rest = at(*this, part1Holds),
-                      .height = hopHeight,
-                      .hint = &hint,
-                      .code = &stepCode,
-                      .placed = busy(Step::FingerPart1)},
-                     p)) {
-        return false;
-    }
+    if (!setFingerPart(*this, 0, p)) return false;
     scheduleTimer("ToolBack_Sound", 1s);
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 2.5s);
@@ -224,18 +234,7 @@ bool Hand_Surgery::setFingerPart1(Vec2 p) {
 }
 
 bool Hand_Surgery::setFingerPart2(Vec2 p) {
-    if (!placeOnMark({.tool = std::span(&fingerPartUse[1], 1),
-                      .mark = *fingerPartRings[1],
-                      .tip = fingerPartTip,
-                      .tipOffset = at(*this, part2TipOffset),
-                      .rest = at(*this, part2Holds),
-                      .height = hopHeight,
-                      .hint = &hint,
-                      .code = &stepCode,
-                      .placed = busy(Step::FingerPart2)},
-                     p)) {
-        return false;
-    }
+    if (!setFingerPart(*this, 1, p)) return false;
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 1s);
     kit.arrive(table, code(Step::FingerTap));

@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
@@ -58,7 +59,8 @@ engine::Action wiggle(Vec2 at) {
 constexpr Vec2 trimmerAt{379.2f, 134.3f};
 constexpr Vec2 trimmerFromFinger{30, 0};
 constexpr Vec2 trimmerTip{-40, 190};
-constexpr int hairGone = 24;
+// The hair fades by one at each stroke while it is above 24.
+constexpr RubStep shaving{-1, 25};
 constexpr float shaveShare = 0.4444f;
 
 // --- the cream tube and the hammer ------------------------------------------------------------------
@@ -113,7 +115,7 @@ bool LegSurgery::cutBranch(Vec2 p) {
     chipParticle->stopAllActions();
     chipParticle->run(engine::sequence(engine::show(), engine::delay(4s), engine::hide()));
     if (rubbingBar->percentage() < 100) {
-        rubbingBar->setPercentage(rubbingBar->percentage() + cutShare);
+        raiseBar(*rubbingBar, cutShare);
         return true;
     }
     stopSoundsNow();
@@ -171,9 +173,8 @@ bool LegSurgery::shaveHair(Vec2 p) {
     if (!touches(*tipProbe, *hair)) return false;
     engine::Director::get().audio().resume(loopId);
     targetHand->setVisible(false);
-    if (hair->opacity() > hairGone) {
-        hair->setOpacity(hair->opacity() - 1);
-        rubbingBar->setPercentage(rubbingBar->percentage() + shaveShare);
+    if (!rubOnce(*hair, shaving)) {
+        raiseBar(*rubbingBar, shaveShare);
         return true;
     }
     engine::Director::get().audio().stop(loopId);

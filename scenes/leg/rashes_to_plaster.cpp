@@ -5,11 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/staples.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/leg/stretches.h"
@@ -289,19 +292,24 @@ bool LegSurgery::closeWound(Vec2 p) {
 }
 
 bool LegSurgery::placeStitchGun(Vec2 p) {
-    toolInUse->setPosition(p);
     toolInUse->setLocalZOrder(workingOrder);
     hintHand->setLocalZOrder(hintOverWork);
-    if (!touches(*toolInUse, *targetHand)) return false;
-    stepCode = code(Step::StitchSweep);
+    if (!placeOnMark({.tool = std::span(&toolInUse, 1),
+                      .mark = *targetHand,
+                      .rest = at(*this, gunPlacedAt),
+                      .hop = 0s,
+                      .sound = nullptr,
+                      .markGoes = MarkGoes::OutOfSight,
+                      .code = &stepCode,
+                      .placed = code(Step::StitchSweep)},
+                     p)) {
+        return false;
+    }
     stitchGunState = static_cast<int>(Gun::Placed);
     hintMode = dragHint;
     itemCounter = 0;
     play("bubble_pop 2.mp3");
     targetHand->stopAllActions();
-    park(*targetHand, parked);
-    targetHand->setVisible(false);
-    toolInUse->setPosition(at(*this, gunPlacedAt));
     hintStart = toolInUse->position() + gunHintBy;
     hintEnd = toolInUse->position() + gunHintEndBy;
     arm("TouchMethod", 0.5s);
@@ -330,11 +338,9 @@ bool LegSurgery::sweepStitches(Vec2 p) {
     tipProbe->setVisible(false);
     tipProbe->setLocalZOrder(hintOverWork);
     tipProbe->setPosition({at(*this, {stitchProbeX, 0}).x, p.y + stitchProbeBelow * units.fy});
-    for (engine::Sprite* mark : stitchMarks) {
-        if (mark->isVisible() || !touches(*tipProbe, *mark)) continue;
-        mark->setVisible(true);
-        ++itemCounter;
-    }
+    // A mark shows once: the sweep passes over the stitches already set.
+    itemCounter += static_cast<int>(staplesUnderTip(
+        {.gun = std::span(&toolInUse, 1), .tip = *tipProbe, .marks = stitchMarks, .loop = 0, .once = true}));
     if (itemCounter < static_cast<int>(stitchMarks.size())) return false;
     engine::Director::get().audio().stop(loopId);
     stitchGunState = static_cast<int>(Gun::Done);
@@ -357,17 +363,22 @@ void LegSurgery::endSweep() {
 }
 
 bool LegSurgery::placePlaster(Vec2 p) {
-    toolInUse->setPosition(p);
     toolInUse->setLocalZOrder(workingOrder);
-    if (!touches(*toolInUse, *targetHand)) return false;
-    play("bubble_pop 2.mp3");
-    stepCode = code(Step::PlasterTaps);
+    if (!placeOnMark({.tool = std::span(&toolInUse, 1),
+                      .mark = *targetHand,
+                      .rest = at(*this, plasterPlacedAt),
+                      .hop = 0s,
+                      .sound = "bubble_pop 2.mp3",
+                      .markGoes = MarkGoes::Hidden,
+                      .code = &stepCode,
+                      .placed = code(Step::PlasterTaps)},
+                     p)) {
+        return false;
+    }
     hintMode = tapHint;
     itemCounter = 0;
     targetHand->stopAllActions();
-    targetHand->setVisible(false);
     hintHand->setLocalZOrder(hintOverWork);
-    toolInUse->setPosition(at(*this, plasterPlacedAt));
     hintStart = toolInUse->position() + plasterHintBy;
     toolPanel->setPosition({toolPanel->position().x, at(*this, {0, -500}).y});
     arm("TouchMethod", 0.1s);

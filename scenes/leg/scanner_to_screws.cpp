@@ -4,9 +4,13 @@
 // and driven home.
 
 #include <array>
+#include <functional>
+#include <span>
 
 #include "engine/director.h"
+#include "scenes/common/line_stroke.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
@@ -93,35 +97,37 @@ void praiseAt(L& s, Vec2 where, engine::Seconds wait) {
 
 void loopOnce(const char* file) { engine::Director::get().audio().play(file, true); }
 
-// The target hand's job is done: it stops and hides.
-void targetDone(L& s) {
-    s.targetHand->stopAllActions();
-    s.targetHand->setVisible(false);
-}
-
 // Scales a node sideways to `kx` in 0.5 s, keeping its height.
 engine::Action widthTo(const engine::Node& n, float kx) { return engine::scaleTo(0.5s, kx, n.scaleY()); }
 
-// Draws the line of `cut` with the tool: it runs from the start to the end, then goes home.
+// Draws the line of `cut` with the tool: held by its end, it meets the target hand, runs from the
+// line's start to its end and goes home.
 bool drawLine(L& s, Vec2 p, const LineCut& cut) {
-    s.toolInUse->setPosition(p + at(s, cut.fromFinger));
-    if (!touches(*s.toolInUse, *s.targetHand)) return false;
-    play("bubble_pop 2.mp3");
+    if (!placeOnMark({.tool = std::span(&s.toolInUse, 1),
+                      .mark = *s.targetHand,
+                      .grip = at(s, cut.fromFinger),
+                      .sound = "bubble_pop 2.mp3",
+                      .markGoes = MarkGoes::Hidden,
+                      .code = &s.stepCode,
+                      .placed = code(cut.next)},
+                     p)) {
+        return false;
+    }
     loopOnce(cut.sound);
-    s.stepCode = code(cut.next);
-    targetDone(s);
-    s.toolInUse->setPosition(at(s, cut.start));
-    s.toolInUse->run(
-        engine::sequence(engine::moveTo(lineTime, at(s, cut.end)), stopSounds(), toolHomeAndHide(s)));
-    if (cut.next == Step::Cutter) {
-        s.markLine->run(engine::progressTo(lineTime, 100));
-        s.markerThumb->run(showAfter(3.5s));
-    } else {
+    s.targetHand->stopAllActions();
+    const bool marking = cut.next == Step::Cutter;
+    if (!marking) {
         s.markLine->setMidpoint({1, 0});
         s.markLine->run(engine::progressTo(lineTime, 0));
-        s.cutLine->run(engine::progressTo(lineTime, 100));
-        s.cutterThumb->run(showAfter(3.5s));
     }
+    strokeLine(*s.toolInUse, marking ? s.markLine : s.cutLine,
+               {.from = at(s, cut.start),
+                .to = at(s, cut.end),
+                .along = lineTime,
+                .backEase = engine::Ease::BackIn,
+                .silencedAtEnd = true},
+               s.toolHome);
+    (marking ? s.markerThumb : s.cutterThumb)->run(showAfter(3.5s));
     praiseAt(s, s.markLine->position(), 3.5s);
     s.arm("ToolOut", 4s);
     return true;
@@ -151,26 +157,31 @@ std::optional<std::size_t> holeMet(const L& s, const engine::Node& tool, Due due
 
 bool LegSurgery::scanLeg(Vec2 p) {
     toolInUse->setRotation(0);
-    toolInUse->setPosition(p);
-    tipProbe->setPosition(p);
     xray.lens->setPosition(p);
-    if (!touches(*tipProbe, *targetHand)) return false;
-    loopOnce("targetDetected.mp3");
-    stepCode = code(Step::Marker);
     const Vec2 crack = at(*this, crackAt);
-    xray.lens->setPosition(crack);
-    toolInUse->setPosition(crack);
     const float k = units.scale();
     const Vec2 home = toolHome;
-    toolInUse->run(engine::sequence(
-        engine::scaleTo(0.25s, 1.1f * k), engine::scaleTo(0.25s, k), engine::scaleTo(0.25s, 1.1f * k),
-        engine::scaleTo(0.25s, k), stopSounds(),
-        engine::together(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::rotateTo(0.5s, 0)),
-        engine::hide()));
-    xray.lens->run(engine::sequence(
-        engine::delay(1s),
-        engine::together(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::rotateTo(0.5s, 0)),
-        engine::hide()));
+    const engine::Action homeTurning =
+        engine::together(engine::moveTo(0.5s, home).eased(engine::Ease::BackIn), engine::rotateTo(0.5s, 0));
+    // The machine's window stays on the crack while the machine pulses there.
+    if (!placeOnMark({.tool = std::span(&toolInUse, 1),
+                      .mark = *targetHand,
+                      .tip = tipProbe,
+                      .rest = crack,
+                      .hop = 0s,
+                      .landed = {engine::scaleTo(0.25s, 1.1f * k), engine::scaleTo(0.25s, k),
+                                 engine::scaleTo(0.25s, 1.1f * k), engine::scaleTo(0.25s, k), stopSounds(),
+                                 homeTurning, engine::hide()},
+                      .sound = "targetDetected.mp3",
+                      .soundLoops = true,
+                      .markGoes = MarkGoes::Stays,
+                      .code = &stepCode,
+                      .placed = code(Step::Marker)},
+                     p)) {
+        return false;
+    }
+    xray.lens->setPosition(crack);
+    xray.lens->run(engine::sequence(engine::delay(1s), homeTurning, engine::hide()));
     scannerThumb->run(showAfter(1.5s));
     praiseAt(*this, targetHand->position() + scanSparkleBy, 1.5s);
     arm("ToolOut", 2s);
@@ -182,15 +193,22 @@ bool LegSurgery::drawMark(Vec2 p) { return drawLine(*this, p, markerLine); }
 bool LegSurgery::cutMark(Vec2 p) { return drawLine(*this, p, cutterLine); }
 
 bool LegSurgery::placeOpener(Vec2 p) {
-    toolInUse->setPosition(p);
-    if (!touches(*toolInUse, *targetHand)) return false;
-    play("bubble_pop 2.mp3");
-    stepCode = code(Step::OpenerTaps);
+    // It stays where it lands, hidden, as the tap target of the opening; the placed opener shows.
+    if (!placeOnMark({.tool = std::span(&toolInUse, 1),
+                      .mark = *targetHand,
+                      .rest = at(*this, openerRestsAt),
+                      .hop = 0s,
+                      .landed = {engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1), engine::hide()},
+                      .sound = "bubble_pop 2.mp3",
+                      .markGoes = MarkGoes::Hidden,
+                      .code = &stepCode,
+                      .placed = code(Step::OpenerTaps)},
+                     p)) {
+        return false;
+    }
     hintMode = tapHint;
-    targetDone(*this);
+    targetHand->stopAllActions();
     hintStart = at(*this, openerTapHint);
-    toolInUse->setPosition(at(*this, openerRestsAt));
-    toolInUse->run(engine::sequence(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1), engine::hide()));
     if (!placedOpener) placedOpener = addChild(engine::make<engine::Sprite>("KVTJ_iopner_use.png"), 2);
     placedOpener->setPosition(toolInUse->position());
     placedOpener->setScale(units.scale());
@@ -234,25 +252,34 @@ bool LegSurgery::tapOpener(Vec2 p) {
 }
 
 bool LegSurgery::cutBone(Vec2 p) {
-    toolInUse->setPosition(p);
-    if (!touches(*toolInUse, *targetHand)) return false;
-    loopOnce("cutter_1.mp3");
-    stepCode = code(Step::Wire);
+    if (!placeOnMark({.tool = std::span(&toolInUse, 1),
+                      .mark = *targetHand,
+                      .sound = "cutter_1.mp3",
+                      .soundLoops = true,
+                      .markGoes = MarkGoes::Hidden,
+                      .code = &stepCode,
+                      .placed = code(Step::Wire)},
+                     p)) {
+        return false;
+    }
     const int pass = ++itemCounter;
-    targetDone(*this);
+    targetHand->stopAllActions();
     secondChipParticle->run(engine::sequence(engine::show(), engine::delay(4s), engine::hide()));
     const BonePass& b = bonePasses[pass == 1 ? 0 : 1];
     targetHand->setPosition(at(*this, b.handTo));
     bobAgain(*this);
     boneCutLines[b.line]->run(engine::fadeTo(4s, 255));
-    toolInUse->setPosition(at(*this, b.strokes[0]));
-    std::vector<engine::Action> strokes;
-    for (std::size_t i = 1; i < b.strokes.size(); ++i)
-        strokes.push_back(engine::moveTo(1s, at(*this, b.strokes[i])));
-    strokes.push_back(stopSounds());
-    strokes.push_back(toolHomeAndHide(*this));
-    if (pass == 1) strokes.push_back(setCodeAfter(0s, stepCode, code(Step::BoneCutter)));
-    toolInUse->run(engine::sequence(std::move(strokes)));
+    std::array<Vec2, 3> through{};
+    for (std::size_t i = 0; i < through.size(); ++i) through[i] = at(*this, b.strokes[i + 1]);
+    std::function<void()> atHome;
+    if (pass == 1) atHome = [this] { stepCode = code(Step::BoneCutter); };
+    strokeLine(*toolInUse, nullptr,
+               {.from = at(*this, b.strokes.front()),
+                .to = at(*this, b.strokes.back()),
+                .through = through,
+                .backEase = engine::Ease::BackIn,
+                .silencedAtEnd = true},
+               toolHome, std::move(atHome));
     if (pass == 1) {
         arm("TouchMethod", 4.5s);
     } else {
@@ -273,13 +300,19 @@ bool LegSurgery::cutBone(Vec2 p) {
 }
 
 bool LegSurgery::placeWire(Vec2 p) {
-    toolInUse->setPosition(p);
-    if (!touches(*toolInUse, *targetHand)) return false;
-    play("bubble_pop 2.mp3");
-    stepCode = code(Step::WireTaps);
-    targetDone(*this);
-    toolInUse->setPosition(at(*this, wireAt));
-    toolInUse->run(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1));
+    if (!placeOnMark({.tool = std::span(&toolInUse, 1),
+                      .mark = *targetHand,
+                      .rest = at(*this, wireAt),
+                      .hop = 0s,
+                      .landed = {engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1)},
+                      .sound = "bubble_pop 2.mp3",
+                      .markGoes = MarkGoes::Hidden,
+                      .code = &stepCode,
+                      .placed = code(Step::WireTaps)},
+                     p)) {
+        return false;
+    }
+    targetHand->stopAllActions();
     lowerBonePiece->run(showAfter(0.5s));
     toolPanel->setLocalZOrder(panelOverWound);
     hintMode = tapHint;

@@ -126,7 +126,7 @@ bool Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
         return false;
     }
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
-    strokeLine(*markerInUse, markerLine,
+    strokeLine(std::span(&markerInUse, 1), markerLine,
                {.from = at(*this, markerFrom) + markerFromNudge,
                 .to = at(*this, markerTo) + markerToNudge,
                 .along = drawing,
@@ -162,7 +162,7 @@ bool Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
     // The cut takes the drawn line's place.
     markerLine->run(engine::scaleTo(markerGone, 0));
     after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
-    strokeLine(*cutterInUse, cutLine,
+    strokeLine(std::span(&cutterInUse, 1), cutLine,
                {.from = at(*this, cutterFrom) + cutterNudge,
                 .to = at(*this, cutterTo) + cutterNudge,
                 .along = drawing,

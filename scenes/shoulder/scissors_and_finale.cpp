@@ -70,7 +70,7 @@ bool Shoulder_surgery::cutPlaster(engine::Vec2 p) {
     // The snipping stops, the panel shows and the finale starts in one call: a stop of the
     // scissors' actions ahead of a separate call would cancel that call, and the level would
     // never end.
-    strokeLine(*scissorsInUse, nullptr,
+    strokeLine(std::span(&scissorsInUse, 1), nullptr,
                {.from = at(*this, cutFrom), .to = at(*this, cutTo), .along = cutting, .back = homeFlight},
                savedPosition, [this] {
                    scissorsInUse->stopAllActions();
