@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/panel_moves.h"
 #include "scenes/shoulder/shoulder_surgery.h"
@@ -97,6 +98,46 @@ std::vector<engine::Sprite*> laterPopupTools(Shoulder_surgery& s) {
 }
 
 }  // namespace
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using shoulder::hidden;
+using shoulder::panelPlace;
+using shoulder::popupOrder;
+using shoulder::screenMiddle;
+
+constexpr Vec2 belowPopupPanel{370, -919};
+constexpr int bladeOrder = -6;  // behind the bone cutter it belongs to
+
+}  // namespace
+
+void Shoulder_surgery::buildBonePopup() {
+    const DesignUnits& u = units;
+    bonePopup = addChild(engine::make<engine::Layer>(), popupOrder);
+    bonePopup->setScale(0);
+    engine::Layer& pop = *bonePopup;
+    popupDimmer = addSprite(pop, "popup_black_page.png", {screenMiddle}, design(), u);
+    popupFrame = addSprite(pop, "bone_popup.png", {{396.0f, 512.9f}}, design(), u);
+    popupBone = addSprite(pop, "popup_bone.png", {{428.4f, 431.8f}}, design(), u);
+    popupCrack = addSprite(pop, "popup_bone_creack.png", {{392.4f, 511.1f}}, design(), u);
+    boneCutMark = addSprite(pop, "bone_cutter_mark.png", {{439.2f, 428.2f}}, design(), u);
+    popupPanel = addSprite(pop, "penal.png", {panelPlace}, design(), u);
+    boneCutterThumb = addSprite(pop, "Bone_cutter_thumb.png", belowPopupPanel, design(), u);
+    boneCutterInUse = hidden(addSprite(pop, "bone_cutter_up.png", {{477.6f, 482.3f}}, design(), u));
+    boneCutterInUse->setRotation(-90);
+    cutterBlade =
+        addSprite(*boneCutterInUse, "KVTJ_plate_Cutter.png", {{32.4f, 55.0f}}, design(), u, bladeOrder);
+    cutterBlade->run(engine::forever(engine::rotateBy(0.5s, 360)));
+    blueBoneThumb = addSprite(pop, "blue_born_thumb.png", belowPopupPanel, design(), u);
+    blueBone = hidden(addSprite(pop, "blue_born.png", {{428.4f, 460.6f}}, design(), u));
+    boneMakingPopup = addSprite(pop, "born_macking_popup.png", {{388.8f, 492.2f}}, design(), u);
+    boneMakingPopup->setScale(0);
+    boneDisc = addSprite(*boneMakingPopup, "round_bone.png", {{394.8f, 305.6f}}, design(), u);
+    boneMakingLid = addSprite(*boneMakingPopup, "born_macking_popup_up.png", {{398.4f, 569.7f}}, design(), u);
+    boneShapeMark = addSprite(*boneMakingPopup, "bone_shape_mark.png", {{386.4f, 345.2f}}, design(), u);
+    boneShape = hidden(addSprite(*boneMakingPopup, "bone_shape.png", {{386.4f, 345.2f}}, design(), u));
+}
 
 shoulder::Rows shoulder::bonePopup(Shoulder_surgery& s) {
     using H = Shoulder_surgery;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/staples.h"
 #include "scenes/common/tool_drag.h"
@@ -52,6 +53,55 @@ std::vector<steps::Cue> withFrame(Shoulder_surgery& s, std::vector<steps::Cue> c
 }
 
 }  // namespace
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using shoulder::belowPanel;
+using shoulder::hidden;
+using shoulder::lowPanel;
+using shoulder::markTag;
+using shoulder::offRight;
+
+constexpr std::array bloodPlaces{Vec2{414.0f, 814.9f}, Vec2{451.2f, 753.6f}, Vec2{512.4f, 669.7f}};
+constexpr std::array stitchPlaces{Vec2{387.6f, 849.1f}, Vec2{405.6f, 829.3f}, Vec2{420.0f, 807.7f},
+                                  Vec2{438.0f, 785.1f}, Vec2{457.2f, 760.8f}, Vec2{476.4f, 736.5f},
+                                  Vec2{499.2f, 706.7f}, Vec2{517.2f, 684.2f}, Vec2{529.2f, 656.2f},
+                                  Vec2{546.0f, 634.6f}};
+constexpr Vec2 stitchCreamPlace{475.2f, 723.8f};
+
+}  // namespace
+
+void Shoulder_surgery::buildBloodSpots() {
+    for (int k = 1; k <= 3; ++k) {
+        engine::Sprite* spot =
+            hidden(addSprite(*this, numbered("blood_%d.png", k), bloodPlaces[k - 1], design(), units));
+        spot->setTag(markTag);
+        bloodSpots[k - 1] = spot;
+    }
+}
+
+void Shoulder_surgery::buildStitchMarks() {
+    const DesignUnits& u = units;
+    for (std::size_t i = 0; i < stitchPins.size(); ++i) {
+        stitchPins[i] = hidden(addSprite(*this, "stitching_pin.png", stitchPlaces[i], design(), u));
+        stitchPins[i]->setTag(markTag);
+    }
+    stitchCreamLayer = addSprite(*this, "stitching_cream_body.png", {stitchCreamPlace}, design(), u);
+    stitchCreamLayer->setOpacity(0);
+}
+
+void Shoulder_surgery::buildCottonStitchCreamTools() {
+    const DesignUnits& u = units;
+    cottonThumb = addSprite(*this, "cotton_thumb.png", lowPanel, design(), u);
+    cottonInUse = addSprite(*this, "cotton_youse.png", lowPanel, design(), u);
+    stitchingThumb = addSprite(*this, "stitching_machine_thumb.png", lowPanel, design(), u);
+    stitchingInUse = addSprite(*this, "stitching_machine_youse.png", lowPanel, design(), u);
+    creamBottle = addSprite(*this, "stitching_cream_bottel.png", belowPanel, design(), u);
+    creamCap = addSprite(*this, "stitching_cream_cap.png", belowPanel, design(), u);
+    creamApplicator = addSprite(*this, "stitching_cream_tool.png", offRight, design(), u);
+    creamApplicatorLoaded = addSprite(*this, "stitching_cream_tool_cream.png", offRight, design(), u);
+}
 
 shoulder::Rows shoulder::cottonStitchCream(Shoulder_surgery& s) {
     using H = Shoulder_surgery;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
+#include "scenes/common/scene_kit.h"
 #include "scenes/common/syringe.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/panel_moves.h"
@@ -61,6 +63,74 @@ void showUntappedPoints(Shoulder_surgery& s) {
 }
 
 }  // namespace
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using shoulder::belowPanel;
+using shoulder::hidden;
+using shoulder::hintOrder;
+using shoulder::markTag;
+using shoulder::screenMiddle;
+
+constexpr std::array redPointPlaces{Vec2{207.6f, 733.7f}, Vec2{286.8f, 535.4f}, Vec2{469.2f, 655.3f}, parked,
+                                    parked};
+// His face in pain lies on his own face in the pain flash's picture, and under its red edge.
+constexpr Vec2 ouchFacePlace{150, 899};
+constexpr int ouchFaceOrder = -1;
+constexpr Vec2 joystickPlace{401.0f, 120};
+constexpr int joystickOrder = 5;
+constexpr Vec2 targetRingPlace{469.2f, 655.3f};
+
+}  // namespace
+
+void Shoulder_surgery::buildRedPoints() {
+    const DesignUnits& u = units;
+    for (std::size_t i = 0; i < redPoints.size(); ++i) {
+        redPoints[i] = hidden(addSprite(*this, "hammer_red_indicator.png", redPointPlaces[i], design(), u));
+        redPoints[i]->setFlippedY(true);
+        redPoints[i]->setTag(markTag);
+    }
+    redScreen = hidden(addSprite(*this, "Red_Screen.png", {screenMiddle}, design(), u));
+    redScreen->run(engine::forever(engine::sequence(engine::fadeTo(0.25s, 255), engine::fadeTo(0.25s, 150))));
+    redScreen->addChild(engine::make<engine::Sprite>("body_ouch.png"), ouchFaceOrder)
+        ->setPosition(ouchFacePlace);
+}
+
+void Shoulder_surgery::buildHammer() {
+    hammerThumb = addSprite(*this, "hammer_thumb.png", belowPanel, design(), units);
+    hammerInUse = addSprite(*this, "hammer_youse.png", parked, design(), units);
+}
+
+void Shoulder_surgery::buildXray() {
+    const DesignUnits& u = units;
+    skeleton = hidden(addSprite(*this, "skeleton.png", {screenMiddle}, design(), u));
+    skeletonBack = hidden(addSprite(*this, "skeleton_back.png", {screenMiddle}, design(), u));
+    xrayTarget = hidden(addSprite(*this, "hammer_red_indicator.png", parked, design(), u));
+    // The window lies over the skeleton: its body copy hides the bones but under the lens.
+    xray.build(*this, "body_.png", screenMiddle, "x-ray_machine2.png", u);
+    xrayThumb = addSprite(*this, "x-ray_thumb.png", belowPanel, design(), u);
+    xrayInUse = addSprite(*this, "x-ray_youse 2rr.png", parked, design(), u);
+}
+
+void Shoulder_surgery::buildJoystickAndInjection() {
+    const DesignUnits& u = units;
+    joystick = hidden(addSprite(*this, "joystick.png", {joystickPlace}, design(), u, joystickOrder));
+    joystickButton =
+        hidden(addSprite(*this, "joystick_red_button.png", {joystickPlace}, design(), u, joystickOrder));
+    joystickPicture =
+        hidden(addSprite(*this, "mini3joystick_am.png", {screenMiddle}, design(), u, joystickOrder));
+    joystickPicture->setScale(0.6f * u.scale());
+    joystickPicture->setColor({255, 255, 255});
+    injectionThumb = addSprite(*this, "injection_thumb.png", belowPanel, design(), u);
+    injectionInUse = addSprite(*this, "injection_use_0001qox.png", parked, design(), u);
+}
+
+void Shoulder_surgery::buildInjectionRing() {
+    targetRing =
+        hidden(addSprite(*this, "injection_indicator.png", {targetRingPlace}, design(), units, hintOrder));
+    targetRing->run(pulse(0.7f * units.scale(), units.scale(), 0.5s));
+}
 
 shoulder::Rows shoulder::examination(Shoulder_surgery& s) {
     using H = Shoulder_surgery;

@@ -3,6 +3,7 @@
 // soaks in.
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/panel_moves.h"
@@ -44,6 +45,46 @@ constexpr engine::Seconds clockCloses = 0.5s;
 constexpr float clockBurstFor = 1;
 
 }  // namespace
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using shoulder::belowPanel;
+using shoulder::offRight;
+using shoulder::popupOrder;
+
+constexpr Vec2 gelCoatPlace{429.6f, 677.0f};
+constexpr ClockLayout clockLayout{.face = {396.5f, 473.6f},
+                                  .hand1 = {393.2f, 467.0f},
+                                  .hand1Hop = {396.5f, 477.2f},
+                                  .hand2 = {393.2f, 467.9f},
+                                  .hand2Hop = {397.4f, 474.8f}};
+
+}  // namespace
+
+void Shoulder_surgery::buildGelCoat() {
+    // The gel on the skin, unseen until it is rubbed in.
+    gelLayer = addSprite(*this, "gel_cream_body_1.png", {gelCoatPlace}, design(), units);
+    gelLayer->setOpacity(0);
+}
+
+void Shoulder_surgery::buildGelAndClock() {
+    const DesignUnits& u = units;
+    gelBottle = addSprite(*this, "Gel_bottle.png", belowPanel, design(), u);
+    gelCap = addSprite(*this, "Gel_bottle_cap.png", belowPanel, design(), u);
+    gelApplicator = addSprite(*this, "Gel_use_tool.png", offRight, design(), u);
+    gelApplicatorLoaded = addSprite(*this, "Gel_use_tool_cream.png", offRight, design(), u);
+    clockPopup = addChild(engine::make<engine::Layer>());
+    clockPopup->setScale(0);
+    clock.build(*clockPopup, clockLayout, u, popupOrder,
+                {.backdrop = "bg_transqox.png",
+                 .face = "clock_part_01.png",
+                 .hand1 = "clock_part_1.png",
+                 .hand2 = "clock_part_2.png"});
+    // The backdrop is the pop-up's own, shown with it; it lies under the clock.
+    clock.clockBackdrop->setVisible(true);
+    clock.clockBackdrop->setLocalZOrder(0);
+}
 
 shoulder::Rows shoulder::gelAndClock(Shoulder_surgery& s) {
     using H = Shoulder_surgery;

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/line_stroke.h"
 #include "scenes/common/placing.h"
+#include "scenes/common/progress_bar.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/panel_moves.h"
 #include "scenes/shoulder/shoulder_surgery.h"
@@ -68,6 +70,39 @@ constexpr engine::Seconds crackFrame = 0.3s;
 constexpr engine::Seconds spread = 0.5s;
 
 }  // namespace
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using shoulder::addBar;
+using shoulder::belowPanel;
+using shoulder::hidden;
+using shoulder::offRight;
+
+constexpr Vec2 incisionPlace{468.0f, 740.1f};
+constexpr Vec2 crackPlace{452.4f, 702.2f};
+
+}  // namespace
+
+void Shoulder_surgery::buildOpenersAndLines() {
+    const DesignUnits& u = units;
+    for (int k = 1; k <= 2; ++k) {
+        openerInUse[k - 1] =
+            hidden(addSprite(*this, numbered("Scissor_opener_youse_%d.png", k), parked, design(), u));
+    }
+    markerLine = addBar(*this, makeLineReveal("marker_mark.png"), incisionPlace, u);
+    cutLine = addBar(*this, makeLineReveal("cutter_cut.png"), incisionPlace, u);
+    crackPicture = hidden(addSprite(*this, "crack_bone_frame_1.png", {crackPlace}, design(), u));
+}
+
+void Shoulder_surgery::buildIncisionTools() {
+    const DesignUnits& u = units;
+    markerThumb = addSprite(*this, "marker_thumb.png", belowPanel, design(), u);
+    markerInUse = addSprite(*this, "marker_youse.png", offRight, design(), u);
+    cutterThumb = addSprite(*this, "Cutter_thumb.png", belowPanel, design(), u);
+    cutterInUse = addSprite(*this, "Cutter_youse.png", offRight, design(), u);
+    openerThumb = addSprite(*this, "Scissor_opener_thumb.png", belowPanel, design(), u);
+}
 
 shoulder::Rows shoulder::incision(Shoulder_surgery& s) {
     using H = Shoulder_surgery;

@@ -1,9 +1,23 @@
 #include "scenes/shoulder/panel_moves.h"
 
+#include "scenes/common/build_kit.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/tool_moves.h"
 
 namespace game::shoulder {
+
+engine::Sprite* hidden(engine::Sprite* sprite) {
+    sprite->setVisible(false);
+    return sprite;
+}
+
+engine::ProgressBar* addBar(engine::Node& parent, std::unique_ptr<engine::ProgressBar> bar, engine::Vec2 at,
+                            const DesignUnits& u) {
+    auto* raw = parent.addChild(std::move(bar));
+    place(*raw, {at}, u);
+    applyScale(*raw, design(), u);
+    return raw;
+}
 
 engine::Action sinkAway(float by) { return toolDeparture(engine::Seconds{0}, false, by, departure); }
 

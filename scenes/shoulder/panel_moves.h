@@ -2,11 +2,29 @@
 // The shoulder's tool panel and its tools' ways: the panel spots the tools rise to, a tool's way
 // home and a used thumbnail's way out, and the applicators' grips.
 
+#include <memory>
+
 #include "engine/action.h"
+#include "engine/node.h"
 #include "engine/types.h"
+#include "engine/widgets.h"
 #include "scenes/common/scene_kit.h"
+#include "shell/design_units.h"
 
 namespace game::shoulder {
+
+/// The middle of the screen, where the shoulder and the full-screen pictures stand.
+inline constexpr engine::Vec2 screenMiddle{384, 512};
+/// Thumbnails wait below the panel until they rise; later tools wait lower still.
+inline constexpr engine::Vec2 belowPanel{376.8f, -300};
+inline constexpr engine::Vec2 lowPanel{469.2f, -500};
+/// Tools in use wait off to the right until they are taken.
+inline constexpr engine::Vec2 offRight{2000, -300};
+/// The shoulder's marks share a tag; nothing looks them up by it.
+inline constexpr int markTag = 1;
+/// The pop-ups (clock, bone, stickers) draw over the shoulder, the hints over the pop-ups.
+inline constexpr int popupOrder = 100;
+inline constexpr int hintOrder = 700;
 
 /// The tool panel's spot where a due thumbnail waits.
 inline constexpr engine::Vec2 panelSpot{376.8f, 73.9f};
@@ -32,6 +50,12 @@ inline constexpr float thumbDrop = 500;
 /// the probe, this far from the applicator.
 inline constexpr engine::Vec2 applicatorGrip{0, 50};
 inline constexpr engine::Vec2 loadedTip{80, 20};
+
+/// `sprite`, hidden: built to wait unseen for its step.
+engine::Sprite* hidden(engine::Sprite* sprite);
+/// Adds `bar` to `parent` at the design point `at`, at the design scale.
+engine::ProgressBar* addBar(engine::Node& parent, std::unique_ptr<engine::ProgressBar> bar, engine::Vec2 at,
+                            const DesignUnits& u);
 
 /// Down by `by` in 0.8 s, speeding away: a used thumbnail leaving the panel.
 engine::Action sinkAway(float by = thumbDrop);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
+#include "scenes/common/progress_bar.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/panel_moves.h"
 #include "scenes/shoulder/shoulder_surgery.h"
@@ -81,6 +83,53 @@ std::vector<steps::Cue> stickersGrow(Shoulder_surgery& s) {
 }
 
 }  // namespace
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using shoulder::addBar;
+using shoulder::hidden;
+using shoulder::lowPanel;
+using shoulder::popupOrder;
+
+constexpr Vec2 plasterHalf1Place{379.2f, 668.8f};
+constexpr Vec2 plasterHalf2Place{379.2f, 649.0f};
+constexpr std::array stickerThumbPlaces{Vec2{182.4f, 63.1f}, Vec2{296.4f, 75.7f}, Vec2{405.6f, 74.8f},
+                                        Vec2{499.2f, 64.0f}, Vec2{582.0f, 50.5f}};
+constexpr std::array stickerSpotPlaces{Vec2{447.6f, 827.5f}, Vec2{502.8f, 779.7f}, Vec2{553.2f, 730.1f},
+                                       Vec2{592.8f, 655.3f}, Vec2{598.8f, 539.0f}, Vec2{306.0f, 785.1f},
+                                       Vec2{266.4f, 694.1f}, Vec2{252.0f, 594.0f}, Vec2{256.8f, 531.8f},
+                                       Vec2{152.4f, 720.2f}, Vec2{108.0f, 614.8f}, Vec2{135.6f, 513.8f},
+                                       Vec2{429.6f, 526.4f}};
+constexpr Vec2 stickerDonePlace{680.4f, 203.7f};
+
+}  // namespace
+
+void Shoulder_surgery::buildPlasterHalves() {
+    plasterHalf1 = addBar(*this, makeLineReveal("youse_plaster_1.png", true), plasterHalf1Place, units);
+    plasterHalf2 = addBar(*this, makeLineReveal("youse_plaster_2.png"), plasterHalf2Place, units);
+}
+
+void Shoulder_surgery::buildPlasterStickersAndCalendar() {
+    const DesignUnits& u = units;
+    plasterThumb = addSprite(*this, "plaster_thumb.png", lowPanel, design(), u);
+    plasterInUse = addSprite(*this, "plaster_icon_youse.png", lowPanel, design(), u);
+    for (int k = 1; k <= 5; ++k) {
+        engine::Sprite* sticker =
+            addSprite(*this, numbered("sticker_%d.png", k), stickerThumbPlaces[k - 1], design(), u);
+        sticker->setScale(0);
+        stickerThumbs[k - 1] = sticker;
+    }
+    for (std::size_t i = 0; i < stickerSpots.size(); ++i) {
+        stickerSpots[i] = hidden(addSprite(*this, "final1.png", stickerSpotPlaces[i], design(), u));
+        stickerSpots[i]->setColor({0, 0, 255});
+    }
+    stickerDoneButton =
+        hidden(addSprite(*this, "next_buttonqox.png", {stickerDonePlace}, design(), u, popupOrder));
+    stickerLayer = addChild(engine::make<engine::Layer>(), popupOrder);
+    stickerLayer->setScale(u.scale());
+    calendar.build(*this, {}, u);
+}
 
 shoulder::Rows shoulder::plasterAndStickers(Shoulder_surgery& s) {
     using H = Shoulder_surgery;

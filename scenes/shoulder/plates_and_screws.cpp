@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/panel_moves.h"
@@ -99,6 +100,46 @@ void screwsFall(Shoulder_surgery& s) {
 }
 
 }  // namespace
+
+// --- its nodes, in the bone pop-up ------------------------------------------------------------------
+namespace {
+
+using shoulder::hidden;
+
+constexpr std::array plateMarkPlaces{Vec2{336.0f, 472.3f}, Vec2{460.8f, 524.6f}};
+constexpr std::array plateThumbPlaces{Vec2{336.0f, -500}, Vec2{460.8f, -500}};
+constexpr std::array holePlaces{Vec2{328.8f, 494.8f}, Vec2{340.8f, 474.1f}, Vec2{464.4f, 546.2f},
+                                Vec2{458.4f, 518.2f}};
+constexpr std::array screwPlaces{Vec2{332.4f, 1200}, Vec2{340.8f, 1200}, Vec2{464.4f, 1200},
+                                 Vec2{461.4f, 1200}};
+constexpr std::array driverPlaces{Vec2{348.0f, 604.8f}, Vec2{357.6f, 587.7f}, Vec2{482.4f, 656.2f},
+                                  Vec2{481.2f, 628.3f}};
+
+}  // namespace
+
+void Shoulder_surgery::buildPlatesAndScrews() {
+    const DesignUnits& u = units;
+    engine::Layer& pop = *bonePopup;
+    for (std::size_t i = 0; i < plateMarks.size(); ++i) {
+        plateMarks[i] =
+            hidden(addSprite(pop, "ZIW_bone_joint_plate_indicator_1.png", plateMarkPlaces[i], design(), u));
+    }
+    for (int k = 1; k <= 2; ++k) {
+        plateThumbs[k - 1] = addSprite(pop, numbered("bone_joint_plate_thumb_%d.png", k),
+                                       plateThumbPlaces[k - 1], design(), u);
+    }
+    for (std::size_t i = 0; i < holeMarks.size(); ++i) {
+        holeMarks[i] = hidden(addSprite(pop, "injection_indicator.png", holePlaces[i], design(), u));
+    }
+    for (std::size_t i = 0; i < screws.size(); ++i)
+        screws[i] = addSprite(pop, "scru_1.png", screwPlaces[i], design(), u);
+    spareScrew = addSprite(pop, "scru_1.png", {driverAway}, design(), u);
+    driverThumb = addSprite(pop, "Driver_thumb.png", {driverAway}, design(), u);
+    for (std::size_t i = 0; i < driverAtHole.size(); ++i) {
+        driverAtHole[i] = hidden(addSprite(pop, "Driver_youse.png", driverPlaces[i], design(), u));
+    }
+    driverInUse = addSprite(pop, "Driver_youse.png", {driverAway}, design(), u);
+}
 
 shoulder::Rows shoulder::platesAndScrews(Shoulder_surgery& s) {
     using H = Shoulder_surgery;

@@ -3,6 +3,7 @@
 // the next button, which leads to the level-end screen.
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/line_stroke.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
@@ -29,13 +30,47 @@ constexpr engine::Seconds snip = 0.2s;
 constexpr engine::Seconds cottonFlies = 1s;
 
 constexpr Vec2 nextButtonPlace{67.2f, 718.4f};
-constexpr Vec2 screenMiddle{384, 512};
+using shoulder::screenMiddle;
 constexpr float halfTurn = 50;
 constexpr engine::Seconds turning = 0.5s;
 constexpr float fallDepth = 1200;
 using shoulder::departure;
 
 }  // namespace
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using shoulder::hidden;
+
+constexpr Vec2 scissorsWait{367.2f, -300};
+constexpr int cottonOrder = 9;
+constexpr Vec2 cottonAtBlades{217, 175};
+constexpr std::array cutHalfPlaces{Vec2{207.6f, 661.6f}, Vec2{496.8f, 708.5f}};
+constexpr int cutHalfOrder = 900;
+
+}  // namespace
+
+void Shoulder_surgery::buildScissors() {
+    const DesignUnits& u = units;
+    scissorsPanel = addSprite(*this, "panal_scisser.png", {scissorsWait}, design(), u);
+    scissorsInUse = hidden(addSprite(*this, "scissor_01.png", {scissorsWait}, design(), u));
+    cottonParticles = scissorsInUse->addChild(
+        engine::make<engine::ParticleSystem>("JOQ_4_White_Cotton_Particle.plist"), cottonOrder);
+    cottonParticles->setPosition(cottonAtBlades);
+    cottonParticles->setDuration(-1);
+    cottonParticles->setStartColor({1, 1, 1, 1});
+    cottonParticles->setEndColor({1, 1, 1, 1});
+    // Shown only while the scissors cut.
+    cottonParticles->setVisible(false);
+}
+
+void Shoulder_surgery::buildCutHalves() {
+    for (int k = 1; k <= 2; ++k) {
+        plasterCutHalves[k - 1] = hidden(addSprite(*this, numbered("final_plaster_cut_%d.png", k),
+                                                   cutHalfPlaces[k - 1], design(), units, cutHalfOrder));
+    }
+}
 
 shoulder::Rows shoulder::scissorsAndFinale(Shoulder_surgery& s) {
     using H = Shoulder_surgery;

@@ -33,13 +33,7 @@ bool Shoulder_surgery::init() {
     startTreatmentScene(*this, false);
     setTag(sceneTag);
 
-    buildBody();
-    buildPanelAndXray();
-    buildClockAndIncisionTools();
-    buildBonePopup();
-    buildLaterTools();
-    buildCalendar();
-    buildFinaleAndButtons();
+    buildStage();
     table = shoulder::table(*this);
     listen();
 

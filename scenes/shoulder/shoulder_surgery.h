@@ -6,9 +6,10 @@
 // Everything the treatment will show is built at creation, hidden, parked or at scale 0, and is
 // never removed. Series are arrays whose entry 0 is the item the treatment calls 1.
 //
-// One file holds one stretch of the treatment: its rows (pick-ups, drags, fly-backs, step ends)
-// and the handlers they name, which are declared below; step_machine.cpp joins the stretches'
-// rows into the level's table. `tool_come` and `HandIndicator` (arrivals.cpp) know every step.
+// One file holds one stretch of the treatment: its nodes and their places, its rows (pick-ups,
+// drags, fly-backs, step ends, arrivals, hints) and the handlers they name, which are declared
+// below; stage.cpp builds the stretches' nodes in drawing order, and step_machine.cpp joins their
+// rows into the level's table. `tool_come` and `HandIndicator` (arrivals.cpp) run its rows.
 
 #include <array>
 #include <cstdint>
@@ -481,14 +482,28 @@ public:
     void levelFinale();
 
 private:
-    // One stretch of the set-up each, in the order the creation runs them (stage.cpp).
-    void buildBody();
-    void buildPanelAndXray();
-    void buildClockAndIncisionTools();
-    void buildBonePopup();
-    void buildLaterTools();
-    void buildCalendar();
-    void buildFinaleAndButtons();
+    // The node tree in drawing order (stage.cpp), which calls each stretch's part of it. A part
+    // is written in its stretch's file, beside the places it uses, and builds its nodes in the
+    // order they are drawn; the parts are named here in the order the tree calls them.
+    void buildStage();
+    void buildGelCoat();                     // gel_and_clock.cpp
+    void buildOpenersAndLines();             // marker_and_openers.cpp
+    void buildBloodSpots();                  // cotton_stitch_cream.cpp
+    void buildRedPoints();                   // examination.cpp
+    void buildStitchMarks();                 // cotton_stitch_cream.cpp
+    void buildPlasterHalves();               // plaster_and_stickers.cpp
+    void buildHammer();                      // examination.cpp
+    void buildXray();                        // examination.cpp
+    void buildJoystickAndInjection();        // examination.cpp
+    void buildGelAndClock();                 // gel_and_clock.cpp
+    void buildIncisionTools();               // marker_and_openers.cpp
+    void buildBonePopup();                   // bone_popup.cpp
+    void buildPlatesAndScrews();             // plates_and_screws.cpp
+    void buildCottonStitchCreamTools();      // cotton_stitch_cream.cpp
+    void buildPlasterStickersAndCalendar();  // plaster_and_stickers.cpp
+    void buildScissors();                    // scissors_and_finale.cpp
+    void buildInjectionRing();               // examination.cpp
+    void buildCutHalves();                   // scissors_and_finale.cpp
     void listen();
 
     // The corner buttons, tested first on every touch; the touch goes on to the step after them.
