@@ -174,7 +174,8 @@ TEST_F(ToolJobsTest, ScissorsSnipAtEveryStopOfTheirStroke) {
 
 TEST_F(ToolJobsTest, AStrokeSilencedAtItsEndStopsEverySoundBeforeTheWayHome) {
     const std::uint32_t loop = h.director().audio().play("Pen.mp3", true);
-    game::strokeLine(*s->tool, nullptr, {.from = {400, 700}, .to = {400, 400}, .silencedAtEnd = true}, away);
+    game::strokeLine(std::span(&s->tool, 1), nullptr,
+                     {.from = {400, 700}, .to = {400, 400}, .silencedAtEnd = true}, away);
     h.wait(0.9);
     EXPECT_TRUE(h.sounding(loop));
     h.wait(0.2);

@@ -120,7 +120,7 @@ bool drawLine(L& s, Vec2 p, const LineCut& cut) {
         s.markLine->setMidpoint({1, 0});
         s.markLine->run(engine::progressTo(lineTime, 0));
     }
-    strokeLine(*s.toolInUse, marking ? s.markLine : s.cutLine,
+    strokeLine(std::span(&s.toolInUse, 1), marking ? s.markLine : s.cutLine,
                {.from = at(s, cut.start),
                 .to = at(s, cut.end),
                 .along = lineTime,
@@ -273,7 +273,7 @@ bool LegSurgery::cutBone(Vec2 p) {
     for (std::size_t i = 0; i < through.size(); ++i) through[i] = at(*this, b.strokes[i + 1]);
     std::function<void()> atHome;
     if (pass == 1) atHome = [this] { stepCode = code(Step::BoneCutter); };
-    strokeLine(*toolInUse, nullptr,
+    strokeLine(std::span(&toolInUse, 1), nullptr,
                {.from = at(*this, b.strokes.front()),
                 .to = at(*this, b.strokes.back()),
                 .through = through,
