@@ -86,11 +86,24 @@ RubJob bloodJob(Back_Surgery& s) {
             .tip = *s.cottonProbe,
             .tipOffset = cottonTip,
             .items = s.bloodSpots,
-            .pointers = s.spotPointers,
-            .cleared = bloodCleared,
-            .wipe = bloodWipe,
+            .step = wipeClean(bloodWipe),
+            .bar = *s.bloodBar,
             .loop = s.cottonLoop,
-            .bar = *s.bloodBar};
+            .pointers = s.spotPointers,
+            .cleared = bloodCleared};
+}
+
+// The zone counts the job down in its opacity, one a counted move, and the first coat thickens.
+RubJob gelJob(Back_Surgery& s) {
+    return {
+        .frames = std::span<engine::Sprite* const>(&s.gelTube, 1),
+        .tip = *s.gelProbe,
+        .tipOffset = gelTip,
+        .items = std::span<engine::Sprite* const>(&s.gelZone, 1),
+        .step = wipeClean(1),
+        .bar = *s.gelBar,
+        .loop = s.gelLoop,
+        .onRub = [&s](std::size_t) { s.gelLayers[0]->setOpacity(s.gelLayers[0]->opacity() + gelCoatRise); }};
 }
 
 TimingGame firstTiming(Back_Surgery& s) {
@@ -204,14 +217,7 @@ bool Back_Surgery::injectAnaesthesia(Vec2 p) {
 }
 
 bool Back_Surgery::rubGel(Vec2 p) {
-    followFinger(std::span<engine::Sprite* const>(&gelTube, 1), *gelProbe, p, units.at(gelTip.x, gelTip.y));
-    // The zone counts the job down in its opacity, one a counted move.
-    if (touches(*gelProbe, *gelZone) && gelZone->opacity() >= restingOpacity) {
-        gelZone->setOpacity(gelZone->opacity() - 1);
-        gelLayers[0]->setOpacity(gelLayers[0]->opacity() + gelCoatRise);
-        addRub(*gelBar);
-        engine::Director::get().audio().resume(gelLoop);
-    }
+    rub(gelJob(*this), p, units);
     if (gelBar->percentage() >= secondCoatAt) {
         gelLayers[0]->setOpacity(0);
         gelLayers[1]->setOpacity(255);
@@ -289,10 +295,7 @@ bool Back_Surgery::rubBlood(Vec2 p) {
 
 bool Back_Surgery::checkBlood(Vec2) {
     const RubJob job = bloodJob(*this);
-    if (engine::ParticleSystem* burst = clearRubbedItems(*this, job, units, [this] { rendomsound(); })) {
-        burstSlot = burst;
-    }
-    if (!barFilled(*bloodBar)) return false;
+    if (!back::checkRubbed(*this, job)) return false;
     stepCode = code(BackStep::CottonDone);
     endRub(job);
     cottonUse->run(engine::sequence(engine::moveTo(1s, toolHome), engine::hide()));

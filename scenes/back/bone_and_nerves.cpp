@@ -132,14 +132,21 @@ bool Back_Surgery::openBoneMaking(Vec2 p) {
 }
 
 bool Back_Surgery::makeBone(Vec2 p) {
-    followFinger(boneMachineUse, *boneMachineProbe, p, units.at(machineTip.x, machineTip.y));
-    // The pop-up is open at full size: its places are the layer's.
-    if (!touches(*boneMachineProbe, *artificialBone) || artificialBone->opacity() > boneGrowsUntil)
-        return false;
-    artificialBone->setOpacity(artificialBone->opacity() + 1);
-    artificialBonePart->setOpacity(artificialBonePart->opacity() - 1);
-    boneMark->setOpacity(boneMark->opacity() - 1);
-    addRub(*boneMachineBar);
+    // The pop-up is open at full size: its places are the layer's. The new bone grows as the
+    // part and the mark under it fade; the machine's loop is its own.
+    rub({.frames = boneMachineUse,
+         .tip = *boneMachineProbe,
+         .tipOffset = machineTip,
+         .items = std::span<engine::Sprite* const>(&artificialBone, 1),
+         .step = {.by = 1, .until = boneGrowsUntil},
+         .bar = *boneMachineBar,
+         .sound = RubSound::Quiet,
+         .onRub =
+             [this](std::size_t) {
+                 artificialBonePart->setOpacity(artificialBonePart->opacity() - 1);
+                 boneMark->setOpacity(boneMark->opacity() - 1);
+             }},
+        p, units);
     return false;
 }
 

@@ -56,16 +56,21 @@ void laserLetGo(Back_Surgery& s) {
 
 void laserPicked(Back_Surgery& s) { s.laserLine->setVisible(true); }
 
-// The dots' burns: every dot the probe meets loses a little, and the bar gains a burn.
-void burnDots(Back_Surgery& s) {
-    bool burnt = false;
-    for (engine::Sprite* dot : s.laserDots) {
-        if (dot->opacity() < restingOpacity || !touches(*s.laserProbe, *dot)) continue;
-        dot->setOpacity(static_cast<int>(static_cast<float>(dot->opacity()) - burnStep));
-        addRub(*s.laserBar);
-        burnt = true;
-    }
-    if (burnt) engine::Director::get().audio().resume(s.laserLoop);
+// Every dot the probe meets is burnt a little, and the bar gains a burn; each bursts where it
+// lies in the pop-up, on the layer at the same place.
+constexpr std::array<Cleared, 4> dotBursts{
+    {{0, dotPlaces[0]}, {1, dotPlaces[1]}, {2, dotPlaces[2]}, {3, dotPlaces[3]}}};
+
+RubJob burnJob(Back_Surgery& s) {
+    return {.tip = *s.laserProbe,
+            .items = s.laserDots,
+            .step = wipeClean(burnStep),
+            .bar = *s.laserBar,
+            .loop = s.laserLoop,
+            .pointers = s.dotPointers,
+            .cleared = dotBursts,
+            .burstScale = dotBurstScale,
+            .endParksAt = at(s, parked)};
 }
 
 }  // namespace
@@ -128,29 +133,16 @@ bool Back_Surgery::aimLaser(Vec2 p) {
         laserLine->setPosition(p + units.at(beamRight.x, beamRight.y));
         laserProbe->setPosition(p + units.at(tipRight.x, tipRight.y));
     }
-    burnDots(*this);
+    rubWhereItIs(burnJob(*this));
     return false;
 }
 
 bool Back_Surgery::checkDots(Vec2) {
-    for (std::size_t i = 0; i < laserDots.size(); ++i) {
-        engine::Sprite& dot = *laserDots[i];
-        if (!rubbedClean(dot)) continue;
-        // The dots lie in the pop-up; their bursts go on the layer at the same place.
-        burstSlot = clearRubbed(
-            *this, dot, *dotPointers[i], units.at(dotPlaces[i].x, dotPlaces[i].y), [this] { rendomsound(); },
-            dotBurstScale);
-    }
-    if (!barFilled(*laserBar)) return false;
-    for (engine::Sprite* pointer : dotPointers) {
-        pointer->setVisible(false);
-        pointer->stopAllActions();
-        park(*pointer, at(*this, parked));
-    }
-    for (engine::Sprite* dot : laserDots) dot->setOpacity(0);
+    const RubJob job = burnJob(*this);
+    if (!back::checkRubbed(*this, job)) return false;
+    hidePointers(job);
     stepCode = code(BackStep::LaserDone);
-    engine::Director::get().audio().stop(laserLoop);
-    laserProbe->setPosition(at(*this, parked));
+    endRub(job);
     laserTool->setFlippedX(false);
     laserTool->setAnchor(leftAnchor);
     laserTool->run(

@@ -142,11 +142,12 @@ bool Back_Surgery::massage(Vec2 p) {
     if (hand.x <= handLeftmost * u.fx) hand.x = handLeftSet * u.fx;
     if (hand.x >= handRightmost * u.fx) hand.x = handRightSet * u.fx;
     massageHand->setPosition(hand);
-    if (touches(*massageProbe, *massageZone) && massageZone->opacity() >= restingOpacity) {
-        massageZone->setOpacity(massageZone->opacity() - 1);
-        addRub(*massageBar);
-        engine::Director::get().audio().resume(massageLoop);
-    }
+    // The zone counts the massage down in its opacity, one a counted move.
+    rubWhereItIs({.tip = *massageProbe,
+                  .items = std::span<engine::Sprite* const>(&massageZone, 1),
+                  .step = wipeClean(1),
+                  .bar = *massageBar,
+                  .loop = massageLoop});
     return false;
 }
 

@@ -1,4 +1,5 @@
-// The back surgery's table: its stretches in playing order, and the back's own way of writing a tool.
+// The back surgery's table: its stretches in playing order, the back's own way of writing a tool, and
+// its rubbing check.
 
 #include <utility>
 
@@ -42,6 +43,11 @@ void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine
 void parkRing(engine::Sprite& ring) {
     park(ring, parked);
     ring.setVisible(false);
+}
+
+bool checkRubbed(Back_Surgery& s, const RubJob& job) {
+    return rubChecked(
+        s, job, s.units, [scene = &s] { scene->rendomsound(); }, s.burstSlot);
 }
 
 }  // namespace game::back

@@ -72,13 +72,12 @@ engine::Action riseOntoPanel(engine::Seconds wait, float fy) {
 RubJob dustJob(Back_Surgery& s) {
     return {.frames = std::span<engine::Sprite* const>(&s.tissueUse, 1),
             .tip = *s.tissueProbe,
-            .tipOffset = {0, 0},
             .items = s.dustSpots,
+            .step = wipeClean(dustWipe),
+            .bar = *s.dustBar,
+            .loop = s.towelLoop,
             .pointers = s.dustPointers,
             .cleared = dustCleared,
-            .wipe = dustWipe,
-            .loop = s.towelLoop,
-            .bar = *s.dustBar,
             .burstScale = dustBurstScale};
 }
 
@@ -165,10 +164,7 @@ bool Back_Surgery::rubDust(Vec2 p) {
 
 bool Back_Surgery::checkDust(Vec2) {
     const RubJob job = dustJob(*this);
-    if (engine::ParticleSystem* burst = clearRubbedItems(*this, job, units, [this] { rendomsound(); })) {
-        burstSlot = burst;
-    }
-    if (!barFilled(*dustBar)) return false;
+    if (!back::checkRubbed(*this, job)) return false;
     stepCode = code(BackStep::DustDone);
     endRub(job);
     tissueUse->run(engine::sequence(engine::moveTo(1s, toolHome), engine::hide()));

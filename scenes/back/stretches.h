@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scenes/back/back_surgery.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/step_kit.h"
 
 namespace game::back {
@@ -69,5 +70,8 @@ void tool(Rows& r, const ToolRow& row);
 void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait);
 /// Parks a ring that is done and hides it.
 void parkRing(engine::Sprite& ring);
+/// A rubbing job's check after each move (`rubChecked`, with a praise voice after each burst and
+/// the last burst the scene's): true once its bar is full.
+bool checkRubbed(Back_Surgery& s, const RubJob& job);
 
 }  // namespace game::back

@@ -16,18 +16,6 @@ constexpr float doneBar = 99;
 
 }  // namespace
 
-int rubItems(const engine::Node& tip, std::span<engine::Sprite* const> items, float step,
-             engine::ProgressBar& bar) {
-    int rubs = 0;
-    for (engine::Sprite* item : items) {
-        if (item->opacity() < restingOpacity || !touches(tip, *item)) continue;
-        item->setOpacity(static_cast<int>(static_cast<float>(item->opacity()) - step));
-        addRub(bar);
-        ++rubs;
-    }
-    return rubs;
-}
-
 void addRub(engine::ProgressBar& bar) {
     // A sum of 245 shares falls short of 100 by a hair in some precisions; half a share of slack
     // lets the last rub fill the bar all the same.
@@ -53,7 +41,7 @@ bool rubOnce(engine::Node& item, RubStep step) {
     const int opacity = item.opacity();
     const bool past = step.by < 0 ? opacity < step.until : opacity > step.until;
     if (past) return true;
-    item.setOpacity(opacity + step.by);
+    item.setOpacity(static_cast<int>(static_cast<float>(opacity) + step.by));
     return false;
 }
 
@@ -72,12 +60,46 @@ bool barFilled(engine::ProgressBar& bar) {
     return true;
 }
 
-int rub(const RubJob& job, engine::Vec2 finger, const DesignUnits& u) {
-    followFinger(job.frames, job.tip, finger, u.at(job.tipOffset.x, job.tipOffset.y));
-    const int rubs = rubItems(job.tip, job.items, job.wipe, job.bar);
-    if (job.reddens != nullptr) job.reddens->setOpacity(job.reddens->opacity() + rubs);
-    if (rubs > 0) engine::Director::get().audio().resume(job.loop);
-    return rubs;
+RubMove rubWhereItIs(const RubJob& job) {
+    auto& audio = engine::Director::get().audio();
+    RubMove move;
+    for (std::size_t k = 0; k < job.items.size(); ++k) {
+        engine::Sprite& item = *job.items[k];
+        if (!touches(job.tip, item)) continue;
+        if (job.sound == RubSound::OnEveryItem) audio.resume(job.loop);
+        if (job.takes && !job.takes(item)) continue;
+        if (job.gainsOnTouch) raiseBar(job.bar, job.share);
+        if (job.sound == RubSound::OnItemsTaking) audio.resume(job.loop);
+        if (job.sound == RubSound::StartsOnAnItem && startRubLoop(*job.marker, *job.keep, job.loopFile) &&
+            job.firstRubOnlySounds)
+            continue;
+        if (rubOnce(item, job.step)) {
+            ++move.worn;
+            if (job.worn && !job.worn(k)) {
+                move.cutShort = k + 1 < job.items.size();
+                break;
+            }
+            continue;
+        }
+        if (!job.gainsOnTouch) {
+            if (job.share == 0) {
+                addRub(job.bar);
+            } else {
+                raiseBar(job.bar, job.share);
+            }
+        }
+        ++move.rubs;
+        if (job.onRub) job.onRub(k);
+    }
+    if (job.reddens != nullptr) job.reddens->setOpacity(job.reddens->opacity() + move.rubs);
+    if (job.sound == RubSound::AfterARub && move.rubs > 0) audio.resume(job.loop);
+    return move;
+}
+
+RubMove rub(const RubJob& job, engine::Vec2 finger, const DesignUnits& u) {
+    if (!job.frames.empty())
+        followFinger(job.frames, job.tip, finger, u.at(job.tipOffset.x, job.tipOffset.y));
+    return rubWhereItIs(job);
 }
 
 engine::ParticleSystem* clearRubbedItems(engine::Node& layer, const RubJob& job, const DesignUnits& u,
@@ -92,8 +114,22 @@ engine::ParticleSystem* clearRubbedItems(engine::Node& layer, const RubJob& job,
     return last;
 }
 
+bool rubChecked(engine::Node& layer, const RubJob& job, const DesignUnits& u,
+                const std::function<void()>& praise, engine::ParticleSystem*& lastBurst) {
+    if (engine::ParticleSystem* burst = clearRubbedItems(layer, job, u, praise)) lastBurst = burst;
+    return barFilled(job.bar);
+}
+
+void hidePointers(const RubJob& job) {
+    for (engine::Sprite* pointer : job.pointers) {
+        pointer->stopAllActions();
+        pointer->setVisible(false);
+        park(*pointer, job.endParksAt);
+    }
+}
+
 void putDown(const RubJob& job) {
-    park(job.tip, parked);
+    park(job.tip, job.endParksAt);
     engine::Director::get().audio().stop(job.loop);
 }
 

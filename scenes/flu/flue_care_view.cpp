@@ -177,10 +177,22 @@ void FlueCareVIew::rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 of
     tool.setPosition(p);
 }
 
-bool FlueCareVIew::rubItem(engine::Sprite& item, int step, float percent) {
-    if (rubOnce(item, {.by = -step, .until = flu::RubbedAway})) return false;
-    raiseBar(*progressFill, percent);
-    return true;
+RubJob FlueCareVIew::cleaningRub(std::span<engine::Sprite* const> items,
+                                 std::span<engine::Sprite* const> rings, int step, float percent,
+                                 std::uint32_t loop) {
+    return {.tip = *tipProbe,
+            .items = items,
+            .step = {.by = static_cast<float>(-step), .until = flu::RubbedAway},
+            .takes = [](const engine::Sprite& item) { return item.rotation() == flu::Pending; },
+            .bar = *progressFill,
+            .share = percent,
+            .sound = RubSound::OnItemsTaking,
+            .loop = loop,
+            .worn =
+                [this, items, rings, loop](std::size_t k) {
+                    clearItem(*items[k], rings[k], loop);
+                    return true;
+                }};
 }
 
 void FlueCareVIew::clearItem(engine::Sprite& item, engine::Sprite* ring, std::uint32_t loop) {
@@ -195,21 +207,14 @@ void FlueCareVIew::clearItem(engine::Sprite& item, engine::Sprite* ring, std::ui
 int FlueCareVIew::rubPending(std::span<engine::Sprite* const> items, std::span<engine::Sprite* const> rings,
                              int step, float percent, engine::Node& dust, std::uint32_t loop,
                              engine::Sprite& tool, flu::RubLooks looks) {
-    int cleared = 0;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        engine::Sprite& item = *items[k];
-        if (!overlaps(*tipProbe, item) || item.rotation() != flu::Pending) continue;
-        engine::Director::get().audio().resume(loop);
-        if (rubItem(item, step, percent)) {
-            if (looks.dustShows) dust.setVisible(true);
-            continue;
-        }
+    RubJob job = cleaningRub(items, rings, step, percent, loop);
+    if (looks.dustShows) job.onRub = [&dust](std::size_t) { dust.setVisible(true); };
+    job.worn = [clear = std::move(job.worn), &dust, &tool, looks](std::size_t k) {
         dust.setVisible(false);
         if (looks.clearing) tool.setPicture(looks.clearing);
-        clearItem(item, rings[k], loop);
-        cleared += 1;
-    }
-    return cleared;
+        return clear(k);
+    };
+    return rubWhereItIs(job).worn;
 }
 
 void FlueCareVIew::endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop) {

@@ -25,6 +25,7 @@
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "scenes/common/panel_stage.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/step_kit.h"
 #include "shell/design_units.h"
 
@@ -184,16 +185,18 @@ public:
     /// the finger at `p`.
     void rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 offset, float k,
                  engine::Node* dust = nullptr, engine::Vec2 dustOffset = {});
-    /// One rub on `item`, the common rub with the flu's step: until it is worn away its opacity
-    /// drops by `step` and the bar gains `percent`; false once it is, when the caller clears it.
-    bool rubItem(engine::Sprite& item, int step, float percent);
+    /// A cleaning tool's rubbing job on `items`, ring k belonging to item k: the tip probe rubs
+    /// each item still pending, `step` off its opacity and `percent` onto the bar a rub, with
+    /// `loop` waking at each; an item worn away is cleared (`clearItem`). The move's `worn`
+    /// counts the items cleared.
+    RubJob cleaningRub(std::span<engine::Sprite* const> items, std::span<engine::Sprite* const> rings,
+                       int step, float percent, std::uint32_t loop);
     /// An item rubbed clean: its loop paused, rotation "cleared", the step-done burst on it, its
     /// ring hidden and a praise voice.
     void clearItem(engine::Sprite& item, engine::Sprite* ring, std::uint32_t loop);
-    /// One move of a cleaning tool over items that react only while pending: each pending item the
-    /// probe meets wakes `loop` and wears down (with `dust` showing, when `looks` says so), or,
-    /// worn out, hides the dust and is cleared. Items already done are passed over in silence.
-    /// Returns the items cleared. Ring k belongs to item k.
+    /// One move of a cleaning tool with dust: the cleaning job, with `dust` showing while an item
+    /// wears down (when `looks` says so), and the dust hiding and the tool taking its clearing
+    /// picture as an item is cleared. Returns the items cleared.
     int rubPending(std::span<engine::Sprite* const> items, std::span<engine::Sprite* const> rings, int step,
                    float percent, engine::Node& dust, std::uint32_t loop, engine::Sprite& tool,
                    flu::RubLooks looks = {});

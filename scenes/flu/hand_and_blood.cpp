@@ -65,16 +65,16 @@ bool FlueCareVIew::pickScissorCotton(engine::Vec2 p) {
 
 bool FlueCareVIew::rubScissorCotton(engine::Vec2 p) {
     rubMove(*scissorCottonTool, p, cottonProbe, cottonProbeScale);
-    auto& audio = engine::Director::get().audio();
-    if (overlaps(*tipProbe, *handZone)) {
-        audio.resume(toolLoopId);
-        // The zone keeps its rotation: the job is counted, not marked.
-        if (!rubItem(*handZone, cottonStep, cottonPercent)) {
-            audio.pause(toolLoopId);
-            stepDone(handSpot);
-            ++handSpotsDone;
-        }
-    }
+    // The zone keeps its rotation: the job is counted, not marked.
+    RubJob wipe = cleaningRub(std::span(&handZone, 1), {}, cottonStep, cottonPercent, toolLoopId);
+    wipe.takes = {};
+    wipe.sound = RubSound::OnEveryItem;
+    wipe.worn = [this](std::size_t) {
+        engine::Director::get().audio().pause(toolLoopId);
+        stepDone(handSpot);
+        return true;
+    };
+    handSpotsDone += rubWhereItIs(wipe).worn;
     if (handSpotsDone != handSpotsTotal) return false;
     endRub(*scissorCottonTool, nullptr, toolLoopId);
     rubToolLeaves(

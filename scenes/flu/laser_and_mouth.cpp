@@ -38,16 +38,10 @@ bool FlueCareVIew::pickLaser(engine::Vec2 p) {
 
 bool FlueCareVIew::rubLaser(engine::Vec2 p) {
     rubMove(*laser, p, laserProbe, laserProbeScale);
-    auto& audio = engine::Director::get().audio();
-    for (std::size_t k = 0; k < laserMarks.size(); ++k) {
-        engine::Sprite& mark = *laserMarks[k];
-        if (!overlaps(*tipProbe, mark)) continue;
-        // The laser hums over any mark it meets, done or not.
-        audio.resume(secondLoopId);
-        if (mark.rotation() != flu::Pending || rubItem(mark, laserStep, laserPercent)) continue;
-        clearItem(mark, laserMarkRings[k], secondLoopId);
-        laserMarksCleared += 1;
-    }
+    RubJob burn = cleaningRub(laserMarks, laserMarkRings, laserStep, laserPercent, secondLoopId);
+    // The laser hums over any mark it meets, done or not.
+    burn.sound = RubSound::OnEveryItem;
+    laserMarksCleared += rubWhereItIs(burn).worn;
     if (laserMarksCleared != static_cast<int>(laserMarks.size())) return false;
     endRub(*laser, nullptr, secondLoopId);
     laserBeamGlow->setVisible(false);

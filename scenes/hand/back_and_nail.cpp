@@ -105,34 +105,38 @@ constexpr std::array<Cleared, 4> bloodCleared{{{0, {537.599f, 667.775f}},
                                                {3, {286.799f, 748.901f}}}};
 
 RubJob backDustJob(Hand_Surgery& s) {
-    return {std::span(&s.backTissueUse, 1),
-            *s.backTissueTip,
-            {0, 0},
-            s.backDustSpots,
-            s.backDustPointers,
-            dustCleared,
-            dustWear,
-            s.backTissueLoopId,
-            *s.backTissueBar};
+    return {.frames = std::span(&s.backTissueUse, 1),
+            .tip = *s.backTissueTip,
+            .items = s.backDustSpots,
+            .step = wipeClean(dustWear),
+            .bar = *s.backTissueBar,
+            .loop = s.backTissueLoopId,
+            .pointers = s.backDustPointers,
+            .cleared = dustCleared};
 }
 
 // The cotton reddens a little with each stain it wipes.
 RubJob backBloodJob(Hand_Surgery& s) {
-    return {s.backCottonUse, *s.backCottonTip, cottonTipOffset,    s.backBloodStains, s.backBloodPointers,
-            bloodCleared,    bloodWear,        s.backCottonLoopId, *s.backCottonBar,  s.backCottonUse[2]};
+    return {.frames = s.backCottonUse,
+            .tip = *s.backCottonTip,
+            .tipOffset = cottonTipOffset,
+            .items = s.backBloodStains,
+            .step = wipeClean(bloodWear),
+            .bar = *s.backCottonBar,
+            .loop = s.backCottonLoopId,
+            .reddens = s.backCottonUse[2],
+            .pointers = s.backBloodPointers,
+            .cleared = bloodCleared};
 }
 
 // The nail dirt has no cleared check: the bar ends it.
 RubJob nailDirtJob(Hand_Surgery& s) {
-    return {std::span(&s.dustTissueUse, 1),
-            *s.dustTissueTip,
-            {0, 0},
-            std::span(&s.nailDust, 1),
-            {},
-            {},
-            dirtWear,
-            s.nailDustLoopId,
-            *s.dustPatchBar};
+    return {.frames = std::span(&s.dustTissueUse, 1),
+            .tip = *s.dustTissueTip,
+            .items = std::span(&s.nailDust, 1),
+            .step = wipeClean(dirtWear),
+            .bar = *s.dustPatchBar,
+            .loop = s.nailDustLoopId};
 }
 
 void endBackDust(Hand_Surgery& s) {
@@ -350,37 +354,15 @@ bool Hand_Surgery::pluckBackGlass(Vec2 p) { return hand::pluckFirst(*this, p, ba
 
 bool Hand_Surgery::pluckBackStones(Vec2 p) { return hand::pluckFirst(*this, p, backStoneJob); }
 
-bool Hand_Surgery::rubBackDust(Vec2 p) {
-    rub(backDustJob(*this), p, units);
-    return false;
-}
-
-bool Hand_Surgery::rubBackBlood(Vec2 p) {
-    rub(backBloodJob(*this), p, units);
-    return false;
-}
-
-bool Hand_Surgery::rubNailDirt(Vec2 p) {
-    rub(nailDirtJob(*this), p, units);
-    return false;
-}
-
-bool Hand_Surgery::checkBackDust(Vec2) {
-    hand::checkRubbed(*this, backDustJob(*this));
-    if (barFilled(*backTissueBar)) endBackDust(*this);
-    return false;
-}
-
+bool Hand_Surgery::rubBackDust(Vec2 p) { return hand::rubbing(*this, backDustJob(*this), p); }
+bool Hand_Surgery::rubBackBlood(Vec2 p) { return hand::rubbing(*this, backBloodJob(*this), p); }
+bool Hand_Surgery::rubNailDirt(Vec2 p) { return hand::rubbing(*this, nailDirtJob(*this), p); }
+bool Hand_Surgery::checkBackDust(Vec2) { return hand::checkRubbed(*this, backDustJob(*this), endBackDust); }
 bool Hand_Surgery::checkBackBlood(Vec2) {
-    hand::checkRubbed(*this, backBloodJob(*this));
-    if (barFilled(*backCottonBar)) endBackBlood(*this);
-    return false;
+    return hand::checkRubbed(*this, backBloodJob(*this), endBackBlood);
 }
-
-bool Hand_Surgery::checkNailDirt(Vec2) {
-    if (barFilled(*dustPatchBar)) endNailDirt(*this);
-    return false;
-}
+// The nail dirt has no cleared items: only its bar is checked.
+bool Hand_Surgery::checkNailDirt(Vec2) { return hand::checkRubbed(*this, nailDirtJob(*this), endNailDirt); }
 
 bool Hand_Surgery::creamBackWounds(Vec2 p) { return hand::creamFirst(*this, p, backCreamJob(*this)); }
 

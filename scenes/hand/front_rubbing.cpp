@@ -56,33 +56,42 @@ constexpr std::array<Cleared, 4> creamBursts{{{0, {129.599f, 555.268f}},
                                               {3, {419.999f, 783.324f}}}};
 
 RubJob dustJob(Hand_Surgery& s) {
-    return {std::span(&s.tissueUse, 1),
-            *s.tissueTip,
-            tissueTip,
-            s.dustSpots,
-            s.dustPointers,
-            dustBursts,
-            dustWipe,
-            s.tissueLoopId,
-            *s.tissueBar};
+    return {.frames = std::span(&s.tissueUse, 1),
+            .tip = *s.tissueTip,
+            .tipOffset = tissueTip,
+            .items = s.dustSpots,
+            .step = wipeClean(dustWipe),
+            .bar = *s.tissueBar,
+            .loop = s.tissueLoopId,
+            .pointers = s.dustPointers,
+            .cleared = dustBursts};
 }
 
 // The cotton reddens a little with every rub.
 RubJob bloodJob(Hand_Surgery& s) {
-    return {s.cottonUse, *s.cottonTip, cottonTip,      s.bloodStains, s.bloodPointers,
-            bloodBursts, stainWipe,    s.cottonLoopId, *s.cottonBar,  s.cottonUse[2]};
+    return {.frames = s.cottonUse,
+            .tip = *s.cottonTip,
+            .tipOffset = cottonTip,
+            .items = s.bloodStains,
+            .step = wipeClean(stainWipe),
+            .bar = *s.cottonBar,
+            .loop = s.cottonLoopId,
+            .reddens = s.cottonUse[2],
+            .pointers = s.bloodPointers,
+            .cleared = bloodBursts};
 }
 
 RubJob creamJob(Hand_Surgery& s) {
-    return {std::span(&s.creamCottonUse, 1),
-            *s.creamCottonTip,
-            creamCottonTip,
-            s.creamBlobs,
-            s.creamRubPointers,
-            creamBursts,
-            stainWipe,
-            s.creamRubLoopId,
-            *s.creamRubBar};
+    return {.frames = std::span(&s.creamCottonUse, 1),
+            .tip = *s.creamCottonTip,
+            .tipOffset = creamCottonTip,
+            .items = s.creamBlobs,
+            .step = wipeClean(stainWipe),
+            .bar = *s.creamRubBar,
+            .loop = s.creamRubLoopId,
+            .pointers = s.creamRubPointers,
+            .cleared = creamBursts,
+            .endOpacity = restingOpacity};
 }
 
 constexpr Vec2 bloodHintStart{386.399f, 65.803f};
@@ -126,13 +135,8 @@ void endBlood(Hand_Surgery& s) {
 void endCream(Hand_Surgery& s) {
     const RubJob job = creamJob(s);
     s.stepCode = busy(Step::FrontCreamRub);
-    for (engine::Sprite* pointer : s.creamRubPointers) {
-        pointer->stopAllActions();
-        pointer->setVisible(false);
-        park(*pointer, parked);
-    }
-    for (engine::Sprite* blob : s.creamBlobs) blob->setOpacity(restingOpacity);
-    putDown(job);
+    hidePointers(job);
+    endRub(job);
     s.creamCottonUse->run(engine::sequence(flyHome(s.toolHome, glideHome), engine::hide()));
     s.creamCottonThumb->run(toolDeparture(1s, true));
     s.progressFrame->run(barOut());
@@ -198,47 +202,27 @@ hand::Rows hand::frontRubbing(Hand_Surgery& s) {
     return r;
 }
 
-bool Hand_Surgery::rubDust(Vec2 p) {
-    rub(dustJob(*this), p, units);
-    return false;
-}
-
-bool Hand_Surgery::rubBlood(Vec2 p) {
-    rub(bloodJob(*this), p, units);
-    return false;
-}
-
-bool Hand_Surgery::rubCream(Vec2 p) {
-    rub(creamJob(*this), p, units);
-    return false;
-}
-
-bool Hand_Surgery::checkDust(Vec2) {
-    hand::checkRubbed(*this, dustJob(*this));
-    if (barFilled(*tissueBar)) endDust(*this);
-    return false;
-}
-
-bool Hand_Surgery::checkBlood(Vec2) {
-    hand::checkRubbed(*this, bloodJob(*this));
-    if (barFilled(*cottonBar)) endBlood(*this);
-    return false;
-}
-
-bool Hand_Surgery::checkCream(Vec2) {
-    hand::checkRubbed(*this, creamJob(*this));
-    if (barFilled(*creamRubBar)) endCream(*this);
-    return false;
-}
+bool Hand_Surgery::rubDust(Vec2 p) { return hand::rubbing(*this, dustJob(*this), p); }
+bool Hand_Surgery::rubBlood(Vec2 p) { return hand::rubbing(*this, bloodJob(*this), p); }
+bool Hand_Surgery::rubCream(Vec2 p) { return hand::rubbing(*this, creamJob(*this), p); }
+bool Hand_Surgery::checkDust(Vec2) { return hand::checkRubbed(*this, dustJob(*this), endDust); }
+bool Hand_Surgery::checkBlood(Vec2) { return hand::checkRubbed(*this, bloodJob(*this), endBlood); }
+bool Hand_Surgery::checkCream(Vec2) { return hand::checkRubbed(*this, creamJob(*this), endCream); }
 
 bool Hand_Surgery::creamCuts(Vec2 p) { return hand::creamFirst(*this, p, creamTubeJob(*this)); }
 
-// --- the rubbing jobs' end, shared with the back of the hand and the nail -------------------
+// --- a rubbing job's drag and check, shared with the back of the hand and the nail -----------
 
-void hand::checkRubbed(Hand_Surgery& s, const RubJob& job) {
-    if (engine::ParticleSystem* burst =
-            clearRubbedItems(s, job, s.units, [scene = &s] { scene->rendomsound(); }))
-        s.burstParticle = burst;
+bool hand::rubbing(Hand_Surgery& s, const RubJob& job, Vec2 p) {
+    rub(job, p, s.units);
+    return false;
+}
+
+bool hand::checkRubbed(Hand_Surgery& s, const RubJob& job, void (*end)(Hand_Surgery&)) {
+    if (rubChecked(
+            s, job, s.units, [scene = &s] { scene->rendomsound(); }, s.burstParticle))
+        end(s);
+    return false;
 }
 
 // --- the cream tube's routine, shared with the back of the hand ------------------------------

@@ -23,9 +23,11 @@ inline constexpr engine::Vec2 laserBeamRest{188.399f, 107.268f};
 /// A band-aid's place on the panel, where its drag hint starts (design point).
 inline constexpr engine::Vec2 bandAidOnPanel{440.399f, 59.493f};
 
-/// Every checked item of a rubbing job rubbed clean bursts and goes with a praise voice; the last
-/// burst is the scene's.
-void checkRubbed(Hand_Surgery& s, const RubJob& job);
+/// A rubbing job's drag: the tool follows the finger and rubs; the walk goes on (false).
+bool rubbing(Hand_Surgery& s, const RubJob& job, engine::Vec2 p);
+/// A rubbing job's check after each move (`rubChecked`, with a praise voice after each burst and
+/// the last burst the scene's); once the bar is full `end` runs. The walk goes on (false).
+bool checkRubbed(Hand_Surgery& s, const RubJob& job, void (*end)(Hand_Surgery&));
 
 /// Parks a ring that is done and hides it.
 void parkRing(engine::Sprite& ring);

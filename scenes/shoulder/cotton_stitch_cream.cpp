@@ -139,29 +139,35 @@ shoulder::Rows shoulder::cottonStitchCream(Shoulder_surgery& s) {
 bool Shoulder_surgery::wipeBlood(engine::Vec2 p) {
     cottonInUse->setPosition(p + toolGrip);
     tipProbe->setPosition(p + cottonTip);
-    for (engine::Sprite* spot : bloodSpots) {
-        if (stepCode != code(S::CottonInHand)) return true;
-        if (!touches(*tipProbe, *spot)) continue;
-        // The loop sound starts with the first hit only: the thumbnail's loop says it plays.
-        startRubLoop(*cottonThumb, keepHidden(), "rubbing_soap.mp3");
-        if (!rubOnce(*spot, bleeding)) {
-            raiseBar(*progressBar, perWipe);
-            continue;
-        }
-        cutLine->setPercentage(full);
-        spot->setOpacity(wiped);
-        spot->setPosition(at(*this, parked));
-        const bool allWiped = std::all_of(bloodSpots.begin(), bloodSpots.end(),
-                                          [](const engine::Sprite* s) { return s->opacity() == wiped; });
-        if (!allWiped) continue;
-        progressBar->setPercentage(full);
-        stepCode = code(S::SpotsWiped);
-        after(*this, 0.6s, [this] {
-            stopSoundsNow();
-            setRandom_Soun();
-            toolCompleted(0);
-        });
-    }
+    // The loop sound starts with the first hit only: the thumbnail's loop says it plays. A spot
+    // past bleeding is wiped off; the last one ends the job, and the walk too if spots remain.
+    return rubWhereItIs({.tip = *tipProbe,
+                         .items = bloodSpots,
+                         .step = bleeding,
+                         .bar = *progressBar,
+                         .share = perWipe,
+                         .sound = RubSound::StartsOnAnItem,
+                         .marker = cottonThumb,
+                         .keep = keepHidden(),
+                         .loopFile = "rubbing_soap.mp3",
+                         .worn = [this](std::size_t k) { return spotWiped(*bloodSpots[k]); }})
+        .cutShort;
+}
+
+bool Shoulder_surgery::spotWiped(engine::Sprite& spot) {
+    cutLine->setPercentage(full);
+    spot.setOpacity(wiped);
+    spot.setPosition(at(*this, parked));
+    const bool allWiped = std::all_of(bloodSpots.begin(), bloodSpots.end(),
+                                      [](const engine::Sprite* s) { return s->opacity() == wiped; });
+    if (!allWiped) return true;
+    progressBar->setPercentage(full);
+    stepCode = code(S::SpotsWiped);
+    after(*this, 0.6s, [this] {
+        stopSoundsNow();
+        setRandom_Soun();
+        toolCompleted(0);
+    });
     return false;
 }
 
@@ -214,10 +220,25 @@ void Shoulder_surgery::stitchingDone() {
 
 bool Shoulder_surgery::spreadCream(engine::Vec2 p) {
     if (!applicatorMeets(*creamApplicator, *creamApplicatorLoaded, p, *stitchCreamLayer)) return false;
-    raiseBar(*progressBar, perSmear);
     // The applicator's own empty loop marks the rubbing sound as playing.
-    startRubLoop(*creamApplicator, engine::forever(engine::delay(0.1s)), "rubbing_cream.mp3");
-    if (!rubOnce(*stitchCreamLayer, smearing)) return true;
+    rubWhereItIs({.tip = *creamApplicatorLoaded,
+                  .items = std::span(&stitchCreamLayer, 1),
+                  .step = smearing,
+                  .bar = *progressBar,
+                  .share = perSmear,
+                  .gainsOnTouch = true,
+                  .sound = RubSound::StartsOnAnItem,
+                  .marker = creamApplicator,
+                  .keep = engine::forever(engine::delay(0.1s)),
+                  .loopFile = "rubbing_cream.mp3",
+                  .worn = [this](std::size_t) {
+                      creamCovers();
+                      return true;
+                  }});
+    return true;
+}
+
+void Shoulder_surgery::creamCovers() {
     stepCode = code(S::Creamed);
     for (engine::Sprite* pin : stitchPins) pin->setVisible(false);
     cutLine->setPercentage(0);
@@ -228,7 +249,6 @@ bool Shoulder_surgery::spreadCream(engine::Vec2 p) {
     creamApplicator->stopAllActions();
     creamApplicator->run(engine::sequence(stopSounds(), engine::moveTo(homeFlight, savedPosition),
                                           engine::call([this] { toolCompleted(0); })));
-    return true;
 }
 
 void Shoulder_surgery::creamDone() {

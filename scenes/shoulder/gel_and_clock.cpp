@@ -148,15 +148,30 @@ void Shoulder_surgery::applicatorJobLeaves(engine::Sprite& bottle, engine::Sprit
 
 bool Shoulder_surgery::rubGel(engine::Vec2 p) {
     if (!applicatorMeets(*gelApplicator, *gelApplicatorLoaded, p, *gelLayer)) return false;
-    raiseBar(*progressBar, rubShare);
     // The first rub of each pick-up only starts the sound.
-    if (startRubLoop(*gelApplicator, engine::forever(engine::delay(rubbingMarker)), "rubbing_cream.mp3"))
-        return true;
-    if (!rubOnce(*gelLayer, thickening)) return true;
+    rubWhereItIs({.tip = *gelApplicatorLoaded,
+                  .items = std::span(&gelLayer, 1),
+                  .step = thickening,
+                  .bar = *progressBar,
+                  .share = rubShare,
+                  .gainsOnTouch = true,
+                  .sound = RubSound::StartsOnAnItem,
+                  .marker = gelApplicator,
+                  .keep = engine::forever(engine::delay(rubbingMarker)),
+                  .loopFile = "rubbing_cream.mp3",
+                  .firstRubOnlySounds = true,
+                  .worn = [this](std::size_t) {
+                      gelThickens();
+                      return true;
+                  }});
+    return true;
+}
+
+void Shoulder_surgery::gelThickens() {
     if (gelLayer->opacity() != fullGel) {
         gelLayer->setOpacity(fullGel);
         gelLayer->run(engine::animate({"gel_cream_body_2.png", "gel_cream_body_3.png"}, gelFrame));
-        return true;
+        return;
     }
     stepCode = code(S::GelSpread);
     progressBar->setPercentage(100);
@@ -166,7 +181,6 @@ bool Shoulder_surgery::rubGel(engine::Vec2 p) {
     gelApplicator->run(engine::sequence(engine::delay(0s), stopSounds(),
                                         engine::moveTo(homeFlight, savedPosition),
                                         engine::call([this] { toolCompleted(0); })));
-    return true;
 }
 
 void Shoulder_surgery::gelDone() {

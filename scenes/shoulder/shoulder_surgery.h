@@ -248,6 +248,8 @@ public:
 
     /// Drag at 15: the loaded tip rubs gel onto the shoulder and fills the bar.
     bool rubGel(engine::Vec2 p);
+    /// The gel past thickening: first the thick gel is laid, and the rub after that spreads it.
+    void gelThickens();
     /// Step ends at 17, 18 and 19: the gel things leave, the clock turns, the clock closes.
     void gelDone();
     void clockStarts();
@@ -455,6 +457,10 @@ public:
     bool wipeBlood(engine::Vec2 p);
     bool stitch(engine::Vec2 p);
     bool spreadCream(engine::Vec2 p);
+    /// A blood spot past bleeding is wiped off and parked; false once it was the last.
+    bool spotWiped(engine::Sprite& spot);
+    /// The cream covers the wound: the pins and the cut line go, and the applicator goes home.
+    void creamCovers();
     /// Step ends at 63, 67 and 71.
     void cottonDone();
     void stitchingDone();
