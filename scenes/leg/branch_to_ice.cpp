@@ -170,13 +170,24 @@ bool LegSurgery::shaveHair(Vec2 p) {
     toolInUse->setPosition(p + at(*this, trimmerFromFinger));
     tipProbe->setPosition(p + at(*this, trimmerTip));
     hairParticle->setPosition(tipProbe->position());
-    if (!touches(*tipProbe, *hair)) return false;
-    engine::Director::get().audio().resume(loopId);
-    targetHand->setVisible(false);
-    if (!rubOnce(*hair, shaving)) {
-        raiseBar(*rubbingBar, shaveShare);
-        return true;
-    }
+    // The trimmer hums over the hair whenever it meets it; shaved down to its end, the hair goes.
+    return rubWhereItIs({.tip = *tipProbe,
+                         .items = std::span(&hair, 1),
+                         .step = shaving,
+                         .bar = *rubbingBar,
+                         .share = shaveShare,
+                         .sound = RubSound::OnEveryItem,
+                         .loop = loopId,
+                         .onRub = [this](std::size_t) { targetHand->setVisible(false); },
+                         .worn =
+                             [this](std::size_t) {
+                                 hairShaved();
+                                 return true;
+                             }})
+               .met > 0;
+}
+
+void LegSurgery::hairShaved() {
     engine::Director::get().audio().stop(loopId);
     stepCode = code(Step::Tube);
     hair->setOpacity(0);
@@ -189,7 +200,6 @@ bool LegSurgery::shaveHair(Vec2 p) {
     trimmerThumb->run(showAfter(0.5s));
     praiseAt(*this, hair->position(), 0.5s);
     arm("ToolOut", 1s);
-    return true;
 }
 
 bool LegSurgery::creamDot(Vec2 p) {
