@@ -170,7 +170,7 @@ bool Hand_Surgery::openIceBag(Vec2 p) {
     trayTaps = 1;
     iceBagLayer->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut),
                                       engine::scaleTo(0.5s, units.scale())));
-    kit.arrive(table, code(Step::IceTray));
+    arrive(Step::IceTray);
     return true;
 }
 
@@ -199,7 +199,7 @@ bool Hand_Surgery::tapIceTray(Vec2 p) {
     // The sixth cube fills the bag: its ring is due.
     stepCode = code(Step::IceTrayFull);
     scheduleTimer("Etc_Method", 1s);
-    kit.arrive(table, code(Step::IceRing));
+    arrive(Step::IceRing);
     return true;
 }
 
@@ -221,7 +221,7 @@ bool Hand_Surgery::dropIceRing(Vec2 p) {
         engine::together(engine::call([] { play("popup_close.mp3"); }),
                          engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut), engine::scaleTo(0.5s, 0))));
     scheduleTimer("rendomsound", 1s);
-    kit.arrive(table, code(Step::IceOnFingers));
+    arrive(Step::IceOnFingers);
     return true;
 }
 
@@ -256,7 +256,7 @@ bool Hand_Surgery::coolFingers(Vec2 p) {
     closeItems(iceSpotDone);
     stepCode = closed(Step::IceOnFingers);
     scheduleTimer("Etc_Method", 2s);
-    kit.arrive(table, code(Step::Injection));
+    arrive(Step::Injection);
     return true;
 }
 
@@ -287,7 +287,7 @@ bool Hand_Surgery::inject(Vec2 p) {
     closeItems(injectionDone);
     stepCode = closed(Step::Injection);
     scheduleTimer("Etc_Method", 2s);
-    kit.arrive(table, code(Step::StoneWoundTap));
+    arrive(Step::StoneWoundTap);
     return true;
 }
 

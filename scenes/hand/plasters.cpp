@@ -99,7 +99,7 @@ void bandAidsHeal(Hand_Surgery& s) {
     for (std::size_t k = 0; k < s.plasterSets.size(); ++k)
         s.plasterSets[k][k]->run(plasterFalls(plasterFallsAt[k], s.units));
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, plastersOff});
-    s.kit.arrive(s.table, code(Step::IceBag));
+    s.arrive(Step::IceBag);
 }
 
 BandAidGroup frontGroup(const Hand_Surgery& s) {
@@ -198,7 +198,7 @@ bool Hand_Surgery::openStonePopup(Vec2 p) {
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
     stoneLayer->run(engine::scaleTo(1s, 1));
-    kit.arrive(table, code(Step::PopupStone1));
+    arrive(Step::PopupStone1);
     return true;
 }
 
@@ -215,7 +215,7 @@ bool Hand_Surgery::tapPopupStone(Vec2 p) {
         if (waiting != code(tap.waiting)) continue;
         stonePopupStone->run(engine::moveTo(0.5s, u.at(tap.to.x, tap.to.y)).eased(Ease::BackOut));
         scheduleTimer("rendomsound", 0.5s);
-        kit.arrive(table, code(nextStoneTap(i)));
+        arrive(nextStoneTap(i));
         return true;
     }
     // The fifth tap: the stone leaves over the top and is thrown away in the hand.
@@ -229,7 +229,7 @@ bool Hand_Surgery::tapPopupStone(Vec2 p) {
     scheduleTimer("ToolBack_Sound", 2s);
     scheduleTimer("rendomsound", 0.5s);
     scheduleTimer("Etc_Method", 3s);
-    kit.arrive(table, code(Step::StoneWoundCream));
+    arrive(Step::StoneWoundCream);
     return true;
 }
 
@@ -259,7 +259,7 @@ bool Hand_Surgery::creamStoneWound(Vec2 p) {
     scheduleTimer("ToolCome_Sound", 4s);
     scheduleTimer("ToolBack_Sound", 5s);
     scheduleTimer("rendomsound", 2.5s);
-    kit.arrive(table, code(Step::StoneWoundChooser));
+    arrive(Step::StoneWoundChooser);
     return true;
 }
 
@@ -280,7 +280,7 @@ bool Hand_Surgery::chooseStoneWoundDesign(Vec2 p) {
     runHealingClock();
     plaster.run(plasterFalls(plastersOff, units));
     scheduleTimer("ToolBack_Sound", plastersOff);
-    kit.arrive(table, code(Step::XRay));
+    arrive(Step::XRay);
     return true;
 }
 

@@ -189,7 +189,7 @@ bool Hand_Surgery::xrayFinger(Vec2 p) {
     xrayMachine->run(hideAfter(1s));
     popupBackdrop->run(showAfter(1s));
     fingerPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));
-    kit.arrive(table, code(Step::Cutter));
+    arrive(Step::Cutter);
     scheduleTimer("Etc_Method", 1s);
     return true;
 }
@@ -220,7 +220,7 @@ bool Hand_Surgery::cutFinger(Vec2 p) {
     openCutBelow->run(showAfter(2.5s));
     openCutAbove->run(showAfter(2.5s));
     scheduleTimer("Etc_Method", 2.5s);
-    kit.arrive(table, code(Step::FingerPart1));
+    arrive(Step::FingerPart1);
     return true;
 }
 
@@ -229,7 +229,7 @@ bool Hand_Surgery::setFingerPart1(Vec2 p) {
     scheduleTimer("ToolBack_Sound", 1s);
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 2.5s);
-    kit.arrive(table, code(Step::FingerPart2));
+    arrive(Step::FingerPart2);
     return true;
 }
 
@@ -237,7 +237,7 @@ bool Hand_Surgery::setFingerPart2(Vec2 p) {
     if (!setFingerPart(*this, 1, p)) return false;
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 1s);
-    kit.arrive(table, code(Step::FingerTap));
+    arrive(Step::FingerTap);
     return true;
 }
 
@@ -255,7 +255,7 @@ bool Hand_Surgery::tapFinger(Vec2 p) {
     fingerBones[0]->run(engine::scaleTo(1s, units.fx, units.fy * bone1Height));
     fingerBones[1]->run(engine::scaleTo(1s, units.fx, units.fy * bone2Height));
     scheduleTimer("rendomsound", 1s);
-    kit.arrive(table, code(Step::BoneTap));
+    arrive(Step::BoneTap);
     return true;
 }
 
@@ -267,7 +267,7 @@ bool Hand_Surgery::tapBone(Vec2 p) {
     fingerBones[1]->run(engine::rotateTo(0.5s, 0));
     scheduleTimer("ToolBack_Sound", 1s);
     scheduleTimer("rendomsound", 1s);
-    kit.arrive(table, code(Step::Plate));
+    arrive(Step::Plate);
     return true;
 }
 
@@ -292,7 +292,7 @@ bool Hand_Surgery::fixPlate(Vec2 p) {
     run(orderAfter(2s, *toolPanel, panelOrder));
     for (engine::Sprite* tool : {magnifierThumb, magnifierUse, lensThumbs[0], lensThumbs[1], lensThumbs[2]})
         run(orderAfter(2s, *tool, magnifierToolsOrder));
-    kit.arrive(table, code(Step::Magnifier));
+    arrive(Step::Magnifier);
     scheduleTimer("Etc_Method", 1s);
     return true;
 }
@@ -322,7 +322,7 @@ bool Hand_Surgery::tapToClose(Vec2 p) {
                                    toolDeparture()));
     scheduleTimer("rendomsound", 1s);
     scheduleTimer("ToolBack_Sound", 2s);
-    kit.arrive(table, code(Step::StapleGun));
+    arrive(Step::StapleGun);
     return true;
 }
 
