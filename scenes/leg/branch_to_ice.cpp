@@ -3,6 +3,7 @@
 // pop-up fills a bag that cools the two bruises under a clock.
 
 #include <array>
+#include <span>
 
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
@@ -170,14 +171,20 @@ bool LegSurgery::shaveHair(Vec2 p) {
     toolInUse->setPosition(p + at(*this, trimmerFromFinger));
     tipProbe->setPosition(p + at(*this, trimmerTip));
     hairParticle->setPosition(tipProbe->position());
-    if (!touches(*tipProbe, *hair)) return false;
-    engine::Director::get().audio().resume(loopId);
+    const RubJob shave{.tip = *tipProbe,
+                       .items = std::span(&hair, 1),
+                       .step = shaving,
+                       .bar = *rubbingBar,
+                       .share = shaveShare,
+                       .sound = RubSound::OnEveryItem,
+                       .loop = loopId,
+                       .worn = [](std::size_t) { return false; }};
+    const RubMove move = rubWhereItIs(shave);
+    if (move.rubs == 0 && move.worn == 0) return false;
     targetHand->setVisible(false);
-    if (!rubOnce(*hair, shaving)) {
-        raiseBar(*rubbingBar, shaveShare);
-        return true;
-    }
-    engine::Director::get().audio().stop(loopId);
+    if (move.worn == 0) return true;
+    // A stroke on the hair faded as far as it goes ends the shave.
+    putDown(shave);
     stepCode = code(Step::Tube);
     hair->setOpacity(0);
     rubbingBar->setPercentage(100);
