@@ -290,7 +290,10 @@ void Sprite::draw(DrawList& list, const Affine& world, float parentOpacity) {
     const Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({s.width, s.height}),
                              world.apply({0, s.height})};
     const Rect box = world.applyToBox({{0, 0}, s});
-    if (!list.markingStencil() && !box.intersects(visibleArea())) return;
+    // Off the screen, or flattened to nothing (a closed pop-up, a bandage not yet unrolled), a
+    // picture costs no drawing.
+    const bool flat = box.size.width <= 0 || box.size.height <= 0;
+    if (!list.markingStencil() && (flat || !box.intersects(visibleArea()))) return;
     // Texture rows run from the top; a flip swaps the picture's corners, nothing else.
     const float u0 = flipX_ ? 1.0f : 0.0f;
     const float u1 = 1.0f - u0;

@@ -242,16 +242,29 @@ TEST_F(Stage, GlobalOrderSortsTheWholeFrameAndIsNotInherited) {
         << "ties keep tree order; the child stays at 0";
 }
 
-TEST_F(Stage, OffScreenAndTransparentPicturesCostNoDrawing) {
+TEST_F(Stage, OffScreenTransparentAndFlatPicturesCostNoDrawing) {
     Scene scene;
     auto* on = scene.addChild(make<Sprite>("dot.png"));
     on->setPosition({384, 512});
     scene.addChild(make<Sprite>("dot.png"))->setPosition({-100, 512});
     scene.addChild(make<Sprite>("dot.png"))->setPosition({384, 5000});
     scene.addChild(make<Sprite>("dot.png"))->setOpacity(0);
+    // Flattened in the middle of the screen: by its own width, or inside a view closed to scale 0.
+    auto* unrolled = scene.addChild(make<Sprite>("dot.png"));
+    unrolled->setPosition({384, 512});
+    unrolled->setScaleX(0);
+    auto* view = scene.addChild(make<Node>());
+    view->setScale(0);
+    view->addChild(make<Sprite>("dot.png"))->setPosition({384, 512});
     DrawList list;
     scene.visit(list, Affine{});
     EXPECT_EQ(list.commands().size(), 1u);
+    // Opened, both draw again.
+    unrolled->setScaleX(1);
+    view->setScale(1);
+    list.clear();
+    scene.visit(list, Affine{});
+    EXPECT_EQ(list.commands().size(), 3u);
 }
 
 TEST_F(Stage, NewPictureBringsItsSizeAndChangesNothingElse) {

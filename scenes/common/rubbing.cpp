@@ -66,6 +66,7 @@ RubMove rubWhereItIs(const RubJob& job) {
     for (std::size_t k = 0; k < job.items.size(); ++k) {
         engine::Sprite& item = *job.items[k];
         if (!touches(job.tip, item)) continue;
+        ++move.met;
         if (job.sound == RubSound::OnEveryItem) audio.resume(job.loop);
         if (job.takes && !job.takes(item)) continue;
         if (job.gainsOnTouch) raiseBar(job.bar, job.share);

@@ -134,6 +134,7 @@ struct RubJob {
 
 /// What one move of a rubbing tool did.
 struct RubMove {
+    int met = 0;            ///< the items its tip met
     int rubs = 0;           ///< the rubs it made
     int worn = 0;           ///< the items it met past their end
     bool cutShort = false;  ///< `worn` ended it with items still to go

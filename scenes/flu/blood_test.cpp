@@ -2,8 +2,13 @@
 // hand pop-up closes and the blood under the lens shows eight germs. Each is caught with the
 // magnifier: laid over it, the finger lifted, and a fresh touch catches what lies under its zone.
 
+#include <array>
+#include <string>
+
+#include "scenes/common/build_kit.h"
 #include "scenes/common/panel_stage.h"
 #include "scenes/common/placing.h"
+#include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -116,6 +121,56 @@ bool FlueCareVIew::catchBloodGerms(engine::Vec2 /*p*/) {
 void FlueCareVIew::growMicroscope() {
     microscopePanel->setScale(units.scale());
     microscopeStrip->setScale(units.scale());
+}
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using flu::addPopup;
+using flu::addPopupArt;
+using flu::below1000;
+using flu::right1000;
+
+constexpr engine::Vec2 microscopeStripPlace{388.8f, 48.7f};
+constexpr engine::Vec2 microscopePanelPlace{391.2f, 287.5f};
+constexpr std::array<engine::Vec2, 8> germPlaces{{{104.4f, 155.9f},
+                                                  {361.2f, 279.4f},
+                                                  {110.4f, 790.0f},
+                                                  {664.8f, 900.5f},
+                                                  {116.4f, 574.2f},
+                                                  {681.6f, 504.8f},
+                                                  {663.6f, 127.1f},
+                                                  {423.6f, 719.3f}}};
+constexpr engine::Vec2 magnifierPlace{428.4f, 714.8f};
+
+}  // namespace
+
+// The microscope is built now but belongs to the hand pop-up, where the blood sample goes.
+void FlueCareVIew::buildMicroscope() {
+    const DesignUnits& u = units;
+    engine::Layer& hand = *handPopup;
+    microscopeStrip =
+        addSprite(hand, "flue_down_panel-copy.png", {microscopeStripPlace, below1000}, plain(0), u);
+    microscopePanel =
+        addSprite(hand, "flue_microscop_pnale.png", {microscopePanelPlace, below1000}, plain(0), u);
+    microscopeSlide = addSprite(hand, "flue_microscop_blood.png", {slideSpot}, plain(0), u);
+    bloodTestSyringe = addSprite(*this, "injection_use_04.png", {syringeHome, right1000}, design(), u);
+}
+
+// The blood test pop-up: the germs in the sample, and the magnifier over them.
+void FlueCareVIew::buildBloodTestPopup() {
+    const DesignUnits& u = units;
+    bloodTestPopup = addPopup(*this);
+    bloodTestBackdrop = addPopupArt(*bloodTestPopup, "flue_blood_test_bg.png", u);
+    for (int n = 1; n <= 8; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const std::string picture = numbered("flue_blood_test_germs_0%d.png", n);
+        bloodGerms[k] = addSprite(*bloodTestPopup, picture, {germPlaces[k]}, design(), u);
+        bloodGerms[k]->setOpacity(flu::NotYet);
+        bloodGerms[k]->run(pulse(1.1f, 1));
+    }
+    magnifier = addSprite(*bloodTestPopup, "flue_blood_black_Screen.png", {magnifierPlace}, design(), u);
+    magnifier->setOpacity(flu::MagnifierWaits);
 }
 
 flu::Stretch flu::bloodTest(FlueCareVIew& scene) {

@@ -1,10 +1,13 @@
 #pragma once
 // The flu scenes' own set-up words, beside the common build kit: how far a stage's tools wait
-// off screen, and the blink that runs from creation.
+// off screen, the blink that runs from creation, and the pieces every stretch of the treatment
+// builds its nodes with (a closed pop-up, its pictures, a waiting ring, the green dust).
 
 #include <array>
 
 #include "engine/action.h"
+#include "engine/effects.h"
+#include "engine/node.h"
 #include "engine/types.h"
 #include "scenes/common/build_kit.h"
 
@@ -29,5 +32,16 @@ inline constexpr float fourthMarkAside = 30;
 
 /// For ever: a fade to 255 over 0.3 s and to 0 over 0.3 s.
 engine::Action blink();
+
+/// A pop-up view, closed: at scale 0, waiting at (1200, 0).
+engine::Layer* addPopup(engine::Node& parent);
+/// A picture that fills a pop-up, from its middle, and waits with it: a backdrop or a close-up.
+engine::Sprite* addPopupArt(engine::Node& view, const char* picture, const DesignUnits& u);
+/// A ring that waits for its stage at `at`, `k` times the design scale, in the opacity state
+/// `opacity`, shown or not, pulsing between `a` and `b`.
+engine::Sprite* addRing(engine::Node& parent, engine::Vec2 at, float k, int opacity, bool shown,
+                        const DesignUnits& u, float a = 0.5f, float b = 0.6f);
+/// The green dust a cleaning tool raises, hidden, emitting for ever once it shows.
+engine::ParticleSystem* addDust(engine::Node& parent, const DesignUnits& u);
 
 }  // namespace game::flu

@@ -3,8 +3,11 @@
 // next button.
 
 #include <array>
+#include <string>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
+#include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -152,6 +155,51 @@ void FlueCareVIew::stopEyeStageMoves() {
     eyePanel->stopAllActions();
 }
 void FlueCareVIew::eyeDropBottleAvailable() { eyeDropBottle->setOpacity(flu::Available); }
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using flu::addDust;
+using flu::addPopup;
+using flu::addPopupArt;
+using flu::addRing;
+using flu::below1000;
+
+constexpr std::array<engine::Vec2, 3> dustPlaces{{{123.6f, 392.1f}, {246.0f, 402.9f}, {505.2f, 521.0f}}};
+constexpr std::array<engine::Vec2, 2> eyePlaces{{{181.2f, 472.3f}, {573.6f, 467.8f}}};
+constexpr float stickScale = 0.9f;
+constexpr float stickTurn = -30;
+
+}  // namespace
+
+// The eye pop-up with its dust, and the eyes' panel, rings, drops, bottle and stick.
+void FlueCareVIew::buildEyes() {
+    const DesignUnits& u = units;
+    eyePopup = addPopup(*this);
+    engine::Layer& v = *eyePopup;
+    eyeBackdrop = addPopupArt(v, "black_bg.png", u);
+    eyeArt = addPopupArt(v, "flue_eyepopup.png", u);
+    for (int n = 1; n <= 3; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const std::string picture = numbered("flue_eyedust_0%d.png", n);
+        eyeDust[k] = addSprite(v, picture, {dustPlaces[k]}, design(), u);
+        eyeDust[k]->setVisible(false);
+        eyeDustRings[k] = addRing(v, dustPlaces[k], 0.5f, flu::NotYet, false, u);
+    }
+
+    eyePanel = addSprite(*this, "flue_panel.png", {stickPanelPlace, below1000}, design(), u);
+    for (std::size_t k = 0; k < eyePlaces.size(); ++k) {
+        eyeRings[k] = addRing(*this, eyePlaces[k], 1, flu::NotYet, false, u);
+        eyeDrops[k] = addSprite(*this, "flue_drop.png", {eyePlaces[k]}, design(), u);
+        eyeDrops[k]->setOpacity(flu::NotYet);
+        eyeDrops[k]->setVisible(false);
+    }
+    eyeDropBottle = addSprite(*this, "flue_eyedrop.png", {bottleHome, below1000}, design(), u);
+    eyeDustParticle = addDust(*this, u);
+    eyeCleanStick =
+        addSprite(*this, "flue_eyeclean_stick_panel.png", {stickHome, below1000}, design(stickScale), u);
+    eyeCleanStick->setRotation(stickTurn);
+}
 
 flu::Stretch flu::eyes(FlueCareVIew& scene) {
     using S = FlueCareVIew;

@@ -35,14 +35,7 @@ bool FlueCareVIew::init() {
     units = designUnits();
     background = panel::openPanelStage(*this, sceneTag, units);
 
-    buildPatient();
-    buildEarlyTools();
-    buildMixingPopup();
-    buildMouthPopup();
-    buildMiddleTools();
-    buildHandPopup();
-    buildLateTools();
-    buildBloodAndEyePopups();
+    buildStage();
     run(engine::sequence(engine::delay(0.3s), engine::call([this] { toolsComes(flu::Stage::Mask); })));
     germTagCounter = germTagStart;
     buildZonesAndButtons();

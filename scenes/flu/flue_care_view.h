@@ -488,22 +488,28 @@ public:
     void levelFinale();
 
 private:
-    // One stretch of the set-up each, in the order the creation runs them.
-    void buildPatient();
-    void buildEarlyTools();
-    void buildMixingPopup();
+    // The node tree in drawing order (care_setup.cpp), which calls each stretch's part of it. A
+    // part is written in its stretch's file, beside the places it uses; the parts are named here
+    // in the order the tree calls them.
+    void buildStage();
+    void buildPatient();             // care_setup.cpp
+    void buildMaskAndThermometer();  // mask_and_thermometer.cpp
+    void buildMixingPopup();         // mixing.cpp, with the three below
     void buildMixingShelves(engine::Layer& v);
     void buildMixingBowl(engine::Layer& v);
     void buildMixingBottles(engine::Layer& v);
-    void buildMouthPopup();
-    void buildNoseDropper();
-    void buildMouthInside(engine::Layer& v);
-    void buildLaserAndMouthTool();
-    void buildMiddleTools();
-    void buildHandPopup();
-    void buildLateTools();
-    void buildBloodAndEyePopups();
-    void buildZonesAndButtons();
+    void buildNoseDropper();          // mouth_and_germs.cpp
+    void buildMouthPopup();           // mouth_and_germs.cpp
+    void buildMouthMassesAndMarks();  // laser_and_mouth.cpp
+    void buildGermKiller();           // mouth_and_germs.cpp
+    void buildLaserAndMouthTool();    // laser_and_mouth.cpp
+    void buildGlucoseAndNose();       // glucose_and_nose.cpp
+    void buildHandPopup();            // hand_and_blood.cpp
+    void buildCottonAndSyringe();     // hand_and_blood.cpp
+    void buildMicroscope();           // blood_test.cpp
+    void buildBloodTestPopup();       // blood_test.cpp
+    void buildEyes();                 // eyes_and_finale.cpp
+    void buildZonesAndButtons();      // care_setup.cpp
     void listen();
 
     // The corner buttons, tested first on every touch: more games, next, level.

@@ -2,8 +2,13 @@
 // hangs the drip beside the bed; then a tap on the stuffed nose opens it, and the nose-cleaning
 // tool rubs three masses out. The clean nose makes the blanket tappable.
 
+#include <array>
+#include <string>
+
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/placing.h"
+#include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -111,6 +116,51 @@ void FlueCareVIew::closeNose() {
 }
 
 void FlueCareVIew::placeDripZone() { dropZone->setPosition(at(*this, dripDropZone)); }
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using flu::addDust;
+using flu::addPopup;
+using flu::addPopupArt;
+using flu::addRing;
+using flu::below1000;
+using flu::right1000;
+
+constexpr std::array<engine::Vec2, 3> noseMassPlaces{{{338.4f, 516.5f}, {457.2f, 619.3f}, {466.8f, 520.1f}}};
+constexpr engine::Vec2 nosePanelPlace{378.0f, 167.7f};
+constexpr float toolTurn = -30;
+
+}  // namespace
+
+// The glucose pop-up and the drip needle; the nose pop-up, its masses, and the nose's panel,
+// cleaning tool and dust.
+void FlueCareVIew::buildGlucoseAndNose() {
+    const DesignUnits& u = units;
+    glucosePopup = addPopup(*this);
+    glucoseBackdrop = addPopupArt(*glucosePopup, "black_bg.png", u);
+    glucoseBottle = addPopupArt(*glucosePopup, "flue_glucose_bottle.png", u);
+    dripNeedle = addSprite(*this, "injection_use_04.png", {needleHome, right1000}, design(), u);
+
+    nosePopup = addPopup(*this);
+    engine::Layer& v = *nosePopup;
+    noseBackdrop = addPopupArt(v, "black_bg.png", u);
+    noseArt = addPopupArt(v, "flue_nose_popup.png", u);
+    for (int n = 1; n <= 3; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const std::string picture = numbered("flue_nose_mass_0%d.png", n);
+        noseMasses[k] = addSprite(v, picture, {noseMassPlaces[k]}, design(), u);
+        noseMasses[k]->setOpacity(flu::NotYet);
+        noseMassRings[k] = addRing(v, noseMassPlaces[k], 0.5f, flu::NotYet, true, u);
+    }
+    nosePanel = addSprite(*this, "flue_panel.png", {nosePanelPlace, below1000}, design(), u);
+    noseCleaningThumb =
+        addSprite(*this, "flue_nose_clean_tool_panel.png", {noseToolHome, below1000}, design(), u);
+    noseDust = addDust(*this, u);
+    noseCleaningTool = addSprite(*this, "flue_nose_clean_tool.png", {noseToolHome, below1000}, design(), u);
+    noseCleaningTool->setRotation(toolTurn);
+    noseCleaningTool->setVisible(false);
+}
 
 flu::Stretch flu::glucoseAndNose(FlueCareVIew& scene) {
     using S = FlueCareVIew;

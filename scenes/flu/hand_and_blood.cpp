@@ -3,8 +3,10 @@
 // spot with the syringe (stage 9), after which the hand fades and the microscope comes.
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/panel_stage.h"
 #include "scenes/common/placing.h"
+#include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -106,6 +108,36 @@ bool FlueCareVIew::dragSyringe(engine::Vec2 p) {
          }),
          engine::delay(0.8s), engine::call([this] { toolsComes(flu::Stage::BloodTest); })});
     return true;
+}
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using flu::addPopup;
+using flu::addPopupArt;
+using flu::addRing;
+using flu::below1000;
+
+}  // namespace
+
+void FlueCareVIew::buildHandPopup() {
+    const DesignUnits& u = units;
+    handPopup = addPopup(*this);
+    engine::Layer& v = *handPopup;
+    handBackdrop = addPopupArt(v, "black_bg.png", u);
+    handPopupFrame = addPopupArt(v, "flue_hadn_popup.png", u);
+    handArt = addPopupArt(v, "flue_Hand.png", u);
+    // The ring is the scene's own, drawn over the whole hand pop-up, its microscope too.
+    handRing = addRing(*this, handSpot, 1, flu::Available, false, u, 1.1f, 1);
+}
+
+void FlueCareVIew::buildCottonAndSyringe() {
+    const DesignUnits& u = units;
+    scissorCottonThumb =
+        addSprite(*this, "flue_scissor_cotton_panel.png", {cottonHome, below1000}, design(), u);
+    scissorCottonTool = addSprite(*this, "flue_scissor_cotton_use.png", {cottonHome, below1000}, design(), u);
+    scissorCottonTool->setVisible(false);
+    syringe = addSprite(*this, "injection_use_01.png", {syringeHome, below1000}, design(), u);
 }
 
 flu::Stretch flu::handAndBlood(FlueCareVIew& scene) {

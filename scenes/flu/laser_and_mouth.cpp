@@ -2,7 +2,11 @@
 // tool rubs six masses off; each job fills the bar. The clean mouth closes and the glucose
 // pop-up opens for the drip.
 
+#include <array>
+#include <string>
+
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
@@ -102,6 +106,61 @@ void showRings(const FlueCareVIew& s, const std::array<engine::Sprite*, N>& ring
 
 void FlueCareVIew::showLaserMarkRings() { showRings(*this, laserMarkRings, flu::laserRingPlaces); }
 void FlueCareVIew::showMouthMassRings() { showRings(*this, mouthMassRings, flu::mouthMassPlaces); }
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using flu::addDust;
+using flu::addRing;
+using flu::below500;
+
+constexpr float laserScale = 0.9f;
+constexpr float mouthToolScale = 0.9f;
+constexpr engine::Vec2 beamOnLaser{-85, 940};
+constexpr engine::Vec2 glowOnLaser{-180, 965};
+constexpr float toolTurn = -30;
+
+}  // namespace
+
+// Inside the mouth: the masses and the laser marks with their rings.
+void FlueCareVIew::buildMouthMassesAndMarks() {
+    const DesignUnits& u = units;
+    engine::Layer& v = *mouthPopup;
+    constexpr auto& masses = flu::mouthMassPlaces;
+    for (int n = 1; n <= 6; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const std::string picture = numbered("flue_mouth_inside_mass_0%d.png", n);
+        mouthMasses[k] = addSprite(v, picture, {masses[k]}, design(), u);
+        mouthMasses[k]->setOpacity(flu::NotYet);
+        mouthMassRings[k] = addRing(v, masses[k], 0.5f, flu::NotYet, false, u);
+    }
+    // Mark 4 sits 30 left of where its ring will be placed.
+    std::array<engine::Vec2, 4> marks = flu::laserRingPlaces;
+    marks[3].x -= flu::fourthMarkAside;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        laserMarks[k] = addSprite(v, "flue_leasar_mark.png", {marks[k]}, design(), u);
+        laserMarks[k]->setOpacity(flu::NotYet);
+        laserMarkRings[k] = addRing(v, marks[k], 0.5f, flu::NotYet, false, u);
+    }
+}
+
+// The laser with its beam, the mouth's dust and the mouth cleaning tool, above the pop-up.
+void FlueCareVIew::buildLaserAndMouthTool() {
+    const DesignUnits& u = units;
+    laser = addSprite(*this, "Leser.png", {laserHome, below500}, design(laserScale), u);
+    laser->setAnchor({0.3f * u.fx, 0.8f * u.fy});
+    laserBeam = addSprite(*laser, "lesar_.png", {beamOnLaser}, design(), u);
+    laserBeamGlow = addSprite(*laser, "lesar_01.png", {glowOnLaser}, design(), u);
+    for (engine::Sprite* beam : {laserBeam, laserBeamGlow}) {
+        beam->setOpacity(0);
+        beam->setVisible(false);
+        beam->run(flu::blink());
+    }
+    mouthDust = addDust(*this, u);
+    mouthCleaningTool =
+        addSprite(*this, "flue_nose_clean_tool.png", {mouthToolHome, below500}, design(mouthToolScale), u);
+    mouthCleaningTool->setRotation(toolTurn);
+}
 
 flu::Stretch flu::laserAndMouth(FlueCareVIew& scene) {
     using S = FlueCareVIew;

@@ -2,7 +2,9 @@
 // and blinks before the mixing pop-up opens.
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/placing.h"
+#include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -85,6 +87,30 @@ bool FlueCareVIew::dragThermometer(engine::Vec2 p) {
                          engine::delay(0.5s), engine::call([this] { toolsGoes(flu::Stage::Thermometer); }),
                          engine::delay(0.7s), engine::call([this] { openMixing(); })));
     return true;
+}
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using flu::below1000;
+
+constexpr engine::Vec2 readingOnThermometer{87.6f, 147.8f};
+constexpr engine::Vec2 glowOnForehead{339.6f, 813.1f};
+
+}  // namespace
+
+void FlueCareVIew::buildMaskAndThermometer() {
+    const DesignUnits& u = units;
+    maskThumb = addSprite(*this, "flue_panel_mask.png", {panelHome, below1000}, design(), u);
+    wornMask = addSprite(*this, "flue_use_mask.png", {face}, design(), u);
+    wornMask->setVisible(false);
+    thermometerThumb = addSprite(*this, "flue_thermomiter_panel.png", {panelHome, below1000}, design(), u);
+    thermometerInUse = addSprite(*this, "flue_thermomiter_use.png", {panelHome, below1000}, design(), u);
+    thermometerInUse->setVisible(false);
+    thermometerReading = addSprite(*thermometerInUse, "flue_miter.png", {readingOnThermometer}, design(), u);
+    thermometerReading->setOpacity(0);
+    thermometerGlow = addSprite(*this, "flue_thermomiter_light.png", {glowOnForehead}, design(), u);
+    thermometerGlow->setOpacity(0);
 }
 
 flu::Stretch flu::maskAndThermometer(FlueCareVIew& scene) {

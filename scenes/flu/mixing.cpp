@@ -2,7 +2,9 @@
 // in turn, the dropper dipped into the bowl and tapped to fill it, then the worn mask tapped.
 
 #include <array>
+#include <string>
 
+#include "scenes/common/build_kit.h"
 #include "scenes/common/placing.h"
 #include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
@@ -21,14 +23,24 @@ struct Pour {
     std::size_t recipe;
     engine::Seconds fill;
     flu::Hint hint;
-    engine::Vec2 home;
 };
 constexpr std::array pours{
-    Pour{9, 3, 4.8s, flu::Hint::Bottle10ToBowl, {638.4f, 492.2f}},
-    Pour{3, 2, 4.5s, flu::Hint::Bottle4ToBowl, {514.8f, 684.2f}},
-    Pour{5, 1, 4.5s, flu::Hint::Bottle6ToBowl, {116.4f, 492.2f}},
-    Pour{6, 0, 3.2s, flu::Hint::Bottle7ToBowl, {248.4f, 492.2f}},
+    Pour{9, 3, 4.8s, flu::Hint::Bottle10ToBowl},
+    Pour{3, 2, 4.5s, flu::Hint::Bottle4ToBowl},
+    Pour{5, 1, 4.5s, flu::Hint::Bottle6ToBowl},
+    Pour{6, 0, 3.2s, flu::Hint::Bottle7ToBowl},
 };
+
+// The ten bottles stand five on each shelf, 1 to 5 on the upper one; a bottle let go flies back
+// to its place there.
+constexpr std::array<float, 5> upperX{110.4f, 250.8f, 385.2f, 514.8f, 637.2f};
+constexpr std::array<float, 5> lowerX{116.4f, 248.4f, 376.8f, 513.6f, 638.4f};
+constexpr float upperY = 684.2f;
+constexpr float lowerY = 492.2f;
+constexpr engine::Vec2 bottlePlace(std::size_t k) {
+    return k < upperX.size() ? engine::Vec2{upperX[k], upperY}
+                             : engine::Vec2{lowerX[k - upperX.size()], lowerY};
+}
 constexpr flu::Hint dropperHint = flu::Hint::DropperToBowl;
 
 constexpr engine::Vec2 bowl{386.4f, 174.9f};
@@ -142,7 +154,7 @@ template <std::size_t K>
 void bottleRows(flu::Rows& r, const FlueCareVIew& s, flu::Handler take, flu::Handler pour) {
     flu::pick(r, take);
     flu::drag(r, bottleHeld<K>, pour);
-    flu::flyBack(r, s, bottleHeld<K>, s.bottles[pours[K].bottle], pours[K].home, bottleBack<K>,
+    flu::flyBack(r, s, bottleHeld<K>, s.bottles[pours[K].bottle], bottlePlace(pours[K].bottle), bottleBack<K>,
                  bottleHint<K>);
 }
 
@@ -228,6 +240,101 @@ bool FlueCareVIew::tapWornMask(engine::Vec2 p) {
     run(engine::sequence(engine::delay(0.7s), engine::call([this] { randomSound(); }), engine::delay(0.7s),
                          engine::call([this] { toolsComes(flu::Stage::NoseDrops); })));
     return true;
+}
+
+// --- its nodes: the mixing pop-up -----------------------------------------------------------------
+namespace {
+
+using flu::addPopup;
+using flu::addPopupArt;
+
+constexpr engine::Vec2 upperShelfPlace{386.4f, 704.0f};
+constexpr engine::Vec2 lowerShelfPlace{390.0f, 496.7f};
+constexpr engine::Vec2 stripPlace{388.8f, 38.8f};
+constexpr std::array<engine::Vec2, 3> plusSigns{{{208.8f, 906.8f}, {392.4f, 906.8f}, {566.4f, 907.7f}}};
+constexpr std::array<engine::Vec2, 4> recipes{
+    {{660.0f, 907.7f}, {475.2f, 912.2f}, {303.6f, 913.1f}, {118.8f, 911.3f}}};
+// The recipe and the shelves wait a little below their places until the pop-up shows them.
+constexpr engine::Vec2 recipeBelow{0, -50};
+constexpr engine::Vec2 upperShelfBelow{0, -100};
+constexpr engine::Vec2 lowerShelfBelow{0, -80};
+constexpr engine::Vec2 bowlPlace{367.2f, 128.9f};
+constexpr std::array<const char*, 4> pourFiles{"LiquiedYelloq_1.plist", "LiquiedSky.plist",
+                                               "LiquiedPink.plist", "LiquiedPurple.plist"};
+constexpr engine::Vec2 pourPlace{385.2f, 228.1f};
+constexpr std::array<engine::Vec2, 4> fills{
+    {{260.4f, 49.6f}, {260.4f, 46.0f}, {261.6f, 48.7f}, {261.6f, 57.7f}}};
+constexpr engine::Vec2 dropperLiquidPlace{368.4f, 108.2f};
+
+}  // namespace
+
+void FlueCareVIew::buildMixingPopup() {
+    mixingPopup = addPopup(*this);
+    engine::Layer& v = *mixingPopup;
+    buildMixingShelves(v);
+    buildMixingBowl(v);
+    buildMixingBottles(v);
+}
+
+// The dimmed room, the two shelves, the strip below and the recipe along the top.
+void FlueCareVIew::buildMixingShelves(engine::Layer& v) {
+    const DesignUnits& u = units;
+    mixingBackdrop = addPopupArt(v, "black_bg.png", u);
+    upperShelf = addSprite(v, "flue_panelWood.png", {upperShelfPlace, upperShelfBelow}, design(), u);
+    upperShelf->setOpacity(flu::NotYet);
+    lowerShelf = addSprite(v, "flue_panelWood.png", {lowerShelfPlace, lowerShelfBelow}, design(), u);
+    lowerShelf->setOpacity(flu::NotYet);
+    mixingStrip = addSprite(v, "flue_down_panel.png", {stripPlace}, design(), u);
+    for (std::size_t k = 0; k < plusSigns.size(); ++k) {
+        recipePlusSigns[k] = addSprite(v, "flue_plus.png", {plusSigns[k], recipeBelow}, design(), u);
+        recipePlusSigns[k]->setOpacity(flu::NotYet);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const std::string picture = numbered("flue_panel_liquid_0%d.png", n);
+        recipeLiquids[k] = addSprite(v, picture, {recipes[k], recipeBelow}, design(), u);
+        recipeLiquids[k]->setOpacity(flu::NotYet);
+    }
+}
+
+// The bowl's back, the four pours above it and the four fills inside it.
+void FlueCareVIew::buildMixingBowl(engine::Layer& v) {
+    const DesignUnits& u = units;
+    bowlBack = addSprite(v, "flue_bowl_back.png", {bowlPlace}, design(), u);
+    for (std::size_t k = 0; k < pourFiles.size(); ++k) {
+        liquidPours[k] = v.addChild(engine::make<engine::ParticleSystem>(pourFiles[k]));
+        place(*liquidPours[k], {pourPlace}, u);
+        applyScale(*liquidPours[k], design(), u);
+        liquidPours[k]->setDuration(-1);
+        liquidPours[k]->setVisible(false);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        const std::string picture = numbered("liquid_bowl_0%d.png", n);
+        bowlFills[k] = v.addChild(engine::make<engine::ProgressBar>(picture));
+        place(*bowlFills[k], {fills[k]}, u);
+        // A vertical bar that fills from its bottom edge.
+        bowlFills[k]->setBarChangeRate({0, 1});
+        bowlFills[k]->setMidpoint({1, 0});
+        bowlFills[k]->setAnchor({0.1f, 0});
+        bowlFills[k]->setPercentage(0);
+    }
+}
+
+// The dropper, the ten bottles on the shelves, and the bowl's rim in front of all.
+void FlueCareVIew::buildMixingBottles(engine::Layer& v) {
+    const DesignUnits& u = units;
+    dropperLiquid = addSprite(v, "tube_liquid.png", {dropperLiquidPlace}, perAxis(1, 0), u);
+    dropperLiquid->setAnchor({0.5f, 0});
+    mixingDropper = addSprite(v, "tube_01.png", {dropperHome}, design(), u);
+    mixingDropper->setOpacity(flu::MixingWaits);
+    mixingDropper->setRotation(dropperLying);
+    for (int n = 1; n <= 10; ++n) {
+        const auto k = static_cast<std::size_t>(n - 1);
+        bottles[k] = addSprite(v, numbered("liquid_bottle_%d.png", n), {bottlePlace(k)}, design(), u);
+        bottles[k]->setOpacity(flu::NotYet);
+    }
+    bowlFront = addSprite(v, "flue_bowl_top.png", {bowlPlace}, design(), u);
 }
 
 flu::Stretch flu::mixing(FlueCareVIew& scene) {

@@ -5,7 +5,9 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/placing.h"
+#include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/stretches.h"
 
@@ -223,6 +225,63 @@ void FlueCareVIew::resetTappedGerms() {
                                  germTapLock = 0;
                              })));
     }
+}
+
+// --- its nodes ------------------------------------------------------------------------------------
+namespace {
+
+using flu::addPopup;
+using flu::addPopupArt;
+using flu::below1000;
+
+constexpr engine::Vec2 noseLiquidPlace{345.6f, 716.6f};
+constexpr engine::Vec2 noseDropPlace{344.4f, 744.6f};
+constexpr float noseDropScale = 0.4f;
+constexpr engine::Vec2 germsPlace{386.4f, 34.3f};
+constexpr float germsTimeScale = 0.3f;
+constexpr engine::Vec2 tonguePlace{376.8f, 941.1f};
+constexpr engine::Vec2 killerEyePlace{94.8f, 93.7f};
+constexpr engine::Vec2 killerMouthPlace{82.8f, 63.1f};
+
+}  // namespace
+
+// The nose drops: the liquid in the tube, the drop and the dropper, in the room below the pop-up.
+void FlueCareVIew::buildNoseDropper() {
+    const DesignUnits& u = units;
+    noseLiquidArt = addSprite(*this, "tube_liquid.png", {noseLiquidPlace}, perAxis(), u);
+    noseLiquidArt->setOpacity(0);
+    noseLiquidArt->setAnchor({0.5f, 0});
+    noseDrop = addSprite(*this, "flue_drop.png", {noseDropPlace}, design(noseDropScale), u);
+    noseDrop->setVisible(false);
+    dropper = addSprite(*this, "tube_01.png", {dropperHome, below1000}, design(), u);
+    dropper->setRotation(dropperLying);
+}
+
+// The mouth pop-up and the germs in it; the laser's masses and marks come next.
+void FlueCareVIew::buildMouthPopup() {
+    mouthPopup = addPopup(*this);
+    engine::Layer& v = *mouthPopup;
+    mouthBackdrop = addPopupArt(v, "flue_mouth_inside_bg.png", units);
+    germs = v.addChild(engine::make<engine::Skeleton>("germs.json", "germs.atlas", units.scale()));
+    germs->setPosition(at(*this, germsPlace));
+    germs->setTimeScale(germsTimeScale);
+    germs->setOpacity(flu::Placed);
+    germs->setAnimation(0, "animation", true);
+}
+
+// The tongue and the germ killer, over the masses and marks.
+void FlueCareVIew::buildGermKiller() {
+    const DesignUnits& u = units;
+    engine::Layer& v = *mouthPopup;
+    tongue = addSprite(v, "flue_mouth_inside_tong.png", {tonguePlace}, design(), u);
+    tongue->setOpacity(flu::NotYet);
+    germKiller = addSprite(v, "flue_germs_killer.png", {germKillerHome}, design(), u);
+    germKiller->setOpacity(flu::NotYet);
+    germKiller->run(pulse(0.97f, 1, 0.4s));
+    germKillerEye = addSprite(*germKiller, "flue_germs_killer_eye.png", {killerEyePlace}, design(), u);
+    germKillerEye->setOpacity(flu::NotYet);
+    germKillerMouth = addSprite(*germKiller, "flue_germs_killer_mouth.png", {killerMouthPlace}, design(), u);
+    germKillerMouth->setOpacity(flu::NotYet);
 }
 
 flu::Stretch flu::noseDropsAndGerms(FlueCareVIew& scene) {

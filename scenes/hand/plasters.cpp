@@ -9,6 +9,7 @@
 #include "scenes/common/build_kit.h"
 #include "scenes/common/design_chooser.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/hand/band_aids.h"
@@ -228,16 +229,22 @@ bool Hand_Surgery::tapPopupStone(Vec2 p) {
 
 bool Hand_Surgery::creamStoneWound(Vec2 p) {
     const DesignUnits& u = units;
-    followFinger(std::span<engine::Sprite* const>(&creamTubeUse, 1), *stoneWoundCreamTip, p,
-                 u.at(woundTubeTip.x, woundTubeTip.y));
-    if (!touches(*stoneWoundCreamTip, *stoneWoundRing)) return false;
-    hint.stop();
-    stepCode = busy(Step::StoneWoundCream);
-    play("open_the_popup.mp3");
-    parkRing(*stoneWoundRing);
-    creamTubeUse->run(
-        engine::sequence(engine::jumpTo(0.5s, u.at(woundTubeLands.x, woundTubeLands.y), hopHeight, 1),
-                         engine::moveBy(2s, u.at(woundTubeStroke.x, woundTubeStroke.y)), backHome(toolHome)));
+    // The tube hops onto the wound, strokes its cream across it and goes home.
+    if (!placeOnMark(
+            {.tool = std::span(&creamTubeUse, 1),
+             .mark = *stoneWoundRing,
+             .tip = stoneWoundCreamTip,
+             .tipOffset = u.at(woundTubeTip.x, woundTubeTip.y),
+             .rest = u.at(woundTubeLands.x, woundTubeLands.y),
+             .hop = 0.5s,
+             .height = hopHeight,
+             .landed = {engine::moveBy(2s, u.at(woundTubeStroke.x, woundTubeStroke.y)), backHome(toolHome)},
+             .hint = &hint,
+             .code = &stepCode,
+             .placed = busy(Step::StoneWoundCream)},
+            p)) {
+        return false;
+    }
     stoneWoundCreams[0]->run(engine::sequence(engine::delay(0.5s), engine::fadeIn(1s)));
     stoneWoundCreams[1]->run(engine::sequence(engine::delay(1.5s), engine::fadeIn(1s)));
     creamTubeThumb->run(toolDeparture(3s, true));

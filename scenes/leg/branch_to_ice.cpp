@@ -3,7 +3,6 @@
 // pop-up fills a bag that cools the two bruises under a clock.
 
 #include <array>
-#include <span>
 
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
@@ -171,20 +170,25 @@ bool LegSurgery::shaveHair(Vec2 p) {
     toolInUse->setPosition(p + at(*this, trimmerFromFinger));
     tipProbe->setPosition(p + at(*this, trimmerTip));
     hairParticle->setPosition(tipProbe->position());
-    const RubJob shave{.tip = *tipProbe,
-                       .items = std::span(&hair, 1),
-                       .step = shaving,
-                       .bar = *rubbingBar,
-                       .share = shaveShare,
-                       .sound = RubSound::OnEveryItem,
-                       .loop = loopId,
-                       .worn = [](std::size_t) { return false; }};
-    const RubMove move = rubWhereItIs(shave);
-    if (move.rubs == 0 && move.worn == 0) return false;
-    targetHand->setVisible(false);
-    if (move.worn == 0) return true;
-    // A stroke on the hair faded as far as it goes ends the shave.
-    putDown(shave);
+    // The trimmer hums over the hair whenever it meets it; shaved down to its end, the hair goes.
+    return rubWhereItIs({.tip = *tipProbe,
+                         .items = std::span(&hair, 1),
+                         .step = shaving,
+                         .bar = *rubbingBar,
+                         .share = shaveShare,
+                         .sound = RubSound::OnEveryItem,
+                         .loop = loopId,
+                         .onRub = [this](std::size_t) { targetHand->setVisible(false); },
+                         .worn =
+                             [this](std::size_t) {
+                                 hairShaved();
+                                 return true;
+                             }})
+               .met > 0;
+}
+
+void LegSurgery::hairShaved() {
+    engine::Director::get().audio().stop(loopId);
     stepCode = code(Step::Tube);
     hair->setOpacity(0);
     rubbingBar->setPercentage(100);
@@ -196,7 +200,6 @@ bool LegSurgery::shaveHair(Vec2 p) {
     trimmerThumb->run(showAfter(0.5s));
     praiseAt(*this, hair->position(), 0.5s);
     arm("ToolOut", 1s);
-    return true;
 }
 
 bool LegSurgery::creamDot(Vec2 p) {

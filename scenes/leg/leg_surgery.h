@@ -154,6 +154,8 @@ public:
     bool cutBranch(engine::Vec2 p);
     bool pullStump(engine::Vec2 p);
     bool shaveHair(engine::Vec2 p);
+    /// The hair is shaved off: the trimmer goes home, praise comes and the tool panel goes out.
+    void hairShaved();
     bool creamDot(engine::Vec2 p);
     bool hammerDot(engine::Vec2 p);
     bool openIcePopup(engine::Vec2 p);
