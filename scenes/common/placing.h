@@ -6,18 +6,21 @@
 // scissors reach their mark the same way and then draw their line (scenes/common/line_stroke.h).
 // What the step does after (a chooser opens, the next tool comes, the praise) is the level's own.
 //
-// A level's drag handler reads:
+// The hand's plate, fixed on the broken finger (scenes/hand/xray_and_finger.cpp):
 //
-//     bool LegSurgery::placeOpener(engine::Vec2 p) {
-//         if (!placeOnMark({.tool = std::span(&openerUse, 1),
-//                           .mark = *openerRing,
-//                           .rest = at(*this, openerSeat),
+//     bool Hand_Surgery::fixPlate(Vec2 p) {
+//         if (!placeOnMark({.tool = std::span(&plateUse, 1),
+//                           .mark = *plateZone[0],
+//                           .tip = plateZone[1],
+//                           .rest = at(*this, plateRests),
+//                           .height = hopHeight,
 //                           .hint = &hint,
 //                           .code = &stepCode,
-//                           .placed = code(LegStep::OpenerSet)},
-//                          p))
+//                           .placed = code(Step::PlateDone)},
+//                          p)) {
 //             return false;
-//         ... what the placed opener brings ...
+//         }
+//         ... what the fixed plate brings: the magnifier comes ...
 //         return true;
 //     }
 

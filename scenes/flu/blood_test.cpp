@@ -30,8 +30,6 @@ constexpr int shakeHops = 50;
 
 }  // namespace
 
-bool FlueCareVIew::pickBloodTestSyringe(engine::Vec2 p) { return pickTool(*bloodTestSyringe, p); }
-
 bool FlueCareVIew::dragBloodTestSyringe(engine::Vec2 p) {
     stopHint();
     // The slide is still at scale 0: its box is the one point of the microscope's stage.
@@ -54,14 +52,6 @@ bool FlueCareVIew::dragBloodTestSyringe(engine::Vec2 p) {
                                      })));
             });
         })});
-    return true;
-}
-
-bool FlueCareVIew::pickMagnifier(engine::Vec2 p) {
-    if (state(*magnifier) != flu::Available || !touched(*magnifier, p)) return false;
-    // The magnifier is picked up without a sound.
-    magnifier->setOpacity(flu::InHand);
-    stopHint();
     return true;
 }
 
@@ -177,8 +167,9 @@ flu::Stretch flu::bloodTest(FlueCareVIew& scene) {
     using S = FlueCareVIew;
     Stretch stretch;
     Rows& r = stretch.rows;
-    pick(r, &S::pickBloodTestSyringe);
-    pick(r, &S::pickMagnifier);
+    take(r, own(scene.bloodTestSyringe));
+    // The magnifier is picked up without a sound.
+    take(r, {.touched = scene.magnifier, .state = panel::stateIn(scene.magnifier), .silent = true});
     // Also in the touch that picks the magnifier up.
     pick(r, &S::catchBloodGerms);
     // A released magnifier stays in hand: any touch that moves drags it.

@@ -202,11 +202,6 @@ void FlueVew::touchEnded(const engine::Touch& touch) {
     kit_.release(rows_);
 }
 
-void FlueVew::catchInFlight(engine::Node& thing) {
-    engine::Node* const caught[] = {&thing};
-    returns.cancel(caught);
-}
-
 void FlueVew::keyReleased(engine::KeyCode) { panel::openPanelExit(*this); }
 
 void FlueVew::cornerButtons(Vec2 p) {

@@ -37,8 +37,6 @@ constexpr engine::Vec2 blanketTapHint{370.8f, 503.9f};
 
 // --- stage 7: glucose drip -------------------------------------------------------------------------
 
-bool FlueCareVIew::pickDripNeedle(engine::Vec2 p) { return pickTool(*dripNeedle, p); }
-
 bool FlueCareVIew::dragDripNeedle(engine::Vec2 p) {
     const bool hit = reachesMark(*dripNeedle, *dropZone, p);
     stopHint();
@@ -78,10 +76,6 @@ bool FlueCareVIew::tapNose(engine::Vec2 p) {
 }
 
 // --- stage 6: nose cleaning --------------------------------------------------------------------------
-
-bool FlueCareVIew::pickNoseCleaningTool(engine::Vec2 p) {
-    return pickFromThumb(*noseCleaningThumb, *noseCleaningTool, p, "rubbing_soap.mp3", toolLoopId);
-}
 
 bool FlueCareVIew::rubNose(engine::Vec2 p) {
     rubMove(*noseCleaningTool, p, noseProbe, noseProbeScale, noseDust, noseDustAt);
@@ -166,9 +160,9 @@ flu::Stretch flu::glucoseAndNose(FlueCareVIew& scene) {
     using S = FlueCareVIew;
     Stretch stretch;
     Rows& r = stretch.rows;
-    pick(r, &S::pickDripNeedle);
+    take(r, own(scene.dripNeedle));
     pick(r, &S::tapNose);
-    pick(r, &S::pickNoseCleaningTool);
+    take(r, fromThumb(scene.noseCleaningThumb, scene.noseCleaningTool, &S::toolLoopId, "rubbing_soap.mp3"));
     drag(r, held<&S::dripNeedle>, &S::dragDripNeedle);
     drag(r, held<&S::noseCleaningTool>, &S::rubNose);
     flyBack(

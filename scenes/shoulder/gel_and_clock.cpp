@@ -20,7 +20,6 @@ using S = ShoulderStep;
 // The cap is set down beside the bottle while the gel is in use.
 constexpr Vec2 capAside{546.0f, 47.8f};
 constexpr engine::Seconds capMove = 0.2s;
-using shoulder::loadedAway;
 
 // Each touching rub adds this much to the bar and thickens the gel by two, up to 200; the next
 // rub lays the thick gel, the one after that finishes.
@@ -119,7 +118,7 @@ void Shoulder_surgery::setCapAside(engine::Sprite& bottle, engine::Sprite& cap, 
 }
 
 void Shoulder_surgery::putCapBack(engine::Sprite& cap, engine::Sprite& loaded) {
-    loaded.setPosition(loadedAway);
+    loaded.setPosition(parked);  // as points, with no design factor
     cap.run(engine::moveTo(homeFlight, secondSavedPosition));
 }
 
@@ -135,7 +134,7 @@ void Shoulder_surgery::applicatorJobLeaves(engine::Sprite& bottle, engine::Sprit
                                            engine::Sprite& applicator, engine::Sprite& loaded,
                                            engine::Vec2 burstAt, void (Shoulder_surgery::*then)(float)) {
     stepDoneChime(burstAt);
-    loaded.setPosition(loadedAway);
+    loaded.setPosition(parked);  // as points, with no design factor
     departureSound();
     for (engine::Sprite* thing : {&bottle, &cap, &applicator}) {
         thing->run(engine::sequence(engine::delay(toolsLinger), shoulder::sinkAway(toolsSink)));
@@ -176,7 +175,7 @@ void Shoulder_surgery::gelThickens() {
     stepCode = code(S::GelSpread);
     progressBar->setPercentage(100);
     gelApplicatorLoaded->setVisible(false);
-    gelApplicatorLoaded->setPosition(loadedAway);
+    gelApplicatorLoaded->setPosition(parked);  // as points, with no design factor
     after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
     gelApplicator->run(engine::sequence(engine::delay(0s), stopSounds(),
                                         engine::moveTo(homeFlight, savedPosition),

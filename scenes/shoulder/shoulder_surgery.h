@@ -27,6 +27,7 @@
 #include "scenes/common/step_kit.h"
 #include "scenes/common/step_rows.h"
 #include "scenes/common/tool_drag.h"
+#include "scenes/common/touch_route.h"
 #include "scenes/common/xray_window.h"
 #include "scenes/shoulder/panel_moves.h"
 #include "shell/design_units.h"
@@ -513,7 +514,7 @@ private:
     void listen();
 
     // The corner buttons, tested first on every touch; the touch goes on to the step after them.
-    void cornerButtons(engine::Vec2 p);
+    bool cornerButtons(engine::Vec2 p);
     // The due step's pick-up or tap; the drag of the held tool; the release of an early tool.
     void beginStep(engine::Vec2 p);
     void dragStep(engine::Vec2 p);
@@ -522,6 +523,15 @@ private:
     void hintAgain();
     // Shows a hint row: the hint hand's drag along its path.
     void showHint(const steps::HintRow& row, engine::Seconds);
+
+    // Every touch: the corner buttons, then the step, which goes on under an exit pop-up it opened.
+    TouchRoute<Shoulder_surgery> route{*this,
+                                       kit,
+                                       {.cornerButtons = &Shoulder_surgery::cornerButtons,
+                                        .begin = &Shoulder_surgery::beginStep,
+                                        .drag = &Shoulder_surgery::dragStep,
+                                        .releaseAt = &Shoulder_surgery::releaseTool,
+                                        .letsGoOnPause = false}};
 };
 
 }  // namespace game
