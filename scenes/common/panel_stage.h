@@ -85,8 +85,8 @@ public:
     /// `ParticleCallTools(kind)`: the change sound, and for kinds 1 to 4 a fresh burst of that
     /// kind's file for 0.5 s, which becomes the latest of its kind.
     void call(engine::Node& layer, int kind);
-    /// The step-done burst: `call(3)`, a praise voice when `praise` is set, and the burst moved to
-    /// `at` (design units) before it draws.
+    /// The step-done burst: the change sound and kind 3's burst, as `call(3)` gives them, but at
+    /// `at` (design units), and a praise voice when `praise` is set.
     engine::ParticleSystem* stepDone(engine::Node& layer, engine::Vec2 at, bool praise, const DesignUnits& u);
     /// The latest burst of `kind` (1 to 4), or null.
     [[nodiscard]] engine::ParticleSystem* latest(int kind) const;

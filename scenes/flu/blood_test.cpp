@@ -147,6 +147,12 @@ void FlueCareVIew::buildMicroscope() {
     bloodTestSyringe = addSprite(*this, "injection_use_04.png", {syringeHome, right1000}, design(), u);
 }
 
+// The zone under the magnifier's lens that catches the germs, with the scene's other zones.
+void FlueCareVIew::buildMagnifierZone() {
+    magnifierZone = addSprite(*this, "CloseSelected.png", {magnifierPlace}, design(), units);
+    magnifierZone->setVisible(false);
+}
+
 // The blood test pop-up: the germs in the sample, and the magnifier over them.
 void FlueCareVIew::buildBloodTestPopup() {
     const DesignUnits& u = units;

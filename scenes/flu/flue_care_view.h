@@ -471,7 +471,8 @@ private:
     void buildMicroscope();           // blood_test.cpp
     void buildBloodTestPopup();       // blood_test.cpp
     void buildEyes();                 // eyes_and_finale.cpp
-    void buildZonesAndButtons();      // care_setup.cpp
+    void buildZonesAndButtons();      // care_setup.cpp, with the one below
+    void buildMagnifierZone();        // blood_test.cpp
     void listen();
 
     // The corner buttons, tested first on every touch: more games, next, level.

@@ -122,7 +122,7 @@ using flu::below1000;
 using flu::right1000;
 
 constexpr std::array<engine::Vec2, 3> noseMassPlaces{{{338.4f, 516.5f}, {457.2f, 619.3f}, {466.8f, 520.1f}}};
-constexpr engine::Vec2 nosePanelPlace{378.0f, 167.7f};
+using flu::panelPlace;
 constexpr float toolTurn = -30;
 
 }  // namespace
@@ -147,7 +147,7 @@ void FlueCareVIew::buildGlucoseAndNose() {
         noseMasses[k]->setOpacity(flu::NotYet);
         noseMassRings[k] = addRing(v, noseMassPlaces[k], 0.5f, flu::NotYet, true, u);
     }
-    nosePanel = addSprite(*this, "flue_panel.png", {nosePanelPlace, below1000}, design(), u);
+    nosePanel = addSprite(*this, "flue_panel.png", {panelPlace, below1000}, design(), u);
     noseCleaningThumb =
         addSprite(*this, "flue_nose_clean_tool_panel.png", {noseToolHome, below1000}, design(), u);
     noseDust = addDust(*this, u);

@@ -241,13 +241,8 @@ void Shoulder_surgery::creamCovers() {
     stepCode = code(S::Creamed);
     for (engine::Sprite* pin : stitchPins) pin->setVisible(false);
     cutLine->setPercentage(0);
-    progressBar->setPercentage(full);
-    creamApplicatorLoaded->setVisible(false);
-    creamApplicatorLoaded->setPosition(parked);  // as points, with no design factor
-    after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
     creamApplicator->stopAllActions();
-    creamApplicator->run(engine::sequence(stopSounds(), engine::moveTo(homeFlight, savedPosition),
-                                          engine::call([this] { toolCompleted(0); })));
+    applicatorGoesHome(*creamApplicator, *creamApplicatorLoaded, stopSounds());
 }
 
 void Shoulder_surgery::creamDone() {

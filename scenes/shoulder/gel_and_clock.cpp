@@ -122,6 +122,16 @@ void Shoulder_surgery::putCapBack(engine::Sprite& cap, engine::Sprite& loaded) {
     cap.run(engine::moveTo(homeFlight, secondSavedPosition));
 }
 
+void Shoulder_surgery::applicatorGoesHome(engine::Sprite& applicator, engine::Sprite& loaded,
+                                          const engine::Action& first) {
+    progressBar->setPercentage(shoulder::full);
+    loaded.setVisible(false);
+    loaded.setPosition(parked);  // as points, with no design factor
+    after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
+    applicator.run(engine::sequence(first, engine::moveTo(homeFlight, savedPosition),
+                                    engine::call([this] { toolCompleted(0); })));
+}
+
 bool Shoulder_surgery::applicatorMeets(engine::Sprite& applicator, engine::Sprite& loaded, engine::Vec2 p,
                                        const engine::Node& layer) {
     applicator.setPosition(p + shoulder::applicatorGrip);
@@ -173,13 +183,9 @@ void Shoulder_surgery::gelThickens() {
         return;
     }
     stepCode = code(S::GelSpread);
-    progressBar->setPercentage(100);
-    gelApplicatorLoaded->setVisible(false);
-    gelApplicatorLoaded->setPosition(parked);  // as points, with no design factor
-    after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
-    gelApplicator->run(engine::sequence(engine::delay(0s), stopSounds(),
-                                        engine::moveTo(homeFlight, savedPosition),
-                                        engine::call([this] { toolCompleted(0); })));
+    // The applicator's marker keeps running: the sounds stop on the way.
+    applicatorGoesHome(*gelApplicator, *gelApplicatorLoaded,
+                       engine::sequence(engine::delay(0s), stopSounds()));
 }
 
 void Shoulder_surgery::gelDone() {

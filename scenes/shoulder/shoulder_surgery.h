@@ -241,6 +241,9 @@ public:
     /// the tip meets `layer`.
     bool applicatorMeets(engine::Sprite& applicator, engine::Sprite& loaded, engine::Vec2 p,
                          const engine::Node& layer);
+    /// The coat is on: the bar full, the loaded tip out of sight, its sound 0.3 s later, and
+    /// the applicator home after `first`, where the step's tool is completed.
+    void applicatorGoesHome(engine::Sprite& applicator, engine::Sprite& loaded, const engine::Action& first);
     /// At the end a chime at `burstAt`, the loaded tip out of sight, the departure sound; the
     /// bottle, cap and applicator sink off the panel and the frame slides out, then `then`.
     void applicatorJobLeaves(engine::Sprite& bottle, engine::Sprite& cap, engine::Sprite& applicator,
