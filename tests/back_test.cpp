@@ -388,4 +388,26 @@ TEST(BackDust, AKeyThatOpensTheExitPopUpMidRubLetsGoOfTheTissue) {
     EXPECT_EQ(g.step(), code(Step::Dust));
 }
 
+// A touch on the level button goes on to the step, as every corner-button touch does: with the
+// tweezers' thumbnail under the button, the touch opens the exit pop-up and takes the tweezers,
+// and then lets go of them at once, so that nothing treats under the paused pop-up.
+TEST(BackStones, ALevelButtonTouchThatOpensTheExitPopUpStillReachesTheStepAndLetsGo) {
+    Back g;
+    g.h.wait(1.2);
+    ASSERT_TRUE(g.waitFor(Step::Stones, 4));
+    const Vec2 button = g.s().levelButton->position();
+    g.m().tweezersThumb->setPosition(button);
+    g.h.down(g.s().toWorldSpace(button));
+    EXPECT_EQ(game::open_check, 1);
+    // The button's click and the pick-up's, and the tweezers already on their way home.
+    EXPECT_EQ(g.heard("button_touch123.mp3"), 2);
+    EXPECT_TRUE(g.h.saw("play", "general_tools_back_to_place.mp3"));
+    EXPECT_EQ(g.step(), code(Step::Stones));
+    // The finger let go with the pop-up: moving on over a stone lifts nothing.
+    g.h.move(onStone(g, 0));
+    g.h.up();
+    EXPECT_EQ(g.step(), code(Step::Stones));
+    EXPECT_TRUE(g.s().stoneRings[0]->isVisible());
+}
+
 }  // namespace

@@ -135,6 +135,23 @@ TEST(LegFrame, TheBackKeyMidDragFliesTheMarkerHomeAndItDrawsNothingUnderThePopUp
     EXPECT_EQ(s.markLine->percentage(), 0);
 }
 
+// A touch on the level button goes on to the step, as every corner-button touch does: with the
+// cutter's thumbnail under the button, the touch opens the exit pop-up and takes the cutter, and
+// then lets go of it at once.
+TEST(LegFrame, ALevelButtonTouchThatOpensTheExitPopUpStillReachesTheStepAndLetsGo) {
+    Leg g;
+    ASSERT_TRUE(g.waitForTouch(Step::MachineCutter, 3));
+    const Vec2 button = g.s().levelButton->position();
+    g.layer().machineCutterThumb->setPosition(button);
+    g.h.down(g.onScreen(button));
+    EXPECT_EQ(game::open_check, 1);
+    EXPECT_TRUE(g.h.saw("play", "button_mathutaru_2.mp3")) << "the cutter was taken";
+    EXPECT_TRUE(g.h.saw("play", "Pachhu_gayu.mp3")) << "and is on its way home";
+    EXPECT_EQ(g.step(), code(Step::MachineCutter));
+    g.h.up();
+    EXPECT_EQ(g.step(), code(Step::MachineCutter));
+}
+
 // --- the rash pop-up ---------------------------------------------------------------------------------
 
 // Rashes 1 and 4 lie one above the other: a probe between them meets both, and only the first

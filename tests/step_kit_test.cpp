@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -348,6 +349,7 @@ public:
         t.setOpacity(resting);
         ++restored;
     }
+    void stopHint() { ++hintsStopped; }
     bool dragA(Vec2 p) {
         a->setPosition(p);
         return true;
@@ -390,6 +392,8 @@ public:
     game::ToolReturns returns;
     int restored = 0;
     int landings = 0;
+    int hintsStopped = 0;
+    std::uint32_t loop = 0;
     steps::StepKit<StatefulTreatment> kit{*this,
                                           {.returns = &StatefulTreatment::returns,
                                            .flight = 0.3s,
@@ -534,4 +538,50 @@ TEST_F(StepKitTest, OfAStepsTwoToolsOnlyTheDueOneIsTakenFliesHomeAndHints) {
     EXPECT_EQ(s->hintShownAt, ownPlace);  // the due tool's hint alone
     EXPECT_FALSE(s->kit.pickUp(rows, s->thumb->position()));
     EXPECT_TRUE(s->kit.pickUp(rows, s->own->position()));
+}
+
+// A pick-up by data where the tool keeps its state in an opacity: it is taken only while its
+// state reads ready, and then held; its thumbnail fades to its own state instead of hiding, its
+// loop starts before the click, and the level's own hint stops.
+TEST(StepKitWithoutCode, APickUpByDataTestsAndWritesTheToolsOpacity) {
+    using T = StatefulTreatment;
+    testkit::Harness h({.resources = BRACKENWOLD_RESOURCES});
+    h.open(engine::make<StatefulTreatment>());
+    auto* s = static_cast<StatefulTreatment*>(h.scene());
+    constexpr int thumbAway = 0;
+    steps::Rows<T> rows;
+    rows.pickUps.push_back({.tool = {.touched = s->b,
+                                     .thumb = s->b,
+                                     .shown = {s->a},
+                                     .frames = {s->a},
+                                     .loop = &T::loop,
+                                     .loopFile = "beep.mp3",
+                                     .state = {s->a, resting, held},
+                                     .thumbOpacity = thumbAway},
+                            .due = steps::Due::AnyStep,
+                            .walk = steps::Walk::GoOn});
+    steps::StepKit<T> kit{*s,
+                          {.returns = &T::returns,
+                           .pickSound = "Button_Click.mp3",
+                           .loopBeforeClick = true,
+                           .stopHint = &T::stopHint}};
+    s->a->setVisible(false);
+
+    s->a->setOpacity(held - 1);
+    EXPECT_FALSE(kit.pickUp(rows, homeB)) << "not ready yet";
+    s->a->setOpacity(resting);
+    ASSERT_TRUE(kit.pickUp(rows, homeB));
+    EXPECT_EQ(s->a->opacity(), held);
+    EXPECT_TRUE(s->a->isVisible());
+    EXPECT_EQ(s->b->opacity(), thumbAway);
+    EXPECT_TRUE(s->b->isVisible()) << "the thumbnail fades, it does not hide";
+    EXPECT_EQ(s->hintsStopped, 1);
+    const auto& events = h.events();
+    const auto loop = std::ranges::find_if(events, [](const auto& e) { return e.kind == "loop"; });
+    const auto click =
+        std::ranges::find_if(events, [](const auto& e) { return e.name == "Button_Click.mp3"; });
+    ASSERT_NE(loop, events.end());
+    ASSERT_NE(click, events.end());
+    EXPECT_LT(loop - events.begin(), click - events.begin()) << "the loop starts before the click";
+    EXPECT_FALSE(kit.pickUp(rows, homeB)) << "held, it is not taken again";
 }

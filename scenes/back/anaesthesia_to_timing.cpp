@@ -35,7 +35,6 @@ constexpr Vec2 gelTip{-95, 0};
 constexpr int gelCoatRise = 3;
 constexpr float secondCoatAt = 35;
 constexpr float thirdCoatAt = 70;
-constexpr Vec2 gelGone{2000, 2000};
 constexpr float hourHandTurn = 35;
 constexpr float minuteHandTurn = 360;
 constexpr Vec2 markerHintStart{436.8f, 60.4f};
@@ -120,6 +119,7 @@ constexpr Vec2 standHintStart{386.4f, 65.8f};
 constexpr Vec2 standHintEnd{415.2f, 512.0f};
 
 constexpr Vec2 standPlace{435.2f, 523.7f};
+// The stand slides off to the right, further out than the parking place.
 constexpr Vec2 standAway{20000, 2000};
 constexpr Vec2 timingTap{390.0f, 620.2f};
 
@@ -171,7 +171,7 @@ void gelDone(Back_Surgery& s) {
     s.gelThumb->run(engine::sequence(showAfter(1s), toolDeparture(8s)));
     s.progressFrame->run(barOut());
     s.gelBar->run(barOut());
-    const Vec2 gone = u.at(gelGone.x, gelGone.y);
+    const Vec2 gone = u.at(parked.x, parked.y);
     s.gelLayers[0]->run(engine::moveBy(0.01s, gone));
     s.gelLayers[1]->run(engine::moveBy(0.01s, gone));
     s.gelLayers[2]->run(

@@ -3,14 +3,12 @@
 
 #include "scenes/back/back_surgery.h"
 
-#include "app/globals.h"
-#include "bridge/promolance.h"
 #include "engine/director.h"
 #include "scenes/back/stretches.h"
+#include "scenes/common/level_buttons.h"
 #include "scenes/common/level_exit.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/common/tool_moves.h"
-#include "shell/level_end_screen.h"
 
 namespace game {
 namespace {
@@ -23,6 +21,7 @@ constexpr int sceneTag = 2000;
 constexpr int keyExitOrder = 0;
 constexpr int buttonExitOrder = 100;
 constexpr float exitGlobalOrder = 1000;
+constexpr CornerButtonRules cornerRules{.exitOrder = buttonExitOrder, .exitGlobalOrder = exitGlobalOrder};
 
 // From the tweezers on the panel to the first stone.
 constexpr engine::Vec2 firstHintStart{444.0f, 58.6f};
@@ -72,59 +71,18 @@ void Back_Surgery::startFirstTool() {
 
 engine::Vec2 Back_Surgery::restingPlace(const engine::Node& tool) const { return restingPlaces.of(tool); }
 
-bool Back_Surgery::touchBegan(const engine::Touch& touch) {
-    lastTouch_ = touch;
-    kit.touchBegins();
-    const engine::Vec2 p = toNodeSpace(touch.location);
-    // A touch on a corner button still reaches the step, unless it opened the exit pop-up.
-    if (cornerButtons(p)) {
-        abandonTouch();
-    } else {
-        beginStep(p);
-    }
-    return true;
-}
+bool Back_Surgery::touchBegan(const engine::Touch& touch) { return route.began(touch); }
 
-void Back_Surgery::touchMoved(const engine::Touch& touch) {
-    if (!kit.touchLive()) return;
-    lastTouch_ = touch;
-    dragStep(toNodeSpace(touch.location));
-}
+void Back_Surgery::touchMoved(const engine::Touch& touch) { route.moved(touch); }
 
-void Back_Surgery::touchEnded(const engine::Touch& touch) {
-    if (!kit.touchEnds()) return;
-    lastTouch_ = touch;
-    releaseTool();
-}
+void Back_Surgery::touchEnded(const engine::Touch& touch) { route.ended(touch); }
 
 void Back_Surgery::keyReleased(engine::KeyCode) {
-    if (openLevelExit(*this, keyExitOrder, exitGlobalOrder)) abandonTouch();
-}
-
-void Back_Surgery::abandonTouch() {
-    // A finger held on a tool when the pop-up opens lets go of it here, rather than rubbing
-    // and sounding on under the paused pop-up.
-    if (!kit.touchLive()) return;
-    touchEnded(lastTouch_);
+    if (openLevelExit(*this, keyExitOrder, exitGlobalOrder)) route.letGo();
 }
 
 bool Back_Surgery::cornerButtons(engine::Vec2 p) {
-    bool paused = false;
-    if (levelButton->boundingBox().contains(p)) {
-        paused = openLevelExit(*this, buttonExitOrder, exitGlobalOrder) != nullptr;
-        play("button_touch123.mp3");
-    }
-    if (moreGamesButton->boundingBox().contains(p)) {
-        play("button_touch123.mp3");
-        Promolance::showMoreApps();
-    }
-    if (nextButton->isVisible() && nextButton->boundingBox().contains(p)) {
-        play("button_touch.mp3");
-        LEVELNO += 1;
-        engine::Director::get().replaceScene(loading_screen::createScene());
-        nextButton->setVisible(false);
-    }
-    return paused;
+    return LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules);
 }
 
 void Back_Surgery::beginStep(engine::Vec2 p) { kit.pickUp(table, p); }

@@ -23,6 +23,7 @@
 #include "scenes/common/step_kit.h"
 #include "scenes/common/step_rows.h"
 #include "scenes/common/tool_drag.h"
+#include "scenes/common/touch_route.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -475,9 +476,14 @@ private:
     void startFirstTool();
     /// The level, more-games and next buttons; true when the touch opened the exit pop-up.
     bool cornerButtons(engine::Vec2 p);
-    /// A finger held when the exit pop-up opens lets go of its tool.
-    void abandonTouch();
-    engine::Touch lastTouch_{};
+
+    // Every touch: the corner buttons, then the step; a touch that opened the exit pop-up lets go.
+    TouchRoute<Back_Surgery> route{*this,
+                                   kit,
+                                   {.cornerButtons = &Back_Surgery::cornerButtons,
+                                    .begin = &Back_Surgery::beginStep,
+                                    .drag = &Back_Surgery::dragStep,
+                                    .release = &Back_Surgery::releaseTool}};
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "scenes/back/back_surgery.h"
 #include "scenes/common/build_kit.h"
+#include "scenes/common/level_buttons.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/timing_game.h"
 #include "scenes/common/xray_window.h"
@@ -40,7 +41,6 @@ constexpr auto timingHalf = 2s;
 constexpr int cornerButtonOrder = 100;
 constexpr Vec2 levelButtonPlace{72.0f, 955.5f};
 constexpr Vec2 nextButtonPlace{-208.0f, 955.5f};  // left of the screen until the finale
-constexpr Vec2 moreGamesPlace{10000, 10000};      // in the layer's own points: never on screen
 
 constexpr Vec2 popupBonePlace{556.8f, 643.6f};
 constexpr std::array<Vec2, 6> fragmentPlaces{{{284.4f, 663.4f},
@@ -190,7 +190,7 @@ void Back_Surgery::buildItems() {
     redScreen->setOpacity(0);
     levelButton = addSprite(*this, "level_buttonkvx.png", levelButtonPlace, design(), u, cornerButtonOrder);
     moreGamesButton = addSprite(*this, "Moregameskvx.png", {0, 0}, design(), u, cornerButtonOrder);
-    moreGamesButton->setPosition(moreGamesPlace);
+    moreGamesButton->setPosition(moreGamesAway);  // in the layer's own points
     moreGamesButton->run(buttonPulse());
     nextButton = addSprite(*this, "next_buttonkvx.png", nextButtonPlace, design(), u, cornerButtonOrder);
     nextButton->run(buttonPulse());

@@ -41,7 +41,7 @@ void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine
 }
 
 void parkRing(engine::Sprite& ring) {
-    park(ring, parked);
+    park(ring);
     ring.setVisible(false);
 }
 

@@ -30,9 +30,9 @@ void HealingClock::build(engine::Node& parent, const ClockLayout& layout, const 
     const float ds = u.scale();
     clockBackdrop = addPiece(parent, pictures.backdrop, u.at(384, 512), z);
     clockFace = addPiece(parent, pictures.face, u.at(layout.face.x, layout.face.y), z);
-    clockHand1 = addPiece(parent, pictures.hand1, parkingPlace, z);
+    clockHand1 = addPiece(parent, pictures.hand1, parked, z);
     clockHand1->setAnchor({0.5f, 0.1f});
-    clockHand2 = addPiece(parent, pictures.hand2, parkingPlace, z);
+    clockHand2 = addPiece(parent, pictures.hand2, parked, z);
     clockHand2->setAnchor({0.1f, 0.5f});
     for (engine::Sprite* piece : {clockBackdrop, clockFace, clockHand1, clockHand2}) piece->setScale(ds);
     clockHand1->setPosition(u.at(layout.hand1.x, layout.hand1.y));

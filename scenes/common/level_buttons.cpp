@@ -3,7 +3,8 @@
 #include "app/globals.h"
 #include "bridge/promolance.h"
 #include "engine/director.h"
-#include "shell/exit_popup.h"
+#include "scenes/common/level_exit.h"
+#include "scenes/common/scene_kit.h"
 #include "shell/level_end_screen.h"
 
 namespace game {
@@ -26,7 +27,32 @@ engine::Sprite* addButton(engine::Node& layer, const char* picture, engine::Vec2
     return button;
 }
 
-void click() { engine::Director::get().audio().play("button_touch.mp3"); }
+bool levelTouched(const engine::Sprite& button, engine::Node& layer, engine::Vec2 p,
+                  const CornerButtonRules& r) {
+    if (!button.boundingBox().contains(p)) return false;
+    if (r.levelClicksFirst) play(r.levelSound);
+    const bool opened = openLevelExit(layer, r.exitOrder, r.exitGlobalOrder) != nullptr;
+    if (!r.levelClicksFirst) play(r.levelSound);
+    return opened;
+}
+
+void moreGamesTouched(const engine::Sprite& button, engine::Vec2 p, const CornerButtonRules& r) {
+    if (!button.boundingBox().contains(p)) return;
+    play(r.moreGamesSound);
+    Promolance::showMoreApps();
+}
+
+void nextTouched(engine::Sprite& button, engine::Vec2 p, const CornerButtonRules& r) {
+    if (!button.isVisible() || !button.boundingBox().contains(p)) return;
+    // Only the first touch counts: the button marks itself used, or hides.
+    if (r.nextMarksItselfUsed && button.opacity() != unused) return;
+    if (r.nextClick != NextClick::Last) play(r.nextSound);
+    if (!r.nextMarksItselfUsed) button.setVisible(false);
+    LEVELNO += 1;
+    engine::Director::get().replaceScene(loading_screen::createScene());
+    if (r.nextClick != NextClick::First) play(r.nextSound);
+    if (r.nextMarksItselfUsed) button.setOpacity(used);
+}
 
 }  // namespace
 
@@ -36,27 +62,22 @@ void LevelButtons::build(engine::Node& layer, const LevelButtonPlaces& places, c
     next = addButton(layer, "next_buttonqox.png", places.next, wobble, places.z, u);
 }
 
-bool LevelButtons::nextTouched(engine::Vec2 p) const {
-    if (!next->boundingBox().contains(p) || next->opacity() != unused || !next->isVisible()) return false;
-    LEVELNO += 1;
-    engine::Director::get().replaceScene(loading_screen::createScene());
-    click();
-    next->setOpacity(used);
-    return true;
-}
-
-bool LevelButtons::moreGamesTouched(engine::Vec2 p) const {
-    if (!moreGames->boundingBox().contains(p)) return false;
-    click();
-    Promolance::showMoreApps();
-    return true;
-}
-
-bool LevelButtons::levelTouched(engine::Vec2 p, engine::Node& layer, int z) const {
-    if (!level->boundingBox().contains(p)) return false;
-    click();
-    openExitPopUp(layer, z);
-    return true;
+bool LevelButtons::touched(engine::Node& layer, engine::Vec2 p, const CornerButtonRules& rules) const {
+    bool opened = false;
+    for (const Corner corner : rules.order) {
+        switch (corner) {
+            case Corner::Level:
+                opened = levelTouched(*level, layer, p, rules) || opened;
+                break;
+            case Corner::MoreGames:
+                moreGamesTouched(*moreGames, p, rules);
+                break;
+            case Corner::Next:
+                nextTouched(*next, p, rules);
+                break;
+        }
+    }
+    return opened;
 }
 
 }  // namespace game

@@ -1,19 +1,50 @@
 #pragma once
-// The wobbling corner buttons of the later levels: the level button that opens the exit pop-up,
+// The corner buttons of the thumbnail-step levels: the level button that opens the exit pop-up,
 // a more-games button, and the next button that waits off screen until the level is done. They
-// are plain sprites that the level's touch handler tests.
+// are plain sprites that the level's touch route tests first on every touch; each level's own
+// habits (its sounds, the order of the tests, how the next button counts once) are its rules.
+
+#include <array>
 
 #include "engine/node.h"
 #include "shell/design_units.h"
 
 namespace game {
 
-/// Where a level puts its buttons, in design units.
+/// The more-games button is never on screen in a treatment: it waits at the shell's parking
+/// place, further out than a treatment's own (`parked`), for the whole scene.
+inline constexpr engine::Vec2 moreGamesAway = parkingPlace;
+
+/// Where a level that builds its buttons here puts them, in design units.
 struct LevelButtonPlaces {
     engine::Vec2 level{64.8f, 950};
-    engine::Vec2 moreGames{10000, 10000};
+    engine::Vec2 moreGames = moreGamesAway;
     engine::Vec2 next{2000, 718.4f};
     int z = 51;
+};
+
+/// One of the corner buttons.
+enum class Corner { Level, MoreGames, Next };
+
+/// When the next button clicks: before it asks for the level-end screen, after, or both.
+enum class NextClick { First, Last, Both };
+
+/// How a level's corner buttons answer a touch.
+struct CornerButtonRules {
+    /// The order the buttons are tested in; each is tested whatever the others did.
+    std::array<Corner, 3> order{Corner::Level, Corner::MoreGames, Corner::Next};
+    const char* levelSound = "button_touch123.mp3";
+    /// The level button clicks before the exit pop-up pauses the sound, not after.
+    bool levelClicksFirst = false;
+    /// The exit pop-up's draw order on the level's layer, and its global order when not 0.
+    int exitOrder = 100;
+    float exitGlobalOrder = 0;
+    const char* moreGamesSound = "button_touch123.mp3";
+    const char* nextSound = "button_touch.mp3";
+    NextClick nextClick = NextClick::First;
+    /// The next button counts once by its opacity (untouched 255, used 254) and stays in sight;
+    /// otherwise it hides.
+    bool nextMarksItselfUsed = false;
 };
 
 struct LevelButtons {
@@ -23,14 +54,11 @@ struct LevelButtons {
 
     /// Adds the three buttons to `layer`, each already wobbling 7 degrees each way, 0.7 s a swing.
     void build(engine::Node& layer, const LevelButtonPlaces& places, const DesignUnits& u);
-    /// The next button, when it shows, is untouched (opacity 255) and holds `p`: it adds 1 to the
-    /// level, opens the level-end screen and marks itself used, so that only one touch counts.
-    bool nextTouched(engine::Vec2 p) const;
-    /// The more-games button holds `p`: it opens the more-games page.
-    bool moreGamesTouched(engine::Vec2 p) const;
-    /// The level button holds `p`: unless a pop-up is open, the exit pop-up opens over `layer`
-    /// at draw order `z`. True when the button was touched.
-    bool levelTouched(engine::Vec2 p, engine::Node& layer, int z) const;
+    /// Tests `p` (in `layer`'s space) against each button in the rules' order: the level button
+    /// opens the exit pop-up over `layer` unless one is open, the more-games button opens the
+    /// more-games page, and the next button, while it shows, adds 1 to the level and opens the
+    /// level-end screen. True when the level button opened the pop-up.
+    bool touched(engine::Node& layer, engine::Vec2 p, const CornerButtonRules& rules) const;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // target, the bobbing pointer beside something to rub, the pulse of a corner button, and parking.
 
 #include "engine/node.h"
+#include "scenes/common/scene_kit.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -19,7 +20,8 @@ engine::Sprite* addTargetRing(engine::Node& parent, engine::Vec2 at, float sx, f
 /// Adds a hidden pointer "Hand_Indicatorkvx.png" at `at`, half size, turned -135, already bobbing.
 engine::Sprite* addPointer(engine::Node& parent, engine::Vec2 at, const DesignUnits& u);
 
-/// Sends a node that is no longer needed to a far point instead of removing it.
-inline void park(engine::Node& node, engine::Vec2 where = parkingPlace) { node.setPosition(where); }
+/// Sends a node that is no longer needed out of sight instead of removing it: to the parking
+/// place, as points, or to `where`.
+inline void park(engine::Node& node, engine::Vec2 where = parked) { node.setPosition(where); }
 
 }  // namespace game

@@ -85,8 +85,8 @@ public:
     /// `ParticleCallTools(kind)`: the change sound, and for kinds 1 to 4 a fresh burst of that
     /// kind's file for 0.5 s, which becomes the latest of its kind.
     void call(engine::Node& layer, int kind);
-    /// The step-done burst: `call(3)`, a praise voice when `praise` is set, and the burst moved to
-    /// `at` (design units) before it draws.
+    /// The step-done burst: the change sound and kind 3's burst, as `call(3)` gives them, but at
+    /// `at` (design units), and a praise voice when `praise` is set.
     engine::ParticleSystem* stepDone(engine::Node& layer, engine::Vec2 at, bool praise, const DesignUnits& u);
     /// The latest burst of `kind` (1 to 4), or null.
     [[nodiscard]] engine::ParticleSystem* latest(int kind) const;
@@ -231,14 +231,34 @@ void runStage(S& scene, const Entries& entries, Stage stage, const DesignUnits& 
 // tests the states it reads, a drag runs while its tool is held, and a lift flies home every tool
 // still held, with a plain flight that lands with its sound.
 
-/// The scene's kit wiring: its tools' flights home kept in `returns`.
+/// The scene's kit wiring: its tools' flights home kept in `returns`, its hint hand stopped by
+/// `stopHint` at every pick-up.
 template <class S>
-steps::Wiring<S> stageWiring(ToolReturns S::*returns, bool lockTouch = false);
+steps::Wiring<S> stageWiring(ToolReturns S::*returns, void (S::*stopHint)(), bool lockTouch = false);
 
-/// A pick-up or tap, tried on every touch; the touch goes on to the later rows either way.
+/// A pick-up or tap of the scene's own, tried on every touch; the touch goes on to the later
+/// rows either way.
 template <class S>
 void pickRow(steps::Rows<S>& r, steps::Handler<S> take) {
     r.pickUps.push_back({.take = take, .due = steps::Due::AnyStep, .walk = steps::Walk::GoOn});
+}
+
+/// A tool that keeps its state in `node`'s opacity: taken only while it is available, and in
+/// hand once taken.
+inline steps::OpacityState stateIn(engine::Sprite* node) { return {node, available, inHand}; }
+
+/// A pick-up by data, tried on every touch (while `also` holds, when it is given): the tool is
+/// taken when its state is available and the finger is on it, with the scene's click, its hint
+/// stopped and its flight home cut short; `then` does what is the tool's own. The touch goes
+/// on to the later rows either way.
+template <class S>
+void toolRow(steps::Rows<S>& r, steps::Tool<S> tool, steps::Extra<S> then = nullptr,
+             steps::Check<S> also = nullptr) {
+    r.pickUps.push_back({.tool = std::move(tool),
+                         .due = steps::Due::AnyStep,
+                         .also = also,
+                         .then = then,
+                         .walk = steps::Walk::GoOn});
 }
 
 /// A drag, run on every move (while `held`, when it is given); the walk goes on.
@@ -268,9 +288,15 @@ void flyBackRow(steps::Rows<S>& r, steps::Check<S> held, engine::Node* moved, en
 inline constexpr engine::Seconds flyBackTime = 0.3s;
 inline constexpr const char* landingSound = "tool_fly_back.mp3";
 
+/// Every pick-up clicks this, its loop (if any) started first.
+inline constexpr const char* pickUpSound = "Button_Click.mp3";
+
 template <class S>
-steps::Wiring<S> stageWiring(ToolReturns S::*returns, bool lockTouch) {
+steps::Wiring<S> stageWiring(ToolReturns S::*returns, void (S::*stopHint)(), bool lockTouch) {
     return {.returns = returns,
+            .pickSound = pickUpSound,
+            .loopBeforeClick = true,
+            .stopHint = stopHint,
             .flight = flyBackTime,
             .lockTouch = lockTouch,
             .landSound = landingSound,

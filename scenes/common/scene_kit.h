@@ -12,7 +12,9 @@
 
 namespace game {
 
-/// Where finished and waiting things stand out of sight, in design units.
+/// The parking place: where a treatment's finished and waiting things stand out of sight. It lies
+/// beyond the window's right and top both as design units (through `at`) and as points, which
+/// is how a step that puts a node there "without the design factor" uses it.
 inline constexpr engine::Vec2 parked{2000, 2000};
 
 /// Plays a sound effect once.

@@ -20,7 +20,10 @@
 // `kit.release(...)`. Rows may hold the scene's nodes: the table is built once, after the scene's
 // nodes exist. Where the tool of a step depends on the state (which opener is due), the stretch
 // gives one row for each and a condition that says which is due (`also`, `held`, `when`).
-// Rows are tested in the order of the table; within a step code the first due row wins.
+// Rows are tested in the order of the table. A pick-up walk stops at the first row that takes the
+// touch (unless that row says `Walk::GoOn`): a due row whose test misses lets the later rows try.
+// A drag walk stops as each row's `walk` says; a release flies the first due row home, or every
+// due row with `Wiring::releasesEvery`.
 
 #include <cstdint>
 #include <functional>
@@ -86,6 +89,14 @@ using Check = bool (*)(const S&);
 template <class S>
 using Extra = void (*)(S&);
 
+/// The state of a tool kept in a node's opacity, for a level without a step code: the tool is
+/// taken only while the node reads `ready`, and the pick-up writes `held`.
+struct OpacityState {
+    engine::Sprite* node = nullptr;  ///< null: the step code alone says when the tool is due
+    int ready = 0;
+    int held = 0;
+};
+
 /// A pick-up by data: what the finger lands on, what hides and shows, what sounds while it is held.
 template <class S>
 struct Tool {
@@ -108,6 +119,13 @@ struct Tool {
     std::vector<engine::Node*> stopped{};
     /// Jumps to the finger at the pick-up; null: it waits where it is for the first move.
     engine::Node* toFinger = nullptr;
+    /// The tool's state in an opacity, tested before the finger and written at the pick-up.
+    OpacityState state{};
+    /// The thumbnail takes this opacity instead of hiding (its state while the tool is held).
+    std::optional<int> thumbOpacity{};
+    /// The pick-up's own click instead of the level's; `silent`: none at all.
+    const char* sound = nullptr;
+    bool silent = false;
 };
 
 /// A step's pick-up or tap. Either `take`, the level's own handler (true when it took the
@@ -214,19 +232,19 @@ struct Cue {
     engine::Vec2 lands{};
 };
 
-/// A step's arrival (`arrive`): its tools and markers come, `then` schedules what is not a node's
-/// move (the arrival's sounds), its hint starts at `hintAt` (when the step has a hint row), and
-/// its waiting code is written at `dueAt`.
-///
-/// A level whose steps hand over to the next arrival (`arriveFrom`) gives instead the hand-over
-/// code `from` it comes at: its waiting code is written at once, then `then` runs and the cues
-/// start; the hint is a cue's own.
+/// A step's arrival: its tools and markers come and its waiting code is written. A level runs it
+/// either by the waiting code it brings (`arrive`) or by the hand-over code the step code holds
+/// when the step before ends (`arriveFrom`, with `from`); both run the row the same way: the code
+/// is written (at once, or at `dueAt`), the cues start, `then` schedules what is not a node's
+/// move (the arrival's sounds), and the step's hint row shows at `hintAt`.
 struct ArrivalRow {
     int waiting = 0;
     std::vector<Cue> cues{};
-    engine::Seconds hintAt{0};
-    engine::Seconds dueAt{0};
-    int from = 0;
+    /// When the step's hint row shows, after the arrival starts; none: the hint is a cue's own.
+    std::optional<engine::Seconds> hintAt{};
+    /// When the waiting code is written, after the arrival starts; none: at once, before `then`.
+    std::optional<engine::Seconds> dueAt{};
+    int from = 0;  ///< the hand-over code it comes at, for `arriveFrom`
     std::function<void()> then{};
     /// A further condition, for a waiting code that means two steps.
     std::function<bool()> when{};
@@ -295,6 +313,10 @@ struct Wiring {
     ToolReturns S::*returns = nullptr;  ///< the tools on their way home
     HintHand S::*hint = nullptr;        ///< stopped at every pick-up
     const char* pickSound = "tap.mp3";  ///< at every pick-up by data
+    /// A tool's loop starts (paused) before the pick-up's click rather than after it.
+    bool loopBeforeClick = false;
+    /// A hint of the level's own (not a `HintHand`), stopped at every pick-up by data.
+    void (S::*stopHint)() = nullptr;
     const char* backSound = "general_tools_back_to_place.mp3";
     engine::Seconds backSoundAfter{0};  ///< after the release
     engine::Seconds flight{0.5};        ///< a released tool's way home
@@ -392,27 +414,23 @@ public:
         return true;
     }
 
-    /// The arrival of the step whose waiting code is `waiting`, if a row has one; true when one ran.
-    bool arrive(const Rows<S>& rows, int waiting) {
+    /// The arrival of the step whose waiting code is `waiting`; false when no row has one, which
+    /// is a mistake in the level's table: callers check it.
+    [[nodiscard]] bool arrive(const Rows<S>& rows, int waiting) {
         for (const ArrivalRow& row : rows.arrivals) {
             if (row.waiting != waiting || (row.when && !row.when())) continue;
-            for (const Cue& cue : row.cues) cue.node->run(cue.move);
-            if (row.then) row.then();
-            hintAfter(rows, waiting, row.hintAt);
-            s_.run(setCodeAfter(row.dueAt, s_.*w_.code, row.waiting));
+            run(rows, row);
             return true;
         }
         return false;
     }
 
-    /// The arrival of the hand-over code the step code holds, if a row has one; true when one ran.
-    bool arriveFrom(const Rows<S>& rows) {
+    /// The arrival of the hand-over code the step code holds; false when no row has one, which
+    /// is a mistake in the level's table: callers check it.
+    [[nodiscard]] bool arriveFrom(const Rows<S>& rows) {
         for (const ArrivalRow& row : rows.arrivals) {
-            if (code() != row.from) continue;
-            landings_.clear();
-            s_.*w_.code = row.waiting;
-            if (row.then) row.then();
-            for (const Cue& cue : row.cues) start(cue);
+            if (code() != row.from || (row.when && !row.when())) continue;
+            run(rows, row);
             return true;
         }
         return false;
@@ -448,7 +466,17 @@ public:
 private:
     int code() const { return s_.*w_.code; }
 
+    void run(const Rows<S>& rows, const ArrivalRow& row) {
+        landings_.clear();
+        if (!row.dueAt) s_.*w_.code = row.waiting;
+        for (const Cue& cue : row.cues) start(cue);
+        if (row.then) row.then();
+        if (row.hintAt) hintAfter(rows, row.waiting, *row.hintAt);
+        if (row.dueAt) s_.run(setCodeAfter(*row.dueAt, s_.*w_.code, row.waiting));
+    }
+
     static bool touched(const Tool<S>& t, engine::Vec2 p) {
+        if (t.state.node && t.state.node->opacity() != t.state.ready) return false;
         if (t.anywhere) return true;
         if (t.touched && t.touched->boundingBox().contains(p)) return true;
         return t.orTouched && t.orTouched->boundingBox().contains(p);
@@ -458,12 +486,15 @@ private:
         const Tool<S>& t = row.tool;
         settle();
         for (engine::Node* node : t.stopped) node->stopAllActions();
-        s_.*w_.code = row.inHand;
+        if (w_.code) s_.*w_.code = row.inHand;
         if (w_.lock) s_.*w_.lock = 1;
         // A hint still waiting to start goes with the running one.
         if (w_.hint) (s_.*w_.hint).stop();
-        play(w_.pickSound);
-        if (t.loop) s_.*t.loop = pausedLoop(t.loopFile);
+        if (w_.stopHint) (s_.*w_.stopHint)();
+        if (t.loop && w_.loopBeforeClick) s_.*t.loop = pausedLoop(t.loopFile);
+        if (!t.silent) play(t.sound ? t.sound : w_.pickSound);
+        if (t.loop && !w_.loopBeforeClick) s_.*t.loop = pausedLoop(t.loopFile);
+        if (t.state.node) t.state.node->setOpacity(t.state.held);
         if (w_.returns) {
             // A tool caught on its way home stays in the hand, and its thumbnail stays away.
             std::vector<engine::Node*> mine = t.frames;
@@ -471,7 +502,11 @@ private:
             if (t.thumb) mine.push_back(t.thumb);
             (s_.*w_.returns).cancel(mine);
         }
-        if (t.thumb && !t.thumbStays) t.thumb->setVisible(false);
+        if (t.thumb && t.thumbOpacity) {
+            t.thumb->setOpacity(*t.thumbOpacity);
+        } else if (t.thumb && !t.thumbStays) {
+            t.thumb->setVisible(false);
+        }
         for (engine::Node* node : t.shown) node->setVisible(true);
         if (t.home && w_.home) {
             s_.*w_.home = w_.restingPlace ? (s_.*w_.restingPlace)(*t.home) : t.home->position();
@@ -480,52 +515,67 @@ private:
         if (row.then) row.then(s_);
     }
 
+    // What every fly-back does first: the step code goes back (or into flight), what vanishes
+    // with the release vanishes; then the tool flies the level's way.
     void flyBack(const FlyBackRow<S>& row) {
-        auto& audio = engine::Director::get().audio();
         if (w_.code) s_.*w_.code = row.restore == Restore::AtOnce ? row.waiting : w_.inFlight;
         if (!row.flies) {
-            if (row.loop) audio.stop(s_.*row.loop);
+            if (row.loop) engine::Director::get().audio().stop(s_.*row.loop);
             return;
         }
         for (engine::Node* node : row.hideAtOnce) node->setVisible(false);
         for (engine::Node* node : row.stopped) node->stopAllActions();
         if (row.loopEnd == LoopEnd::AllSounds) stopSoundsNow();
         if (w_.landSound) {
-            // The tool's own state comes back first; its flight lands with the sound.
-            if (row.also) row.also(s_);
-            const engine::Vec2 home = row.homeAt ? *row.homeAt : s_.*w_.home;
-            for (engine::Node* frame : row.frames) {
-                (s_.*w_.returns)
-                    .flyPlain(*frame, home, w_.flight, [this, file = w_.landSound, landed = row.landed] {
-                        play(file);
-                        if (landed) landed(s_);
-                    });
-            }
-            return;
+            flyPlainAndLand(row);
+        } else {
+            flyEasedHome(row);
         }
+    }
+
+    [[nodiscard]] engine::Vec2 homeOf(const FlyBackRow<S>& row) const {
+        return row.homeAt ? *row.homeAt : s_.*w_.home;
+    }
+
+    // The panel-stage way: the tool's own state comes back first, and its plain flight lands
+    // with the level's landing sound, where the row's `landed` runs.
+    void flyPlainAndLand(const FlyBackRow<S>& row) {
+        if (row.also) row.also(s_);
+        const engine::Vec2 home = homeOf(row);
+        for (engine::Node* frame : row.frames) {
+            (s_.*w_.returns)
+                .flyPlain(*frame, home, w_.flight, [this, file = w_.landSound, landed = row.landed] {
+                    play(file);
+                    if (landed) landed(s_);
+                });
+        }
+    }
+
+    // The thumbnail-step way: the back sound, the eased flight home, the thumbnail back as the
+    // row says, the tool's loop ended, and the hint and the waiting code back after their waits.
+    void flyEasedHome(const FlyBackRow<S>& row) {
         if (w_.backSoundAfter > engine::Seconds{0}) {
             after(s_, w_.backSoundAfter, [file = w_.backSound] { play(file); });
         } else {
-            audio.play(w_.backSound);
+            engine::Director::get().audio().play(w_.backSound);
         }
-        const engine::Vec2 home = row.homeAt ? *row.homeAt : s_.*w_.home;
+        const engine::Vec2 home = homeOf(row);
         for (engine::Node* frame : row.frames) (s_.*w_.returns).flyHome(*frame, home, row.hidesAtHome);
         if (row.also) row.also(s_);
         if (row.thumb && row.thumbBack == ThumbBack::AfterFlight) (s_.*w_.returns).showThumb(*row.thumb);
         if (row.thumb && row.thumbBack == ThumbBack::MovedHome) (s_.*w_.returns).moveThumb(*row.thumb, home);
-        if (row.loop && row.loopEnd == LoopEnd::Own) audio.stop(s_.*row.loop);
+        if (row.loop && row.loopEnd == LoopEnd::Own) engine::Director::get().audio().stop(s_.*row.loop);
         if (row.hintBack == HintBack::AfterWait && w_.replayHint) {
             (s_.*w_.hint).after(row.hintWait, [this] { (s_.*w_.replayHint)(); });
         }
-        if (row.restore == Restore::OnLanding || row.hintBack == HintBack::OnLanding) {
-            const int waiting = row.waiting;
-            const bool restores = row.restore == Restore::OnLanding;
-            const bool hints = row.hintBack == HintBack::OnLanding && w_.replayHint;
-            s_.run(engine::sequence(engine::delay(w_.flight), engine::call([this, waiting, restores, hints] {
-                                        if (restores) s_.*w_.code = waiting;
-                                        if (hints) (s_.*w_.replayHint)();
-                                    })));
-        }
+        const bool restores = row.restore == Restore::OnLanding;
+        const bool hints = row.hintBack == HintBack::OnLanding && w_.replayHint;
+        if (!restores && !hints) return;
+        s_.run(engine::sequence(engine::delay(w_.flight),
+                                engine::call([this, waiting = row.waiting, restores, hints] {
+                                    if (restores) s_.*w_.code = waiting;
+                                    if (hints) (s_.*w_.replayHint)();
+                                })));
     }
 
     // What is still arriving lands at once, so that a tool caught as it rises gets its resting

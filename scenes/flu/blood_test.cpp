@@ -30,8 +30,6 @@ constexpr int shakeHops = 50;
 
 }  // namespace
 
-bool FlueCareVIew::pickBloodTestSyringe(engine::Vec2 p) { return pickTool(*bloodTestSyringe, p); }
-
 bool FlueCareVIew::dragBloodTestSyringe(engine::Vec2 p) {
     stopHint();
     // The slide is still at scale 0: its box is the one point of the microscope's stage.
@@ -54,14 +52,6 @@ bool FlueCareVIew::dragBloodTestSyringe(engine::Vec2 p) {
                                      })));
             });
         })});
-    return true;
-}
-
-bool FlueCareVIew::pickMagnifier(engine::Vec2 p) {
-    if (state(*magnifier) != flu::Available || !touched(*magnifier, p)) return false;
-    // The magnifier is picked up without a sound.
-    magnifier->setOpacity(flu::InHand);
-    stopHint();
     return true;
 }
 
@@ -157,6 +147,12 @@ void FlueCareVIew::buildMicroscope() {
     bloodTestSyringe = addSprite(*this, "injection_use_04.png", {syringeHome, right1000}, design(), u);
 }
 
+// The zone under the magnifier's lens that catches the germs, with the scene's other zones.
+void FlueCareVIew::buildMagnifierZone() {
+    magnifierZone = addSprite(*this, "CloseSelected.png", {magnifierPlace}, design(), units);
+    magnifierZone->setVisible(false);
+}
+
 // The blood test pop-up: the germs in the sample, and the magnifier over them.
 void FlueCareVIew::buildBloodTestPopup() {
     const DesignUnits& u = units;
@@ -177,8 +173,9 @@ flu::Stretch flu::bloodTest(FlueCareVIew& scene) {
     using S = FlueCareVIew;
     Stretch stretch;
     Rows& r = stretch.rows;
-    pick(r, &S::pickBloodTestSyringe);
-    pick(r, &S::pickMagnifier);
+    take(r, own(scene.bloodTestSyringe));
+    // The magnifier is picked up without a sound.
+    take(r, {.touched = scene.magnifier, .state = panel::stateIn(scene.magnifier), .silent = true});
     // Also in the touch that picks the magnifier up.
     pick(r, &S::catchBloodGerms);
     // A released magnifier stays in hand: any touch that moves drags it.

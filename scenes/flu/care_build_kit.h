@@ -13,6 +13,8 @@
 
 namespace game::flu {
 
+/// Where a stage's tool panel stands in the room.
+inline constexpr engine::Vec2 panelPlace{378.0f, 167.7f};
 /// How far a stage's tools wait below or beside the screen.
 inline constexpr engine::Vec2 below1000{0, -1000};
 inline constexpr engine::Vec2 below500{0, -500};

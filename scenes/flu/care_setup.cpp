@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 using flu::below1000;
 using flu::right1000;
 
-constexpr engine::Vec2 toolPanelPlace{378.0f, 167.7f};
+using flu::panelPlace;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void FlueCareVIew::buildPatient() {
 // corner buttons.
 void FlueCareVIew::buildStage() {
     buildPatient();
-    toolPanel = addSprite(*this, "flue_panel.png", {toolPanelPlace, below1000}, design(), units);
+    toolPanel = addSprite(*this, "flue_panel.png", {panelPlace, below1000}, design(), units);
     buildMaskAndThermometer();
     buildMixingPopup();
     buildNoseDropper();
@@ -78,8 +78,7 @@ void FlueCareVIew::buildZonesAndButtons() {
     handZone = addSprite(*this, "CloseSelected.png", {{459.6f, 394.8f}}, design(2), u);
     handZone->setVisible(false);
     handZone->setOpacity(flu::NotYet);
-    magnifierZone = addSprite(*this, "CloseSelected.png", {{428.4f, 714.8f}}, design(), u);
-    magnifierZone->setVisible(false);
+    buildMagnifierZone();
     const panel::HintHands hands = panel::addHintHands(*this, u);
     hintHand = hands.hand;
     tapHintHand = hands.tapHand;

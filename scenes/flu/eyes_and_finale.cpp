@@ -99,8 +99,6 @@ bool FlueCareVIew::tapEyes(engine::Vec2 p) {
     return tapToOpen(*eyeTapTarget, p, *eyePopup, "Sad", [this] { toolsComes(flu::Stage::EyeDrops); });
 }
 
-bool FlueCareVIew::pickEyeDropBottle(engine::Vec2 p) { return pickTool(*eyeDropBottle, p); }
-
 bool FlueCareVIew::dropOnEye1(engine::Vec2 p) {
     stopHint();
     eyeDropBottle->setPosition(p);
@@ -109,10 +107,6 @@ bool FlueCareVIew::dropOnEye1(engine::Vec2 p) {
 
 // The bottle is where the first eye's test left it.
 bool FlueCareVIew::dropOnEye2(engine::Vec2 /*p*/) { return dropOnEye(*this, 1); }
-
-bool FlueCareVIew::pickEyeCleanStick(engine::Vec2 p) {
-    return pickNoisyTool(*eyeCleanStick, p, "rubbing_soap.mp3", toolLoopId);
-}
 
 bool FlueCareVIew::rubEyeCleanStick(engine::Vec2 p) {
     rubMove(*eyeCleanStick, p, stickProbe, stickProbeScale, eyeDustParticle, stickDustAway);
@@ -206,8 +200,8 @@ flu::Stretch flu::eyes(FlueCareVIew& scene) {
     Stretch stretch;
     Rows& r = stretch.rows;
     pick(r, &S::tapEyes);
-    pick(r, &S::pickEyeDropBottle);
-    pick(r, &S::pickEyeCleanStick);
+    take(r, own(scene.eyeDropBottle));
+    take(r, own(scene.eyeCleanStick, &S::toolLoopId, "rubbing_soap.mp3"));
     drag(r, held<&S::eyeDropBottle>, &S::dropOnEye1);
     drag(r, held<&S::eyeDropBottle>, &S::dropOnEye2);
     drag(r, held<&S::eyeCleanStick>, &S::rubEyeCleanStick);

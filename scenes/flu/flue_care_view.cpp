@@ -90,44 +90,6 @@ void FlueCareVIew::touchEnded(const engine::Touch& touch) {
 
 // --- shared words ----------------------------------------------------------------------------------
 
-void FlueCareVIew::takeTool(engine::Node& moved) {
-    // A tool caught on its way home stays in the hand: its flight's end would hide it, lay it
-    // down or show its thumbnail beside it.
-    engine::Node* const mine[] = {&moved};
-    returns_.cancel(mine);
-    stopHint();
-}
-
-bool FlueCareVIew::pickTool(engine::Sprite& tool, engine::Vec2 p) {
-    if (state(tool) != flu::Available || !touched(tool, p)) return false;
-    play("Button_Click.mp3");
-    tool.setOpacity(flu::InHand);
-    takeTool(tool);
-    return true;
-}
-
-bool FlueCareVIew::pickNoisyTool(engine::Sprite& tool, engine::Vec2 p, const char* loop,
-                                 std::uint32_t& loopId) {
-    if (!touched(tool, p) || state(tool) != flu::Available) return false;
-    takeTool(tool);
-    loopId = pausedLoop(loop);
-    play("Button_Click.mp3");
-    tool.setOpacity(flu::InHand);
-    return true;
-}
-
-bool FlueCareVIew::pickFromThumb(engine::Sprite& thumb, engine::Sprite& tool, engine::Vec2 p,
-                                 const char* loop, std::uint32_t& loopId) {
-    if (!touched(thumb, p) || state(tool) != flu::Available) return false;
-    takeTool(tool);
-    loopId = pausedLoop(loop);
-    play("Button_Click.mp3");
-    tool.setOpacity(flu::InHand);
-    tool.setVisible(true);
-    thumb.setOpacity(flu::ThumbAway);
-    return true;
-}
-
 void FlueCareVIew::showTapHint(engine::Vec2 where, engine::Vec2 by) {
     tapHintHand->setPosition(at(*this, where) + by);
     tapHintHand->setVisible(true);

@@ -157,19 +157,6 @@ public:
     void stopHint() { panel::stopHint(*hintHand); }
     /// Shows the tap hint at the design point `where`, moved by `by` points.
     void showTapHint(engine::Vec2 where, engine::Vec2 by = {});
-    /// The pick-up's common part: the tool's flight home and its callback are dropped, so a tool
-    /// caught on its way back stays in the hand, and the hint hand goes.
-    void takeTool(engine::Node& moved);
-    /// The plain pick-up of a tool that is its own thumbnail: available and touched at `p`, it is
-    /// taken with the click and is in hand.
-    bool pickTool(engine::Sprite& tool, engine::Vec2 p);
-    /// The pick-up of a tool with a noise: as `pickTool`, with `loop` started paused into `loopId`
-    /// before the click.
-    bool pickNoisyTool(engine::Sprite& tool, engine::Vec2 p, const char* loop, std::uint32_t& loopId);
-    /// The pick-up from a thumbnail: the touched thumbnail gives way to its tool in use, which
-    /// shows in hand with its noise started paused.
-    bool pickFromThumb(engine::Sprite& thumb, engine::Sprite& tool, engine::Vec2 p, const char* loop,
-                       std::uint32_t& loopId);
     /// Opens a pop-up view: placed at (0, 0), a 0.2 s wait, a 0.7 s growth with its sound.
     /// `then` runs as the growth ends.
     void openPopup(engine::Layer& view, std::function<void()> then = {});
@@ -230,16 +217,9 @@ public:
 
     // --- the treatment: one stretch a file ---------------------------------------------------------
 
-    // Touch began, after the corner buttons; each test checks its own state, and every one hears
-    // every touch. True when it acted.
-    bool pickMask(engine::Vec2 p);
-    bool pickThermometer(engine::Vec2 p);
+    // Touch began, after the corner buttons and the pick-ups by data (the stretches' rows); each
+    // test checks its own state, and every one hears every touch. True when it acted.
     bool tapWornMask(engine::Vec2 p);
-    bool pickBottle10(engine::Vec2 p);
-    bool pickBottle4(engine::Vec2 p);
-    bool pickBottle6(engine::Vec2 p);
-    bool pickBottle7(engine::Vec2 p);
-    bool pickMixingDropper(engine::Vec2 p);
     bool tapMixingDropper(engine::Vec2 p);
 
     // Touch moved, each run only while its tool is in hand; true on the hit.
@@ -261,20 +241,8 @@ public:
     // The middle of the treatment, from the nose drops to the nose cleaning. Touch began:
     /// A rising germ under the finger, newest first, is killed; the eighth brings the germ killer.
     bool tapRisingGerm(engine::Vec2 p);
-    /// The germ killer, once eight germs are tapped.
-    bool pickGermKiller(engine::Vec2 p);
-    /// The dropper of stage 3; the patient sniffs with the flu.
-    bool pickDropper(engine::Vec2 p);
-    /// The laser of stage 4, its hum started paused.
-    bool pickLaser(engine::Vec2 p);
-    /// The mouth cleaning tool of stage 5, its rubbing sound started paused.
-    bool pickMouthCleaningTool(engine::Vec2 p);
     /// The nose, tappable once the drip hangs: it opens the nose pop-up.
     bool tapNose(engine::Vec2 p);
-    /// The nose-cleaning tool of stage 6, taken from its thumbnail.
-    bool pickNoseCleaningTool(engine::Vec2 p);
-    /// The drip needle of stage 7.
-    bool pickDripNeedle(engine::Vec2 p);
     // Touch moved:
     /// The dropper onto the nose: four squeezes, then the mouth opens and the germs rise.
     bool dragDropper(engine::Vec2 p);
@@ -466,14 +434,8 @@ public:
     // Touch began.
     bool tapBlanket(engine::Vec2 p);
     bool tapHandZone(engine::Vec2 p);
-    bool pickScissorCotton(engine::Vec2 p);
-    bool pickSyringe(engine::Vec2 p);
-    bool pickBloodTestSyringe(engine::Vec2 p);
-    bool pickMagnifier(engine::Vec2 p);
     bool catchBloodGerms(engine::Vec2 p);
     bool tapEyes(engine::Vec2 p);
-    bool pickEyeDropBottle(engine::Vec2 p);
-    bool pickEyeCleanStick(engine::Vec2 p);
 
     // Touch moved.
     bool dragMagnifier(engine::Vec2 p);
@@ -509,7 +471,8 @@ private:
     void buildMicroscope();           // blood_test.cpp
     void buildBloodTestPopup();       // blood_test.cpp
     void buildEyes();                 // eyes_and_finale.cpp
-    void buildZonesAndButtons();      // care_setup.cpp
+    void buildZonesAndButtons();      // care_setup.cpp, with the one below
+    void buildMagnifierZone();        // blood_test.cpp
     void listen();
 
     // The corner buttons, tested first on every touch: more games, next, level.
@@ -525,7 +488,8 @@ private:
     // once they all exist.
     steps::Rows<FlueCareVIew> rows_;
     panel::StageRows<FlueCareVIew, flu::Stage, flu::Hint> stages_;
-    steps::StepKit<FlueCareVIew> kit_{*this, panel::stageWiring(&FlueCareVIew::returns_, true)};
+    steps::StepKit<FlueCareVIew> kit_{
+        *this, panel::stageWiring(&FlueCareVIew::returns_, &FlueCareVIew::stopHint, true)};
 };
 
 }  // namespace game

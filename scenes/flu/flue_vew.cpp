@@ -32,7 +32,7 @@ constexpr Vec2 carriedCoverPlace{357.6f, 541.7f};
 constexpr Vec2 carriedClothPlace{643.2f, 280.3f};
 constexpr Vec2 binFrontPlace{638.4f, 63.1f};
 constexpr float binBelow = 500;
-constexpr Vec2 panelPlace{378.0f, 167.7f};
+using flu::panelPlace;
 constexpr float panelBelow = 1000;
 constexpr Vec2 bedSheetPlace{386.4f, 512.9f};
 constexpr float nextButtonAside = 1000;
@@ -200,11 +200,6 @@ void FlueVew::touchMoved(const engine::Touch& touch) {
 void FlueVew::touchEnded(const engine::Touch& touch) {
     touchPoint = panel::touchPoint(*this, touch);
     kit_.release(rows_);
-}
-
-void FlueVew::catchInFlight(engine::Node& thing) {
-    engine::Node* const caught[] = {&thing};
-    returns.cancel(caught);
 }
 
 void FlueVew::keyReleased(engine::KeyCode) { panel::openPanelExit(*this); }

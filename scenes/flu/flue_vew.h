@@ -77,18 +77,16 @@ public:
     // Each stretch gives its rows (its pick-ups and taps, its drags, true on the drop, and the
     // early releases of what it carries) to the room's table; the step kit runs them.
 
-    /// The litter: picking one, dragging it into the bin.
-    bool pickLitter(engine::Vec2 p);
+    /// The litter: a piece picked (rows by data), dragged into the bin.
     bool dragLitter(engine::Vec2 p);
     steps::Rows<FlueVew> litterRows();
-    /// The floor cloth and the dirty cover, carried to the bin; the bin then leaves.
-    bool pickCloth(engine::Vec2 p);
-    bool pickCover(engine::Vec2 p);
+    /// The floor cloth and the dirty cover, lifted as their carried twins (rows by data) and
+    /// carried to the bin; the bin then leaves.
     bool dragCloth(engine::Vec2 p);
     bool dragCover(engine::Vec2 p);
     steps::Rows<FlueVew> binRows();
-    /// The clean sheet, from the panel onto the bed, and the four taps that spread it.
-    bool pickSheet(engine::Vec2 p);
+    /// The clean sheet, taken from the panel (a row by data) onto the bed, and the four taps that
+    /// spread it.
     bool dragSheet(engine::Vec2 p);
     bool tapBedSheet(engine::Vec2 p);
     steps::Rows<FlueVew> sheetRows();
@@ -99,6 +97,8 @@ public:
     void litterAvailable();
     /// Ends the litter's touch lock after `wait`; set again while pending, it starts over.
     void unlockAfter(engine::Seconds wait);
+    /// Stops the drag hint: something was picked up.
+    void stopHint() { panel::stopHint(*hintHand); }
 
     /// Where things drop into the bin, and the turn that marks a binned piece of litter.
     static constexpr engine::Vec2 binMouth{604.8f, 191.1f};
@@ -160,18 +160,15 @@ private:
     void buildPanelAndZones();
     void holdSheetPulls();
     void cornerButtons(engine::Vec2 p);
-    bool pickCarried(engine::Sprite& lying, engine::Sprite& carried, engine::Vec2 p);
     bool carryToBin(engine::Sprite& carried, engine::Vec2 p);
     void dropIntoBin(engine::Sprite& thing, engine::Vec2 where, bool spins,
                      std::function<void()> afterBurst = {});
     void binLeaves();
-    // Drops the flight home still pending for `thing`, leaving it where it is.
-    void catchInFlight(engine::Node& thing);
 
     // Every pick-up, tap, drag and early release, the stretches joined in playing order; made
     // once the room's nodes exist.
     steps::Rows<FlueVew> rows_;
-    steps::StepKit<FlueVew> kit_{*this, panel::stageWiring(&FlueVew::returns)};
+    steps::StepKit<FlueVew> kit_{*this, panel::stageWiring(&FlueVew::returns, &FlueVew::stopHint)};
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // bin as the litter did. Once the cover is in, the bin leaves and the panel with the clean sheet
 // comes up.
 
+#include <utility>
+
 #include "scenes/common/tool_drag.h"
 #include "scenes/flu/flue_vew.h"
 
@@ -19,19 +21,6 @@ constexpr engine::Seconds panelAfterBin = 0.7s;
 
 }  // namespace
 
-// The cloth and the cover are lifted alike: the thing lying there gives way to its carried twin.
-bool FlueVew::pickCarried(engine::Sprite& lying, engine::Sprite& carried, Vec2 p) {
-    if (!lying.boundingBox().contains(p) || carried.opacity() != CarriedAvailable) return false;
-    play("Button_Click.mp3");
-    panel::stopHint(*hintHand);
-    // Caught on its way back: its landing must not hide it in the hand and lay its twin out again.
-    catchInFlight(carried);
-    carried.setOpacity(CarriedInHand);
-    carried.setVisible(true);
-    lying.setOpacity(LyingLifted);
-    return true;
-}
-
 // The carried thing follows the finger; true when it meets the bin, where it is no longer held.
 bool FlueVew::carryToBin(engine::Sprite& carried, Vec2 p) {
     if (carried.opacity() != CarriedInHand) return false;
@@ -42,8 +31,6 @@ bool FlueVew::carryToBin(engine::Sprite& carried, Vec2 p) {
     return true;
 }
 
-bool FlueVew::pickCloth(Vec2 p) { return pickCarried(*floorCloth, *carriedCloth, p); }
-
 bool FlueVew::dragCloth(Vec2 p) {
     if (!carryToBin(*carriedCloth, p)) return false;
     dropIntoBin(*carriedCloth, binMouth, true, [this] {
@@ -52,8 +39,6 @@ bool FlueVew::dragCloth(Vec2 p) {
     });
     return true;
 }
-
-bool FlueVew::pickCover(Vec2 p) { return pickCarried(*dirtyCover, *carriedCover, p); }
 
 bool FlueVew::dragCover(Vec2 p) {
     if (!carryToBin(*carriedCover, p)) return false;
@@ -70,8 +55,17 @@ bool FlueVew::dragCover(Vec2 p) {
 steps::Rows<FlueVew> FlueVew::binRows() {
     using F = FlueVew;
     steps::Rows<F> r;
-    panel::pickRow<F>(r, &F::pickCloth);
-    panel::pickRow<F>(r, &F::pickCover);
+    // The cloth and the cover are lifted alike: the thing lying there gives way to its carried
+    // twin, and a twin caught on its way back stays in the hand.
+    for (const auto& [lying, carried] :
+         {std::pair{floorCloth, carriedCloth}, std::pair{dirtyCover, carriedCover}}) {
+        panel::toolRow<F>(r, {.touched = lying,
+                              .thumb = lying,
+                              .shown = {carried},
+                              .frames = {carried},
+                              .state = {carried, CarriedAvailable, CarriedInHand},
+                              .thumbOpacity = LyingLifted});
+    }
     panel::dragRow<F>(r, &F::dragCloth);
     panel::dragRow<F>(r, &F::dragCover);
     // The cover has no release of its own: let go off the bin, it stays in hand where it is.

@@ -19,29 +19,6 @@ constexpr engine::Seconds availableAfterRelease = 0.4s;
 
 }  // namespace
 
-bool FlueVew::pickLitter(Vec2 p) {
-    if (touchLock != 0) return false;
-    // The last hit in order is the one drawn on top.
-    int hit = 0;
-    for (std::size_t k = 0; k < litterCount; ++k) {
-        const engine::Sprite& item = *litter[k];
-        if (item.boundingBox().contains(p) && item.opacity() == LitterAvailable &&
-            item.rotation() == lyingTurn) {
-            hit = static_cast<int>(k) + 1;
-        }
-    }
-    if (hit == 0) return false;
-    touchLock = 1;
-    play("Button_Click.mp3");
-    chosenItem = hit;
-    engine::Sprite& item = chosen();
-    item.setOpacity(LitterInHand);
-    catchInFlight(item);
-    item.stopAllActions();
-    panel::stopHint(*hintHand);
-    return true;
-}
-
 bool FlueVew::dragLitter(Vec2 p) {
     engine::Sprite& item = chosen();
     if (item.opacity() != LitterInHand || item.rotation() != lyingTurn) return false;
@@ -58,6 +35,33 @@ bool FlueVew::dragLitter(Vec2 p) {
 }
 
 namespace {
+
+// Item K may be picked: it still lies, and no other piece is in hand or just let go.
+template <std::size_t K>
+bool litterFree(const FlueVew& s) {
+    return s.touchLock == 0 && s.litter[K]->rotation() == FlueVew::lyingTurn;
+}
+
+// Item K is the chosen one, and the others are locked out.
+template <std::size_t K>
+void litterTaken(FlueVew& s) {
+    s.touchLock = 1;
+    s.chosenItem = static_cast<int>(K) + 1;
+}
+
+// The pieces are tried from the last to the first, the one drawn on top first; the first taken
+// locks the others out.
+template <std::size_t... K>
+void litterPickUps(steps::Rows<FlueVew>& r, const FlueVew& s, std::index_sequence<K...> /*items*/) {
+    constexpr std::size_t last = FlueVew::litterCount - 1;
+    (panel::toolRow<FlueVew>(r,
+                             {.touched = s.litter[last - K],
+                              .frames = {s.litter[last - K]},
+                              .stopped = {s.litter[last - K]},
+                              .state = {s.litter[last - K], LitterAvailable, LitterInHand}},
+                             litterTaken<last - K>, litterFree<last - K>),
+     ...);
+}
 
 // Item K in hand, not yet binned.
 template <std::size_t K>
@@ -93,7 +97,7 @@ void litterFlyBacks(steps::Rows<FlueVew>& r, const FlueVew& s, std::index_sequen
 
 steps::Rows<FlueVew> FlueVew::litterRows() {
     steps::Rows<FlueVew> r;
-    panel::pickRow<FlueVew>(r, &FlueVew::pickLitter);
+    litterPickUps(r, *this, std::make_index_sequence<litterCount>{});
     panel::dragRow<FlueVew>(r, &FlueVew::dragLitter);
     litterFlyBacks(r, *this, std::make_index_sequence<litterCount>{});
     return r;

@@ -37,17 +37,6 @@ void FlueVew::holdSheetPulls() {
         sheetPulls[k] = engine::Director::get().textures().get(sheetPictures[k]);
 }
 
-bool FlueVew::pickSheet(Vec2 p) {
-    if (!panelSheet->boundingBox().contains(p) || panelSheet->opacity() != SheetAvailable) return false;
-    play("Button_Click.mp3");
-    panel::stopHint(*hintHand);
-    // Caught on its way back: its landing must not make it available again in the hand.
-    catchInFlight(*panelSheet);
-    panelSheet->setOpacity(SheetInHand);
-    bedZone->setPosition(at(*this, bedZonePlace));
-    return true;
-}
-
 bool FlueVew::dragSheet(Vec2 p) {
     if (panelSheet->opacity() != SheetInHand) return false;
     panel::stopHint(*hintHand);
@@ -101,7 +90,11 @@ bool FlueVew::tapBedSheet(Vec2 p) {
 steps::Rows<FlueVew> FlueVew::sheetRows() {
     using F = FlueVew;
     steps::Rows<F> r;
-    panel::pickRow<F>(r, &F::pickSheet);
+    // Caught on its way back, the sheet stays in the hand; the bed's zone comes for it.
+    panel::toolRow<F>(
+        r,
+        {.touched = panelSheet, .frames = {panelSheet}, .state = {panelSheet, SheetAvailable, SheetInHand}},
+        [](F& s) { s.bedZone->setPosition(at(s, bedZonePlace)); });
     panel::pickRow<F>(r, &F::tapBedSheet);
     panel::dragRow<F>(r, &F::dragSheet);
     panel::flyBackRow<F>(

@@ -37,8 +37,6 @@ constexpr engine::Vec2 blanketTapHint{370.8f, 503.9f};
 
 // --- stage 7: glucose drip -------------------------------------------------------------------------
 
-bool FlueCareVIew::pickDripNeedle(engine::Vec2 p) { return pickTool(*dripNeedle, p); }
-
 bool FlueCareVIew::dragDripNeedle(engine::Vec2 p) {
     const bool hit = reachesMark(*dripNeedle, *dropZone, p);
     stopHint();
@@ -78,10 +76,6 @@ bool FlueCareVIew::tapNose(engine::Vec2 p) {
 }
 
 // --- stage 6: nose cleaning --------------------------------------------------------------------------
-
-bool FlueCareVIew::pickNoseCleaningTool(engine::Vec2 p) {
-    return pickFromThumb(*noseCleaningThumb, *noseCleaningTool, p, "rubbing_soap.mp3", toolLoopId);
-}
 
 bool FlueCareVIew::rubNose(engine::Vec2 p) {
     rubMove(*noseCleaningTool, p, noseProbe, noseProbeScale, noseDust, noseDustAt);
@@ -128,7 +122,7 @@ using flu::below1000;
 using flu::right1000;
 
 constexpr std::array<engine::Vec2, 3> noseMassPlaces{{{338.4f, 516.5f}, {457.2f, 619.3f}, {466.8f, 520.1f}}};
-constexpr engine::Vec2 nosePanelPlace{378.0f, 167.7f};
+using flu::panelPlace;
 constexpr float toolTurn = -30;
 
 }  // namespace
@@ -153,7 +147,7 @@ void FlueCareVIew::buildGlucoseAndNose() {
         noseMasses[k]->setOpacity(flu::NotYet);
         noseMassRings[k] = addRing(v, noseMassPlaces[k], 0.5f, flu::NotYet, true, u);
     }
-    nosePanel = addSprite(*this, "flue_panel.png", {nosePanelPlace, below1000}, design(), u);
+    nosePanel = addSprite(*this, "flue_panel.png", {panelPlace, below1000}, design(), u);
     noseCleaningThumb =
         addSprite(*this, "flue_nose_clean_tool_panel.png", {noseToolHome, below1000}, design(), u);
     noseDust = addDust(*this, u);
@@ -166,9 +160,9 @@ flu::Stretch flu::glucoseAndNose(FlueCareVIew& scene) {
     using S = FlueCareVIew;
     Stretch stretch;
     Rows& r = stretch.rows;
-    pick(r, &S::pickDripNeedle);
+    take(r, own(scene.dripNeedle));
     pick(r, &S::tapNose);
-    pick(r, &S::pickNoseCleaningTool);
+    take(r, fromThumb(scene.noseCleaningThumb, scene.noseCleaningTool, &S::toolLoopId, "rubbing_soap.mp3"));
     drag(r, held<&S::dripNeedle>, &S::dragDripNeedle);
     drag(r, held<&S::noseCleaningTool>, &S::rubNose);
     flyBack(

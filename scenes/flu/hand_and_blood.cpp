@@ -61,10 +61,6 @@ bool FlueCareVIew::tapHandZone(engine::Vec2 p) {
     });
 }
 
-bool FlueCareVIew::pickScissorCotton(engine::Vec2 p) {
-    return pickFromThumb(*scissorCottonThumb, *scissorCottonTool, p, "rubbing_soap.mp3", toolLoopId);
-}
-
 bool FlueCareVIew::rubScissorCotton(engine::Vec2 p) {
     rubMove(*scissorCottonTool, p, cottonProbe, cottonProbeScale);
     // The zone keeps its rotation: the job is counted, not marked.
@@ -88,8 +84,6 @@ bool FlueCareVIew::rubScissorCotton(engine::Vec2 p) {
         [this] { toolsComes(flu::Stage::BloodSample); });
     return true;
 }
-
-bool FlueCareVIew::pickSyringe(engine::Vec2 p) { return pickTool(*syringe, p); }
 
 bool FlueCareVIew::dragSyringe(engine::Vec2 p) {
     stopHint();
@@ -146,8 +140,8 @@ flu::Stretch flu::handAndBlood(FlueCareVIew& scene) {
     Rows& r = stretch.rows;
     pick(r, &S::tapBlanket);
     pick(r, &S::tapHandZone);
-    pick(r, &S::pickScissorCotton);
-    pick(r, &S::pickSyringe);
+    take(r, fromThumb(scene.scissorCottonThumb, scene.scissorCottonTool, &S::toolLoopId, "rubbing_soap.mp3"));
+    take(r, own(scene.syringe));
     drag(r, held<&S::scissorCottonTool>, &S::rubScissorCotton);
     drag(r, held<&S::syringe>, &S::dragSyringe);
     flyBack(

@@ -33,13 +33,6 @@ constexpr float mouthPercent = 0.13f;
 
 // --- stage 4: the laser --------------------------------------------------------------------------
 
-bool FlueCareVIew::pickLaser(engine::Vec2 p) {
-    if (!pickNoisyTool(*laser, p, "electric.mp3", secondLoopId)) return false;
-    laserBeamGlow->setVisible(true);
-    laserBeam->setVisible(true);
-    return true;
-}
-
 bool FlueCareVIew::rubLaser(engine::Vec2 p) {
     rubMove(*laser, p, laserProbe, laserProbeScale);
     RubJob burn = cleaningRub(laserMarks, laserMarkRings, laserStep, laserPercent, secondLoopId);
@@ -65,10 +58,6 @@ bool FlueCareVIew::rubLaser(engine::Vec2 p) {
 }
 
 // --- stage 5: mouth cleaning ---------------------------------------------------------------------
-
-bool FlueCareVIew::pickMouthCleaningTool(engine::Vec2 p) {
-    return pickNoisyTool(*mouthCleaningTool, p, "rubbing_soap.mp3", toolLoopId);
-}
 
 bool FlueCareVIew::rubMouth(engine::Vec2 p) {
     rubMove(*mouthCleaningTool, p, mouthProbe, mouthProbeScale, mouthDust, mouthDustAt);
@@ -166,8 +155,10 @@ flu::Stretch flu::laserAndMouth(FlueCareVIew& scene) {
     using S = FlueCareVIew;
     Stretch stretch;
     Rows& r = stretch.rows;
-    pick(r, &S::pickLaser);
-    pick(r, &S::pickMouthCleaningTool);
+    Tool laserTool = own(scene.laser, &S::secondLoopId, "electric.mp3");
+    laserTool.shown = {scene.laserBeamGlow, scene.laserBeam};
+    take(r, std::move(laserTool));
+    take(r, own(scene.mouthCleaningTool, &S::toolLoopId, "rubbing_soap.mp3"));
     drag(r, held<&S::laser>, &S::rubLaser);
     drag(r, held<&S::mouthCleaningTool>, &S::rubMouth);
     // The laser stage has no hint.

@@ -23,15 +23,6 @@ constexpr engine::Vec2 thermometerBurst{452.4f, 812.2f};
 
 }  // namespace
 
-bool FlueCareVIew::pickMask(engine::Vec2 p) {
-    if (!touched(*maskThumb, p) || state(*wornMask) != flu::Available) return false;
-    play("Button_Click.mp3");
-    takeTool(*maskThumb);
-    wornMask->setOpacity(flu::InHand);
-    dropZone->setPosition(at(*this, face));
-    return true;
-}
-
 bool FlueCareVIew::dragMask(engine::Vec2 p) {
     stopHint();
     if (!reachesMark(*maskThumb, *dropZone, p)) return false;
@@ -50,10 +41,6 @@ bool FlueCareVIew::dragMask(engine::Vec2 p) {
                              dropZone->setPosition(at(*this, forehead));
                          })));
     return true;
-}
-
-bool FlueCareVIew::pickThermometer(engine::Vec2 p) {
-    return pickFromThumb(*thermometerThumb, *thermometerInUse, p, "beep.mp3", secondLoopId);
 }
 
 bool FlueCareVIew::dragThermometer(engine::Vec2 p) {
@@ -117,8 +104,10 @@ flu::Stretch flu::maskAndThermometer(FlueCareVIew& scene) {
     using S = FlueCareVIew;
     Stretch stretch;
     Rows& r = stretch.rows;
-    pick(r, &S::pickMask);
-    pick(r, &S::pickThermometer);
+    take(r,
+         {.touched = scene.maskThumb, .frames = {scene.maskThumb}, .state = panel::stateIn(scene.wornMask)},
+         [](S& s) { s.dropZone->setPosition(at(s, face)); });
+    take(r, fromThumb(scene.thermometerThumb, scene.thermometerInUse, &S::secondLoopId, "beep.mp3"));
     drag(r, held<&S::wornMask>, &S::dragMask);
     drag(r, held<&S::thermometerInUse>, &S::dragThermometer);
     flyBack(

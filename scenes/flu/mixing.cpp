@@ -82,21 +82,6 @@ void FlueCareVIew::bottleDue(std::size_t k) {
 
 namespace {
 
-bool pickBottle(FlueCareVIew& s, std::size_t k, engine::Vec2 p) {
-    const Pour& pour = pours[k];
-    engine::Sprite& bottle = *s.bottles[pour.bottle];
-    if (!FlueCareVIew::touched(bottle, p) || FlueCareVIew::state(bottle) != flu::Available) return false;
-    play("button_touch.mp3");
-    s.takeTool(bottle);
-    // The pulses end with the pick-up.
-    bottle.stopAllActions();
-    s.recipeLiquids[pour.recipe]->stopAllActions();
-    bottle.setScale(s.units.scale());
-    s.dropZone->setPosition(at(s, bowl));
-    bottle.setOpacity(flu::InHand);
-    return true;
-}
-
 bool dragBottle(FlueCareVIew& s, std::size_t k, engine::Vec2 p) {
     const Pour& pour = pours[k];
     engine::Sprite& bottle = *s.bottles[pour.bottle];
@@ -149,10 +134,22 @@ void bottleHint(FlueCareVIew& s) {
     s.handAction(pours[K].hint);
 }
 
-// A bottle of the pouring order: its pick-up, its pour onto the bowl, its way back.
+// Bottle k of the pouring order, taken: it stands at its plain size, and the bowl waits for it.
 template <std::size_t K>
-void bottleRows(flu::Rows& r, const FlueCareVIew& s, flu::Handler take, flu::Handler pour) {
-    flu::pick(r, take);
+void bottleTaken(FlueCareVIew& s) {
+    s.bottles[pours[K].bottle]->setScale(s.units.scale());
+    s.dropZone->setPosition(at(s, bowl));
+}
+
+// A bottle of the pouring order: its pick-up (its pulse and its liquid's end with it), its pour
+// onto the bowl, its way back.
+template <std::size_t K>
+void bottleRows(flu::Rows& r, FlueCareVIew& s, flu::Handler pour) {
+    engine::Sprite* bottle = s.bottles[pours[K].bottle];
+    flu::Tool tool = flu::own(bottle);
+    tool.stopped = {bottle, s.recipeLiquids[pours[K].recipe]};
+    tool.sound = "button_touch.mp3";
+    flu::take(r, std::move(tool), bottleTaken<K>);
     flu::drag(r, bottleHeld<K>, pour);
     flu::flyBack(r, s, bottleHeld<K>, s.bottles[pours[K].bottle], bottlePlace(pours[K].bottle), bottleBack<K>,
                  bottleHint<K>);
@@ -160,23 +157,10 @@ void bottleRows(flu::Rows& r, const FlueCareVIew& s, flu::Handler take, flu::Han
 
 }  // namespace
 
-bool FlueCareVIew::pickBottle10(engine::Vec2 p) { return pickBottle(*this, 0, p); }
-bool FlueCareVIew::pickBottle4(engine::Vec2 p) { return pickBottle(*this, 1, p); }
-bool FlueCareVIew::pickBottle6(engine::Vec2 p) { return pickBottle(*this, 2, p); }
-bool FlueCareVIew::pickBottle7(engine::Vec2 p) { return pickBottle(*this, 3, p); }
 bool FlueCareVIew::dragBottle10(engine::Vec2 p) { return dragBottle(*this, 0, p); }
 bool FlueCareVIew::dragBottle4(engine::Vec2 p) { return dragBottle(*this, 1, p); }
 bool FlueCareVIew::dragBottle6(engine::Vec2 p) { return dragBottle(*this, 2, p); }
 bool FlueCareVIew::dragBottle7(engine::Vec2 p) { return dragBottle(*this, 3, p); }
-
-bool FlueCareVIew::pickMixingDropper(engine::Vec2 p) {
-    if (!touched(*mixingDropper, p) || state(*mixingDropper) != flu::Available) return false;
-    play("Button_Click.mp3");
-    takeTool(*mixingDropper);
-    mixingDropper->setOpacity(flu::InHand);
-    mixingDropper->setRotation(dropperUpright);
-    return true;
-}
 
 bool FlueCareVIew::dragMixingDropper(engine::Vec2 p) {
     stopHint();
@@ -341,11 +325,11 @@ flu::Stretch flu::mixing(FlueCareVIew& scene) {
     using S = FlueCareVIew;
     Stretch stretch;
     Rows& r = stretch.rows;
-    bottleRows<0>(r, scene, &S::pickBottle10, &S::dragBottle10);
-    bottleRows<1>(r, scene, &S::pickBottle4, &S::dragBottle4);
-    bottleRows<2>(r, scene, &S::pickBottle6, &S::dragBottle6);
-    bottleRows<3>(r, scene, &S::pickBottle7, &S::dragBottle7);
-    pick(r, &S::pickMixingDropper);
+    bottleRows<0>(r, scene, &S::dragBottle10);
+    bottleRows<1>(r, scene, &S::dragBottle4);
+    bottleRows<2>(r, scene, &S::dragBottle6);
+    bottleRows<3>(r, scene, &S::dragBottle7);
+    take(r, own(scene.mixingDropper), [](S& s) { s.mixingDropper->setRotation(dropperUpright); });
     pick(r, &S::tapMixingDropper);
     pick(r, &S::tapWornMask);
     drag(r, held<&S::mixingDropper>, &S::dragMixingDropper);

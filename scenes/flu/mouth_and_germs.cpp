@@ -67,17 +67,6 @@ engine::Action bump(float k) { return engine::sequence(engine::scaleTo(0.3s, k),
 
 // --- stage 3: nose drops -------------------------------------------------------------------------
 
-bool FlueCareVIew::pickDropper(engine::Vec2 p) {
-    if (!touched(*dropper, p) || state(*dropper) != flu::Available) return false;
-    patientMood("Flu");
-    play("Button_Click.mp3");
-    takeTool(*dropper);
-    dropper->setOpacity(flu::InHand);
-    dropper->setRotation(dropperHeld);
-    dropZone->setPosition(at(*this, nose));
-    return true;
-}
-
 bool FlueCareVIew::dragDropper(engine::Vec2 p) {
     stopHint();
     if (!reachesMark(*dropper, *dropZone, p)) return false;
@@ -183,11 +172,6 @@ bool FlueCareVIew::tapRisingGerm(engine::Vec2 p) {
 
 // --- the germ killer -------------------------------------------------------------------------------
 
-bool FlueCareVIew::pickGermKiller(engine::Vec2 p) {
-    // Only its flight home is dropped: its pulse from the scene's creation goes on.
-    return pickTool(*germKiller, p);
-}
-
 bool FlueCareVIew::dragGermKiller(engine::Vec2 p) {
     stopHint();
     if (!reachesMark(*germKiller, *dropZone, p)) return false;
@@ -288,9 +272,14 @@ flu::Stretch flu::noseDropsAndGerms(FlueCareVIew& scene) {
     using S = FlueCareVIew;
     Stretch stretch;
     Rows& r = stretch.rows;
-    pick(r, &S::pickDropper);
+    take(r, own(scene.dropper), [](S& s) {
+        s.patientMood("Flu");
+        s.dropper->setRotation(dropperHeld);
+        s.dropZone->setPosition(at(s, nose));
+    });
     pick(r, &S::tapRisingGerm);
-    pick(r, &S::pickGermKiller);
+    // Only its flight home is dropped: its pulse from the scene's creation goes on.
+    take(r, own(scene.germKiller));
     drag(r, held<&S::dropper>, &S::dragDropper);
     drag(r, held<&S::germKiller>, &S::dragGermKiller);
     flyBack(

@@ -4,6 +4,9 @@
 // row hears every touch and tests the states it reads, a drag runs while its tool's state says
 // "in hand", and a release flies home every tool still held.
 
+#include <cstdint>
+#include <utility>
+
 #include "scenes/common/step_kit.h"
 #include "scenes/flu/flue_care_view.h"
 
@@ -58,8 +61,33 @@ bool held(const FlueCareVIew& s) {
     return FlueCareVIew::state(*(s.*Tool)) == InHand;
 }
 
-/// A pick-up or tap, tried on every touch.
+/// A tap, or a pick-up of the stretch's own, tried on every touch.
 inline void pick(Rows& r, Handler handler) { panel::pickRow(r, handler); }
+
+using Tool = steps::Tool<FlueCareVIew>;
+using Loop = std::uint32_t FlueCareVIew::*;
+
+/// A tool that is its own thumbnail: taken where it lies while available; `loop` (of `file`)
+/// sounds while it is held.
+inline Tool own(engine::Sprite* tool, Loop loop = nullptr, const char* file = nullptr) {
+    Tool t{.touched = tool, .frames = {tool}, .loop = loop, .state = panel::stateIn(tool)};
+    if (file) t.loopFile = file;
+    return t;
+}
+/// A tool in use taken from its thumbnail: the thumbnail's state turns `ThumbAway`, the tool
+/// shows, and `loop` (of `file`) sounds while it is held.
+inline Tool fromThumb(engine::Sprite* thumb, engine::Sprite* tool, Loop loop, const char* file) {
+    return {.touched = thumb,
+            .thumb = thumb,
+            .shown = {tool},
+            .frames = {tool},
+            .loop = loop,
+            .loopFile = file,
+            .state = panel::stateIn(tool),
+            .thumbOpacity = ThumbAway};
+}
+/// A pick-up by data, tried on every touch; `then` does what is the tool's own.
+inline void take(Rows& r, Tool tool, Then then = nullptr) { panel::toolRow(r, std::move(tool), then); }
 /// A drag, run on every move while `carrier` says its tool is in hand.
 inline void drag(Rows& r, Held carrier, Handler handler) { panel::dragRow(r, handler, carrier); }
 /// An early release, while `carrier` says in hand: `atOnce` gives the tool its state back, and

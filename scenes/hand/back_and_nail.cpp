@@ -150,7 +150,7 @@ void endBackDust(Hand_Surgery& s) {
     s.backCottonUse[0]->run(toolArrival(2s));
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
-    s.kit.arrive(s.table, code(Step::BackBlood));
+    s.arrive(Step::BackBlood);
 }
 
 void endBackBlood(Hand_Surgery& s) {
@@ -164,7 +164,7 @@ void endBackBlood(Hand_Surgery& s) {
     s.backCreamTubeThumb->run(toolArrival(2s));
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
-    s.kit.arrive(s.table, code(Step::BackCream));
+    s.arrive(Step::BackCream);
 }
 
 void endNailDirt(Hand_Surgery& s) {
@@ -176,7 +176,7 @@ void endNailDirt(Hand_Surgery& s) {
     s.dustPatchBar->run(barOut(1s));
     s.extraPartsCutterThumb->run(toolArrival(2s));
     s.scheduleTimer("Etc_Method", 1s);
-    s.kit.arrive(s.table, code(Step::ExtraParts));
+    s.arrive(Step::ExtraParts);
 }
 
 // --- creams -------------------------------------------------------------------------------------
@@ -215,7 +215,7 @@ void healBackWounds(Hand_Surgery& s) {
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, 11.5s});
     s.backMagnifierThumb->run(toolArrival(14s));
     s.nailRing->run(showAfter(15s));
-    s.kit.arrive(s.table, code(Step::BackMagnifier));
+    s.arrive(Step::BackMagnifier);
 }
 
 // The back's band-aids cover the creamed wounds, dressed from the back chooser.
@@ -247,7 +247,7 @@ void closeExtraParts(Hand_Surgery& s) {
     s.extraPartsCutterThumb->run(toolDeparture(2.2s));
     s.nailCutter[0]->run(toolArrival(3.2s));
     s.nailPopupRing->run(showAfter(2.2s));
-    s.kit.arrive(s.table, code(Step::NailCutter));
+    s.arrive(Step::NailCutter);
 }
 
 constexpr Vec2 nailCutterTipOffset{-60, -30};
@@ -394,7 +394,7 @@ bool Hand_Surgery::magnifyNail(Vec2 p) {
     progressFrame->run(barIn(2s));
     scheduleTimer("ToolCome_Sound", 1s);
     scheduleTimer("ToolBack_Sound", 2s);
-    kit.arrive(table, code(Step::NailDirt));
+    arrive(Step::NailDirt);
     return true;
 }
 
@@ -449,7 +449,7 @@ bool Hand_Surgery::trimNail(Vec2 p) {
     scheduleTimer("NailCut_Sound", engine::TimerPlan{1s, 1, 0.5s});
     // The next button slides in from the left onto the screen, and the finale showers it.
     nextButton->run(engine::sequence(engine::delay(5s), engine::moveBy(1s, at(*this, {500, 0}))));
-    kit.arrive(table, code(Step::End));
+    arrive(Step::End);
     scheduleTimer("View_End_Method", 5s);
     return true;
 }

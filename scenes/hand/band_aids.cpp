@@ -67,7 +67,7 @@ bool placeBandAid(Hand_Surgery& s, const BandAidGroup& group, std::size_t k, eng
     group.chooser.open(chooserOpens);
     s.scheduleTimer("ToolCome_Sound", 1s);
     s.scheduleTimer("ToolBack_Sound", 2s);
-    s.kit.arrive(s.table, code(step.chooser));
+    s.arrive(step.chooser);
     return true;
 }
 
@@ -82,7 +82,7 @@ bool chooseBandAidDesign(Hand_Surgery& s, const BandAidGroup& group, std::size_t
     dressPlaster(*group.plasterSets[k][k], plasterPicture(*design), s.units);
     s.run(soundAfter(2s, "paper-rip.mp3"));
     if (k + 1 < group.steps.size()) {
-        s.kit.arrive(s.table, code(group.steps[k + 1].waiting));
+        s.arrive(group.steps[k + 1].waiting);
     } else {
         group.healed(s);
     }

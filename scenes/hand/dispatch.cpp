@@ -1,6 +1,8 @@
 // The touch's way through the treatment: the step kit runs the table's rows, one pick-up or tap a
 // touch, one drag walk a move and one release a lift.
 
+#include <cassert>
+
 #include "scenes/common/scene_kit.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/shared.h"
@@ -24,6 +26,11 @@ void Hand_Surgery::releaseTool() {
     // Germ ends are no tools: they go back whatever the step.
     releaseGermEnds();
     kit.release(table);
+}
+
+void Hand_Surgery::arrive(Step next) {
+    [[maybe_unused]] const bool due = kit.arrive(table, code(next));
+    assert(due && "every step that comes next has an arrival row");
 }
 
 void Hand_Surgery::replayDragHint() { GenRightPointer_Method(hand::dragHint); }

@@ -121,7 +121,7 @@ bool cutBandage(Hand_Surgery& s, const Cut& cut, Vec2 p) {
     }
     s.scheduleTimer("Scissor_Sound", engine::TimerPlan{2s, 1, 0.5s});
     s.scheduleTimer("Etc_Method", 2.5s);
-    s.kit.arrive(s.table, code(cut.next));
+    s.arrive(cut.next);
     return true;
 }
 
@@ -201,7 +201,7 @@ bool hand::pluckFirst(Hand_Surgery& s, Vec2 p, const TweezersJob& job) {
     if (allTaken(done)) {
         closeItems(done);
         s.stepCode = closed(job.waiting);
-        s.kit.arrive(s.table, code(job.next));
+        s.arrive(job.next);
     }
     return true;
 }

@@ -114,7 +114,7 @@ void endDust(Hand_Surgery& s) {
     s.cottonUse[0]->run(toolArrival(2s));
     s.scheduleTimer("ToolBack_Sound", 1s);
     s.scheduleTimer("ToolCome_Sound", 2s);
-    s.kit.arrive(s.table, code(Step::FrontBlood));
+    s.arrive(Step::FrontBlood);
 }
 
 // The bar is full before the last stain is quite gone; it is wiped out and bursts next move.
@@ -128,7 +128,7 @@ void endBlood(Hand_Surgery& s) {
     s.creamTubeThumb->run(toolArrival(2s));
     s.scheduleTimer("ToolBack_Sound", 1s);
     s.scheduleTimer("ToolCome_Sound", 2s);
-    s.kit.arrive(s.table, code(Step::FrontCreamTube));
+    s.arrive(Step::FrontCreamTube);
 }
 
 // The cream is rubbed in; a last blob that is not quite gone stays, faint, on its cut.
@@ -144,7 +144,7 @@ void endCream(Hand_Surgery& s) {
     s.frontBandAids[0]->run(toolArrival(2s));
     s.scheduleTimer("ToolCome_Sound", 2s);
     s.scheduleTimer("ToolBack_Sound", 3s);
-    s.kit.arrive(s.table, code(Step::BandAid1));
+    s.arrive(Step::BandAid1);
 }
 
 // --- the cream tube ---------------------------------------------------------------------------
@@ -267,7 +267,7 @@ bool hand::creamFirst(Hand_Surgery& s, Vec2 p, const CreamJob& job) {
     if (allTaken(job.done)) {
         closeItems(job.done);
         s.stepCode = closed(job.waiting);
-        s.kit.arrive(s.table, code(job.next));
+        s.arrive(job.next);
     }
     return true;
 }

@@ -3,15 +3,13 @@
 
 #include "scenes/hand/hand_surgery.h"
 
-#include "app/globals.h"
-#include "bridge/promolance.h"
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
+#include "scenes/common/level_buttons.h"
 #include "scenes/common/level_exit.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/common/xray_window.h"
 #include "scenes/hand/stretches.h"
-#include "shell/level_end_screen.h"
 
 namespace game {
 namespace {
@@ -20,6 +18,9 @@ constexpr int sceneTag = 2100;
 // The exit pop-up goes on the layer itself and is lifted over every pop-up of the level.
 constexpr int exitPopUpOrder = 0;
 constexpr float exitPopUpGlobalOrder = 1000;
+// The next button clicks as it goes and again once the level-end screen is asked for.
+constexpr CornerButtonRules cornerRules{
+    .exitOrder = exitPopUpOrder, .exitGlobalOrder = exitPopUpGlobalOrder, .nextClick = NextClick::Both};
 
 constexpr engine::Vec2 xrayPicturePlace{383.999f, 493.972f};
 constexpr engine::Vec2 handPlace{382.799f, 494.873f};
@@ -80,62 +81,18 @@ void Hand_Surgery::buildXrayWindow() {
 
 void Hand_Surgery::listen() { listenAsTreatment(*this); }
 
-bool Hand_Surgery::touchBegan(const engine::Touch& touch) {
-    lastTouch_ = touch;
-    kit.touchBegins();
-    const engine::Vec2 p = toNodeSpace(touch.location);
-    const bool paused = cornerButtons(p);
-    // A touch that opened the exit pop-up lets go at once, as a key would have it.
-    if (paused) {
-        abandonTouch();
-    } else {
-        beginStep(p);
-    }
-    return true;
-}
+bool Hand_Surgery::touchBegan(const engine::Touch& touch) { return route.began(touch); }
 
-void Hand_Surgery::touchMoved(const engine::Touch& touch) {
-    if (!kit.touchLive()) return;
-    lastTouch_ = touch;
-    dragStep(toNodeSpace(touch.location));
-}
+void Hand_Surgery::touchMoved(const engine::Touch& touch) { route.moved(touch); }
 
-void Hand_Surgery::touchEnded(const engine::Touch& touch) {
-    if (!kit.touchEnds()) return;
-    lastTouch_ = touch;
-    releaseTool();
-}
+void Hand_Surgery::touchEnded(const engine::Touch& touch) { route.ended(touch); }
 
 void Hand_Surgery::keyReleased(engine::KeyCode) {
-    if (openLevelExit(*this, exitPopUpOrder, exitPopUpGlobalOrder)) abandonTouch();
-}
-
-void Hand_Surgery::abandonTouch() {
-    // A finger held on a tool when the pop-up opens lets go of it here, rather than going on
-    // treating, and sounding, under the paused pop-up.
-    if (!kit.touchLive()) return;
-    touchEnded(lastTouch_);
+    if (openLevelExit(*this, exitPopUpOrder, exitPopUpGlobalOrder)) route.letGo();
 }
 
 bool Hand_Surgery::cornerButtons(engine::Vec2 p) {
-    auto& audio = engine::Director::get().audio();
-    bool paused = false;
-    if (levelButton->boundingBox().contains(p)) {
-        paused = openLevelExit(*this, exitPopUpOrder, exitPopUpGlobalOrder) != nullptr;
-        audio.play("button_touch123.mp3");
-    }
-    if (moreGamesButton->boundingBox().contains(p)) {
-        audio.play("button_touch123.mp3");
-        Promolance::showMoreApps();
-    }
-    if (nextButton->isVisible() && nextButton->boundingBox().contains(p)) {
-        audio.play("button_touch.mp3");
-        nextButton->setVisible(false);
-        LEVELNO += 1;
-        engine::Director::get().replaceScene(loading_screen::createScene());
-        audio.play("button_touch.mp3");
-    }
-    return paused;
+    return LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules);
 }
 
 }  // namespace game

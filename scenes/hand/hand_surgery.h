@@ -23,6 +23,7 @@
 #include "scenes/common/step_kit.h"
 #include "scenes/common/step_rows.h"
 #include "scenes/common/tool_drag.h"
+#include "scenes/common/touch_route.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -186,6 +187,9 @@ public:
     void dragStep(engine::Vec2 p);
     /// A tool let go before its job was done flies home and waits again.
     void releaseTool();
+    /// The arrival row of `next`: its tools and rings come, its hint and its waiting code follow.
+    /// Every step that comes next has one; a step without one is a mistake in the table.
+    void arrive(Step next);
     /// Notes where every tool rests on the panel, the home a released tool flies back to.
     void noteRestingPlaces();
     /// The tool's resting place, or its position when none was noted.
@@ -622,10 +626,14 @@ private:
 
     // The corner buttons, tested first on every touch; true when the exit pop-up opened.
     bool cornerButtons(engine::Vec2 p);
-    // Lets go of a held tool as a release would, and ignores the rest of that touch.
-    void abandonTouch();
 
-    engine::Touch lastTouch_;
+    // Every touch: the corner buttons, then the step; a touch that opened the exit pop-up lets go.
+    TouchRoute<Hand_Surgery> route{*this,
+                                   kit,
+                                   {.cornerButtons = &Hand_Surgery::cornerButtons,
+                                    .begin = &Hand_Surgery::beginStep,
+                                    .drag = &Hand_Surgery::dragStep,
+                                    .release = &Hand_Surgery::releaseTool}};
 };
 
 }  // namespace game

@@ -167,7 +167,7 @@ bool Hand_Surgery::openIceBag(Vec2 p) {
     trayTaps = 1;
     iceBagLayer->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut),
                                       engine::scaleTo(0.5s, units.scale())));
-    kit.arrive(table, code(Step::IceTray));
+    arrive(Step::IceTray);
     return true;
 }
 
@@ -197,7 +197,7 @@ bool Hand_Surgery::tapIceTray(Vec2 p) {
     stepCode = code(Step::IceTrayFull);
     scheduleTimer("Etc_Method", 1s);
     iceTrayRing->run(showAfter(2s));
-    kit.arrive(table, code(Step::IceRing));
+    arrive(Step::IceRing);
     return true;
 }
 
@@ -219,7 +219,7 @@ bool Hand_Surgery::dropIceRing(Vec2 p) {
         engine::together(engine::call([] { play("popup_close.mp3"); }),
                          engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut), engine::scaleTo(0.5s, 0))));
     scheduleTimer("rendomsound", 1s);
-    kit.arrive(table, code(Step::IceOnFingers));
+    arrive(Step::IceOnFingers);
     return true;
 }
 
@@ -254,7 +254,7 @@ bool Hand_Surgery::coolFingers(Vec2 p) {
     closeItems(iceSpotDone);
     stepCode = closed(Step::IceOnFingers);
     scheduleTimer("Etc_Method", 2s);
-    kit.arrive(table, code(Step::Injection));
+    arrive(Step::Injection);
     return true;
 }
 
@@ -285,7 +285,7 @@ bool Hand_Surgery::inject(Vec2 p) {
     closeItems(injectionDone);
     stepCode = closed(Step::Injection);
     scheduleTimer("Etc_Method", 2s);
-    kit.arrive(table, code(Step::StoneWoundTap));
+    arrive(Step::StoneWoundTap);
     return true;
 }
 

@@ -182,7 +182,7 @@ bool Hand_Surgery::placeMagnifier(Vec2 p) {
     for (std::size_t i = 0; i < lensThumbs.size(); ++i)
         lensThumbs[i]->run(toolArrival(engine::Seconds{2.0 + 0.2 * static_cast<double>(i)}));
     scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.2s, 2, 2s});
-    kit.arrive(table, code(Step::Lens1));
+    arrive(Step::Lens1);
     scheduleTimer("FullScreenParticle_Method", 1s);
     return true;
 }
@@ -205,7 +205,7 @@ bool dropLens(Hand_Surgery& s, std::size_t i, Vec2 p) {
         return false;
     }
     s.scheduleTimer("FullScreenParticle_Method", 2s);
-    s.kit.arrive(s.table, code(lens.next));
+    s.arrive(lens.next);
     return true;
 }
 
@@ -282,7 +282,7 @@ bool Hand_Surgery::laserFirstGerm(Vec2 p) {
     laserLayer->run(engine::sequence(engine::delay(2.25s), engine::scaleTo(1s, 1)));
     run(soundAfter(2.25s, "open_the_popup.mp3"));
     hintHand->setGlobalZOrder(hintOverPopup);
-    kit.arrive(table, code(Step::GermJoin));
+    arrive(Step::GermJoin);
     scheduleTimer("Etc_Method", 2s);
     return true;
 }
@@ -336,7 +336,7 @@ bool Hand_Surgery::dragGerms(Vec2 p) {
     stepCode = code(Step::GermsJoined);
     laserLayer->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0)));
     scheduleTimer("Etc_Method", 1s);
-    kit.arrive(table, code(Step::LaserGerms));
+    arrive(Step::LaserGerms);
     return false;
 }
 
@@ -376,7 +376,7 @@ bool Hand_Surgery::closeLaser(Vec2) {
     for (engine::Sprite* view : {magnifierInUse, zoomViews[2], laserBackdrop})
         view->run(engine::sequence(engine::delay(2s), engine::scaleTo(1s, 0)));
     run(soundAfter(2s, "Pachhu_gayu.mp3"));
-    kit.arrive(table, code(Step::CloseTap));
+    arrive(Step::CloseTap);
     scheduleTimer("Etc_Method", 1s);
     return false;
 }

@@ -100,7 +100,7 @@ void bandAidsHeal(Hand_Surgery& s) {
         s.plasterSets[k][k]->run(plasterFalls(plasterFallsAt[k], s.units));
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, plastersOff});
     s.filledBagThumb->run(toolArrival(14s));
-    s.kit.arrive(s.table, code(Step::IceBag));
+    s.arrive(Step::IceBag);
 }
 
 BandAidGroup frontGroup(const Hand_Surgery& s) {
@@ -192,7 +192,7 @@ bool Hand_Surgery::openStonePopup(Vec2 p) {
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
     stoneLayer->run(engine::scaleTo(1s, 1));
-    kit.arrive(table, code(Step::PopupStone1));
+    arrive(Step::PopupStone1);
     return true;
 }
 
@@ -209,7 +209,7 @@ bool Hand_Surgery::tapPopupStone(Vec2 p) {
         if (waiting != code(tap.waiting)) continue;
         stonePopupStone->run(engine::moveTo(0.5s, u.at(tap.to.x, tap.to.y)).eased(Ease::BackOut));
         scheduleTimer("rendomsound", 0.5s);
-        kit.arrive(table, code(nextStoneTap(i)));
+        arrive(nextStoneTap(i));
         return true;
     }
     // The fifth tap: the stone leaves over the top and is thrown away in the hand.
@@ -223,7 +223,7 @@ bool Hand_Surgery::tapPopupStone(Vec2 p) {
     scheduleTimer("ToolBack_Sound", 2s);
     scheduleTimer("rendomsound", 0.5s);
     scheduleTimer("Etc_Method", 3s);
-    kit.arrive(table, code(Step::StoneWoundCream));
+    arrive(Step::StoneWoundCream);
     return true;
 }
 
@@ -253,7 +253,7 @@ bool Hand_Surgery::creamStoneWound(Vec2 p) {
     scheduleTimer("ToolCome_Sound", 4s);
     scheduleTimer("ToolBack_Sound", 5s);
     scheduleTimer("rendomsound", 2.5s);
-    kit.arrive(table, code(Step::StoneWoundChooser));
+    arrive(Step::StoneWoundChooser);
     return true;
 }
 
@@ -275,7 +275,7 @@ bool Hand_Surgery::chooseStoneWoundDesign(Vec2 p) {
     plaster.run(plasterFalls(plastersOff, units));
     scheduleTimer("ToolBack_Sound", plastersOff);
     xrayMachine->run(toolArrival(12.5s));
-    kit.arrive(table, code(Step::XRay));
+    arrive(Step::XRay);
     return true;
 }
 

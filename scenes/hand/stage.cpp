@@ -5,6 +5,7 @@
 #include <array>
 
 #include "scenes/common/build_kit.h"
+#include "scenes/common/level_buttons.h"
 #include "scenes/common/markers.h"
 #include "scenes/hand/hand_surgery.h"
 
@@ -195,7 +196,7 @@ void Hand_Surgery::buildStage() {
     // More games stays parked for the whole scene; it and next pulse from the start, so that a
     // later move brings them in already pulsing.
     moreGamesButton = addSprite(*this, "Moregameskvx.png", {}, design(), u, cornerButtonOrder);
-    park(*moreGamesButton);
+    park(*moreGamesButton, moreGamesAway);
     moreGamesButton->run(cornerPulse());
     nextButton = addSprite(*this, "next_buttonkvx.png", nextButtonPlace, design(), u, cornerButtonOrder);
     nextButton->run(cornerPulse());

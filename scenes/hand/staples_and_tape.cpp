@@ -130,7 +130,7 @@ bool Hand_Surgery::placeGun(Vec2 p) {
         return false;
     }
     for (engine::Sprite* mark : stitches) mark->setLocalZOrder(marksOrder);
-    kit.arrive(table, code(Step::Stapling));
+    arrive(Step::Stapling);
     scheduleTimer("Etc_Method", 1s);
     return true;
 }
@@ -152,7 +152,7 @@ bool Hand_Surgery::closeStaples(Vec2) {
     for (engine::Sprite* tape : fingerTapes) tape->setLocalZOrder(tapeChooserOrder);
     fingerTapeThumb->run(toolArrival(2s));
     scheduleTimer("Etc_Method", 1s);
-    kit.arrive(table, code(Step::FingerTape));
+    arrive(Step::FingerTape);
     return false;
 }
 
@@ -180,7 +180,7 @@ bool Hand_Surgery::placeTape(Vec2 p) {
             engine::sequence(engine::delay(2s), engine::scaleTo(1s, ds).eased(engine::Ease::BackOut)));
     run(soundAfter(1s, "open_the_popup.mp3"));
     run(soundAfter(2s, "Pachhu_gayu.mp3"));
-    kit.arrive(table, code(Step::TapeChooser));
+    arrive(Step::TapeChooser);
     scheduleTimer("Etc_Method", 1s);
     return true;
 }
@@ -218,7 +218,7 @@ bool Hand_Surgery::chooseTape(Vec2 p) {
     popupBackdrop->run(hideAfter(13.5s));
     scheduleTimer("View_End_Method", 13.5s);
 
-    kit.arrive(table, code(Step::BackGlass));
+    arrive(Step::BackGlass);
     return true;
 }
 

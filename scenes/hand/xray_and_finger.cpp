@@ -170,7 +170,7 @@ bool Hand_Surgery::xrayFinger(Vec2 p) {
     fingerPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));
     cutterThumb->run(toolArrival(1s));
     xrayRing->run(showAfter(2s));
-    kit.arrive(table, code(Step::Cutter));
+    arrive(Step::Cutter);
     scheduleTimer("Etc_Method", 1s);
     return true;
 }
@@ -203,7 +203,7 @@ bool Hand_Surgery::cutFinger(Vec2 p) {
     fingerPartUse[0]->run(engine::sequence(showAfter(4.5s), toolArrival()));
     fingerPartRings[0]->run(showAfter(5.5s));
     scheduleTimer("Etc_Method", 2.5s);
-    kit.arrive(table, code(Step::FingerPart1));
+    arrive(Step::FingerPart1);
     return true;
 }
 
@@ -214,7 +214,7 @@ bool Hand_Surgery::setFingerPart1(Vec2 p) {
     scheduleTimer("ToolBack_Sound", 1s);
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 2.5s);
-    kit.arrive(table, code(Step::FingerPart2));
+    arrive(Step::FingerPart2);
     return true;
 }
 
@@ -222,7 +222,7 @@ bool Hand_Surgery::setFingerPart2(Vec2 p) {
     if (!setFingerPart(*this, 1, p)) return false;
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 1s);
-    kit.arrive(table, code(Step::FingerTap));
+    arrive(Step::FingerTap);
     return true;
 }
 
@@ -240,7 +240,7 @@ bool Hand_Surgery::tapFinger(Vec2 p) {
     fingerBones[0]->run(engine::scaleTo(1s, units.fx, units.fy * bone1Height));
     fingerBones[1]->run(engine::scaleTo(1s, units.fx, units.fy * bone2Height));
     scheduleTimer("rendomsound", 1s);
-    kit.arrive(table, code(Step::BoneTap));
+    arrive(Step::BoneTap);
     return true;
 }
 
@@ -253,7 +253,7 @@ bool Hand_Surgery::tapBone(Vec2 p) {
     scheduleTimer("ToolBack_Sound", 1s);
     plateThumb->run(toolArrival(1s));
     scheduleTimer("rendomsound", 1s);
-    kit.arrive(table, code(Step::Plate));
+    arrive(Step::Plate);
     return true;
 }
 
@@ -279,7 +279,7 @@ bool Hand_Surgery::fixPlate(Vec2 p) {
     for (engine::Sprite* tool : {magnifierThumb, magnifierUse, lensThumbs[0], lensThumbs[1], lensThumbs[2]})
         run(orderAfter(2s, *tool, magnifierToolsOrder));
     magnifierThumb->run(toolArrival(1s));
-    kit.arrive(table, code(Step::Magnifier));
+    arrive(Step::Magnifier);
     scheduleTimer("Etc_Method", 1s);
     return true;
 }
@@ -312,7 +312,7 @@ bool Hand_Surgery::tapToClose(Vec2 p) {
     scheduleTimer("rendomsound", 1s);
     scheduleTimer("ToolBack_Sound", 2s);
     scheduleTimer("ToolCome_Sound", 3s);
-    kit.arrive(table, code(Step::StapleGun));
+    arrive(Step::StapleGun);
     return true;
 }
 

@@ -5,14 +5,12 @@
 
 #include <array>
 
-#include "app/globals.h"
-#include "bridge/promolance.h"
 #include "engine/director.h"
+#include "scenes/common/level_buttons.h"
 #include "scenes/common/level_exit.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/leg/stretches.h"
-#include "shell/level_end_screen.h"
 
 namespace game {
 namespace {
@@ -22,6 +20,15 @@ using namespace std::chrono_literals;
 constexpr int sceneTag = 600;
 constexpr int exitOrder = 100;
 constexpr float exitGlobalOrder = 0;
+// Every button clicks "button_touch.mp3", the level button before its pop-up; the next button
+// counts once and stays in sight.
+constexpr CornerButtonRules cornerRules{.order = {Corner::MoreGames, Corner::Next, Corner::Level},
+                                        .levelSound = "button_touch.mp3",
+                                        .levelClicksFirst = true,
+                                        .exitOrder = exitOrder,
+                                        .exitGlobalOrder = exitGlobalOrder,
+                                        .moreGamesSound = "button_touch.mp3",
+                                        .nextMarksItselfUsed = true};
 
 // Far off to the right, where the tool in use waits before its first pick-up.
 constexpr engine::Vec2 toolWaitDesign{37900.2f, 134.3f};
@@ -120,60 +127,18 @@ bool LegSurgery::init() {
     return true;
 }
 
-bool LegSurgery::touchBegan(const engine::Touch& touch) {
-    lastTouch_ = touch;
-    kit.touchBegins();
-    const engine::Vec2 p = toNodeSpace(touch.location);
-    if (cornerButtons(p)) {
-        abandonTouch();
-    } else {
-        beginStep(p);
-    }
-    return true;
-}
+bool LegSurgery::touchBegan(const engine::Touch& touch) { return route.began(touch); }
 
-void LegSurgery::touchMoved(const engine::Touch& touch) {
-    // Under the exit pop-up a finger works nothing: a loop started there would sound through
-    // the pause.
-    if (!kit.touchLive() || open_check != 0) return;
-    lastTouch_ = touch;
-    dragStep(toNodeSpace(touch.location));
-}
+void LegSurgery::touchMoved(const engine::Touch& touch) { route.moved(touch); }
 
-void LegSurgery::touchEnded(const engine::Touch& touch) {
-    if (!kit.touchEnds()) return;
-    lastTouch_ = touch;
-    releaseTool();
-}
+void LegSurgery::touchEnded(const engine::Touch& touch) { route.ended(touch); }
 
 void LegSurgery::keyReleased(engine::KeyCode) {
-    if (openLevelExit(*this, exitOrder, exitGlobalOrder)) abandonTouch();
-}
-
-void LegSurgery::abandonTouch() {
-    // A finger held on a tool when the pop-up opens lets go of it here, rather than working on
-    // under the paused pop-up.
-    if (!kit.touchLive()) return;
-    touchEnded(lastTouch_);
+    if (openLevelExit(*this, exitOrder, exitGlobalOrder)) route.letGo();
 }
 
 bool LegSurgery::cornerButtons(engine::Vec2 p) {
-    if (moreGamesButton->boundingBox().contains(p)) {
-        play("button_touch.mp3");
-        Promolance::showMoreApps();
-    }
-    if (nextButton->boundingBox().contains(p) && nextButton->opacity() == 255 && nextButton->isVisible()) {
-        play("button_touch.mp3");
-        LEVELNO += 1;
-        engine::Director::get().replaceScene(loading_screen::createScene());
-        nextButton->setOpacity(254);
-    }
-    bool paused = false;
-    if (levelButton->boundingBox().contains(p)) {
-        play("button_touch.mp3");
-        paused = openLevelExit(*this, exitOrder, exitGlobalOrder) != nullptr;
-    }
-    return paused;
+    return LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules);
 }
 
 void LegSurgery::beginStep(engine::Vec2 p) { kit.pickUp(table, p); }

@@ -24,6 +24,7 @@
 #include "scenes/common/step_kit.h"
 #include "scenes/common/step_rows.h"
 #include "scenes/common/tool_drag.h"
+#include "scenes/common/touch_route.h"
 #include "scenes/common/xray_window.h"
 #include "shell/design_units.h"
 
@@ -357,9 +358,17 @@ private:
     void buildClockPopup();
     /// The level, more-games and next buttons; true when the touch opened the exit pop-up.
     bool cornerButtons(engine::Vec2 p);
-    /// A finger held when the exit pop-up opens lets go of its tool.
-    void abandonTouch();
-    engine::Touch lastTouch_{};
+
+    // Every touch: the corner buttons, then the step; a touch that opened the exit pop-up lets
+    // go, and under the pop-up a finger works nothing (a loop started there would sound through
+    // the pause).
+    TouchRoute<LegSurgery> route{*this,
+                                 kit,
+                                 {.cornerButtons = &LegSurgery::cornerButtons,
+                                  .begin = &LegSurgery::beginStep,
+                                  .drag = &LegSurgery::dragStep,
+                                  .release = &LegSurgery::releaseTool,
+                                  .stillUnderPopUp = true}};
 };
 
 }  // namespace game

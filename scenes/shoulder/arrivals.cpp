@@ -3,6 +3,7 @@
 // `HandIndicator` shows the hint rows of the due step. The rows are the stretches' own; here are
 // the shoulder's ways of writing their cues.
 
+#include <cassert>
 #include <vector>
 
 #include "scenes/common/progress_bar.h"
@@ -56,7 +57,10 @@ std::vector<steps::Cue> shoulder::oneThumb(Shoulder_surgery& s, engine::Node& th
     return {arrivalSound(s, 0.3s), rise(s, thumb, 0.3s, panelSpot, true)};
 }
 
-void Shoulder_surgery::tool_come(float) { kit.arriveFrom(table); }
+void Shoulder_surgery::tool_come(float) {
+    [[maybe_unused]] const bool due = kit.arriveFrom(table);
+    assert(due && "every hand-over code has an arrival row");
+}
 
 void Shoulder_surgery::HandIndicator(float) { kit.hint(table); }
 

@@ -41,7 +41,6 @@ using shoulder::full;
 
 constexpr Vec2 capAside{232.8f, 61.3f};
 using shoulder::homeFlight;
-using shoulder::loadedAway;
 
 // The thumbnail that stands for the loop sound stays hidden while the tool works.
 engine::Action keepHidden() { return engine::forever(engine::sequence(engine::delay(0.1s), engine::hide())); }
@@ -242,13 +241,8 @@ void Shoulder_surgery::creamCovers() {
     stepCode = code(S::Creamed);
     for (engine::Sprite* pin : stitchPins) pin->setVisible(false);
     cutLine->setPercentage(0);
-    progressBar->setPercentage(full);
-    creamApplicatorLoaded->setVisible(false);
-    creamApplicatorLoaded->setPosition(loadedAway);
-    after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
     creamApplicator->stopAllActions();
-    creamApplicator->run(engine::sequence(stopSounds(), engine::moveTo(homeFlight, savedPosition),
-                                          engine::call([this] { toolCompleted(0); })));
+    applicatorGoesHome(*creamApplicator, *creamApplicatorLoaded, stopSounds());
 }
 
 void Shoulder_surgery::creamDone() {

@@ -20,7 +20,6 @@ using S = ShoulderStep;
 // The cap is set down beside the bottle while the gel is in use.
 constexpr Vec2 capAside{546.0f, 47.8f};
 constexpr engine::Seconds capMove = 0.2s;
-using shoulder::loadedAway;
 
 // Each touching rub adds this much to the bar and thickens the gel by two, up to 200; the next
 // rub lays the thick gel, the one after that finishes.
@@ -119,8 +118,18 @@ void Shoulder_surgery::setCapAside(engine::Sprite& bottle, engine::Sprite& cap, 
 }
 
 void Shoulder_surgery::putCapBack(engine::Sprite& cap, engine::Sprite& loaded) {
-    loaded.setPosition(loadedAway);
+    loaded.setPosition(parked);  // as points, with no design factor
     cap.run(engine::moveTo(homeFlight, secondSavedPosition));
+}
+
+void Shoulder_surgery::applicatorGoesHome(engine::Sprite& applicator, engine::Sprite& loaded,
+                                          const engine::Action& first) {
+    progressBar->setPercentage(shoulder::full);
+    loaded.setVisible(false);
+    loaded.setPosition(parked);  // as points, with no design factor
+    after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
+    applicator.run(engine::sequence(first, engine::moveTo(homeFlight, savedPosition),
+                                    engine::call([this] { toolCompleted(0); })));
 }
 
 bool Shoulder_surgery::applicatorMeets(engine::Sprite& applicator, engine::Sprite& loaded, engine::Vec2 p,
@@ -135,7 +144,7 @@ void Shoulder_surgery::applicatorJobLeaves(engine::Sprite& bottle, engine::Sprit
                                            engine::Sprite& applicator, engine::Sprite& loaded,
                                            engine::Vec2 burstAt, void (Shoulder_surgery::*then)(float)) {
     stepDoneChime(burstAt);
-    loaded.setPosition(loadedAway);
+    loaded.setPosition(parked);  // as points, with no design factor
     departureSound();
     for (engine::Sprite* thing : {&bottle, &cap, &applicator}) {
         thing->run(engine::sequence(engine::delay(toolsLinger), shoulder::sinkAway(toolsSink)));
@@ -174,13 +183,9 @@ void Shoulder_surgery::gelThickens() {
         return;
     }
     stepCode = code(S::GelSpread);
-    progressBar->setPercentage(100);
-    gelApplicatorLoaded->setVisible(false);
-    gelApplicatorLoaded->setPosition(loadedAway);
-    after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
-    gelApplicator->run(engine::sequence(engine::delay(0s), stopSounds(),
-                                        engine::moveTo(homeFlight, savedPosition),
-                                        engine::call([this] { toolCompleted(0); })));
+    // The applicator's marker keeps running: the sounds stop on the way.
+    applicatorGoesHome(*gelApplicator, *gelApplicatorLoaded,
+                       engine::sequence(engine::delay(0s), stopSounds()));
 }
 
 void Shoulder_surgery::gelDone() {

@@ -30,8 +30,6 @@ inline constexpr int hintOrder = 700;
 inline constexpr engine::Vec2 panelSpot{376.8f, 73.9f};
 /// Where the tool panel stands once it is in.
 inline constexpr engine::Vec2 panelPlace{380.4f, 142.4f};
-/// Where a loaded applicator goes out of sight, as at a release: in points, with no design factor.
-inline constexpr engine::Vec2 loadedAway{2000, 2000};
 /// The step-done burst's running stars.
 inline constexpr const char* runningStars = "complete_star_running_particle.plist";
 /// A progress bar or a plaster's reveal at its end.

@@ -15,7 +15,14 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int sceneTag = 2200;
-constexpr int exitPopUpOrder = 100;
+// The next button first; every button clicks "button_touch.mp3", the level button before its
+// pop-up; the next button counts once and stays in sight.
+constexpr CornerButtonRules cornerRules{.order = {Corner::Next, Corner::MoreGames, Corner::Level},
+                                        .levelSound = "button_touch.mp3",
+                                        .levelClicksFirst = true,
+                                        .moreGamesSound = "button_touch.mp3",
+                                        .nextClick = NextClick::Last,
+                                        .nextMarksItselfUsed = true};
 using shoulder::panelPlace;
 
 }  // namespace
@@ -45,24 +52,14 @@ bool Shoulder_surgery::init() {
 
 void Shoulder_surgery::listen() { listenAsTreatment(*this); }
 
-bool Shoulder_surgery::touchBegan(const engine::Touch& touch) {
-    const engine::Vec2 p = toNodeSpace(touch.location);
-    // A corner button does not end the touch: the step after it sees the same touch.
-    cornerButtons(p);
-    beginStep(p);
-    return true;
-}
+bool Shoulder_surgery::touchBegan(const engine::Touch& touch) { return route.began(touch); }
 
-void Shoulder_surgery::touchMoved(const engine::Touch& touch) { dragStep(toNodeSpace(touch.location)); }
+void Shoulder_surgery::touchMoved(const engine::Touch& touch) { route.moved(touch); }
 
-void Shoulder_surgery::touchEnded(const engine::Touch& touch) { releaseTool(toNodeSpace(touch.location)); }
+void Shoulder_surgery::touchEnded(const engine::Touch& touch) { route.ended(touch); }
 
 void Shoulder_surgery::keyReleased(engine::KeyCode) {}
 
-void Shoulder_surgery::cornerButtons(engine::Vec2 p) {
-    buttons.nextTouched(p);
-    buttons.moreGamesTouched(p);
-    buttons.levelTouched(p, *this, exitPopUpOrder);
-}
+bool Shoulder_surgery::cornerButtons(engine::Vec2 p) { return buttons.touched(*this, p, cornerRules); }
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "scenes/common/step_kit.h"
 #include "scenes/common/step_rows.h"
 #include "scenes/common/tool_drag.h"
+#include "scenes/common/touch_route.h"
 #include "scenes/common/xray_window.h"
 #include "scenes/shoulder/panel_moves.h"
 #include "shell/design_units.h"
@@ -240,6 +241,9 @@ public:
     /// the tip meets `layer`.
     bool applicatorMeets(engine::Sprite& applicator, engine::Sprite& loaded, engine::Vec2 p,
                          const engine::Node& layer);
+    /// The coat is on: the bar full, the loaded tip out of sight, its sound 0.3 s later, and
+    /// the applicator home after `first`, where the step's tool is completed.
+    void applicatorGoesHome(engine::Sprite& applicator, engine::Sprite& loaded, const engine::Action& first);
     /// At the end a chime at `burstAt`, the loaded tip out of sight, the departure sound; the
     /// bottle, cap and applicator sink off the panel and the frame slides out, then `then`.
     void applicatorJobLeaves(engine::Sprite& bottle, engine::Sprite& cap, engine::Sprite& applicator,
@@ -513,7 +517,7 @@ private:
     void listen();
 
     // The corner buttons, tested first on every touch; the touch goes on to the step after them.
-    void cornerButtons(engine::Vec2 p);
+    bool cornerButtons(engine::Vec2 p);
     // The due step's pick-up or tap; the drag of the held tool; the release of an early tool.
     void beginStep(engine::Vec2 p);
     void dragStep(engine::Vec2 p);
@@ -522,6 +526,15 @@ private:
     void hintAgain();
     // Shows a hint row: the hint hand's drag along its path.
     void showHint(const steps::HintRow& row, engine::Seconds);
+
+    // Every touch: the corner buttons, then the step, which goes on under an exit pop-up it opened.
+    TouchRoute<Shoulder_surgery> route{*this,
+                                       kit,
+                                       {.cornerButtons = &Shoulder_surgery::cornerButtons,
+                                        .begin = &Shoulder_surgery::beginStep,
+                                        .drag = &Shoulder_surgery::dragStep,
+                                        .releaseAt = &Shoulder_surgery::releaseTool,
+                                        .letsGoOnPause = false}};
 };
 
 }  // namespace game
