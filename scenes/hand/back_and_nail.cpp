@@ -213,8 +213,6 @@ void healBackWounds(Hand_Surgery& s) {
         s.backPlasterSets[k][k]->run(plasterFalls(engine::Seconds{falls[k]}, s.units));
     }
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, 11.5s});
-    s.backMagnifierThumb->run(toolArrival(14s));
-    s.nailRing->run(showAfter(15s));
     s.arrive(Step::BackMagnifier);
 }
 
@@ -244,9 +242,6 @@ constexpr float cutPartGlobalOrder = 2;
 
 void closeExtraParts(Hand_Surgery& s) {
     s.stepCode = closed(Step::ExtraParts);
-    s.extraPartsCutterThumb->run(toolDeparture(2.2s));
-    s.nailCutter[0]->run(toolArrival(3.2s));
-    s.nailPopupRing->run(showAfter(2.2s));
     s.arrive(Step::NailCutter);
 }
 
@@ -272,10 +267,19 @@ hand::Rows hand::backAndNail(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
     // The hints and due times of the steps this stretch brings.
-    r.arrivals.push_back({.waiting = code(Step::BackMagnifier), .hintAt = 15s, .dueAt = 15.1s});
+    r.arrivals.push_back({.waiting = code(Step::BackMagnifier),
+                          .cues = {{s.backMagnifierThumb, toolArrival(14s)}, {s.nailRing, showAfter(15s)}},
+                          .hintAt = 15s,
+                          .dueAt = 15.1s});
     r.hints.push_back(
         {.waiting = code(Step::BackMagnifier), .start = {419.999f, 47.775f}, .end = {470.399f, 923.943f}});
-    r.arrivals.push_back({.waiting = code(Step::NailCutter), .hintAt = 4s, .dueAt = 4.2s});
+    // The extra parts are off: the cutter leaves and the nail cutter comes.
+    r.arrivals.push_back({.waiting = code(Step::NailCutter),
+                          .cues = {{s.extraPartsCutterThumb, toolDeparture(2.2s)},
+                                   {s.nailCutter[0], toolArrival(3.2s)},
+                                   {s.nailPopupRing, showAfter(2.2s)}},
+                          .hintAt = 4s,
+                          .dueAt = 4.2s});
     r.hints.push_back(
         {.waiting = code(Step::NailCutter), .start = {415.199f, 64.902f}, .end = {416.399f, 696.789f}});
     r.arrivals.push_back({.waiting = code(Step::NailDirt), .hintAt = 3s, .dueAt = 3.1s});

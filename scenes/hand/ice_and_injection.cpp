@@ -117,7 +117,10 @@ hand::Rows hand::iceAndInjection(Hand_Surgery& s) {
     r.arrivals.push_back({.waiting = code(Step::IceTray), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back(
         {.waiting = code(Step::IceTray), .start = firstTrayTap, .kind = steps::HintRow::Kind::Tap});
-    r.arrivals.push_back({.waiting = code(Step::IceRing), .hintAt = 2s, .dueAt = 2.1s});
+    r.arrivals.push_back({.waiting = code(Step::IceRing),
+                          .cues = {{s.iceTrayRing, showAfter(2s)}},
+                          .hintAt = 2s,
+                          .dueAt = 2.1s});
     r.hints.push_back({.waiting = code(Step::IceRing), .start = ringHintStart, .end = ringHintEnd});
     // The ice bag is back on the fingers' step: their rings show with the hint.
     steps::ArrivalRow fingers{.waiting = code(Step::IceOnFingers), .hintAt = 3.5s, .dueAt = 3.6s};
@@ -196,7 +199,6 @@ bool Hand_Surgery::tapIceTray(Vec2 p) {
     // The sixth cube fills the bag: its ring is due.
     stepCode = code(Step::IceTrayFull);
     scheduleTimer("Etc_Method", 1s);
-    iceTrayRing->run(showAfter(2s));
     arrive(Step::IceRing);
     return true;
 }

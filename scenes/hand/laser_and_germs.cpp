@@ -126,7 +126,13 @@ hand::Rows hand::laserAndGerms(Hand_Surgery& s) {
     using steps::ThumbBack;
     Rows r;
     // The hints and due times of the steps this stretch brings.
-    r.arrivals.push_back({.waiting = code(Step::Lens1), .hintAt = 3.4s, .dueAt = 3.5s});
+    // The three lenses rise one after the other as the magnifier's close-up opens.
+    steps::ArrivalRow lensesCome{.waiting = code(Step::Lens1), .hintAt = 3.4s, .dueAt = 3.5s};
+    for (std::size_t i = 0; i < s.lensThumbs.size(); ++i) {
+        lensesCome.cues.push_back(
+            {s.lensThumbs[i], toolArrival(engine::Seconds{2.0 + 0.2 * static_cast<double>(i)})});
+    }
+    r.arrivals.push_back(std::move(lensesCome));
     r.hints.push_back({.waiting = code(Step::Lens1), .start = lens1HintStart, .end = lens1HintEnd});
     // Each lens dropped brings the next tool's step: the next lens, then the laser.
     for (const Lens& lens : lenses) {
@@ -134,7 +140,10 @@ hand::Rows hand::laserAndGerms(Hand_Surgery& s) {
             {.waiting = code(lens.next), .hintAt = lens.hintAfter, .dueAt = lens.hintAfter + 0.1s});
         r.hints.push_back({.waiting = code(lens.next), .start = lens.hintStart, .end = lens.hintEnd});
     }
-    r.arrivals.push_back({.waiting = code(Step::GermJoin), .hintAt = 3.25s, .dueAt = 3.4s});
+    // The germs' rings come with the germ pop-up; ring 5 shows too, but where it was parked.
+    steps::ArrivalRow germs{.waiting = code(Step::GermJoin), .hintAt = 3.25s, .dueAt = 3.4s};
+    for (engine::Sprite* ring : s.germRings) germs.cues.push_back({ring, showAfter(3.25s)});
+    r.arrivals.push_back(std::move(germs));
     r.hints.push_back({.waiting = code(Step::GermJoin), .start = germHintStart, .end = germHintEnd});
     r.arrivals.push_back({.waiting = code(Step::LaserGerms), .hintAt = 2s, .dueAt = 2.1s});
     r.hints.push_back(
@@ -179,8 +188,6 @@ bool Hand_Surgery::placeMagnifier(Vec2 p) {
     }
     magnifierInUse->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));
     run(soundAfter(1s, "open_the_popup.mp3"));
-    for (std::size_t i = 0; i < lensThumbs.size(); ++i)
-        lensThumbs[i]->run(toolArrival(engine::Seconds{2.0 + 0.2 * static_cast<double>(i)}));
     scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.2s, 2, 2s});
     arrive(Step::Lens1);
     scheduleTimer("FullScreenParticle_Method", 1s);
@@ -276,8 +283,6 @@ bool Hand_Surgery::laserFirstGerm(Vec2 p) {
                                     engine::moveTo(0.01s, at(*this, laserBeamRest))));
     laserUse->run(engine::sequence(engine::delay(3.25s), engine::moveTo(0.01s, toolHome), engine::hide()));
     laserThumb->run(showAfter(3.25s));
-    // Ring 5 shows too, but where it was parked.
-    for (engine::Sprite* ring : germRings) ring->run(showAfter(3.25s));
     scheduleTimer("Laser_Sound", engine::TimerPlan{0.3s, 2, 0.5s});
     laserLayer->run(engine::sequence(engine::delay(2.25s), engine::scaleTo(1s, 1)));
     run(soundAfter(2.25s, "open_the_popup.mp3"));

@@ -99,7 +99,6 @@ void bandAidsHeal(Hand_Surgery& s) {
     for (std::size_t k = 0; k < s.plasterSets.size(); ++k)
         s.plasterSets[k][k]->run(plasterFalls(plasterFallsAt[k], s.units));
     s.scheduleTimer("ToolBack_Sound", engine::TimerPlan{0.5s, 3, plastersOff});
-    s.filledBagThumb->run(toolArrival(14s));
     s.arrive(Step::IceBag);
 }
 
@@ -122,7 +121,11 @@ hand::Rows hand::plasters(Hand_Surgery& s) {
         {.waiting = code(Step::PopupStone1), .start = firstStoneTap, .kind = steps::HintRow::Kind::Tap});
     bandAidArrivals(r, s, frontGroup(s), bandAid2Due);
     // 2900 comes back for the ice bag, once band-aid 2 lies on its wound: the plasters are off.
-    r.arrivals.push_back({.waiting = code(Step::IceBag), .hintAt = 15s, .dueAt = 15.1s, .when = iceBagDue});
+    r.arrivals.push_back({.waiting = code(Step::IceBag),
+                          .cues = {{s.filledBagThumb, toolArrival(14s)}},
+                          .hintAt = 15s,
+                          .dueAt = 15.1s,
+                          .when = iceBagDue});
     r.hints.push_back({.waiting = code(Step::IceBag),
                        .start = iceBagTap,
                        .kind = steps::HintRow::Kind::Tap,
@@ -142,7 +145,10 @@ hand::Rows hand::plasters(Hand_Surgery& s) {
     r.hints.push_back(
         {.waiting = code(Step::StoneWoundCream), .start = woundCreamHintStart, .end = woundCreamHintEnd});
     r.arrivals.push_back({.waiting = code(Step::StoneWoundChooser), .dueAt = 6.1s});
-    r.arrivals.push_back({.waiting = code(Step::XRay), .hintAt = 13.5s, .dueAt = 13.6s});
+    r.arrivals.push_back({.waiting = code(Step::XRay),
+                          .cues = {{s.xrayMachine, toolArrival(12.5s)}},
+                          .hintAt = 13.5s,
+                          .dueAt = 13.6s});
     r.hints.push_back({.waiting = code(Step::XRay), .start = xrayHintStart, .end = xrayHintEnd});
     own(r, Step::BandAid1, s.frontBandAids[0]);
     // 2900 comes back for the ice bag, when band-aid 2 lies hidden on its wound.
@@ -274,7 +280,6 @@ bool Hand_Surgery::chooseStoneWoundDesign(Vec2 p) {
     runHealingClock();
     plaster.run(plasterFalls(plastersOff, units));
     scheduleTimer("ToolBack_Sound", plastersOff);
-    xrayMachine->run(toolArrival(12.5s));
     arrive(Step::XRay);
     return true;
 }

@@ -71,7 +71,10 @@ hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
     // The hints and due times of the steps this stretch brings.
     r.arrivals.push_back({.waiting = code(Step::Stapling), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back({.waiting = code(Step::Stapling), .start = staplingHintStart, .end = staplingHintEnd});
-    r.arrivals.push_back({.waiting = code(Step::FingerTape), .hintAt = 3s, .dueAt = 3.1s});
+    r.arrivals.push_back({.waiting = code(Step::FingerTape),
+                          .cues = {{s.fingerTapeThumb, toolArrival(2s)}},
+                          .hintAt = 3s,
+                          .dueAt = 3.1s});
     r.hints.push_back({.waiting = code(Step::FingerTape), .start = tapeHintStart, .end = tapeHintEnd});
     // The tape's chooser opens over the finger; it waits for a tap with no hint.
     r.arrivals.push_back({.waiting = code(Step::TapeChooser), .dueAt = 3.1s});
@@ -150,7 +153,6 @@ bool Hand_Surgery::closeStaples(Vec2) {
     tapeChooserPanel->setLocalZOrder(tapeChooserOrder);
     for (engine::Sprite* design : tapeDesigns) design->setLocalZOrder(tapeChooserOrder);
     for (engine::Sprite* tape : fingerTapes) tape->setLocalZOrder(tapeChooserOrder);
-    fingerTapeThumb->run(toolArrival(2s));
     scheduleTimer("Etc_Method", 1s);
     arrive(Step::FingerTape);
     return false;

@@ -116,12 +116,23 @@ hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
     using H = Hand_Surgery;
     using steps::ThumbBack;
     Rows r;
-    // The hints and due times of the steps this stretch brings.
-    r.arrivals.push_back({.waiting = code(Step::Cutter), .hintAt = 2s, .dueAt = 2.1s});
+    // The arrivals of the steps this stretch brings: their tools and rings, hints and due times.
+    r.arrivals.push_back({.waiting = code(Step::Cutter),
+                          .cues = {{s.cutterThumb, toolArrival(1s)}, {s.xrayRing, showAfter(2s)}},
+                          .hintAt = 2s,
+                          .dueAt = 2.1s});
     r.hints.push_back({.waiting = code(Step::Cutter), .start = cutterHintStart, .end = cutterHintEnd});
-    r.arrivals.push_back({.waiting = code(Step::FingerPart1), .hintAt = 5.5s, .dueAt = 5.6s});
+    r.arrivals.push_back({.waiting = code(Step::FingerPart1),
+                          .cues = {{s.fingerPartUse[0], engine::sequence(showAfter(4.5s), toolArrival())},
+                                   {s.fingerPartRings[0], showAfter(5.5s)}},
+                          .hintAt = 5.5s,
+                          .dueAt = 5.6s});
     r.hints.push_back({.waiting = code(Step::FingerPart1), .start = part1HintStart, .end = part1HintEnd});
-    r.arrivals.push_back({.waiting = code(Step::FingerPart2), .hintAt = 2s, .dueAt = 2.1s});
+    r.arrivals.push_back({.waiting = code(Step::FingerPart2),
+                          .cues = {{s.fingerPartUse[1], engine::sequence(showAfter(1s), toolArrival())},
+                                   {s.fingerPartRings[1], showAfter(1s)}},
+                          .hintAt = 2s,
+                          .dueAt = 2.1s});
     r.hints.push_back({.waiting = code(Step::FingerPart2), .start = part2HintStart, .end = part2HintEnd});
     r.arrivals.push_back({.waiting = code(Step::FingerTap), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back(
@@ -129,12 +140,22 @@ hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
     r.arrivals.push_back({.waiting = code(Step::BoneTap), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back(
         {.waiting = code(Step::BoneTap), .start = boneTapHint, .kind = steps::HintRow::Kind::Tap});
-    r.arrivals.push_back({.waiting = code(Step::Plate), .hintAt = 2s, .dueAt = 2.1s});
+    r.arrivals.push_back({.waiting = code(Step::Plate),
+                          .cues = {{s.plateThumb, toolArrival(1s)}},
+                          .hintAt = 2s,
+                          .dueAt = 2.1s});
     r.hints.push_back({.waiting = code(Step::Plate), .start = plateHintStart, .end = plateHintEnd});
-    r.arrivals.push_back({.waiting = code(Step::Magnifier), .hintAt = 2s, .dueAt = 2.1s});
+    r.arrivals.push_back({.waiting = code(Step::Magnifier),
+                          .cues = {{s.magnifierThumb, toolArrival(1s)}},
+                          .hintAt = 2s,
+                          .dueAt = 2.1s});
     r.hints.push_back(
         {.waiting = code(Step::Magnifier), .start = magnifierHintStart, .end = magnifierHintEnd});
-    r.arrivals.push_back({.waiting = code(Step::StapleGun), .hintAt = 4s, .dueAt = 4.1s});
+    r.arrivals.push_back({.waiting = code(Step::StapleGun),
+                          .cues = {{s.stapleGunThumb, toolArrival(3s)}, {s.stapleRing, showAfter(4s)}},
+                          .hintAt = 4s,
+                          .dueAt = 4.1s,
+                          .then = [&s] { s.scheduleTimer("ToolCome_Sound", 3s); }});
     r.hints.push_back({.waiting = code(Step::StapleGun), .start = gunHintStart, .end = gunHintEnd});
     own(r, Step::XRay, s.xrayMachine, true, {s.xrayMachine, s.xrayStencil});
     tool(r, Step::Cutter, s.cutterThumb, {s.cutterUse}, {s.cutterUse}, s.cutterUse, ThumbBack::MovedHome);
@@ -168,8 +189,6 @@ bool Hand_Surgery::xrayFinger(Vec2 p) {
     xrayMachine->run(hideAfter(1s));
     popupBackdrop->run(showAfter(1s));
     fingerPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));
-    cutterThumb->run(toolArrival(1s));
-    xrayRing->run(showAfter(2s));
     arrive(Step::Cutter);
     scheduleTimer("Etc_Method", 1s);
     return true;
@@ -200,8 +219,6 @@ bool Hand_Surgery::cutFinger(Vec2 p) {
     scheduleTimer("Cut_Sound", engine::TimerPlan{1s, 1, 0.5s});
     openCutBelow->run(showAfter(2.5s));
     openCutAbove->run(showAfter(2.5s));
-    fingerPartUse[0]->run(engine::sequence(showAfter(4.5s), toolArrival()));
-    fingerPartRings[0]->run(showAfter(5.5s));
     scheduleTimer("Etc_Method", 2.5s);
     arrive(Step::FingerPart1);
     return true;
@@ -209,8 +226,6 @@ bool Hand_Surgery::cutFinger(Vec2 p) {
 
 bool Hand_Surgery::setFingerPart1(Vec2 p) {
     if (!setFingerPart(*this, 0, p)) return false;
-    fingerPartUse[1]->run(engine::sequence(showAfter(1s), toolArrival()));
-    fingerPartRings[1]->run(showAfter(1s));
     scheduleTimer("ToolBack_Sound", 1s);
     scheduleTimer("Touchwood_Sound", 1s);
     scheduleTimer("Etc_Method", 2.5s);
@@ -251,7 +266,6 @@ bool Hand_Surgery::tapBone(Vec2 p) {
     stepCode = answered(Step::BoneTap);
     fingerBones[1]->run(engine::rotateTo(0.5s, 0));
     scheduleTimer("ToolBack_Sound", 1s);
-    plateThumb->run(toolArrival(1s));
     scheduleTimer("rendomsound", 1s);
     arrive(Step::Plate);
     return true;
@@ -278,7 +292,6 @@ bool Hand_Surgery::fixPlate(Vec2 p) {
     run(orderAfter(2s, *toolPanel, panelOrder));
     for (engine::Sprite* tool : {magnifierThumb, magnifierUse, lensThumbs[0], lensThumbs[1], lensThumbs[2]})
         run(orderAfter(2s, *tool, magnifierToolsOrder));
-    magnifierThumb->run(toolArrival(1s));
     arrive(Step::Magnifier);
     scheduleTimer("Etc_Method", 1s);
     return true;
@@ -307,11 +320,8 @@ bool Hand_Surgery::tapToClose(Vec2 p) {
         part->run(engine::sequence(engine::delay(1s),
                                    engine::moveTo(1s, at(*this, leaves)).eased(engine::Ease::BackInOut),
                                    toolDeparture()));
-    stapleGunThumb->run(toolArrival(3s));
-    stapleRing->run(showAfter(4s));
     scheduleTimer("rendomsound", 1s);
     scheduleTimer("ToolBack_Sound", 2s);
-    scheduleTimer("ToolCome_Sound", 3s);
     arrive(Step::StapleGun);
     return true;
 }
