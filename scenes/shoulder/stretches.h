@@ -1,7 +1,7 @@
 #pragma once
 // The shoulder surgery's stretches, each giving the rows of its steps to the level's table, and
-// the shoulder's own ways of writing a tool's row: a tool with a thumbnail, and a tool that is its
-// own thumbnail; the other rows are written with the common helpers.
+// the shoulder's two ways of writing a tool's rows: the common ones (a tool with a thumbnail, a
+// tool that is its own thumbnail) with the shoulder's habits of taking and letting go.
 
 #include <array>
 #include <vector>
