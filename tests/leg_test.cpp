@@ -79,6 +79,25 @@ TEST(LegFrame, TheFirstThumbnailAnswersOnlyOnceTheLockOpensASecondAfterItArrives
     EXPECT_FALSE(g.s().hintHand->isVisible());
 }
 
+// A tool let go eases in on its way home: it first draws back and is still near where it was
+// let go half-way through the flight, then lands home and hides.
+TEST(LegFrame, ATrimmerLetGoEasesInOnItsWayHome) {
+    Leg g;
+    ASSERT_EQ(g.playUntil(Step::Trimmer).end, testkit::Outcome::End::Finished);
+    ASSERT_TRUE(g.waitForTouch(Step::Trimmer, 4));
+    const game::LegSurgery& s = g.s();
+    g.h.down(testkit::centreOf(*s.trimmerThumb));
+    g.h.move(g.onScreen(g.at({600, 600})));
+    const Vec2 letGo = s.toolInUse->position();
+    const float away = (letGo - s.toolHome).length();
+    g.h.up();
+    g.h.wait(0.25);
+    EXPECT_GE((s.toolInUse->position() - s.toolHome).length(), 0.9f * away);
+    g.h.wait(0.3);
+    EXPECT_EQ(s.toolInUse->position(), s.toolHome);
+    EXPECT_FALSE(s.toolInUse->isVisible());
+}
+
 TEST(LegFrame, TheCutterKeepsItsBarAcrossAReleaseAndTenMissesHurt) {
     Leg g;
     ASSERT_TRUE(g.waitForTouch(Step::MachineCutter, 3));

@@ -318,9 +318,10 @@ struct Wiring {
     /// A hint of the level's own (not a `HintHand`), stopped at every pick-up by data.
     void (S::*stopHint)() = nullptr;
     const char* backSound = "general_tools_back_to_place.mp3";
-    engine::Seconds backSoundAfter{0};  ///< after the release
-    engine::Seconds flight{0.5};        ///< a released tool's way home
-    int inFlight = 0;                   ///< the code while a tool flies home, for `Restore::OnLanding`
+    engine::Seconds backSoundAfter{0};                  ///< after the release
+    engine::Seconds flight{0.5};                        ///< a released tool's way home
+    engine::Ease flightEase = engine::Ease::BackInOut;  ///< how it eases on that way
+    int inFlight = 0;  ///< the code while a tool flies home, for `Restore::OnLanding`
     /// Where a tool rests when it is not in the hand; null: where its home node stands at the pick-up.
     engine::Vec2 (S::*restingPlace)(const engine::Node&) const = nullptr;
     void (S::*replayHint)() = nullptr;  ///< the hint that a release brings back
@@ -560,7 +561,9 @@ private:
             engine::Director::get().audio().play(w_.backSound);
         }
         const engine::Vec2 home = homeOf(row);
-        for (engine::Node* frame : row.frames) (s_.*w_.returns).flyHome(*frame, home, row.hidesAtHome);
+        for (engine::Node* frame : row.frames) {
+            (s_.*w_.returns).flyHome(*frame, home, row.hidesAtHome, w_.flightEase);
+        }
         if (row.also) row.also(s_);
         if (row.thumb && row.thumbBack == ThumbBack::AfterFlight) (s_.*w_.returns).showThumb(*row.thumb);
         if (row.thumb && row.thumbBack == ThumbBack::MovedHome) (s_.*w_.returns).moveThumb(*row.thumb, home);

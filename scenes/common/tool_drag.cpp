@@ -61,8 +61,8 @@ engine::Action hideAfter(engine::Seconds wait) {
     return engine::sequence(engine::delay(wait), engine::hide());
 }
 
-void ToolReturns::flyHome(engine::Node& frame, engine::Vec2 home, bool hideAtEnd) {
-    const engine::Action back = game::flyHome(home);
+void ToolReturns::flyHome(engine::Node& frame, engine::Vec2 home, bool hideAtEnd, engine::Ease ease) {
+    const engine::Action back = engine::moveTo(engine::Seconds{0.5}, home).eased(ease);
     keep(frame, frame.run(hideAtEnd ? engine::sequence(back, engine::hide()) : back));
 }
 

@@ -53,8 +53,9 @@ engine::Action hideAfter(engine::Seconds wait);
 /// its thumbnail to pop up beside it.
 class ToolReturns {
 public:
-    /// Flies `frame` home in 0.5 s; `hideAtEnd` hides it on landing.
-    void flyHome(engine::Node& frame, engine::Vec2 home, bool hideAtEnd);
+    /// Flies `frame` home in 0.5 s under `ease`; `hideAtEnd` hides it on landing.
+    void flyHome(engine::Node& frame, engine::Vec2 home, bool hideAtEnd,
+                 engine::Ease ease = engine::Ease::BackInOut);
     /// Flies `tool` home with a plain move in `d`; `landed` runs as it arrives.
     void flyPlain(engine::Node& tool, engine::Vec2 home, engine::Seconds d, std::function<void()> landed);
     /// Runs `later` on `tool` after `wait`, as part of its way home, so that a pick-up drops it too.

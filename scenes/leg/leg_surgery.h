@@ -341,6 +341,7 @@ public:
                                     .hint = &LegSurgery::hint,
                                     .pickSound = "button_mathutaru_2.mp3",
                                     .backSound = "Pachhu_gayu.mp3",
+                                    .flightEase = engine::Ease::BackIn,
                                     .lockTouch = true,
                                     .lock = &LegSurgery::touchLock}};
 
