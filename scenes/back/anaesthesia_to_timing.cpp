@@ -150,39 +150,33 @@ back::Rows back::anaesthesiaToTiming(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
     // Let go early, only the first syringe frame flies home; the others stay hidden.
-    tool(r, {.waiting = BackStep::Anaesthesia,
-             .thumb = s.anaesthesiaThumb,
-             .shown = {s.anaesthesiaUse[0]},
-             .flying = {s.anaesthesiaUse[0]},
-             .caught = allOf(s.anaesthesiaUse)});
+    tool(r, BackStep::Anaesthesia,
+         {.thumb = s.anaesthesiaThumb,
+          .shown = {s.anaesthesiaUse[0]},
+          .frames = {s.anaesthesiaUse[0]},
+          .caught = allOf(s.anaesthesiaUse)});
     drag(r, BackStep::Anaesthesia, &B::injectAnaesthesia);
-    tool(r, {.waiting = BackStep::Gel,
-             .thumb = s.gelThumb,
-             .shown = {s.gelTube},
-             .flying = {s.gelTube},
-             .caught = {s.gelTube},
-             .loop = &B::gelLoop,
-             .loopFile = "rubbing_cream.mp3"});
+    tool(r, BackStep::Gel,
+         {.thumb = s.gelThumb,
+          .shown = {s.gelTube},
+          .frames = {s.gelTube},
+          .caught = {s.gelTube},
+          .loop = &B::gelLoop,
+          .loopFile = "rubbing_cream.mp3"});
     drag(r, BackStep::Gel, &B::rubGel);
-    tool(r, {.waiting = BackStep::Marker,
-             .thumb = s.markerThumb,
-             .shown = {s.markerUse},
-             .flying = {s.markerUse},
-             .caught = {s.markerUse}});
+    tool(r, BackStep::Marker,
+         {.thumb = s.markerThumb, .shown = {s.markerUse}, .frames = {s.markerUse}, .caught = {s.markerUse}});
     drag(r, BackStep::Marker, &B::drawMarkerLine);
-    tool(r, {.waiting = BackStep::Cutter,
-             .thumb = s.cutterThumb,
-             .shown = {s.cutterUse},
-             .flying = {s.cutterUse},
-             .caught = {s.cutterUse}});
+    tool(r, BackStep::Cutter,
+         {.thumb = s.cutterThumb, .shown = {s.cutterUse}, .frames = {s.cutterUse}, .caught = {s.cutterUse}});
     drag(r, BackStep::Cutter, &B::cutAlongLine);
-    tool(r, {.waiting = BackStep::Cotton,
-             .thumb = s.cottonThumb,
-             .shown = {s.cottonUse},
-             .flying = {s.cottonUse},
-             .caught = {s.cottonUse},
-             .loop = &B::cottonLoop,
-             .loopFile = "towel.mp3"});
+    tool(r, BackStep::Cotton,
+         {.thumb = s.cottonThumb,
+          .shown = {s.cottonUse},
+          .frames = {s.cottonUse},
+          .caught = {s.cottonUse},
+          .loop = &B::cottonLoop,
+          .loopFile = "towel.mp3"});
     drag(r, BackStep::Cotton, &B::rubBlood);
     everyMove(r, &B::checkBlood);
     own(r, BackStep::Stand, s.stand);

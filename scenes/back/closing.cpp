@@ -104,11 +104,11 @@ back::Rows back::closing(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
     tap(r, BackStep::SecondTiming, &B::tapSecondTiming);
-    tool(r, {.waiting = BackStep::StapleGun,
-             .thumb = s.stapleGunThumb,
-             .shown = {s.stapleGunUse[0]},
-             .flying = allOf(s.stapleGunUse),
-             .caught = allOf(s.stapleGunUse)});
+    tool(r, BackStep::StapleGun,
+         {.thumb = s.stapleGunThumb,
+          .shown = {s.stapleGunUse[0]},
+          .frames = allOf(s.stapleGunUse),
+          .caught = allOf(s.stapleGunUse)});
     drag(r, BackStep::StapleGun, &B::placeStapleGun);
     tap(r, BackStep::Stapling, &B::startStapling);
     drag(r, BackStep::Stapling, &B::sweepStaples);
@@ -120,11 +120,11 @@ back::Rows back::closing(Back_Surgery& s) {
                           .loop = &B::stapleLoop});
     for (int k = 0; k < bandageCount; ++k) {
         const auto waiting = static_cast<BackStep>(bandageWaiting(k));
-        tool(r, {.waiting = waiting,
-                 .thumb = s.bandageThumb,
-                 .shown = {s.bandageRoll},
-                 .flying = {s.bandageRoll},
-                 .caught = {s.bandageRoll}});
+        tool(r, waiting,
+             {.thumb = s.bandageThumb,
+              .shown = {s.bandageRoll},
+              .frames = {s.bandageRoll},
+              .caught = {s.bandageRoll}});
         drag(r, waiting, &B::layBandage);
     }
     return r;

@@ -56,11 +56,11 @@ back::Rows back::fragments(Back_Surgery& s) {
     Rows r;
     for (int k = 0; k < fragmentCount; ++k) {
         const auto waiting = static_cast<BackStep>(waitingFor(k));
-        tool(r, {.waiting = waiting,
-                 .thumb = s.pluckerThumb,
-                 .shown = allOf(s.pluckerUse),
-                 .flying = allOf(s.pluckerUse),
-                 .caught = allOf(s.pluckerUse)});
+        tool(r, waiting,
+             {.thumb = s.pluckerThumb,
+              .shown = allOf(s.pluckerUse),
+              .frames = allOf(s.pluckerUse),
+              .caught = allOf(s.pluckerUse)});
         drag(r, waiting, &B::pluckFragment);
     }
     return r;

@@ -80,11 +80,11 @@ void massageFinished(Back_Surgery& s) {
 back::Rows back::scissorsAndMassage(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
-    tool(r, {.waiting = BackStep::Scissors,
-             .thumb = s.scissorsThumb,
-             .shown = {s.scissorsUse[1]},
-             .flying = allOf(s.scissorsUse),
-             .caught = allOf(s.scissorsUse)});
+    tool(r, BackStep::Scissors,
+         {.thumb = s.scissorsThumb,
+          .shown = {s.scissorsUse[1]},
+          .frames = allOf(s.scissorsUse),
+          .caught = allOf(s.scissorsUse)});
     drag(r, BackStep::Scissors, &B::cutBandages);
     r.pickUps.push_back({.waiting = code(BackStep::Massage),
                          .inHand = inHand(BackStep::Massage),

@@ -1,5 +1,5 @@
-// The back surgery's table: its stretches in playing order, the back's own way of writing a tool, and
-// its rubbing check.
+// The back surgery's table: its stretches in playing order, its few words for its hints and
+// rings, and its rubbing check.
 
 #include <utility>
 
@@ -12,26 +12,6 @@ namespace game::back {
 Rows table(Back_Surgery& s) {
     return steps::join<Back_Surgery>({stonesAndXray(s), anaesthesiaToTiming(s), laser(s), fragments(s),
                                       maze(s), boneAndNerves(s), closing(s), scissorsAndMassage(s)});
-}
-
-void tool(Rows& r, const ToolRow& row) {
-    r.pickUps.push_back({.waiting = code(row.waiting),
-                         .inHand = inHand(row.waiting),
-                         .tool = {.touched = row.thumb,
-                                  .thumb = row.thumb,
-                                  .thumbStays = row.thumbStays,
-                                  .shown = row.shown,
-                                  .frames = row.caught,
-                                  .home = row.shown.front(),
-                                  .loop = row.loop,
-                                  .loopFile = row.loopFile ? row.loopFile : "towel.mp3"}});
-    r.flyBacks.push_back(
-        {.inHand = inHand(row.waiting),
-         .waiting = code(row.waiting),
-         .frames = row.flying,
-         .thumb = row.thumbStays ? nullptr : row.thumb,
-         .thumbBack = row.thumbStays ? steps::ThumbBack::None : steps::ThumbBack::AfterFlight,
-         .loop = row.loop});
 }
 
 void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait) {

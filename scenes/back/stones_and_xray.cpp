@@ -115,28 +115,28 @@ void pimplesEnd(Back_Surgery& s) {
 back::Rows back::stonesAndXray(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
-    tool(r, {.waiting = BackStep::Stones,
-             .thumb = s.tweezersThumb,
-             .shown = {s.tweezersUse[0]},
-             .flying = allOf(s.tweezersUse),
-             .caught = allOf(s.tweezersUse)});
+    tool(r, BackStep::Stones,
+         {.thumb = s.tweezersThumb,
+          .shown = {s.tweezersUse[0]},
+          .frames = allOf(s.tweezersUse),
+          .caught = allOf(s.tweezersUse)});
     drag(r, BackStep::Stones, &B::liftStone);
-    tool(r, {.waiting = BackStep::Dust,
-             .thumb = s.tissueThumb,
-             .shown = {s.tissueUse},
-             .flying = {s.tissueUse},
-             .caught = {s.tissueUse},
-             .thumbStays = true,
-             .loop = &B::towelLoop,
-             .loopFile = "towel.mp3"});
+    tool(r, BackStep::Dust,
+         {.thumb = s.tissueThumb,
+          .shown = {s.tissueUse},
+          .frames = {s.tissueUse},
+          .caught = {s.tissueUse},
+          .thumbStays = true,
+          .loop = &B::towelLoop,
+          .loopFile = "towel.mp3"});
     drag(r, BackStep::Dust, &B::rubDust);
     everyMove(r, &B::checkDust);
     // Let go early, only the first frame flies home; the others are hidden where they are.
-    tool(r, {.waiting = BackStep::Pimples,
-             .thumb = s.pimpleSyringeThumb,
-             .shown = {s.pimpleSyringeUse[0]},
-             .flying = {s.pimpleSyringeUse[0]},
-             .caught = allOf(s.pimpleSyringeUse)});
+    tool(r, BackStep::Pimples,
+         {.thumb = s.pimpleSyringeThumb,
+          .shown = {s.pimpleSyringeUse[0]},
+          .frames = {s.pimpleSyringeUse[0]},
+          .caught = allOf(s.pimpleSyringeUse)});
     drag(r, BackStep::Pimples, &B::injectPimple);
     own(r, BackStep::Xray, s.xrayMachine, true, {s.xrayMachine, s.windowStencil});
     drag(r, BackStep::Xray, &B::findSpine);

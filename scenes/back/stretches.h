@@ -1,7 +1,7 @@
 #pragma once
-// The back surgery's stretches, each giving the rows of its steps to the level's table, and the
-// back's own way of writing a tool's row, a tool with a thumbnail; the other rows are written
-// with the common helpers (scenes/common/step_rows.h).
+// The back surgery's stretches, each giving the rows of its steps to the level's table; the rows
+// (a tool with a thumbnail among them) are written with the common helpers
+// (scenes/common/step_rows.h).
 
 #include <array>
 #include <cstdint>
@@ -51,20 +51,6 @@ Rows closing(Back_Surgery& s);
 Rows scissorsAndMassage(Back_Surgery& s);
 
 // --- the back's rows -----------------------------------------------------------------------------
-
-/// A tool in use with a thumbnail of its own: the thumbnail hides (unless `thumbStays`), `shown`
-/// shows; let go early, `flying` fly home and hide, the thumbnail shows 0.5 s later, `loop` stops.
-struct ToolRow {
-    BackStep waiting;
-    engine::Sprite* thumb;
-    Frames shown;
-    Frames flying;
-    Frames caught;  ///< every frame a pick-up catches on its way home
-    bool thumbStays = false;
-    std::uint32_t Back_Surgery::*loop = nullptr;
-    const char* loopFile = nullptr;
-};
-void tool(Rows& r, const ToolRow& row);
 
 /// Sets the next drag hint's points (design points) and starts it after `wait`.
 void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait);

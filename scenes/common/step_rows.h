@@ -72,6 +72,47 @@ void end(Rows<S>& r, E busy, std::type_identity_t<void (S::*)()> handler) {
     r.ends.push_back({.busy = code(busy), .end = handler});
 }
 
+/// A tool in use taken from a thumbnail of its own on the panel: what its pick-up shows and what
+/// an early release flies home and brings back, for both rows of its step.
+template <class S>
+struct ThumbTool {
+    engine::Sprite* thumb = nullptr;      ///< touched; hidden at the pick-up, unless it stays
+    std::vector<engine::Node*> shown{};   ///< shown at the pick-up
+    std::vector<engine::Node*> frames{};  ///< fly home at an early release, and hide there
+    std::vector<engine::Node*> caught{};  ///< a pick-up catches these on their way home; empty: `frames`
+    engine::Node* home = nullptr;         ///< whose resting place is home; null: the first shown
+    /// The thumbnail stays on the panel under the tool (a rubbing tool), so a release has none to
+    /// bring back.
+    bool thumbStays = false;
+    ThumbBack thumbBack = ThumbBack::AfterFlight;  ///< how a hidden thumbnail comes back
+    std::uint32_t S::*loop = nullptr;              ///< started paused at the pick-up, stopped at the release
+    const char* loopFile = "towel.mp3";
+    Extra<S> letGo = nullptr;  ///< what an early release does besides (a beam that stays, a cap put back)
+};
+
+/// The pick-up and the fly-back of the step at `waiting` whose tool has a thumbnail of its own.
+template <class S, class E>
+void tool(Rows<S>& r, E waiting, ThumbTool<S> t) {
+    engine::Node* home = t.home ? t.home : t.shown.front();
+    r.pickUps.push_back({.waiting = code(waiting),
+                         .inHand = inHand(waiting),
+                         .tool = {.touched = t.thumb,
+                                  .thumb = t.thumb,
+                                  .thumbStays = t.thumbStays,
+                                  .shown = t.shown,
+                                  .frames = t.caught.empty() ? t.frames : t.caught,
+                                  .home = home,
+                                  .loop = t.loop,
+                                  .loopFile = t.loopFile}});
+    r.flyBacks.push_back({.inHand = inHand(waiting),
+                          .waiting = code(waiting),
+                          .frames = std::move(t.frames),
+                          .thumb = t.thumbStays ? nullptr : t.thumb,
+                          .thumbBack = t.thumbStays ? ThumbBack::None : t.thumbBack,
+                          .loop = t.loop,
+                          .also = t.letGo});
+}
+
 /// A tool that is its own thumbnail, picked up where it lies and only moved home when let go:
 /// `frames` (the tool alone when empty) fly home and stay in sight. `rises`: it waits below the
 /// panel and rests on it; `loop` sounds while it is held.

@@ -311,23 +311,35 @@ hand::Rows hand::backAndNail(Hand_Surgery& s) {
         {.waiting = code(Step::BackBandAid1), .start = bandAidOnPanel, .end = backBandAid1HintEnd});
     bandAidArrivals(r, s, backGroup(s));
     r.arrivals.push_back({.waiting = code(Step::End), .dueAt = 3.1s});
-    tool(r, Step::BackGlass, s.backTweezersThumb, {s.backTweezersUse[0]}, allOf(s.backTweezersUse),
-         s.backTweezersUse[0]);
-    tool(r, Step::BackStones, s.backTweezersThumb, {s.backTweezersUse[0]}, allOf(s.backTweezersUse),
-         s.backTweezersUse[0]);
-    rubber(r, Step::BackDust, s.backTissueThumb, s.backTissueUse, &H::backTissueLoopId);
+    tool(r, Step::BackGlass,
+         {.thumb = s.backTweezersThumb, .shown = {s.backTweezersUse[0]}, .frames = allOf(s.backTweezersUse)});
+    tool(r, Step::BackStones,
+         {.thumb = s.backTweezersThumb, .shown = {s.backTweezersUse[0]}, .frames = allOf(s.backTweezersUse)});
+    tool(r, Step::BackDust,
+         {.thumb = s.backTissueThumb,
+          .shown = {s.backTissueUse},
+          .frames = {s.backTissueUse},
+          .thumbStays = true,
+          .loop = &H::backTissueLoopId});
     own(r, Step::BackBlood, s.backCottonUse[0], true, allOf(s.backCottonUse), &H::backCottonLoopId);
-    tool(r, Step::BackCream, s.backCreamTubeThumb, {s.backCreamTubeUse}, {s.backCreamTubeUse},
-         s.backCreamTubeUse);
+    tool(r, Step::BackCream,
+         {.thumb = s.backCreamTubeThumb, .shown = {s.backCreamTubeUse}, .frames = {s.backCreamTubeUse}});
     own(r, Step::BackBandAid1, s.backBandAids[0]);
     own(r, Step::BackBandAid2, s.backBandAids[1]);
     own(r, Step::BackBandAid3, s.backBandAids[2]);
     own(r, Step::BackBandAid4, s.backBandAids[3]);
-    tool(r, Step::BackMagnifier, s.backMagnifierThumb, {s.backMagnifierUse}, {s.backMagnifierUse},
-         s.backMagnifierUse);
-    rubber(r, Step::NailDirt, s.dustTissueThumb, s.dustTissueUse, &H::nailDustLoopId);
-    tool(r, Step::ExtraParts, s.extraPartsCutterThumb, {s.extraPartsCutterUse}, {s.extraPartsCutterUse},
-         s.extraPartsCutterUse);
+    tool(r, Step::BackMagnifier,
+         {.thumb = s.backMagnifierThumb, .shown = {s.backMagnifierUse}, .frames = {s.backMagnifierUse}});
+    tool(r, Step::NailDirt,
+         {.thumb = s.dustTissueThumb,
+          .shown = {s.dustTissueUse},
+          .frames = {s.dustTissueUse},
+          .thumbStays = true,
+          .loop = &H::nailDustLoopId});
+    tool(r, Step::ExtraParts,
+         {.thumb = s.extraPartsCutterThumb,
+          .shown = {s.extraPartsCutterUse},
+          .frames = {s.extraPartsCutterUse}});
     own(r, Step::NailCutter, s.nailCutter[0], true, allOf(s.nailCutter));
     // The back chooser's taps test its own state, after every other pick-up and tap.
     r.pickUps.push_back({.take = &H::chooseBackDesign, .due = steps::Due::AnyStep});

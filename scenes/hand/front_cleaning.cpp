@@ -167,10 +167,14 @@ hand::Rows hand::frontCleaning(Hand_Surgery& s) {
     r.hints.push_back({.waiting = code(Step::FrontStones), .start = stonesHintStart, .end = stonesHintEnd});
     tissueComes(r, s, frontStones);
 
-    tool(r, Step::FirstCut, s.scissorsThumb, {s.scissorsUse[1]}, allOf(s.scissorsUse), s.scissorsUse[1]);
-    tool(r, Step::SecondCut, s.scissorsThumb, {s.scissorsUse[1]}, allOf(s.scissorsUse), s.scissorsUse[1]);
-    tool(r, Step::GlassShards, s.tweezersThumb, {s.tweezersUse[0]}, allOf(s.tweezersUse), s.tweezersUse[0]);
-    tool(r, Step::FrontStones, s.tweezersThumb, {s.tweezersUse[0]}, allOf(s.tweezersUse), s.tweezersUse[0]);
+    tool(r, Step::FirstCut,
+         {.thumb = s.scissorsThumb, .shown = {s.scissorsUse[1]}, .frames = allOf(s.scissorsUse)});
+    tool(r, Step::SecondCut,
+         {.thumb = s.scissorsThumb, .shown = {s.scissorsUse[1]}, .frames = allOf(s.scissorsUse)});
+    tool(r, Step::GlassShards,
+         {.thumb = s.tweezersThumb, .shown = {s.tweezersUse[0]}, .frames = allOf(s.tweezersUse)});
+    tool(r, Step::FrontStones,
+         {.thumb = s.tweezersThumb, .shown = {s.tweezersUse[0]}, .frames = allOf(s.tweezersUse)});
     drag(r, Step::FirstCut, &H::cutFirst);
     drag(r, Step::SecondCut, &H::cutSecond);
     drag(r, Step::GlassShards, &H::pluckGlass);

@@ -185,11 +185,17 @@ hand::Rows hand::frontRubbing(Hand_Surgery& s) {
     r.arrivals.push_back(std::move(cotton));
     r.hints.push_back(
         {.waiting = code(Step::FrontCreamRub), .start = creamRubHintStart, .end = creamRubHintEnd});
-    rubber(r, Step::FrontDust, s.tissueThumb, s.tissueUse, &H::tissueLoopId);
+    tool(r, Step::FrontDust,
+         {.thumb = s.tissueThumb,
+          .shown = {s.tissueUse},
+          .frames = {s.tissueUse},
+          .thumbStays = true,
+          .loop = &H::tissueLoopId});
     own(r, Step::FrontBlood, s.cottonUse[0], true, allOf(s.cottonUse), &H::cottonLoopId);
-    tool(r, Step::FrontCreamTube, s.creamTubeThumb, {s.creamTubeUse}, {s.creamTubeUse}, s.creamTubeUse);
-    tool(r, Step::FrontCreamRub, s.creamCottonThumb, {s.creamCottonUse}, {s.creamCottonUse},
-         s.creamCottonUse);
+    tool(r, Step::FrontCreamTube,
+         {.thumb = s.creamTubeThumb, .shown = {s.creamTubeUse}, .frames = {s.creamTubeUse}});
+    tool(r, Step::FrontCreamRub,
+         {.thumb = s.creamCottonThumb, .shown = {s.creamCottonUse}, .frames = {s.creamCottonUse}});
     r.pickUps.back().tool.loop = &H::creamRubLoopId;
     r.flyBacks.back().loop = &H::creamRubLoopId;
     drag(r, Step::FrontDust, &H::rubDust);

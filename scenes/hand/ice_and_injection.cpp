@@ -151,7 +151,8 @@ hand::Rows hand::iceAndInjection(Hand_Surgery& s) {
         {.waiting = code(Step::StoneWoundTap), .start = stoneWoundTap, .kind = steps::HintRow::Kind::Tap});
     own(r, Step::IceRing, s.ringThumb, false);
     own(r, Step::IceOnFingers, s.filledBagThumb);
-    tool(r, Step::Injection, s.injectionThumb, {s.injectionUse[0]}, {s.injectionUse[0]}, s.injectionUse[0]);
+    tool(r, Step::Injection,
+         {.thumb = s.injectionThumb, .shown = {s.injectionUse[0]}, .frames = {s.injectionUse[0]}});
     tap(r, Step::IceBag, &H::openIceBag);
     tap(r, Step::IceTray, &H::tapIceTray);
     drag(r, Step::IceRing, &H::dropIceRing);

@@ -151,15 +151,24 @@ hand::Rows hand::laserAndGerms(Hand_Surgery& s) {
     r.arrivals.push_back({.waiting = code(Step::CloseTap), .hintAt = 3s, .dueAt = 3.1s});
     r.hints.push_back(
         {.waiting = code(Step::CloseTap), .start = closeTapHint, .kind = steps::HintRow::Kind::Tap});
-    tool(r, Step::Magnifier, s.magnifierThumb, {s.magnifierUse}, {s.magnifierUse}, s.magnifierUse,
-         ThumbBack::MovedHome);
+    tool(r, Step::Magnifier,
+         {.thumb = s.magnifierThumb,
+          .shown = {s.magnifierUse},
+          .frames = {s.magnifierUse},
+          .thumbBack = ThumbBack::MovedHome});
     own(r, Step::Lens1, s.lensThumbs[0]);
     own(r, Step::Lens2, s.lensThumbs[1]);
     own(r, Step::Lens3, s.lensThumbs[2]);
-    tool(r, Step::LaserMark, s.laserThumb, {s.laserUse, s.laserBeam}, {s.laserUse}, s.laserUse,
-         ThumbBack::AfterFlight, beamHome);
-    tool(r, Step::LaserGerms, s.laserThumb, {s.laserUse, s.laserBeam}, {s.laserUse}, s.laserUse,
-         ThumbBack::AfterFlight, beamHome);
+    tool(r, Step::LaserMark,
+         {.thumb = s.laserThumb,
+          .shown = {s.laserUse, s.laserBeam},
+          .frames = {s.laserUse},
+          .letGo = beamHome});
+    tool(r, Step::LaserGerms,
+         {.thumb = s.laserThumb,
+          .shown = {s.laserUse, s.laserBeam},
+          .frames = {s.laserUse},
+          .letGo = beamHome});
     tap(r, Step::GermJoin, &H::takeGermEnd);
     drag(r, Step::Magnifier, &H::placeMagnifier);
     drag(r, Step::Lens1, &H::placeLens1);

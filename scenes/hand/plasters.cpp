@@ -165,7 +165,8 @@ hand::Rows hand::plasters(Hand_Surgery& s) {
     drag(r, Step::BandAid3, &H::placeBandAid);
     drag(r, Step::BandAid4, &H::placeBandAid);
     // The stone wound, after the ice and the injection.
-    tool(r, Step::StoneWoundCream, s.creamTubeThumb, {s.creamTubeUse}, {s.creamTubeUse}, s.creamTubeUse);
+    tool(r, Step::StoneWoundCream,
+         {.thumb = s.creamTubeThumb, .shown = {s.creamTubeUse}, .frames = {s.creamTubeUse}});
     tap(r, Step::StoneWoundTap, &H::openStonePopup);
     tap(r, Step::PopupStone1, &H::tapPopupStone);
     tap(r, Step::PopupStone2, &H::tapPopupStone);

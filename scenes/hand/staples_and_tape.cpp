@@ -100,7 +100,8 @@ hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
     r.arrivals.push_back(std::move(turn));
     r.hints.push_back(
         {.waiting = code(Step::BackGlass), .start = backGlassHintStart, .end = backGlassHintEnd});
-    tool(r, Step::StapleGun, s.stapleGunThumb, {s.stapleGunUse[0]}, allOf(s.stapleGunUse), s.stapleGunUse[0]);
+    tool(r, Step::StapleGun,
+         {.thumb = s.stapleGunThumb, .shown = {s.stapleGunUse[0]}, .frames = allOf(s.stapleGunUse)});
     // Stapling picks up the gun where step 95 left it, and a release leaves it there.
     r.pickUps.push_back(
         {.waiting = code(Step::Stapling),
@@ -110,7 +111,8 @@ hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
                           .waiting = code(Step::Stapling),
                           .flies = false,
                           .loop = &H::staplerLoopId});
-    tool(r, Step::FingerTape, s.fingerTapeThumb, {s.fingerTapeUse}, {s.fingerTapeUse}, s.fingerTapeUse);
+    tool(r, Step::FingerTape,
+         {.thumb = s.fingerTapeThumb, .shown = {s.fingerTapeUse}, .frames = {s.fingerTapeUse}});
     tap(r, Step::TapeChooser, &H::chooseTape);
     drag(r, Step::StapleGun, &H::placeGun);
     drag(r, Step::Stapling, &H::staple);

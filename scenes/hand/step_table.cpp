@@ -1,5 +1,5 @@
-// The hand surgery's table: its stretches in playing order, and the hand's own ways of writing a
-// tool's row.
+// The hand surgery's table: its stretches in playing order, and the hand's own way of writing
+// the arrival after a rub.
 
 #include "scenes/hand/stretches.h"
 
@@ -12,39 +12,6 @@ namespace game::hand {
 Rows table(Hand_Surgery& s) {
     return steps::join<Hand_Surgery>({frontCleaning(s), frontRubbing(s), plasters(s), iceAndInjection(s),
                                       xrayAndFinger(s), laserAndGerms(s), staplesAndTape(s), backAndNail(s)});
-}
-
-void tool(Rows& r, Step waiting, engine::Sprite* thumb, Frames shown, Frames frames, engine::Node* home,
-          steps::ThumbBack back, steps::Extra<Hand_Surgery> also) {
-    r.pickUps.push_back(
-        {.waiting = code(waiting),
-         .inHand = inHand(waiting),
-         .tool = {.touched = thumb, .thumb = thumb, .shown = shown, .frames = frames, .home = home}});
-    r.flyBacks.push_back({.inHand = inHand(waiting),
-                          .waiting = code(waiting),
-                          .frames = std::move(frames),
-                          .thumb = thumb,
-                          .thumbBack = back,
-                          .also = also});
-}
-
-void rubber(Rows& r, Step waiting, engine::Sprite* thumb, engine::Sprite* use,
-            std::uint32_t Hand_Surgery::*loop) {
-    r.pickUps.push_back({.waiting = code(waiting),
-                         .inHand = inHand(waiting),
-                         .tool = {.touched = thumb,
-                                  .thumb = thumb,
-                                  .thumbStays = true,
-                                  .shown = {use},
-                                  .frames = {use},
-                                  .home = use,
-                                  .loop = loop}});
-    r.flyBacks.push_back({.inHand = inHand(waiting),
-                          .waiting = code(waiting),
-                          .frames = {use},
-                          .thumb = thumb,
-                          .thumbBack = steps::ThumbBack::AfterFlight,
-                          .loop = loop});
 }
 
 void dueAfterRub(Rows& r, Step next, std::span<engine::Sprite* const> markers, engine::Vec2 hintStart,

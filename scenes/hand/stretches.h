@@ -1,7 +1,7 @@
 #pragma once
 // The hand surgery's stretches, each giving the rows of its steps to the level's table, and the
-// hand's own ways of writing a row: a tool with a thumbnail, a rubbing tool and the arrival after a
-// rub; the other rows are written with the common helpers (scenes/common/step_rows.h).
+// hand's own way of writing a row: the arrival after a rub; the other rows, a tool with a
+// thumbnail among them, are written with the common helpers (scenes/common/step_rows.h).
 
 #include <array>
 #include <cstdint>
@@ -46,13 +46,6 @@ Rows backAndNail(Hand_Surgery& s);
 
 // --- the hand's rows ----------------------------------------------------------------------------
 
-/// A tool in use with a thumbnail of its own: the thumbnail hides, `shown` shows; let go early,
-/// `frames` fly home and hide, and the thumbnail comes back as `back` says.
-void tool(Rows& r, Step waiting, engine::Sprite* thumb, Frames shown, Frames frames, engine::Node* home,
-          steps::ThumbBack back = steps::ThumbBack::AfterFlight, steps::Extra<Hand_Surgery> also = nullptr);
-/// A rubbing tool: its thumbnail stays on the panel, and its loop waits paused for the first rub.
-void rubber(Rows& r, Step waiting, engine::Sprite* thumb, engine::Sprite* use,
-            std::uint32_t Hand_Surgery::*loop);
 /// The arrival of a step whose tool is on its way to the panel as a rubbing job ends: its markers
 /// show and its drag hint from `hintStart` to `hintEnd` plays at 3 s, and 0.1 s later it is due.
 void dueAfterRub(Rows& r, Step next, std::span<engine::Sprite* const> markers, engine::Vec2 hintStart,

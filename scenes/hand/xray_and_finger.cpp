@@ -158,10 +158,18 @@ hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
                           .then = [&s] { s.scheduleTimer("ToolCome_Sound", 3s); }});
     r.hints.push_back({.waiting = code(Step::StapleGun), .start = gunHintStart, .end = gunHintEnd});
     own(r, Step::XRay, s.xrayMachine, true, {s.xrayMachine, s.xrayStencil});
-    tool(r, Step::Cutter, s.cutterThumb, {s.cutterUse}, {s.cutterUse}, s.cutterUse, ThumbBack::MovedHome);
+    tool(r, Step::Cutter,
+         {.thumb = s.cutterThumb,
+          .shown = {s.cutterUse},
+          .frames = {s.cutterUse},
+          .thumbBack = ThumbBack::MovedHome});
     own(r, Step::FingerPart1, s.fingerPartUse[0]);
     own(r, Step::FingerPart2, s.fingerPartUse[1]);
-    tool(r, Step::Plate, s.plateThumb, {s.plateUse}, {s.plateUse}, s.plateUse, ThumbBack::MovedHome);
+    tool(r, Step::Plate,
+         {.thumb = s.plateThumb,
+          .shown = {s.plateUse},
+          .frames = {s.plateUse},
+          .thumbBack = ThumbBack::MovedHome});
     tap(r, Step::FingerTap, &H::tapFinger);
     tap(r, Step::BoneTap, &H::tapBone);
     tap(r, Step::CloseTap, &H::tapToClose);

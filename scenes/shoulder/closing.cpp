@@ -75,14 +75,12 @@ shoulder::Rows shoulder::closing(Shoulder_surgery& s) {
     Rows r;
     tap(r, S::ClosingTaps, &H::tapToClose);
     // The opener that is due is its own tool, drawn over the body while it is in the hand.
-    own(r, S::OpenerOutWaiting,
-        {.tool = s.openerInUse[0],
-         .then = [](H& h) { h.openerInUse[0]->setLocalZOrder(inHandOrder); },
-         .dueWhile = [](const H& h) { return h.openerSide == openers::first; }});
-    own(r, S::OpenerOutWaiting,
-        {.tool = s.openerInUse[1],
-         .then = [](H& h) { h.openerInUse[1]->setLocalZOrder(inHandOrder); },
-         .dueWhile = [](const H& h) { return h.openerSide == openers::second; }});
+    for (std::size_t k = 0; k < s.openerInUse.size(); ++k) {
+        own(r, S::OpenerOutWaiting,
+            {.tool = s.openerInUse[k],
+             .then = [](H& h) { h.openerInUse[h.openerSide - 1]->setLocalZOrder(inHandOrder); },
+             .dueWhile = inTurn<&H::openerSide>[k]});
+    }
     arrival(r, S::ClosingTaps, S::ClosingTaps, {}, [&s] { popupShrinks(s); });
     // The closing taps' hint, whatever the step code, while a tap is due.
     r.hints.push_back(

@@ -219,21 +219,13 @@ void Shoulder_surgery::stitchingDone() {
 
 bool Shoulder_surgery::spreadCream(engine::Vec2 p) {
     if (!applicatorMeets(*creamApplicator, *creamApplicatorLoaded, p, *stitchCreamLayer)) return false;
-    // The applicator's own empty loop marks the rubbing sound as playing.
-    rubWhereItIs({.tip = *creamApplicatorLoaded,
-                  .items = std::span(&stitchCreamLayer, 1),
-                  .step = smearing,
-                  .bar = *progressBar,
-                  .share = perSmear,
-                  .gainsOnTouch = true,
-                  .sound = RubSound::StartsOnAnItem,
-                  .marker = creamApplicator,
-                  .keep = engine::forever(engine::delay(0.1s)),
-                  .loopFile = "rubbing_cream.mp3",
-                  .worn = [this](std::size_t) {
-                      creamCovers();
-                      return true;
-                  }});
+    RubJob cream =
+        applicatorJob(*creamApplicator, *creamApplicatorLoaded, stitchCreamLayer, smearing, perSmear);
+    cream.worn = [this](std::size_t) {
+        creamCovers();
+        return true;
+    };
+    rubWhereItIs(cream);
     return true;
 }
 

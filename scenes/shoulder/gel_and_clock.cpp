@@ -132,6 +132,21 @@ void Shoulder_surgery::applicatorGoesHome(engine::Sprite& applicator, engine::Sp
                                     engine::call([this] { toolCompleted(0); })));
 }
 
+RubJob Shoulder_surgery::applicatorJob(engine::Sprite& applicator, engine::Sprite& loaded,
+                                       engine::Sprite*& layer, RubStep step, float share) {
+    // The applicator's own empty loop marks the rubbing sound as playing.
+    return {.tip = loaded,
+            .items = std::span(&layer, 1),
+            .step = step,
+            .bar = *progressBar,
+            .share = share,
+            .gainsOnTouch = true,
+            .sound = RubSound::StartsOnAnItem,
+            .marker = &applicator,
+            .keep = engine::forever(engine::delay(rubbingMarker)),
+            .loopFile = "rubbing_cream.mp3"};
+}
+
 bool Shoulder_surgery::applicatorMeets(engine::Sprite& applicator, engine::Sprite& loaded, engine::Vec2 p,
                                        const engine::Node& layer) {
     applicator.setPosition(p + shoulder::applicatorGrip);
@@ -157,22 +172,14 @@ void Shoulder_surgery::applicatorJobLeaves(engine::Sprite& bottle, engine::Sprit
 
 bool Shoulder_surgery::rubGel(engine::Vec2 p) {
     if (!applicatorMeets(*gelApplicator, *gelApplicatorLoaded, p, *gelLayer)) return false;
+    RubJob gel = applicatorJob(*gelApplicator, *gelApplicatorLoaded, gelLayer, thickening, rubShare);
     // The first rub of each pick-up only starts the sound.
-    rubWhereItIs({.tip = *gelApplicatorLoaded,
-                  .items = std::span(&gelLayer, 1),
-                  .step = thickening,
-                  .bar = *progressBar,
-                  .share = rubShare,
-                  .gainsOnTouch = true,
-                  .sound = RubSound::StartsOnAnItem,
-                  .marker = gelApplicator,
-                  .keep = engine::forever(engine::delay(rubbingMarker)),
-                  .loopFile = "rubbing_cream.mp3",
-                  .firstRubOnlySounds = true,
-                  .worn = [this](std::size_t) {
-                      gelThickens();
-                      return true;
-                  }});
+    gel.firstRubOnlySounds = true;
+    gel.worn = [this](std::size_t) {
+        gelThickens();
+        return true;
+    };
+    rubWhereItIs(gel);
     return true;
 }
 

@@ -110,16 +110,13 @@ shoulder::Rows shoulder::incision(Shoulder_surgery& s) {
     tool(r, S::MarkerWaiting, {.thumb = s.markerThumb, .tool = s.markerInUse});
     tool(r, S::CutterWaiting, {.thumb = s.cutterThumb, .tool = s.cutterInUse});
     // The opener of the side that is due, drawn over the body while it is in the hand.
-    tool(r, S::OpenerWaiting,
-         {.thumb = s.openerThumb,
-          .tool = s.openerInUse[0],
-          .then = [](H& h) { h.openerInUse[0]->setLocalZOrder(openerOrder); },
-          .dueWhile = [](const H& h) { return h.openerSide == openers::first; }});
-    tool(r, S::OpenerWaiting,
-         {.thumb = s.openerThumb,
-          .tool = s.openerInUse[1],
-          .then = [](H& h) { h.openerInUse[1]->setLocalZOrder(openerOrder); },
-          .dueWhile = [](const H& h) { return h.openerSide == openers::second; }});
+    for (std::size_t k = 0; k < s.openerInUse.size(); ++k) {
+        tool(r, S::OpenerWaiting,
+             {.thumb = s.openerThumb,
+              .tool = s.openerInUse[k],
+              .then = [](H& h) { h.openerInUse[h.openerSide - 1]->setLocalZOrder(openerOrder); },
+              .dueWhile = inTurn<&H::openerSide>[k]});
+    }
     tap(r, S::WoundTaps, &H::tapWound);
     arrival(r, S::ToMarker, S::MarkerWaiting, oneThumb(s, *s.markerThumb));
     arrival(r, S::ToCutter, S::CutterWaiting, oneThumb(s, *s.cutterThumb));

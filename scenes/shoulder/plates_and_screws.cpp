@@ -145,14 +145,12 @@ shoulder::Rows shoulder::platesAndScrews(Shoulder_surgery& s) {
     using H = Shoulder_surgery;
     Rows r;
     // The plate that is due is its own tool; its mark shows where it goes.
-    own(r, S::PlateWaiting,
-        {.tool = s.plateThumbs[0],
-         .then = [](H& h) { h.plateMarks[0]->setVisible(true); },
-         .dueWhile = [](const H& h) { return h.plateIndex == plates::first; }});
-    own(r, S::PlateWaiting,
-        {.tool = s.plateThumbs[1],
-         .then = [](H& h) { h.plateMarks[1]->setVisible(true); },
-         .dueWhile = [](const H& h) { return h.plateIndex == plates::second; }});
+    for (std::size_t k = 0; k < s.plateThumbs.size(); ++k) {
+        own(r, S::PlateWaiting,
+            {.tool = s.plateThumbs[k],
+             .then = [](H& h) { h.plateMarks[h.plateIndex - 1]->setVisible(true); },
+             .dueWhile = inTurn<&H::plateIndex>[k]});
+    }
     tool(r, S::DriverWaiting, {.thumb = s.driverThumb, .tool = s.driverInUse, .then = showDueHole});
     arrival(r, S::ToPlates, S::PlateWaiting,
             {arrivalSound(s, 0.9s), rise(s, *s.plateThumbs[0], 0.5s, {274.8f, 63.1f}),

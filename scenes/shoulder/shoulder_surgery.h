@@ -24,6 +24,7 @@
 #include "scenes/common/healing_clock.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/level_buttons.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/common/step_kit.h"
 #include "scenes/common/step_rows.h"
 #include "scenes/common/tool_drag.h"
@@ -237,6 +238,10 @@ public:
     void setCapAside(engine::Sprite& bottle, engine::Sprite& cap, engine::Vec2 aside);
     /// An applicator let go early: its cap goes back to its place and the loaded tip away.
     void putCapBack(engine::Sprite& cap, engine::Sprite& loaded);
+    /// An applicator's rubbing job: its loaded tip lays `layer` on by `step`, the bar gaining
+    /// `share` at every touch, with the rubbing sound from the first rub of each pick-up on.
+    RubJob applicatorJob(engine::Sprite& applicator, engine::Sprite& loaded, engine::Sprite*& layer,
+                         RubStep step, float share);
     /// At each move the applicator hangs from the finger with its loaded tip showing; true when
     /// the tip meets `layer`.
     bool applicatorMeets(engine::Sprite& applicator, engine::Sprite& loaded, engine::Vec2 p,

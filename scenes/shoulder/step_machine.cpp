@@ -1,5 +1,5 @@
 // The step machine: the level's table, the stretches joined in playing order, the shoulder's
-// own ways of writing a tool's row, and the touch's way through the table: the step kit runs its rows, one
+// habits on a tool's rows, and the touch's way through the table: the step kit runs its rows, one
 // pick-up or tap a touch, one drag walk a move, one release a lift and one end a step.
 
 #include <array>
@@ -25,60 +25,42 @@ shoulder::Rows shoulder::table(Shoulder_surgery& s) {
 namespace shoulder {
 namespace {
 
-// A released tool flies home and only then does its step wait again, with its hint; every
-// sound ends at the release, and the tools' way-back sound follows.
-steps::FlyBackRow<Shoulder_surgery> flyBack(ShoulderStep waiting, engine::Sprite* tool, Frames stopped) {
-    return {.inHand = inHand(waiting),
-            .waiting = code(waiting),
-            .frames = {tool},
-            .stopped = std::move(stopped),
-            .loopEnd = steps::LoopEnd::AllSounds,
-            .restore = steps::Restore::OnLanding,
-            .hintBack = steps::HintBack::OnLanding};
+// The shoulder's habits on a tool's two rows, once the common helper has written them: its pick-up
+// shows the tool, stops `stopped` (what still moves) and may take the tool from a second node, from
+// anywhere, or straight to the finger; a released tool flies home and only then does its step
+// wait again, with its hint; every sound ends at the release, and the tools' way-back sound
+// follows.
+void shoulderHabits(Rows& r, const Use& use, Frames stopped, Frames stoppedAtRelease) {
+    steps::PickUpRow<Shoulder_surgery>& pick = r.pickUps.back();
+    pick.tool.shown = {use.tool};
+    pick.tool.orTouched = use.orTouched;
+    pick.tool.anywhere = use.anywhere;
+    pick.tool.stopped = std::move(stopped);
+    pick.tool.toFinger = use.toFinger ? use.tool : nullptr;
+    pick.also = use.dueWhile;
+    pick.then = use.then;
+    steps::FlyBackRow<Shoulder_surgery>& back = r.flyBacks.back();
+    back.stopped = std::move(stoppedAtRelease);
+    back.loopEnd = steps::LoopEnd::AllSounds;
+    back.restore = steps::Restore::OnLanding;
+    back.hintBack = steps::HintBack::OnLanding;
+    back.held = use.dueWhile;
+    back.hideAtOnce = use.hideAtOnce;
+    back.also = use.back;
 }
 
 }  // namespace
 
 void tool(Rows& r, ShoulderStep waiting, const Use& use) {
-    r.pickUps.push_back({.waiting = code(waiting),
-                         .inHand = inHand(waiting),
-                         .tool = {.touched = use.thumb,
-                                  .thumb = use.thumb,
-                                  .shown = {use.tool},
-                                  .home = use.thumb,
-                                  .orTouched = use.orTouched,
-                                  .anywhere = use.anywhere,
-                                  .stopped = {use.thumb, use.tool},
-                                  .toFinger = use.toFinger ? use.tool : nullptr},
-                         .also = use.dueWhile,
-                         .then = use.then});
-    steps::FlyBackRow<Shoulder_surgery> back = flyBack(waiting, use.tool, {use.thumb, use.tool});
-    back.held = use.dueWhile;
-    back.hideAtOnce = use.hideAtOnce;
-    back.thumb = use.thumb;
-    back.thumbBack = steps::ThumbBack::AfterFlight;
-    back.also = use.back;
-    r.flyBacks.push_back(std::move(back));
+    steps::tool(r, waiting,
+                {.thumb = use.thumb, .shown = {use.tool}, .frames = {use.tool}, .home = use.thumb});
+    shoulderHabits(r, use, {use.thumb, use.tool}, {use.thumb, use.tool});
 }
 
 void own(Rows& r, ShoulderStep waiting, const Use& use, Frames extra) {
-    r.pickUps.push_back({.waiting = code(waiting),
-                         .inHand = inHand(waiting),
-                         .tool = {.touched = use.tool,
-                                  .shown = {use.tool},
-                                  .home = use.tool,
-                                  .orTouched = use.orTouched,
-                                  .stopped = {use.tool},
-                                  .toFinger = use.toFinger ? use.tool : nullptr},
-                         .also = use.dueWhile,
-                         .then = use.then});
+    steps::own(r, waiting, use.tool, false);
     extra.push_back(use.tool);
-    steps::FlyBackRow<Shoulder_surgery> back = flyBack(waiting, use.tool, std::move(extra));
-    back.held = use.dueWhile;
-    back.hidesAtHome = false;
-    back.hideAtOnce = use.hideAtOnce;
-    back.also = use.back;
-    r.flyBacks.push_back(std::move(back));
+    shoulderHabits(r, use, {use.tool}, std::move(extra));
 }
 
 }  // namespace shoulder

@@ -1,8 +1,9 @@
 #pragma once
 // The shoulder surgery's stretches, each giving the rows of its steps to the level's table, and
-// the shoulder's own ways of writing a tool's row: a tool with a thumbnail, and a tool that is its
-// own thumbnail; the other rows are written with the common helpers.
+// the shoulder's two ways of writing a tool's rows: the common ones (a tool with a thumbnail, a
+// tool that is its own thumbnail) with the shoulder's habits of taking and letting go.
 
+#include <array>
 #include <vector>
 
 #include "scenes/common/step_kit.h"
@@ -55,6 +56,12 @@ struct Use {
     bool anywhere = false;                ///< any touch at the step takes it
     Check dueWhile = nullptr;             ///< of the step's tools, this one is due while it holds
 };
+
+/// Two tools taken in turn at one step (the openers, the plates): `Which` numbers the one that
+/// is due, from 1, and `inTurn<Which>[k]` says whether it is tool k's turn (from 0).
+template <int Shoulder_surgery::*Which>
+inline constexpr std::array<Check, 2> inTurn{[](const Shoulder_surgery& s) { return s.*Which == 1; },
+                                             [](const Shoulder_surgery& s) { return s.*Which == 2; }};
 
 /// A tool with a thumbnail on the panel: let go early, it flies home and hides, and the
 /// thumbnail shows again.
