@@ -58,6 +58,53 @@ constexpr LineStroke cutStroke{.from = {498.0f, 862.6f},
                                .hop = hopHeight,
                                .hopTime = 0.5s,
                                .lineHides = true};
+// A pen of one frame whose probe, `tip` from the finger, meets its ring, and the line it draws.
+struct Pen {
+    engine::Sprite* Back_Surgery::*tool;
+    engine::Sprite* Back_Surgery::*probe;
+    Vec2 tip;
+    engine::Sprite* Back_Surgery::*ring;
+    BackStep done;  // written at the hit
+    engine::ProgressBar* Back_Surgery::*line;
+    LineStroke stroke;  // in design points
+};
+using B = Back_Surgery;
+constexpr Pen marker{.tool = &B::markerUse,
+                     .probe = &B::markerProbe,
+                     .tip = markerTip,
+                     .ring = &B::markerRing,
+                     .done = BackStep::MarkerDone,
+                     .line = &B::markerLine,
+                     .stroke = markerStroke};
+constexpr Pen cutter{.tool = &B::cutterUse,
+                     .probe = &B::cutterProbe,
+                     .tip = cutterTip,
+                     .ring = &B::cutterRing,
+                     .done = BackStep::CutterDone,
+                     .line = &B::cutLine,
+                     .stroke = cutStroke};
+
+// The pen on its ring: the hint goes, the ring is parked, the step is done and the pen draws its
+// line and goes home.
+bool drawsItsLine(Back_Surgery& s, Vec2 p, const Pen& pen) {
+    engine::Sprite* const* tool = &(s.*pen.tool);
+    if (!placeOnMark({.tool = std::span(tool, 1),
+                      .mark = *(s.*pen.ring),
+                      .tip = s.*pen.probe,
+                      .tipOffset = s.units.at(pen.tip.x, pen.tip.y),
+                      .hint = &s.hint,
+                      .code = &s.stepCode,
+                      .placed = code(pen.done)},
+                     p)) {
+        return false;
+    }
+    LineStroke stroke = pen.stroke;
+    stroke.from = at(s, stroke.from);
+    stroke.to = at(s, stroke.to);
+    strokeLine(std::span(tool, 1), s.*pen.line, stroke, s.toolHome);
+    return true;
+}
+
 constexpr Vec2 cottonHintStart{410.4f, 56.8f};
 constexpr Vec2 cottonHintEnd{403.2f, 408.3f};
 
@@ -225,20 +272,7 @@ bool Back_Surgery::rubGel(Vec2 p) {
 }
 
 bool Back_Surgery::drawMarkerLine(Vec2 p) {
-    if (!placeOnMark({.tool = std::span(&markerUse, 1),
-                      .mark = *markerRing,
-                      .tip = markerProbe,
-                      .tipOffset = units.at(markerTip.x, markerTip.y),
-                      .hint = &hint,
-                      .code = &stepCode,
-                      .placed = code(BackStep::MarkerDone)},
-                     p)) {
-        return false;
-    }
-    LineStroke stroke = markerStroke;
-    stroke.from = at(*this, stroke.from);
-    stroke.to = at(*this, stroke.to);
-    strokeLine(std::span(&markerUse, 1), markerLine, stroke, toolHome);
+    if (!drawsItsLine(*this, p, marker)) return false;
     scheduleTimer("Marker_Sound", engine::TimerPlan{0.5s, 3, 0.5s});
     markerThumb->run(engine::sequence(showAfter(2.75s), toolDeparture()));
     cutterThumb->run(engine::sequence(showAfter(4.5s), toolArrival()));
@@ -250,21 +284,8 @@ bool Back_Surgery::drawMarkerLine(Vec2 p) {
 }
 
 bool Back_Surgery::cutAlongLine(Vec2 p) {
-    if (!placeOnMark({.tool = std::span(&cutterUse, 1),
-                      .mark = *cutterRing,
-                      .tip = cutterProbe,
-                      .tipOffset = units.at(cutterTip.x, cutterTip.y),
-                      .hint = &hint,
-                      .code = &stepCode,
-                      .placed = code(BackStep::CutterDone)},
-                     p)) {
-        return false;
-    }
+    if (!drawsItsLine(*this, p, cutter)) return false;
     run(soundAfter(1s, "Ouch.mp3"));
-    LineStroke stroke = cutStroke;
-    stroke.from = at(*this, stroke.from);
-    stroke.to = at(*this, stroke.to);
-    strokeLine(std::span(&cutterUse, 1), cutLine, stroke, toolHome);
     // The pen's line goes from the top down as the cut grows over it.
     markerLine->setMidpoint({0.5f, 0});
     markerLine->run(engine::sequence(engine::delay(0.5s), engine::progressFromTo(2s, 100, 0)));

@@ -4,35 +4,33 @@ namespace game {
 
 using namespace std::chrono_literals;
 
-std::unique_ptr<engine::ProgressBar> makeRubbingBar(const char* picture) {
+namespace {
+
+// A bar over `picture` at 0 %, growing from `midpoint` at `rate` on each axis.
+std::unique_ptr<engine::ProgressBar> emptyBar(const char* picture, engine::Vec2 midpoint, engine::Vec2 rate) {
     auto bar = engine::make<engine::ProgressBar>(picture);
-    bar->setMidpoint({1, 0});
+    bar->setMidpoint(midpoint);
+    bar->setBarChangeRate(rate);
     bar->setPercentage(0);
     return bar;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::ProgressBar> makeRubbingBar(const char* picture) {
+    return emptyBar(picture, {1, 0}, {1, 1});
 }
 
 std::unique_ptr<engine::ProgressBar> makeRisingBar(const char* picture) {
-    auto bar = engine::make<engine::ProgressBar>(picture);
-    bar->setMidpoint({0.5f, 0});
-    bar->setBarChangeRate({0, 1});
-    bar->setPercentage(0);
-    return bar;
+    return emptyBar(picture, {0.5f, 0}, {0, 1});
 }
 
 std::unique_ptr<engine::ProgressBar> makeLineReveal(const char* picture, bool fromRight) {
-    auto bar = engine::make<engine::ProgressBar>(picture);
-    bar->setMidpoint({fromRight ? 1.0f : 0.0f, 0.5f});
-    bar->setBarChangeRate({1, 0});
-    bar->setPercentage(0);
-    return bar;
+    return emptyBar(picture, {fromRight ? 1.0f : 0.0f, 0.5f}, {1, 0});
 }
 
 std::unique_ptr<engine::ProgressBar> makeDownwardReveal(const char* picture) {
-    auto bar = engine::make<engine::ProgressBar>(picture);
-    bar->setMidpoint({0.5f, 1});
-    bar->setBarChangeRate({0, 1});
-    bar->setPercentage(0);
-    return bar;
+    return emptyBar(picture, {0.5f, 1}, {0, 1});
 }
 
 namespace {

@@ -42,6 +42,70 @@ using shoulder::homeFlight;
 using shoulder::thumbBack;
 constexpr engine::Seconds markerGone = 0.1s;
 
+// A pen and the line it draws once its tip meets it, its loop sounding until it is home.
+struct Pen {
+    engine::Sprite* Shoulder_surgery::*tool;
+    engine::ProgressBar* Shoulder_surgery::*line;
+    engine::Sprite* Shoulder_surgery::*thumb;
+    const char* loop;
+    bool stopsTool;  // the marker's own moves end as it starts to draw
+    S drawing;       // written at the hit
+    Vec2 from;
+    Vec2 fromNudge;
+    Vec2 to;
+    Vec2 toNudge;
+};
+using H = Shoulder_surgery;
+constexpr Pen marker{.tool = &H::markerInUse,
+                     .line = &H::markerLine,
+                     .thumb = &H::markerThumb,
+                     .loop = "water-glass-fill-1.mp3",
+                     .stopsTool = true,
+                     .drawing = S::MarkerDrawing,
+                     .from = markerFrom,
+                     .fromNudge = markerFromNudge,
+                     .to = markerTo,
+                     .toNudge = markerToNudge};
+constexpr Pen cutter{.tool = &H::cutterInUse,
+                     .line = &H::cutLine,
+                     .thumb = &H::cutterThumb,
+                     .loop = "maker_knife_cut.mp3",
+                     .stopsTool = false,
+                     .drawing = S::Cutting,
+                     .from = cutterFrom,
+                     .fromNudge = cutterNudge,
+                     .to = cutterTo,
+                     .toNudge = cutterNudge};
+
+// The pen held by its end meets its line: it draws the line by itself from its lower end to its
+// upper end and flies home, and its thumbnail comes back meanwhile.
+bool drawsItsLine(Shoulder_surgery& s, Vec2 p, const Pen& pen) {
+    if (!placeOnMark({.tool = std::span(&(s.*pen.tool), 1),
+                      .mark = *(s.*pen.line),
+                      .tip = s.tipProbe,
+                      .tipOffset = penTip,
+                      .grip = penGrip,
+                      .stopsTool = pen.stopsTool,
+                      .sound = pen.loop,
+                      .soundLoops = true,
+                      .markGoes = MarkGoes::Stays,
+                      .code = &s.stepCode,
+                      .placed = code(pen.drawing)},
+                     p)) {
+        return false;
+    }
+    after(s, 1.3s, [] { play("Pachhu_gayu.mp3"); });
+    strokeLine(std::span(&(s.*pen.tool), 1), s.*pen.line,
+               {.from = at(s, pen.from) + pen.fromNudge,
+                .to = at(s, pen.to) + pen.toNudge,
+                .along = drawing,
+                .back = homeFlight,
+                .silences = true},
+               s.savedPosition);
+    s.thumbReturns(*(s.*pen.thumb), thumbBack);
+    return true;
+}
+
 // Red point 1 becomes the openers' drop zone in the cut.
 constexpr Vec2 openerDropZone{465.6f, 748.2f};
 constexpr int openerOrder = 5;
@@ -141,33 +205,7 @@ shoulder::Rows shoulder::incision(Shoulder_surgery& s) {
 
 // --- the marker and the cutter ------------------------------------------------------------------
 
-bool Shoulder_surgery::drawMarkerLine(engine::Vec2 p) {
-    // The pen is held by its end; its loop sounds while it draws.
-    if (!placeOnMark({.tool = std::span(&markerInUse, 1),
-                      .mark = *markerLine,
-                      .tip = tipProbe,
-                      .tipOffset = penTip,
-                      .grip = penGrip,
-                      .stopsTool = true,
-                      .sound = "water-glass-fill-1.mp3",
-                      .soundLoops = true,
-                      .markGoes = MarkGoes::Stays,
-                      .code = &stepCode,
-                      .placed = code(S::MarkerDrawing)},
-                     p)) {
-        return false;
-    }
-    after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
-    strokeLine(std::span(&markerInUse, 1), markerLine,
-               {.from = at(*this, markerFrom) + markerFromNudge,
-                .to = at(*this, markerTo) + markerToNudge,
-                .along = drawing,
-                .back = homeFlight,
-                .silences = true},
-               savedPosition);
-    thumbReturns(*markerThumb, thumbBack);
-    return true;
-}
+bool Shoulder_surgery::drawMarkerLine(engine::Vec2 p) { return drawsItsLine(*this, p, marker); }
 
 void Shoulder_surgery::markerDone() {
     stepCode = code(S::ToCutter);
@@ -178,30 +216,9 @@ void Shoulder_surgery::markerDone() {
 }
 
 bool Shoulder_surgery::cutAlongLine(engine::Vec2 p) {
-    if (!placeOnMark({.tool = std::span(&cutterInUse, 1),
-                      .mark = *cutLine,
-                      .tip = tipProbe,
-                      .tipOffset = penTip,
-                      .grip = penGrip,
-                      .sound = "maker_knife_cut.mp3",
-                      .soundLoops = true,
-                      .markGoes = MarkGoes::Stays,
-                      .code = &stepCode,
-                      .placed = code(S::Cutting)},
-                     p)) {
-        return false;
-    }
+    if (!drawsItsLine(*this, p, cutter)) return false;
     // The cut takes the drawn line's place.
     markerLine->run(engine::scaleTo(markerGone, 0));
-    after(*this, 1.3s, [] { play("Pachhu_gayu.mp3"); });
-    strokeLine(std::span(&cutterInUse, 1), cutLine,
-               {.from = at(*this, cutterFrom) + cutterNudge,
-                .to = at(*this, cutterTo) + cutterNudge,
-                .along = drawing,
-                .back = homeFlight,
-                .silences = true},
-               savedPosition);
-    thumbReturns(*cutterThumb, thumbBack);
     return true;
 }
 
