@@ -21,28 +21,22 @@ template <class E>
 requires std::is_enum_v<E>
 constexpr int code(E step) { return static_cast<int>(step); }
 
-// A step's codes after its waiting code, where a level's enum names only that one.
-
-/// A step's in-hand code, while its tool follows the finger: one more than its waiting code.
-template <class E>
-requires std::is_enum_v<E>
-constexpr int inHand(E waiting) { return code(waiting) + 1; }
-
-/// A tap step's code once the tap is answered, so that a second tap finds nothing: one more.
-template <class E>
-requires std::is_enum_v<E>
-constexpr int answered(E waiting) { return code(waiting) + 1; }
-
-/// A step's busy code, while its job runs after the hit and a release flies nothing home: two more.
-template <class E>
-requires std::is_enum_v<E>
-constexpr int busy(E waiting) { return code(waiting) + 2; }
-
-/// A step's closed code, once its job is done for good and the next step's arrival is under way:
-/// three more.
-template <class E>
-requires std::is_enum_v<E>
-constexpr int closed(E waiting) { return code(waiting) + 3; }
+/// A step's code `By` after its waiting code, for a level whose enum names only the waiting one:
+/// `busy(Step::Plate)`.
+template <int By>
+struct CodeAfter {
+    template <class E>
+    requires std::is_enum_v<E>
+    constexpr int operator()(E waiting) const { return code(waiting) + By; }
+};
+/// While the step's tool follows the finger.
+inline constexpr CodeAfter<1> inHand{};
+/// A tap step's tap is answered, so that a second tap finds nothing.
+inline constexpr CodeAfter<1> answered{};
+/// The step's job runs after the hit, and a release flies nothing home.
+inline constexpr CodeAfter<2> busy{};
+/// The step's job is done for good, and the next step's arrival is under way.
+inline constexpr CodeAfter<3> closed{};
 
 // The handlers are not deduced: the rows give the scene.
 template <class S>
