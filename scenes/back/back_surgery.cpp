@@ -82,7 +82,7 @@ void Back_Surgery::keyReleased(engine::KeyCode) {
 }
 
 bool Back_Surgery::cornerButtons(engine::Vec2 p) {
-    return LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules);
+    return LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules).opened;
 }
 
 void Back_Surgery::beginStep(engine::Vec2 p) { kit.pickUp(table, p); }

@@ -42,16 +42,17 @@ void moreGamesTouched(const engine::Sprite& button, engine::Vec2 p, const Corner
     Promolance::showMoreApps();
 }
 
-void nextTouched(engine::Sprite& button, engine::Vec2 p, const CornerButtonRules& r) {
-    if (!button.isVisible() || !button.boundingBox().contains(p)) return;
+bool nextTouched(engine::Sprite& button, engine::Vec2 p, const CornerButtonRules& r) {
+    if ((r.nextOnlyWhileShown && !button.isVisible()) || !button.boundingBox().contains(p)) return false;
     // Only the first touch counts: the button marks itself used, or hides.
-    if (r.nextMarksItselfUsed && button.opacity() != unused) return;
+    if (r.nextMarksItselfUsed && button.opacity() != unused) return false;
     if (r.nextClick != NextClick::Last) play(r.nextSound);
     if (!r.nextMarksItselfUsed) button.setVisible(false);
     LEVELNO += 1;
     engine::Director::get().replaceScene(loading_screen::createScene());
     if (r.nextClick != NextClick::First) play(r.nextSound);
     if (r.nextMarksItselfUsed) button.setOpacity(used);
+    return true;
 }
 
 }  // namespace
@@ -62,22 +63,23 @@ void LevelButtons::build(engine::Node& layer, const LevelButtonPlaces& places, c
     next = addButton(layer, "next_buttonqox.png", places.next, wobble, places.z, u);
 }
 
-bool LevelButtons::touched(engine::Node& layer, engine::Vec2 p, const CornerButtonRules& rules) const {
-    bool opened = false;
+CornerTouch LevelButtons::touched(engine::Node& layer, engine::Vec2 p, const CornerButtonRules& rules) const {
+    CornerTouch t;
     for (const Corner corner : rules.order) {
         switch (corner) {
             case Corner::Level:
-                opened = levelTouched(*level, layer, p, rules) || opened;
+                t.level = level->boundingBox().contains(p);
+                t.opened = levelTouched(*level, layer, p, rules) || t.opened;
                 break;
             case Corner::MoreGames:
                 moreGamesTouched(*moreGames, p, rules);
                 break;
             case Corner::Next:
-                nextTouched(*next, p, rules);
+                t.next = nextTouched(*next, p, rules);
                 break;
         }
     }
-    return opened;
+    return t;
 }
 
 }  // namespace game

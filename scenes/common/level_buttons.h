@@ -45,6 +45,15 @@ struct CornerButtonRules {
     /// The next button counts once by its opacity (untouched 255, used 254) and stays in sight;
     /// otherwise it hides.
     bool nextMarksItselfUsed = false;
+    /// The next button answers only while it shows.
+    bool nextOnlyWhileShown = true;
+};
+
+/// What a touch did to the corner buttons.
+struct CornerTouch {
+    bool opened = false;  ///< the level button opened the exit pop-up
+    bool level = false;   ///< the level button was touched
+    bool next = false;    ///< the next button asked for the level-end screen
 };
 
 struct LevelButtons {
@@ -57,8 +66,8 @@ struct LevelButtons {
     /// Tests `p` (in `layer`'s space) against each button in the rules' order: the level button
     /// opens the exit pop-up over `layer` unless one is open, the more-games button opens the
     /// more-games page, and the next button, while it shows, adds 1 to the level and opens the
-    /// level-end screen. True when the level button opened the pop-up.
-    bool touched(engine::Node& layer, engine::Vec2 p, const CornerButtonRules& rules) const;
+    /// level-end screen.
+    CornerTouch touched(engine::Node& layer, engine::Vec2 p, const CornerButtonRules& rules) const;
 };
 
 }  // namespace game

@@ -3,14 +3,12 @@
 
 #include "scenes/flu/flue_care_view.h"
 
-#include "app/globals.h"
-#include "bridge/promolance.h"
 #include "engine/director.h"
+#include "scenes/common/level_buttons.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/flu/care_build_kit.h"
 #include "scenes/flu/stretches.h"
-#include "shell/level_end_screen.h"
 
 namespace game {
 namespace {
@@ -18,6 +16,16 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int sceneTag = 800;
+// More games first; the level and next buttons click "Button_Click.mp3", the level button before
+// its pop-up; the next button counts once by its state, shown or not.
+constexpr CornerButtonRules cornerRules{.order = {Corner::MoreGames, Corner::Next, Corner::Level},
+                                        .levelSound = "Button_Click.mp3",
+                                        .levelClicksFirst = true,
+                                        .exitOrder = panel::exitPopUpOrder,
+                                        .moreGamesSound = "button_touch.mp3",
+                                        .nextSound = "Button_Click.mp3",
+                                        .nextMarksItselfUsed = true,
+                                        .nextOnlyWhileShown = false};
 // The counter names the newest germ: before the first, it stands just short of its tag.
 constexpr int germTagStart = FlueCareVIew::firstGermTag - 1;
 constexpr engine::Vec2 popupOpen{0, 0};
@@ -62,22 +70,10 @@ void FlueCareVIew::abandonTouch() {
 }
 
 void FlueCareVIew::cornerButtons(engine::Vec2 p) {
-    if (touched(*moreGamesButton, p)) {
-        play("button_touch.mp3");
-        Promolance::showMoreApps();
-    }
-    if (touched(*nextButton, p) && state(*nextButton) == flu::Available) {
-        play("Button_Click.mp3");
-        stopHint();
-        nextButton->setOpacity(flu::InHand);
-        LEVELNO += 1;
-        engine::Director::get().replaceScene(loading_screen::createScene());
-    }
-    if (touched(*levelButton, p)) {
-        play("Button_Click.mp3");
-        stopHint();
-        panel::openPanelExit(*this);
-    }
+    // The hint goes with the level button and with the next button.
+    const CornerTouch t =
+        LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules);
+    if (t.level || t.next) stopHint();
 }
 
 void FlueCareVIew::touchEnded(const engine::Touch& touch) {

@@ -92,7 +92,7 @@ void Hand_Surgery::keyReleased(engine::KeyCode) {
 }
 
 bool Hand_Surgery::cornerButtons(engine::Vec2 p) {
-    return LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules);
+    return LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules).opened;
 }
 
 }  // namespace game

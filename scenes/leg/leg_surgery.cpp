@@ -138,7 +138,7 @@ void LegSurgery::keyReleased(engine::KeyCode) {
 }
 
 bool LegSurgery::cornerButtons(engine::Vec2 p) {
-    return LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules);
+    return LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules).opened;
 }
 
 void LegSurgery::beginStep(engine::Vec2 p) { kit.pickUp(table, p); }

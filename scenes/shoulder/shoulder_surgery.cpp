@@ -60,6 +60,6 @@ void Shoulder_surgery::touchEnded(const engine::Touch& touch) { route.ended(touc
 
 void Shoulder_surgery::keyReleased(engine::KeyCode) {}
 
-bool Shoulder_surgery::cornerButtons(engine::Vec2 p) { return buttons.touched(*this, p, cornerRules); }
+bool Shoulder_surgery::cornerButtons(engine::Vec2 p) { return buttons.touched(*this, p, cornerRules).opened; }
 
 }  // namespace game
