@@ -162,9 +162,13 @@ TEST(LegFrame, TheBackKeyMidDragFliesTheMarkerHomeAndItDrawsNothingUnderThePopUp
 // then sounds on.
 TEST(LegFrame, TheScannerLetGoStopsEverySoundAndThenTheBackSoundPlays) {
     Leg g;
-    ASSERT_EQ(g.playUntil(Step::Scanner).end, testkit::Outcome::End::Finished);
-    ASSERT_TRUE(g.waitForTouch(Step::Scanner, 4));
+    const auto scannerDue =
+        testkit::endedWhen<game::LegSurgery>(testkit::legTable(), [](const game::LegSurgery& s) {
+            return s.stepCode == code(Step::Scanner) && s.itemCounter == 0 && s.touchLock == 0;
+        });
+    ASSERT_EQ(g.play(scannerDue).end, testkit::Outcome::End::Finished);
     const game::LegSurgery& s = g.s();
+    ASSERT_TRUE(g.waitUntil([&s] { return s.scannerThumb->runningActions() == 0; }, 2));
     g.h.down(testkit::centreOf(*s.scannerThumb));
     ASSERT_EQ(g.step(), code(Step::ScannerInHand));
     g.h.move(g.onScreen(g.at({300, 500})));
