@@ -1,9 +1,13 @@
 // The leg surgery: played by the test player through touches alone, cleanly and under mischief,
 // and the rules of its step machine that a clean play does not reach: the touch lock, the
 // cutter's bar kept across a release, a germ that counts once however quickly it is tapped, a
-// dropper move that meets two rashes, and a tool held when the exit pop-up opens.
+// dropper move that meets two rashes, a tool held when the exit pop-up opens, and the scanner's
+// release, which silences everything before its back sound.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "app/globals.h"
 #include "shell/story_intro.h"
@@ -152,6 +156,35 @@ TEST(LegFrame, TheBackKeyMidDragFliesTheMarkerHomeAndItDrawsNothingUnderThePopUp
     g.h.up();
     EXPECT_FALSE(g.h.saw("loop", "Pen.mp3"));
     EXPECT_EQ(s.markLine->percentage(), 0);
+}
+
+// The scanner let go early silences everything, its hum and all, before the back sound, which
+// then sounds on.
+TEST(LegFrame, TheScannerLetGoStopsEverySoundAndThenTheBackSoundPlays) {
+    Leg g;
+    const auto scannerDue =
+        testkit::endedWhen<game::LegSurgery>(testkit::legTable(), [](const game::LegSurgery& s) {
+            return s.stepCode == code(Step::Scanner) && s.itemCounter == 0 && s.touchLock == 0;
+        });
+    ASSERT_EQ(g.play(scannerDue).end, testkit::Outcome::End::Finished);
+    const game::LegSurgery& s = g.s();
+    ASSERT_TRUE(g.waitUntil([&s] { return s.scannerThumb->runningActions() == 0; }, 2));
+    g.h.down(testkit::centreOf(*s.scannerThumb));
+    ASSERT_EQ(g.step(), code(Step::ScannerInHand));
+    g.h.move(g.onScreen(g.at({300, 500})));
+    g.h.clearEvents();
+    g.h.up();
+    g.h.wait(0.6);
+    const std::vector<testkit::Event>& events = g.h.events();
+    const auto back = std::find_if(events.begin(), events.end(), [](const testkit::Event& e) {
+        return e.kind == "play" && e.name == "Pachhu_gayu.mp3";
+    });
+    ASSERT_NE(back, events.end()) << "the back sound plays";
+    EXPECT_TRUE(std::any_of(events.begin(), back, [](const testkit::Event& e) { return e.kind == "stop"; }))
+        << "what sounded stops first";
+    EXPECT_FALSE(std::any_of(back, events.end(), [](const testkit::Event& e) { return e.kind == "stop"; }))
+        << "and nothing stops after it";
+    EXPECT_EQ(g.step(), code(Step::Scanner));
 }
 
 // A touch on the level button goes on to the step, as every corner-button touch does: with the

@@ -432,9 +432,9 @@ leg::Rows leg::scannerToScrews(LegSurgery& s) {
                   takeTool(s, "x-ray_machine.png", panelPick, {0.5f, 0.5f});
                   s.toolHome = s.scannerThumb->position();
               },
+          .loopEnd = steps::LoopEnd::AllSounds,
           .also =
               [](L& s) {
-                  stopSoundsNow();
                   s.xray.lens->run(
                       engine::together(engine::moveTo(0.5s, s.toolHome).eased(engine::Ease::BackIn),
                                        engine::rotateTo(0.5s, 0)));

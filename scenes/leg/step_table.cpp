@@ -32,6 +32,7 @@ void tool(Rows& r, LegSurgery& s, const ToolRow& row) {
                           .thumb = row.thumbBack ? row.thumb : nullptr,
                           .thumbBack = row.thumbBack ? steps::ThumbBack::AfterFlight : steps::ThumbBack::None,
                           .loop = row.loop ? &LegSurgery::loopId : nullptr,
+                          .loopEnd = row.loopEnd,
                           .hintBack = steps::HintBack::None,
                           .also = row.also});
 }

@@ -30,8 +30,9 @@ Rows rashesToPlaster(LegSurgery& s);
 
 /// A tool with a thumbnail of its own: touched on the thumbnail, which hides; `then` dresses the
 /// tool in use (`takeTool`); `shown` shows. Let go early, `flying` (the tool in use when empty)
-/// fly home and hide, the thumbnail shows 0.5 s later, the loop stops and `also` runs (by default
-/// the touch lock opens and the hint comes back 0.5 s later).
+/// fly home and hide, the thumbnail shows 0.5 s later, the loop stops (or, with
+/// `LoopEnd::AllSounds`, every sound stops before the back sound) and `also` runs (by default the
+/// touch lock opens and the hint comes back 0.5 s later).
 struct ToolRow {
     LegStep waiting;
     engine::Sprite* thumb;
@@ -40,6 +41,7 @@ struct ToolRow {
     Frames flying{};
     bool loop = false;
     const char* loopFile = nullptr;
+    steps::LoopEnd loopEnd = steps::LoopEnd::Own;
     Frames hideAtOnce{};
     Extra also = &LegSurgery::afterRelease;
     bool thumbBack = true;              ///< false: the tool is its own thumbnail, and stays in sight
