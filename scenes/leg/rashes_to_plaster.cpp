@@ -27,8 +27,6 @@ using Step = LegStep;
 using L = LegSurgery;
 using Gun = StitchGunState;
 
-constexpr int dragHint = 1;
-constexpr int tapHint = 2;
 constexpr int rashCount = 6;
 
 constexpr Vec2 panelPick{404.4f, 131.6f};
@@ -90,14 +88,6 @@ constexpr float lastRollAcross = 253;
 constexpr float rollOffTo = 1200;
 constexpr Vec2 oddHintBy{170, -80};
 constexpr Vec2 evenHintBy{-220, -80};
-
-Vec2 at(const L& s, Vec2 design) { return s.units.at(design.x, design.y); }
-
-void praiseAt(L& s, Vec2 where, engine::Seconds wait) {
-    s.sparklePoint = where;
-    s.arm("Sound_Play", wait);
-    s.arm("Particle_Method", wait);
-}
 
 // The point `p` of the scene in the rash pop-up's own space.
 Vec2 inPopup(const L& s, Vec2 p) { return s.rashPopup->toNodeSpace(s.toWorldSpace(p)); }
