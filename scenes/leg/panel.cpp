@@ -281,19 +281,14 @@ void LegSurgery::ProgressOut() {
 
 void LegSurgery::Particle_Method() {
     play("Change_Sound.mp3");
-    auto sparkle = addChild(engine::make<engine::ParticleSystem>("clean.plist"), 20);
-    sparkle->setPosition(sparklePoint);
-    sparkle->setScale(units.scale());
+    addBurst(*this, "clean.plist", sparklePoint, {.order = 20});
 }
 
 void LegSurgery::BlastParticleMethod() {
     play("Chocolate_Break.mp3");
     const std::size_t i = static_cast<std::size_t>(rashIndex - 1);
     if (i >= rashes.size()) return;
-    auto blast = addChild(engine::make<engine::ParticleSystem>("Blast.plist"), 30);
-    blast->setPosition(rashes[i]->position());
-    blast->setScale(units.scale());
-    blast->setDuration(0.8f);
+    addBurst(*this, "Blast.plist", rashes[i]->position(), {.order = 30, .seconds = 0.8f});
     rashes[i]->setVisible(false);
     germs[i]->setVisible(true);
     if (itemCounter == 6) {
@@ -308,16 +303,12 @@ void LegSurgery::BlastParticleMethod() {
 
 void LegSurgery::LayerCmpltParticle() {
     play("magical_stars.mp3");
-    auto shower = addChild(engine::make<engine::ParticleSystem>("Remok_Quarn_Fullscreen.plist"), 30);
-    shower->setPosition(units.at(384, 512));
-    shower->setScale(units.scale());
+    addBurst(*this, "Remok_Quarn_Fullscreen.plist", units.at(384, 512), {.order = 30});
 }
 
 void LegSurgery::FullScreenParticle() {
     play("cheer_Quimble_Zestarra.mp3");
-    auto shower = addChild(engine::make<engine::ParticleSystem>("paperparticle.plist"), 30);
-    shower->setPosition(units.at(384, 1024));
-    shower->setScale(units.scale());
+    addBurst(*this, "paperparticle.plist", units.at(384, 1024), {.order = 30});
     nextButton->setVisible(true);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
+#include "scenes/common/bursts.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
@@ -213,9 +214,8 @@ bool LegSurgery::tapGerm(Vec2 p) {
         stopHint(*this);
         germ.stopAllActions();
         germ.run(engine::scaleTo(0.25s, 0));
-        auto burst = addChild(engine::make<engine::ParticleSystem>("Multi_germs.plist"), germBurstOrder);
-        burst->setPosition(germ.position());
-        burst->setScale(germBurstScale * units.scale());
+        engine::ParticleSystem* burst = addBurst(*this, "Multi_germs.plist", germ.position(),
+                                                 {.k = germBurstScale, .order = germBurstOrder});
         burst->setStartColor(germColours[i % 3]);
         burst->setEndColor(germColours[i % 3]);
         if (itemCounter == rashCount) {
