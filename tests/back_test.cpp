@@ -186,6 +186,17 @@ TEST(BackXray, TheMachineCaughtInMidAirRestsOnThePanelAndFindsTheSpine) {
     EXPECT_FALSE(g.s().windowStencil->isVisible());
 }
 
+// A child drops the stand where its hint ends, and it stands on the cut.
+TEST(BackStand, TheStandDroppedWhereItsHintEndsIsSet) {
+    Back g;
+    ASSERT_EQ(g.playUntil(Step::Stand).end, testkit::Outcome::End::Finished);
+    g.h.wait(1);
+    g.h.down(testkit::centreOf(*g.s().stand));
+    g.h.move(g.at({415.2f, 512.0f}));
+    g.h.up();
+    EXPECT_TRUE(g.waitUntil([&] { return g.step() >= code(Step::StandDone); }, 1)) << g.step();
+}
+
 // The stand has just been set: the first timing game is due.
 void standSet(Back& g) {
     g.m().stepCode = game::code(Step::FirstTiming);

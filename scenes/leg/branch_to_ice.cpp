@@ -22,9 +22,6 @@ using engine::Vec2;
 using Step = LegStep;
 using L = LegSurgery;
 
-constexpr int dragHint = 1;
-constexpr int tapHint = 2;
-
 // --- the machine cutter on the branch -------------------------------------------------------------
 
 constexpr Vec2 machineCutterAt{379.2f, 134.3f};
@@ -34,9 +31,7 @@ constexpr int missesToHurt = 10;
 constexpr float fallTo = -500;
 
 // The branch, or the stump, spins away below the screen.
-engine::Action fallAway(const engine::Node& n) {
-    return engine::together(engine::rotateBy(1s, 360), engine::moveTo(1s, {n.position().x, fallTo}));
-}
+engine::Action fallAway(const engine::Node& n) { return spinAndFall(n, fallTo); }
 
 // --- the plucker ---------------------------------------------------------------------------------
 
@@ -83,18 +78,9 @@ constexpr Vec2 bagHintStart{354.0f, 83.8f};
 constexpr Vec2 bagHintEnd{283.2f, 869.0f};
 constexpr std::array<Vec2, 2> bagOnBruise{{{319.2f, 908.6f}, {447.6f, 558.0f}}};
 
-engine::Vec2 at(const L& s, Vec2 design) { return s.units.at(design.x, design.y); }
-
 // The last cube of a job's callbacks: after `wait`, the step code `next`.
 engine::Action codeAfter(L& s, engine::Seconds wait, Step next) {
     return setCodeAfter(wait, s.stepCode, code(next));
-}
-
-// The praise and the sparkle at `where`, `wait` later.
-void praiseAt(L& s, Vec2 where, engine::Seconds wait) {
-    s.sparklePoint = where;
-    s.arm("Sound_Play", wait);
-    s.arm("Particle_Method", wait);
 }
 
 }  // namespace

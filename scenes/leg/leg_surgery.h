@@ -135,8 +135,9 @@ public:
     void FullScreenParticle();
     /// The bag's hop sound.
     void JumpSound();
-    /// Runs the routine `name` once after `wait`; asking again while it waits restarts it.
-    void arm(std::string_view name, engine::Seconds wait);
+    /// Runs the routine `name` once after `wait`; asking again while it waits restarts it. False,
+    /// and nothing runs, when the level has no routine of that name.
+    bool arm(std::string_view name, engine::Seconds wait);
     /// Runs `JumpSound` `times` times, `interval` apart, from `wait` on.
     void armJumps(engine::Seconds wait, engine::Seconds interval, int times);
 

@@ -3,12 +3,16 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "engine/director.h"
+#include "scenes/common/bursts.h"
 #include "scenes/common/level_exit.h"
+#include "scenes/common/named_timers.h"
+#include "scenes/common/progress_bar.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/leg/leg_surgery.h"
+#include "scenes/leg/stretches.h"
 
 namespace game {
 namespace {
@@ -16,9 +20,8 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 using Step = LegStep;
-
-constexpr int dragHint = 1;
-constexpr int tapHint = 2;
+using leg::dragHint;
+using leg::tapHint;
 
 // Slides a thumbnail onto its panel place, with a short overshoot at the end.
 void slideIn(engine::Node& thumb, Vec2 to) { thumb.run(engine::moveTo(1s, to).eased(engine::Ease::BackOut)); }
@@ -32,11 +35,7 @@ void placeTargetHand(LegSurgery& s, Vec2 at, bool stop, bool bob) {
     engine::Sprite& hand = *s.targetHand;
     if (stop) hand.stopAllActions();
     hand.setPosition(at);
-    if (bob) {
-        const float down = 20 * s.units.fy;
-        hand.run(engine::forever(
-            engine::sequence(engine::moveTo(0.5s, at - Vec2{0, down}), engine::moveTo(0.5s, at))));
-    }
+    if (bob) leg::bobAgain(s);
 }
 
 // The drag hint's end point, 60 left of a hole.
@@ -60,19 +59,10 @@ constexpr std::array<NamedRoutine, 10> routines{{
     {"JumpSound", &LegSurgery::JumpSound},
 }};
 
-constexpr std::array<const char*, 8> praise{"amezing123.mp3",   "awesome123.mp3",   "fantastic123.mp3",
-                                            "wonderful123.mp3", "fantastic123.mp3", "great123.mp3",
-                                            "perfect123.mp3",   "well_done123.mp3"};
-
 }  // namespace
 
-void LegSurgery::arm(std::string_view name, engine::Seconds wait) {
-    for (const NamedRoutine& r : routines) {
-        if (r.name != name) continue;
-        scheduleOnce(
-            std::string(name), [this, routine = r.routine] { (this->*routine)(); }, wait);
-        return;
-    }
+bool LegSurgery::arm(std::string_view name, engine::Seconds wait) {
+    return scheduleNamed(*this, name, engine::TimerPlan{wait, 0, wait}, routines);
 }
 
 void LegSurgery::armJumps(engine::Seconds wait, engine::Seconds interval, int times) {
@@ -277,34 +267,28 @@ void LegSurgery::HandMethod() {
 
 void LegSurgery::TouchMethod() { touchLock = 0; }
 
-void LegSurgery::Sound_Play() {
-    const std::uint32_t r = engine::Director::get().random().next32();
-    play(praise[r & 7u]);
-}
+void LegSurgery::Sound_Play() { playPraise(); }
 
 void LegSurgery::ProgressCome() {
-    progressFrame->run(engine::moveTo(0.1s, units.at(69.6f, 492.2f)).eased(engine::Ease::BackInOut));
+    progressFrame->run(
+        barIn(0s, {.time = 0.1s, .ease = engine::Ease::BackInOut, .to = units.at(69.6f, 492.2f)}));
 }
 
 void LegSurgery::ProgressOut() {
-    progressFrame->run(engine::moveTo(0.5s, units.at(-200, 492.2f)).eased(engine::Ease::BackInOut));
+    progressFrame->run(
+        barOut(0s, {.time = 0.5s, .ease = engine::Ease::BackInOut, .to = units.at(-200, 492.2f)}));
 }
 
 void LegSurgery::Particle_Method() {
     play("Change_Sound.mp3");
-    auto sparkle = addChild(engine::make<engine::ParticleSystem>("clean.plist"), 20);
-    sparkle->setPosition(sparklePoint);
-    sparkle->setScale(units.scale());
+    addBurst(*this, "clean.plist", sparklePoint, {.order = 20});
 }
 
 void LegSurgery::BlastParticleMethod() {
     play("Chocolate_Break.mp3");
     const std::size_t i = static_cast<std::size_t>(rashIndex - 1);
     if (i >= rashes.size()) return;
-    auto blast = addChild(engine::make<engine::ParticleSystem>("Blast.plist"), 30);
-    blast->setPosition(rashes[i]->position());
-    blast->setScale(units.scale());
-    blast->setDuration(0.8f);
+    addBurst(*this, "Blast.plist", rashes[i]->position(), {.order = 30, .seconds = 0.8f});
     rashes[i]->setVisible(false);
     germs[i]->setVisible(true);
     if (itemCounter == 6) {
@@ -319,16 +303,12 @@ void LegSurgery::BlastParticleMethod() {
 
 void LegSurgery::LayerCmpltParticle() {
     play("magical_stars.mp3");
-    auto shower = addChild(engine::make<engine::ParticleSystem>("Remok_Quarn_Fullscreen.plist"), 30);
-    shower->setPosition(units.at(384, 512));
-    shower->setScale(units.scale());
+    addBurst(*this, "Remok_Quarn_Fullscreen.plist", units.at(384, 512), {.order = 30});
 }
 
 void LegSurgery::FullScreenParticle() {
     play("cheer_Quimble_Zestarra.mp3");
-    auto shower = addChild(engine::make<engine::ParticleSystem>("paperparticle.plist"), 30);
-    shower->setPosition(units.at(384, 1024));
-    shower->setScale(units.scale());
+    addBurst(*this, "paperparticle.plist", units.at(384, 1024), {.order = 30});
     nextButton->setVisible(true);
 }
 

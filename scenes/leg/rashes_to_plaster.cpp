@@ -9,6 +9,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
+#include "scenes/common/bursts.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
@@ -27,8 +28,6 @@ using Step = LegStep;
 using L = LegSurgery;
 using Gun = StitchGunState;
 
-constexpr int dragHint = 1;
-constexpr int tapHint = 2;
 constexpr int rashCount = 6;
 
 constexpr Vec2 panelPick{404.4f, 131.6f};
@@ -90,14 +89,6 @@ constexpr float lastRollAcross = 253;
 constexpr float rollOffTo = 1200;
 constexpr Vec2 oddHintBy{170, -80};
 constexpr Vec2 evenHintBy{-220, -80};
-
-Vec2 at(const L& s, Vec2 design) { return s.units.at(design.x, design.y); }
-
-void praiseAt(L& s, Vec2 where, engine::Seconds wait) {
-    s.sparklePoint = where;
-    s.arm("Sound_Play", wait);
-    s.arm("Particle_Method", wait);
-}
 
 // The point `p` of the scene in the rash pop-up's own space.
 Vec2 inPopup(const L& s, Vec2 p) { return s.rashPopup->toNodeSpace(s.toWorldSpace(p)); }
@@ -223,9 +214,8 @@ bool LegSurgery::tapGerm(Vec2 p) {
         stopHint(*this);
         germ.stopAllActions();
         germ.run(engine::scaleTo(0.25s, 0));
-        auto burst = addChild(engine::make<engine::ParticleSystem>("Multi_germs.plist"), germBurstOrder);
-        burst->setPosition(germ.position());
-        burst->setScale(germBurstScale * units.scale());
+        engine::ParticleSystem* burst = addBurst(*this, "Multi_germs.plist", germ.position(),
+                                                 {.k = germBurstScale, .order = germBurstOrder});
         burst->setStartColor(germColours[i % 3]);
         burst->setEndColor(germColours[i % 3]);
         if (itemCounter == rashCount) {

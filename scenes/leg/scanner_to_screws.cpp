@@ -25,9 +25,6 @@ using engine::Vec2;
 using Step = LegStep;
 using L = LegSurgery;
 
-constexpr int dragHint = 1;
-constexpr int tapHint = 2;
-
 constexpr Vec2 panelPick{404.4f, 131.6f};
 constexpr Vec2 machinePick{379.2f, 134.3f};
 constexpr Vec2 driverPick{337.2f, 205.5f};
@@ -86,14 +83,6 @@ constexpr std::array<Vec2, 2> drillAt{{{424.8f, 818.5f}, {423.6f, 492.2f}}};
 constexpr std::array<Vec2, 2> screwAt{{{369.6f, 687.8f}, {369.6f, 362.4f}}};
 constexpr Vec2 driverFromFinger{-45, 0};
 constexpr std::array<Vec2, 2> driverAt{{{400, 822.1f}, {400, 496.7f}}};
-
-Vec2 at(const L& s, Vec2 design) { return s.units.at(design.x, design.y); }
-
-void praiseAt(L& s, Vec2 where, engine::Seconds wait) {
-    s.sparklePoint = where;
-    s.arm("Sound_Play", wait);
-    s.arm("Particle_Method", wait);
-}
 
 void loopOnce(const char* file) { engine::Director::get().audio().play(file, true); }
 
@@ -285,10 +274,10 @@ bool LegSurgery::cutBone(Vec2 p) {
     } else {
         arm("ToolOut", 5s);
         after(*this, 4s, [this] {
-            const engine::Vec2 fallTo{boneInjury->position().x, at(*this, {0, boneFall}).y};
-            boneInjury->run(engine::together(engine::rotateBy(1s, 360), engine::moveTo(1s, fallTo)));
+            const float fallTo = at(*this, {0, boneFall}).y;
+            boneInjury->run(spinAndFall(*boneInjury, fallTo));
             bonePiece->setVisible(true);
-            bonePiece->run(engine::together(engine::rotateBy(1s, 360), engine::moveTo(1s, fallTo)));
+            bonePiece->run(spinAndFall(*boneInjury, fallTo));
             fullBone->setVisible(false);
             for (engine::Sprite* line : boneCutLines) line->setVisible(false);
             halfBone->setVisible(true);

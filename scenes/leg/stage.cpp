@@ -8,22 +8,18 @@
 #include "scenes/common/markers.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/leg/leg_surgery.h"
+#include "scenes/leg/stretches.h"
 
 namespace game {
 namespace {
 
 using namespace std::chrono_literals;
 using engine::Vec2;
+using leg::bobDown;
 
 constexpr Vec2 screenMiddle{384, 512};
 constexpr int cornerOrder = 25;
 constexpr float belowScreen = -200;
-
-// A hand that points down at a spot bobs 20 down and back, 0.5 s each way.
-engine::Action bobDown(const DesignUnits& u) {
-    return engine::forever(
-        engine::sequence(engine::moveBy(0.5s, {0, -20 * u.fy}), engine::moveBy(0.5s, {0, 20 * u.fy})));
-}
 
 // A hand lying on its side bobs 20 left and back.
 engine::Action bobLeft(const DesignUnits& u) {
@@ -47,16 +43,13 @@ engine::Sprite* collapsed(engine::Sprite* s) {
     return s;
 }
 
-// The six rashes and germs, in the pop-up: each design point lowered by 80 points, the first by
-// a further 50, clear of the table: on the design window at (151.2, 651.5), (380.4, 588.8),
-// (600.0, 473.5), (135.6, 500.5), (396.0, 735.8) and (642.0, 668.2).
-constexpr std::array<Vec2, 6> rashDesign{{{151.2f, 781.5f},
-                                          {380.4f, 668.8f},
-                                          {600.0f, 553.5f},
-                                          {135.6f, 580.5f},
-                                          {396.0f, 815.8f},
-                                          {642.0f, 748.2f}}};
-constexpr std::array<float, 6> rashLowered{130, 80, 80, 80, 80, 80};
+// The six rashes and germs, in the pop-up, clear of the table.
+constexpr std::array<Vec2, 6> rashPlaces{{{151.2f, 651.5f},
+                                          {380.4f, 588.8f},
+                                          {600.0f, 473.5f},
+                                          {135.6f, 500.5f},
+                                          {396.0f, 735.8f},
+                                          {642.0f, 668.2f}}};
 constexpr std::array<float, 6> rashScales{1, 1, 1, 0.9f, 0.8f, 1};
 
 constexpr std::array<Vec2, 10> stitchPlaces{{{403.2f, 675.2f},
@@ -235,17 +228,16 @@ void LegSurgery::buildRashPopup() {
                          engine::scaleTo(0.1s, fx, fy), engine::scaleTo(0.1s, 1.1f * fx, 0.9f * fy),
                          engine::scaleTo(0.1s, 0.9f * fx, fy), engine::scaleTo(0.1s, fx, fy)));
     for (std::size_t i = 0; i < germs.size(); ++i) {
-        const Place rashAt{rashDesign[i], {0, -rashLowered[i]}};
-        germs[i] = hidden(
-            addSprite(p, numbered("KVTJ_igerm_Rass%d.png", static_cast<int>(i) + 1), rashAt, design(), u));
+        germs[i] = hidden(addSprite(p, numbered("KVTJ_igerm_Rass%d.png", static_cast<int>(i) + 1),
+                                    rashPlaces[i], design(), u));
         germs[i]->run(wobble);
         const Vec2 at = germs[i]->position();
         germs[i]->run(engine::forever(engine::sequence(engine::delay(engine::Seconds{0.25 * double(i + 1)}),
                                                        engine::jumpTo(0.5s, at, 20 * u.fy, 1))));
     }
     for (std::size_t i = 0; i < rashes.size(); ++i) {
-        rashes[i] = addSprite(p, numbered("KVTJ_iRass%d.png", static_cast<int>(i) + 1),
-                              Place{rashDesign[i], {0, -rashLowered[i]}}, design(rashScales[i]), u);
+        rashes[i] = addSprite(p, numbered("KVTJ_iRass%d.png", static_cast<int>(i) + 1), rashPlaces[i],
+                              design(rashScales[i]), u);
     }
     bottle = addSprite(p, "KVTJ_iback_bottle.png", Vec2{384, 131.6f}, design(), u);
     dropper = addSprite(p, "KVTJ_iDroper_Ani1.png", Vec2{385.2f, 229.9f}, design(), u);

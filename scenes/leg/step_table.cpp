@@ -37,6 +37,12 @@ void tool(Rows& r, LegSurgery& s, const ToolRow& row) {
                           .also = row.also});
 }
 
+void praiseAt(LegSurgery& s, engine::Vec2 where, engine::Seconds wait) {
+    s.sparklePoint = where;
+    s.arm("Sound_Play", wait);
+    s.arm("Particle_Method", wait);
+}
+
 void takeTool(LegSurgery& s, const char* picture, engine::Vec2 at, engine::Vec2 anchor, float rotation,
               bool flipped) {
     engine::Sprite& t = *s.toolInUse;
@@ -51,10 +57,16 @@ void takeTool(LegSurgery& s, const char* picture, engine::Vec2 at, engine::Vec2 
     s.toolHome = t.position();
 }
 
-void bobAgain(LegSurgery& s) {
-    const float down = 20 * s.units.fy;
-    s.targetHand->run(
-        engine::forever(engine::sequence(engine::moveBy(0.5s, {0, -down}), engine::moveBy(0.5s, {0, down}))));
+engine::Action bobDown(const DesignUnits& u) {
+    const float down = 20 * u.fy;
+    return engine::forever(
+        engine::sequence(engine::moveBy(0.5s, {0, -down}), engine::moveBy(0.5s, {0, down})));
+}
+
+void bobAgain(LegSurgery& s) { s.targetHand->run(bobDown(s.units)); }
+
+engine::Action spinAndFall(const engine::Node& n, float y) {
+    return engine::together(engine::rotateBy(1s, 360), engine::moveTo(1s, {n.position().x, y}));
 }
 
 void stopHint(LegSurgery& s) { s.hint.stop(); }

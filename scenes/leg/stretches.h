@@ -26,6 +26,12 @@ Rows scannerToScrews(LegSurgery& s);
 /// rashes_to_plaster.cpp: the rash pop-up, the wound closed, the stitches and the plaster.
 Rows rashesToPlaster(LegSurgery& s);
 
+/// The hint hand's two ways: along a drag from its start to its end, and tapping on its start.
+inline constexpr int dragHint = 1;
+inline constexpr int tapHint = 2;
+/// The praise voice and the sparkle at `where`, `wait` later.
+void praiseAt(LegSurgery& s, engine::Vec2 where, engine::Seconds wait);
+
 // --- the leg's rows ------------------------------------------------------------------------------
 
 /// A tool with a thumbnail of its own: touched on the thumbnail, which hides; `then` dresses the
@@ -53,8 +59,12 @@ void tool(Rows& r, LegSurgery& s, const ToolRow& row);
 /// flipped or not, and waits at `at` (a design point), its home; its old moves end.
 void takeTool(LegSurgery& s, const char* picture, engine::Vec2 at, engine::Vec2 anchor, float rotation = 0,
               bool flipped = false);
-/// The target hand bobs again from where it is: 20 down and back, 0.5 s each way.
+/// A hand that points down at a spot bobs from where it is: 20 down and back, 0.5 s each way.
+engine::Action bobDown(const DesignUnits& u);
+/// The target hand bobs again from where it is.
 void bobAgain(LegSurgery& s);
+/// Turns once and falls to the height `y` of its parent in 1 s, keeping its x.
+engine::Action spinAndFall(const engine::Node& n, float y);
 /// Stops the hint hand and hides it.
 void stopHint(LegSurgery& s);
 /// The tool in use back home in 0.5 s, easing in, then out of sight.
