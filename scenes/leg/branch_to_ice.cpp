@@ -87,6 +87,7 @@ constexpr Vec2 ringHintStart{265.2f, 71.2f};
 constexpr Vec2 ringHintEnd{552.0f, 261.4f};
 constexpr Vec2 bagHintStart{354.0f, 83.8f};
 constexpr Vec2 bagHintEnd{283.2f, 869.0f};
+constexpr Vec2 clockAway{1100, 0};
 constexpr std::array<Vec2, 2> bagOnBruise{{{319.2f, 908.6f}, {447.6f, 558.0f}}};
 
 // The last cube of a job's callbacks: after `wait`, the step code `next`.
@@ -387,14 +388,16 @@ bool LegSurgery::coolBruise(Vec2 p) {
         iceBagParticle->run(engine::sequence(engine::hide(), engine::delay(4.5s), engine::show(),
                                              engine::delay(2.5s), engine::hide()));
         bruises[i]->run(engine::sequence(engine::delay(4.5s), engine::fadeTo(2.5s, 0)));
+        // The pop-up comes in, ticks while its hand goes once round, and leaves.
         clockPopup->run(
             engine::sequence(engine::moveTo(0.5s, {0, 0}), engine::delay(0.5s), engine::call([] {
                                  engine::Director::get().audio().play("timer_clock_tick_loop12.mp3", true);
                                  play("ice_on_head 2203245.mp3");
                              }),
                              engine::delay(3s), stopSounds(), engine::call([] { play("woosh.mp3"); }),
-                             engine::moveTo(0.5s, at(*this, {1100, 0}))));
-        clockHand->run(engine::sequence(engine::delay(1s), engine::rotateBy(3s, 360)));
+                             engine::moveTo(0.5s, at(*this, clockAway))));
+        clock.turn(
+            1s, 3s, [] {}, [] {}, {.hand1 = 360, .hand2 = 0});
         std::vector<engine::Action> bag{engine::delay(4.5s), engine::call([] { play("ice_on_head 2.mp3"); }),
                                         engine::jumpBy(2.5s, {0, 0}, 50 * units.fy, 4), engine::delay(0.5s)};
         if (!last) bag.push_back(codeAfter(*this, 0s, Step::IceBag));
