@@ -43,6 +43,11 @@ const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {
     {"germs_out_%d.mp3", {1, 4}},
     {"KVTJ_iTray%d.png", {1, 7}},
     {"KVTJ_iPlaster_Ani%d.png", {1, 8}},
+    {"broken_teeth_%dvyq.png", {1, 4}},  // the mouth's four front teeth, broken and new
+    {"teeth_%dvyq.png", {1, 4}},
+    {"box_teeth_%dvyq.png", {1, 4}},
+    {"germ_%dvyq.png", {1, 7}},
+    {"pluker_use_%dvyq.png", {1, 5}},
 };
 
 const std::vector<std::string> gameFolders = {"app", "shell", "bridge", "scenes"};
