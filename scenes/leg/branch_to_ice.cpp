@@ -204,7 +204,7 @@ bool LegSurgery::creamDot(Vec2 p) {
     tipProbe->setPosition(p + at(*this, tubeTip));
     for (std::size_t i = 0; i < tubeDots.size(); ++i) {
         engine::Sprite& dot = *tubeDots[i];
-        if (dot.rotation() != 1 || !touches(*tipProbe, dot)) continue;
+        if (dot.rotation() != dotToCream || !touches(*tipProbe, dot)) continue;
         play("cream_squeez.mp3");
         stepCode = code(Step::Hammer);
         const bool last = ++itemCounter == 3;
@@ -212,7 +212,7 @@ bool LegSurgery::creamDot(Vec2 p) {
         tubeHands[i]->setVisible(false);
         park(*tubeHands[i], parked);
         for (engine::Sprite* hand : tubeHands) hand->setVisible(false);
-        dot.setRotation(0);
+        dot.setRotation(dotCreamed);
         toolInUse->setPosition(at(*this, squeezePoints[i]));
         dot.run(engine::sequence(engine::fadeTo(0.5s, 255), engine::delay(1.5s), engine::fadeOut(0.5s)));
         tubeDrop->run(engine::sequence(engine::show(), engine::delay(0.5s), engine::hide()));
@@ -232,14 +232,14 @@ bool LegSurgery::hammerDot(Vec2 p) {
     tipProbe->setPosition(p + at(*this, hammerTip));
     for (std::size_t i = 0; i < hammerDots.size(); ++i) {
         engine::Sprite& hand = *hammerHands[i];
-        if (hand.rotation() != 0 || !touches(*tipProbe, *hammerDots[i])) continue;
+        if (hand.rotation() != spotToKnock || !touches(*tipProbe, *hammerDots[i])) continue;
         play("bubble_pop 2.mp3");
         stepCode = code(Step::IcePopup);
         const bool last = ++itemCounter == 2;
         hand.stopAllActions();
         hand.setVisible(false);
         park(hand, parked);
-        hand.setRotation(1);
+        hand.setRotation(spotKnocked);
         for (engine::Sprite* h : hammerHands) h->setVisible(false);
         toolInUse->setPosition(at(*this, swingPoints[i]));
         auto knock = [] { play("hammersound.mp3"); };
@@ -372,13 +372,13 @@ bool LegSurgery::coolBruise(Vec2 p) {
     iceBagThumb->setLocalZOrder(6);
     for (std::size_t i = 0; i < bruises.size(); ++i) {
         engine::Sprite& hand = *bagHands[i];
-        if (hand.opacity() != 255 || !touches(*iceBagThumb, hand)) continue;
+        if (hand.opacity() != SpotToDo || !touches(*iceBagThumb, hand)) continue;
         play("bubble_pop 2.mp3");
         stepCode = code(Step::Scanner);
         const bool last = ++itemCounter == 2;
         hand.stopAllActions();
         hand.setVisible(false);
-        hand.setOpacity(254);
+        hand.setOpacity(SpotDone);
         park(hand, parked);
         for (engine::Sprite* h : bagHands) h->setVisible(false);
         const Vec2 on = at(*this, bagOnBruise[i]);

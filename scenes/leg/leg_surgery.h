@@ -87,6 +87,16 @@ enum class LegStep : int {
     Finished = 49,
 };
 
+/// The spots worked once keep their state in their nodes. A cream dot keeps it in its turn,
+inline constexpr float dotToCream = 1;
+inline constexpr float dotCreamed = 0;
+/// and so does the hand over a hammer's spot.
+inline constexpr float spotToKnock = 0;
+inline constexpr float spotKnocked = 1;
+/// The bag's hands over the bruises, the holes' rings, the rashes and the germs keep theirs in
+/// their opacity.
+enum SpotOpacity : int { SpotToDo = 255, SpotDone = 254 };
+
 /// Where the stitch gun stands in its job.
 enum class StitchGunState : int { Unplaced = 0, Placed = 1, Sweeping = 2, Done = 3 };
 
@@ -191,7 +201,9 @@ public:
     bool placeStitchGun(engine::Vec2 p);
     bool startSweep(engine::Vec2 p);
     bool sweepStitches(engine::Vec2 p);
-    void endSweep();
+    /// The finger lifts during the sweep: the gun stays where it is, its noise stops, and the
+    /// touch lock and the hint come back for the next touch on it.
+    void sweepLifted();
     bool takePlaster(engine::Vec2 p);
     bool placePlaster(engine::Vec2 p);
     bool rollPlaster(engine::Vec2 p);

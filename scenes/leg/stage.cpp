@@ -173,7 +173,7 @@ void LegSurgery::buildEarlySpots() {
     };
     for (std::size_t i = 0; i < tubeDots.size(); ++i) {
         tubeDots[i] = clear(addSprite(*this, "KVTJ_iTube_Dot.png", tubeDotPlaces[i], design(), u, 2));
-        tubeDots[i]->setRotation(1);
+        tubeDots[i]->setRotation(dotToCream);
         tubeHands[i] = pointingHand(Place{tubeDotPlaces[i], {5, 100}});
     }
     for (std::size_t i = 0; i < hammerDots.size(); ++i) {
