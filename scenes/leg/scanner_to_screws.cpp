@@ -151,7 +151,7 @@ bool drawLine(L& s, Vec2 p, const LineCut& cut) {
 // Shows the hole rings whose hole is still to be drilled.
 void showPendingRings(L& s) {
     for (engine::Sprite* ring : s.holeRings) {
-        if (ring->opacity() == 255) ring->setVisible(true);
+        if (ring->opacity() == SpotToDo) ring->setVisible(true);
     }
 }
 
@@ -368,12 +368,12 @@ bool LegSurgery::drillHole(Vec2 p) {
     toolInUse->setPosition(p);
     tipProbe->setPosition(p + at(*this, drillTip));
     const auto i =
-        holeMet(*this, *tipProbe, [](const engine::Sprite& ring) { return ring.opacity() == 255; });
+        holeMet(*this, *tipProbe, [](const engine::Sprite& ring) { return ring.opacity() == SpotToDo; });
     if (!i) return false;
     loopOnce("drill 2.mp3");
     stepCode = code(Step::Screw);
     const bool last = ++itemCounter == 2;
-    holeRings[*i]->setOpacity(254);
+    holeRings[*i]->setOpacity(SpotDone);
     hideRings(*this);
     holes[*i]->run(engine::fadeTo(3s, 255));
     toolInUse->setPosition(at(*this, drillAt[*i]));
