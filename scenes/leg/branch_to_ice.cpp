@@ -281,11 +281,10 @@ bool LegSurgery::openIcePopup(Vec2 p) {
 }
 
 bool LegSurgery::tapTray(Vec2 p) {
-    if (!tray->boundingBox().contains(icePopup->toNodeSpace(toWorldSpace(p)))) return false;
-    play("jump_once.mp3");
-    touchLock = 1;
-    stepCode = code(Step::Ring);
-    const int c = ++itemCounter;
+    const auto tapped =
+        countTap(*this, *tray, icePopup->toNodeSpace(toWorldSpace(p)), "jump_once.mp3", Step::Ring);
+    if (!tapped) return false;
+    const int c = *tapped;
     const std::size_t cube = static_cast<std::size_t>(c - 2);
     hintHand->setVisible(false);
     tray->setPicture(numbered("KVTJ_iTray%d.png", c));
