@@ -31,8 +31,8 @@ Rows scannerToScrews(LegSurgery& s);
 Rows rashesToPlaster(LegSurgery& s);
 
 /// The hint hand's two ways: along a drag from its start to its end, and tapping on its start.
-inline constexpr int dragHint = 1;
-inline constexpr int tapHint = 2;
+using hintModes::dragHint;
+using hintModes::tapHint;
 /// The praise voice and the sparkle at `where`, `wait` later.
 void praiseAt(LegSurgery& s, engine::Vec2 where, engine::Seconds wait);
 
