@@ -9,6 +9,8 @@ using namespace std::chrono_literals;
 constexpr float dragTurn = -45;
 constexpr float tapTurn = -180;
 constexpr float tapHeight = 30;
+constexpr float pulseShrink = 0.9f;
+constexpr engine::Seconds pulseTime = 0.25s;
 
 }  // namespace
 
@@ -23,14 +25,17 @@ void HintHand::drag(engine::Vec2 start, engine::Vec2 end) {
 
 void HintHand::drag(const std::vector<engine::Vec2>& path, const DragPace& pace) {
     if (path.empty()) return;
+    const bool waitsHidden = pace.hiddenAtStart > engine::Seconds{0};
     hand_->stopAllActions();
     hand_->setRotation(pace.turn);
     hand_->setPosition(path.front());
-    hand_->setVisible(true);
+    hand_->setVisible(!waitsHidden);
     std::vector<engine::Action> steps;
+    if (waitsHidden) steps.push_back(engine::show());
     for (std::size_t i = 1; i < path.size(); ++i) steps.push_back(engine::moveTo(pace.leg, path[i]));
-    steps.insert(steps.end(), {engine::delay(pace.rest), engine::hide(),
-                               engine::moveTo(pace.back, path.front()), engine::show()});
+    steps.insert(steps.end(),
+                 {engine::delay(pace.rest), engine::hide(), engine::moveTo(pace.back, path.front())});
+    steps.push_back(waitsHidden ? engine::delay(pace.hiddenAtStart) : engine::show());
     hand_->run(engine::forever(engine::sequence(std::move(steps))));
 }
 
@@ -40,6 +45,15 @@ void HintHand::tap(engine::Vec2 at) {
     hand_->setPosition(at);
     hand_->setVisible(true);
     hand_->run(engine::forever(engine::jumpTo(1s, at, tapHeight, 1)));
+}
+
+void HintHand::pulse(engine::Vec2 at, float turn, float scale) {
+    hand_->stopAllActions();
+    hand_->setRotation(turn);
+    hand_->setPosition(at);
+    hand_->setVisible(true);
+    hand_->run(engine::forever(engine::sequence(engine::scaleTo(pulseTime, pulseShrink * scale),
+                                                engine::scaleTo(pulseTime, scale))));
 }
 
 void HintHand::stop() {

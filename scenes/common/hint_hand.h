@@ -16,6 +16,9 @@ struct DragPace {
     engine::Seconds rest{0.5};  ///< at the end, before it hides
     engine::Seconds back{0.1};  ///< hidden, back to the start
     float turn = 0;             ///< the hand's rotation while it drags
+    /// Above 0: the hand waits hidden this long at the start of every pass, and shows as it sets
+    /// off; it is hidden from the call until the first pass shows it.
+    engine::Seconds hiddenAtStart{0};
 };
 
 class HintHand {
@@ -31,6 +34,9 @@ public:
     void drag(const std::vector<engine::Vec2>& path, const DragPace& pace);
     /// Bounces on `at`, 30 high, once a second, for ever.
     void tap(engine::Vec2 at);
+    /// Stands on `at`, turned `turn`, and pulses: down to 0.9 of `scale` and back, 0.25 s each way,
+    /// for ever.
+    void pulse(engine::Vec2 at, float turn, float scale);
     /// Ends the running hint and any waiting one, and hides the hand.
     void stop();
     /// Runs `hint` after `wait`, unless a stop or another hint comes first.
