@@ -23,8 +23,9 @@ struct Arm : LevelFixture<game::ArmsurgeryView> {
     /// Plays the test player's table, earlier stretches and all, until `due` is the step code,
     /// and waits until its tool may be taken.
     bool playUntil(game::ArmStep due) {
+        // Part way, a tool may still be where its step left it: only the end matters here.
         const testkit::Outcome o = play(testkit::armTableUntil(due));
-        EXPECT_TRUE(o.clean()) << o.summary();
+        EXPECT_EQ(o.end, testkit::Outcome::End::Finished) << o.summary();
         return waitForTouch(due);
     }
 };

@@ -24,10 +24,11 @@ TEST(ArmLevel, PlaysCleanlyToTheNextButtonWhichLeadsOnOnce) {
     const testkit::Outcome o = g.play(testkit::armTable());
     ASSERT_TRUE(o.clean()) << o.summary();
     EXPECT_EQ(g.step(), code(Step::Wrapping));
-    for (const char* heard : {"steotscope_heart_beat.mp3", "spray.mp3", "mouthgenerate.mp3", "clock.mp3",
-                              "drop.mp3", "maker_knife_cut.mp3", "drill_sound.mp3", "Screw_Fitting.mp3",
-                              "injection_levels11.mp3", "Stapler.mp3", "paper-rip.mp3",
-                              "cheer_Quimble_Zestarra.mp3"}) {
+    g.h.wait(1.1);  // the cheer comes a second after the next button
+    for (const char* heard :
+         {"steotscope_heart_beat.mp3", "spray.mp3", "mouthgenerate.mp3", "clock.mp3", "drop.mp3",
+          "maker_knife_cut.mp3", "drill_sound.mp3", "Screw_Fitting.mp3", "injection_levels11.mp3",
+          "Stapler.mp3", "paper-rip.mp3", "cheer_Quimble_Zestarra.mp3"}) {
         EXPECT_TRUE(g.h.saw("play", heard) || g.h.saw("loop", heard)) << heard;
     }
     EXPECT_EQ(g.heard("metalhitsound.mp3"), 7 + 4);  // seven germs in the cylinder, four screws

@@ -38,10 +38,17 @@ constexpr engine::Vec2 firstHintEnd{289.2f, 515.6f};
 
 // One praise voice a value of the random number modulo 11; the eleventh is silence.
 constexpr std::array<const char*, 11> praise{
-    "amazing.mp3",   "awesome.mp3",   "perfect.mp3",
-    "fantastic.mp3", "great.mp3",     "welldone.mp3",
-    "wonderful.mp3", "you_are_very_telented.mp3", "you_have_got_skills.mp3",
-    "Excellent.mp3", nullptr,
+    "amazing.mp3",
+    "awesome.mp3",
+    "perfect.mp3",
+    "fantastic.mp3",
+    "great.mp3",
+    "welldone.mp3",
+    "wonderful.mp3",
+    "you_are_very_telented.mp3",
+    "you_have_got_skills.mp3",
+    "Excellent.mp3",
+    nullptr,
 };
 
 }  // namespace
@@ -49,7 +56,9 @@ constexpr std::array<const char*, 11> praise{
 ArmsurgeryView::ArmsurgeryView() = default;
 ArmsurgeryView::~ArmsurgeryView() = default;
 
-std::unique_ptr<engine::Scene> ArmsurgeryView::createScene() { return sceneOf<ArmsurgeryView>("ArmsurgeryView"); }
+std::unique_ptr<engine::Scene> ArmsurgeryView::createScene() {
+    return sceneOf<ArmsurgeryView>("ArmsurgeryView");
+}
 
 bool ArmsurgeryView::init() {
     units = designUnits();
@@ -63,9 +72,9 @@ bool ArmsurgeryView::init() {
 
     // The stethoscope rises onto the panel, and two seconds in its hint and its step are due.
     scopeThumb->run(engine::sequence(
-        engine::delay(1s), engine::together(engine::moveTo(1s, scopeThumb->position() + pt(0, 500))
-                                                .eased(engine::Ease::BackOut),
-                                            engine::call([] { play("panel_come.mp3"); }))));
+        engine::delay(1s),
+        engine::together(engine::moveTo(1s, scopeThumb->position() + pt(0, 500)).eased(engine::Ease::BackOut),
+                         engine::call([] { play("panel_come.mp3"); }))));
     dragStart = firstHintStart;
     dragEnd = firstHintEnd;
     handactionAfter(2s, 1);
@@ -162,7 +171,8 @@ void ArmsurgeryView::arm(const char* name, engine::Seconds wait) {
     if (n == "Oven_Timer_Sound") routine = &ArmsurgeryView::Oven_Timer_Sound;
     if (n == "Oven_Done_Sound") routine = &ArmsurgeryView::Oven_Done_Sound;
     if (!routine) return;
-    scheduleOnce(std::string(n), [this, routine] { (this->*routine)(); }, wait);
+    scheduleOnce(
+        std::string(n), [this, routine] { (this->*routine)(); }, wait);
 }
 
 void ArmsurgeryView::handactionAfter(engine::Seconds wait, int code) {
@@ -173,7 +183,8 @@ void ArmsurgeryView::stepAfter(engine::Seconds wait, ArmStep step) {
     run(engine::sequence(engine::delay(wait), engine::call([this, step] { stepCode = code(step); })));
 }
 
-engine::ParticleSystem* ArmsurgeryView::burst(const char* file, engine::Vec2 at, int order, const char* sound) {
+engine::ParticleSystem* ArmsurgeryView::burst(const char* file, engine::Vec2 at, int order,
+                                              const char* sound) {
     stepBurst = addBurst(*this, file, at, {.order = order, .seconds = 1});
     if (sound) play(sound);
     return stepBurst;

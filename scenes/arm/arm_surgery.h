@@ -123,7 +123,8 @@ public:
     /// The step code becomes `step` after `wait`.
     void stepAfter(engine::Seconds wait, ArmStep step);
     /// A step-done burst of `file` at the design point `at`, emitting 1 s, with `sound` if any.
-    engine::ParticleSystem* burst(const char* file, engine::Vec2 at, int order = 0, const char* sound = nullptr);
+    engine::ParticleSystem* burst(const char* file, engine::Vec2 at, int order = 0,
+                                  const char* sound = nullptr);
     /// The patient's mood on track 0, from the setup pose: "Sad" or "Shocked", looped.
     void mood(const char* animation);
     /// What every early release does besides the fly-back: the touch locked until 0.6 s.

@@ -124,7 +124,8 @@ bool ArmsurgeryView::iodineDrag(Vec2 p) {
     scissors->setOpacity(held::used);
     progressBar->setPercentage(100);
     scissors->run(engine::sequence(moveWith(0.5s, rest, "return_tool.mp3"), engine::hide()));
-    scissorsThumb->run(engine::sequence(engine::delay(0.5s), engine::show(), engine::delay(0.5s), engine::hide()));
+    scissorsThumb->run(
+        engine::sequence(engine::delay(0.5s), engine::show(), engine::delay(0.5s), engine::hide()));
     dragStart = pt(326.4f, 96.5f);
     dragEnd = pt(532.8f, 441.7f);
     run(later(1s, [this] {

@@ -72,7 +72,10 @@ arm::Rows arm::closing(ArmsurgeryView& s) {
              .drag = &ArmsurgeryView::creamDrag,
              .loop = &ArmsurgeryView::stickLoop,
              .loopFile = "cotton.mp3"});
-    tool(r, {.waiting = ArmStep::Roll, .picked = s.roll, .drag = &ArmsurgeryView::rollDrag, .rings = {s.rollRing}});
+    tool(r, {.waiting = ArmStep::Roll,
+             .picked = s.roll,
+             .drag = &ArmsurgeryView::rollDrag,
+             .rings = {s.rollRing}});
     steps::tap(r, ArmStep::Wrap, &ArmsurgeryView::wrapTap);
     return r;
 }
@@ -86,7 +89,8 @@ bool ArmsurgeryView::closingTap(Vec2 p) {
     if (stepCode != code(ArmStep::CloseLast)) {
         const bool first = stepCode == code(ArmStep::CloseFirst);
         fullCut->run(engine::scaleTo(0.5s, units.fx, (first ? 0.7f : 0.3f) * units.fy));
-        run(later(0.5s, [this] { burst("shoes_particle.plist", pt(469.2f, 298.4f), 0, "coloring_selected.mp3"); }));
+        run(later(0.5s,
+                  [this] { burst("shoes_particle.plist", pt(469.2f, 298.4f), 0, "coloring_selected.mp3"); }));
         arm("appreciate_sound", 0.5s);
         run(later(1s, [this, first] {
             handaction(2);
@@ -132,7 +136,9 @@ bool ArmsurgeryView::gunDrag(Vec2 p) {
     gunThumb->setOpacity(held::used);
     stapleRing->setVisible(false);
     gun->run(hop(pt(gunOnWound.x, gunOnWound.y)));
-    run(later(1s, [this] { burst("okiconsnow.plist", pt(gunOnWound.x, gunOnWound.y), 0, "coloring_selected.mp3"); }));
+    run(later(1s, [this] {
+        burst("okiconsnow.plist", pt(gunOnWound.x, gunOnWound.y), 0, "coloring_selected.mp3");
+    }));
     arm("appreciate_sound", 1s);
     dragStart = pt(636, 359.7f);
     dragEnd = pt(403.2f, 367.8f);
@@ -307,7 +313,8 @@ void ArmsurgeryView::finale() {
     nextButton->setVisible(true);
     run(later(1s, [this] {
         play("Change_Sound.mp3");
-        finaleBursts[1] = addBurst(*this, "quorvatelism.plist", nextButton->position(), {.order = 100, .seconds = 1});
+        finaleBursts[1] =
+            addBurst(*this, "quorvatelism.plist", nextButton->position(), {.order = 100, .seconds = 1});
         play("cheer_Quimble_Zestarra.mp3");
     }));
 }

@@ -61,7 +61,8 @@ bool ArmsurgeryView::cutterDrag(Vec2 p) {
     hint.stop();
     stepCode = code(ArmStep::Cutting);
     cutterThumb->setOpacity(held::used);
-    cutter->run(engine::sequence(hop(pt(cutStart.x, cutStart.y)), engine::moveTo(3s, pt(cutEnd.x, cutEnd.y))));
+    cutter->run(
+        engine::sequence(hop(pt(cutStart.x, cutStart.y)), engine::moveTo(3s, pt(cutEnd.x, cutEnd.y))));
     dragStart = pt(409.2f, 85.6f);
     dragEnd = pt(571.2f, 298.4f);
     auto& audio = engine::Director::get().audio();
@@ -97,8 +98,8 @@ bool ArmsurgeryView::openerDrag(Vec2 p) {
     openerThumb->setOpacity(held::used);
     openerRing->setVisible(false);
     openerRing->setPosition(parked);
-    openerThumb->run(
-        engine::sequence(engine::together(engine::rotateBy(1s, 360), hop(opener->position())), engine::hide()));
+    openerThumb->run(engine::sequence(engine::together(engine::rotateBy(1s, 360), hop(opener->position())),
+                                      engine::hide()));
     tapPoint = pt(openerTapHint.x, openerTapHint.y);
     run(later(1s, [this] {
         opener->setVisible(true);

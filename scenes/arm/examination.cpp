@@ -98,7 +98,8 @@ bool ArmsurgeryView::scopeDrag(Vec2 p) {
         heart->setVisible(false);
         scope->run(engine::sequence(moveWith(1s, home, "return_tool.mp3"), engine::hide()));
     }));
-    run(later(4.5s, [this] { burst("newParticles_4.plist", pt(289.2f, 431.8f), 0, "coloring_selected.mp3"); }));
+    run(later(4.5s,
+              [this] { burst("newParticles_4.plist", pt(289.2f, 431.8f), 0, "coloring_selected.mp3"); }));
     run(later(5s, [this] {
         appreciate_sound();
         scopeThumb->setVisible(true);
@@ -118,7 +119,8 @@ bool ArmsurgeryView::scopeDrag(Vec2 p) {
 }
 
 bool ArmsurgeryView::sprayDrag(Vec2 p) {
-    if (!arm::rubbed(*this, spray, p, sprayTip, painMark, {.by = -1, .until = painFloor}, sprayGain, sprayLoop)) {
+    if (!arm::rubbed(*this, spray, p, sprayTip, painMark, {.by = -1, .until = painFloor}, sprayGain,
+                     sprayLoop)) {
         return false;
     }
     auto& audio = engine::Director::get().audio();
@@ -134,7 +136,8 @@ bool ArmsurgeryView::sprayDrag(Vec2 p) {
     spray->stopAllActions();
     spray->setPicture("Spray1qox.png");
     spray->run(moveWith(0.5s, home, "return_tool.mp3"));
-    sprayShadow->run(engine::sequence(engine::delay(0.5s), engine::show(), engine::delay(0.5s), engine::hide()));
+    sprayShadow->run(
+        engine::sequence(engine::delay(0.5s), engine::show(), engine::delay(0.5s), engine::hide()));
     dragStart = pt(399.6f, 163.2f);
     dragEnd = pt(358.8f, 848.2f);
     run(later(1s, [this] {
@@ -174,9 +177,10 @@ void ArmsurgeryView::startGermGame() {
     const Vec2 stands = bigGermLayer->position();
     bigGermLayer->run(engine::forever(
         engine::sequence(engine::moveTo(5s, stands - Vec2{300 * u.fx, 0}), engine::moveTo(5s, stands))));
-    bigGermLayer->run(engine::forever(
-        wobble(u, 1s, {{0.98f, 1}, {1, 0.98f}, {1, 1}, {1.1f, 0.98f}, {0.98f, 1}, {1, 1}})));
-    germProbe->run(engine::forever(engine::sequence(engine::moveTo(5s, pt(313.2f, 93.7f)), engine::moveTo(5s, pt(610, 94)))));
+    bigGermLayer->run(
+        engine::forever(wobble(u, 1s, {{0.98f, 1}, {1, 0.98f}, {1, 1}, {1.1f, 0.98f}, {0.98f, 1}, {1, 1}})));
+    germProbe->run(engine::forever(
+        engine::sequence(engine::moveTo(5s, pt(313.2f, 93.7f)), engine::moveTo(5s, pt(610, 94)))));
     // The spits, shuts and wanders wait on a node of their own: a catch drops them and nothing
     // else, so that the banner keeper on the layer goes on.
     spitGerm();
@@ -200,6 +204,7 @@ void ArmsurgeryView::germWanders() {
     germMouth->setPicture("Smile_1qox.png");
     if (germsCaught >= lastGerm) return;
     std::vector<engine::Action> legs;
+    legs.reserve(germPath.size());
     for (Vec2 at : germPath) legs.push_back(engine::moveTo(3s, pt(at.x, at.y)));
     germs[static_cast<std::size_t>(germsCaught)]->run(engine::forever(engine::sequence(std::move(legs))));
 }
@@ -218,9 +223,11 @@ bool ArmsurgeryView::germTap(Vec2 p) {
         germTrail->setPosition(germ->position());
         germTrail->setScale(units.scale());
         germTrail->setVisible(true);
-        germTrail->run(engine::sequence(engine::moveTo(1s, pt(cylinderMouth.x, cylinderMouth.y)), engine::hide()));
+        germTrail->run(
+            engine::sequence(engine::moveTo(1s, pt(cylinderMouth.x, cylinderMouth.y)), engine::hide()));
         germ->run(engine::sequence(
-            engine::together(engine::moveTo(1s, pt(cylinderMouth.x, cylinderMouth.y)).eased(engine::Ease::ElasticInOut, 0.3f),
+            engine::together(engine::moveTo(1s, pt(cylinderMouth.x, cylinderMouth.y))
+                                 .eased(engine::Ease::ElasticInOut, 0.3f),
                              engine::scaleTo(1s, 0.5f * units.scale()), engine::rotateTo(1s, 720)),
             engine::hide()));
         run(later(1s, [this] {
@@ -229,7 +236,8 @@ bool ArmsurgeryView::germTap(Vec2 p) {
             cylinder->run(engine::sequence(engine::rotateTo(0.1s, -5), engine::rotateTo(0.1s, 5),
                                            engine::rotateTo(0.3s, -5), engine::rotateTo(0.3s, 5),
                                            engine::rotateTo(0.2s, 0)));
-            cylinder->run(wobble(u, 0.2s, {{0.95f, 1}, {1, 0.9f}, {1, 1}, {1.1f, 0.95f}, {0.85f, 1}, {1, 1}}));
+            cylinder->run(
+                wobble(u, 0.2s, {{0.95f, 1}, {1, 0.9f}, {1, 1}, {1.1f, 0.95f}, {0.85f, 1}, {1, 1}}));
         }));
         arm("appreciate_sound", 1.5s);
         if (germsCaught < lastGerm) {
@@ -244,7 +252,8 @@ bool ArmsurgeryView::germTap(Vec2 p) {
             burst("end_part.plist", pt(384, 512), 100);
         }));
         run(later(4s, [this] {
-            germLayer->run(engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); })));
+            germLayer->run(
+                engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); })));
         }));
         run(later(7s, [this] {
             clockLayer->run(engine::together(engine::scaleTo(0.5s, units.scale()),
@@ -278,9 +287,12 @@ void ArmsurgeryView::Oven_Done_Sound() {
         burst("end_part.plist", pt(384, 512), 100);
     }));
     run(later(1s, [this] {
-        clockLayer->run(engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); })));
+        clockLayer->run(
+            engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); })));
     }));
-    run(later(3s, [this] { mask->run(engine::sequence(moveWith(0.5s, home, "return_tool.mp3"), engine::hide())); }));
+    run(later(3s, [this] {
+        mask->run(engine::sequence(moveWith(0.5s, home, "return_tool.mp3"), engine::hide()));
+    }));
     run(later(3.5s, [this] { maskThumb->setVisible(true); }));
     run(later(4s, [this] {
         maskThumb->run(engine::together(engine::moveTo(1s, pt(348, -293.6f)).eased(engine::Ease::BackIn),

@@ -52,7 +52,8 @@ arm::Rows arm::holesAndScrews(ArmsurgeryView& s) {
              // The next hole's ring, the only one that may show.
              .then =
                  [](ArmsurgeryView& a) {
-                     if (a.holeCount < holes) a.holeRings[static_cast<std::size_t>(a.holeCount)]->setVisible(true);
+                     if (a.holeCount < holes)
+                         a.holeRings[static_cast<std::size_t>(a.holeCount)]->setVisible(true);
                  },
              .hides = {s.holeRings.begin(), s.holeRings.end()}});
     tool(r, {.waiting = ArmStep::Driver,
@@ -120,11 +121,10 @@ bool ArmsurgeryView::holerDrag(Vec2 p) {
 void ArmsurgeryView::screwsFlyIn() {
     for (std::size_t k = 0; k < holes; ++k) {
         const Vec2 place = pt(holeTable[k].screw.x, holeTable[k].screw.y);
-        screws[k]->run(engine::sequence(
-            engine::delay(engine::Seconds{static_cast<double>(k)}),
-            engine::together(engine::moveTo(1s, place), engine::rotateTo(1s, 720),
-                             engine::call([] { play("woosh.mp3"); })),
-            engine::call([] { play("metalhitsound.mp3"); })));
+        screws[k]->run(engine::sequence(engine::delay(engine::Seconds{static_cast<double>(k)}),
+                                        engine::together(engine::moveTo(1s, place), engine::rotateTo(1s, 720),
+                                                         engine::call([] { play("woosh.mp3"); })),
+                                        engine::call([] { play("metalhitsound.mp3"); })));
     }
     dragStart = pt(388.8f, 60.4f);
     dragEnd = pt(463.2f, 302.9f);
@@ -162,7 +162,8 @@ bool ArmsurgeryView::driverDrag(Vec2 p) {
         run(later(engine::Seconds{at + 1}, [this, &audio] { audio.resume(driverLoop); }));
         // The turning frames run at 1, 3, 5 and 7 s, ahead of the turns themselves.
         run(later(engine::Seconds{2.0 * static_cast<double>(k) + 1}, [this] {
-            driver->run(engine::repeat(2, engine::animate({"Driver_use1qox.png", "Driver_use2qox.png"}, 0.5s)));
+            driver->run(
+                engine::repeat(2, engine::animate({"Driver_use1qox.png", "Driver_use2qox.png"}, 0.5s)));
         }));
         run(later(engine::Seconds{at + 2}, [this, k] { screws[k]->setPicture("Skru_use_ani2qox.png"); }));
         run(later(engine::Seconds{at + 3}, [this, &audio, k] {

@@ -26,17 +26,24 @@ constexpr std::size_t lines = 3;
 constexpr Vec2 syringeTip{-93, -60};
 
 struct Line {
-    Vec2 injection;                       ///< where a syringe dropped on its ring lands
-    std::vector<Vec2> run;                ///< the dot's way up the line after a right drop
-    engine::Seconds leg;                  ///< each move of that way
-    const char* wrongBurst;               ///< the burst of a wrong drop on its ring
+    Vec2 injection;          ///< where a syringe dropped on its ring lands
+    std::vector<Vec2> run;   ///< the dot's way up the line after a right drop
+    engine::Seconds leg;     ///< each move of that way
+    const char* wrongBurst;  ///< the burst of a wrong drop on its ring
     Vec2 burstAt;
 };
 const std::array<Line, lines>& lineTable() {
     static const std::array<Line, lines> table{{
-        {{645.6f, 564.3f}, {{504, 704.9f}, {487.2f, 876.2f}, {380, 1100}}, 1s, "rednaspar.plist", {532.8f, 503.9f}},
+        {{645.6f, 564.3f},
+         {{504, 704.9f}, {487.2f, 876.2f}, {380, 1100}},
+         1s,
+         "rednaspar.plist",
+         {532.8f, 503.9f}},
         {{262.8f, 556.2f}, {{133.2f, 758.1f}, {30, 1100}}, 1.5s, "greennaspar.plist", {150, 494}},
-        {{412.8f, 557.1f}, {{397.2f, 731.9f}, {445.2f, 863.5f}, {458.4f, 1100}}, 1s, "bluenaspar.plist",
+        {{412.8f, 557.1f},
+         {{397.2f, 731.9f}, {445.2f, 863.5f}, {458.4f, 1100}},
+         1s,
+         "bluenaspar.plist",
          {296.4f, 489.5f}},
     }};
     return table;
@@ -44,7 +51,8 @@ const std::array<Line, lines>& lineTable() {
 
 // Each syringe's frames, full to empty, and the rings it is tested against, its own first.
 constexpr std::array<std::array<const char*, 4>, lines> syringeFrames{{
-    {"injection_use_04qox.png", "injection_use_03qox.png", "injection_use_02qox.png", "injection_use_01qox.png"},
+    {"injection_use_04qox.png", "injection_use_03qox.png", "injection_use_02qox.png",
+     "injection_use_01qox.png"},
     {"injection_use_0001qox.png", "injection_use_0002qox.png", "injection_use_0003qox.png",
      "injection_use_0004qox.png"},
     {"Green_injection_Use1qox.png", "Green_injection_Use2qox.png", "Green_injection_Use3qox.png",
@@ -92,8 +100,8 @@ bool ArmsurgeryView::plateTap(Vec2 p) {
     touchLock = 1;
     play("button_touch.mp3");
     plate->setOpacity(held::inHand);
-    injectionPopup->run(
-        engine::together(engine::scaleTo(0.5s, units.scale()), engine::call([] { play("pop_up_open.mp3"); })));
+    injectionPopup->run(engine::together(engine::scaleTo(0.5s, units.scale()),
+                                         engine::call([] { play("pop_up_open.mp3"); })));
     syringeThumbs[red]->run(engine::sequence(engine::delay(1s), rise()));
     syringeThumbs[green]->run(engine::sequence(engine::delay(1.5s), rise(false)));
     syringeThumbs[2]->run(engine::sequence(engine::delay(2s), rise(false)));
@@ -209,7 +217,8 @@ void ArmsurgeryView::endInjections() {
     }));
     arm("appreciate_sound", 2s);
     run(later(3s, [this] {
-        injectionPopup->run(engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); })));
+        injectionPopup->run(
+            engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); })));
     }));
     run(later(4s, [this] {
         handaction(2);

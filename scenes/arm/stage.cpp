@@ -84,7 +84,8 @@ void ArmsurgeryView::buildStage() {
     armPicture = addSprite(*this, "Handqox.png", Vec2{386.4f, 453.4f}, design(), u);
     bigArm = addSprite(*this, "Big_handqox.png", Vec2{468, 299.3f}, design(), u);
     painMark = addSprite(*this, "pain_imgqox.png", Vec2{468, 299.3f}, design(), u);
-    hungBottle = hidden(anchored(addSprite(*this, "bottle_useqox.png", Vec2{44.4f, 896.9f}, design(), u), {0.2f, 0.9f}));
+    hungBottle = hidden(
+        anchored(addSprite(*this, "bottle_useqox.png", Vec2{44.4f, 896.9f}, design(), u), {0.2f, 0.9f}));
 }
 
 void ArmsurgeryView::buildPopups() {
@@ -114,7 +115,8 @@ void ArmsurgeryView::buildPopups() {
 void ArmsurgeryView::buildTools() {
     const DesignUnits& u = units;
     toolPanel = addSprite(*this, "Panelqox.png", Vec2{360, 100}, design(), u);
-    dripBottle = anchored(addSprite(*this, "bottle_useqox.png", Vec2{350.4f, -306.2f}, design(), u), {0.2f, 0.9f});
+    dripBottle =
+        anchored(addSprite(*this, "bottle_useqox.png", Vec2{350.4f, -306.2f}, design(), u), {0.2f, 0.9f});
     bowlBack = addSprite(*this, "back_bowlqox.png", Vec2{388.8f, -427}, design(), u);
     creamStick = addSprite(*this, "Stickqox.png", Vec2{369.6f, -351.3f}, design(), u);
     engine::Sprite* blob = creamStick->addChild(engine::make<engine::Sprite>("Creamqox.png"));
@@ -135,7 +137,8 @@ void ArmsurgeryView::buildTools() {
     iodineTop = addSprite(*this, "up_iodineqox.png", Vec2{502.8f, -383.7f}, design(), u);
     pinThumb = anchored(addSprite(*this, "pinqox.png", Vec2{322.8f, -384.6f}, design(), u), {0.8f, 0.2f});
     scopeThumb = addSprite(*this, "Scope_thumbqox.png", Vec2{355.2f, -383.7f}, design(), u);
-    scope = hidden(anchored(addSprite(*this, "Scope_useqox.png", Vec2{355.2f, 116.3f}, design(), u), {0.5f, 0.9f}));
+    scope = hidden(
+        anchored(addSprite(*this, "Scope_useqox.png", Vec2{355.2f, 116.3f}, design(), u), {0.5f, 0.9f}));
     scopeRing = ring(*this, {282, 522.8f}, u);
     rollRing = ring(*this, {361.2f, 302}, u);
     stapleRing = ring(*this, {562.8f, 297.5f}, u);
@@ -147,8 +150,10 @@ void ArmsurgeryView::buildTools() {
     sprayJet->setPosition({63.6f, 165.9f});
     sprayJet->setRotation(180);
     sprayJet->setVisible(false);
-    maskThumb = anchored(addSprite(*this, "thumb_Maskqox.png", Vec2{348, -293.6f}, design(), u), {0.8f, 0.8f});
-    mask = hidden(anchored(addSprite(*this, "oxygen_useqox.png", Vec2{400.8f, 136.1f}, design(), u), {0.8f, 0.8f}));
+    maskThumb =
+        anchored(addSprite(*this, "thumb_Maskqox.png", Vec2{348, -293.6f}, design(), u), {0.8f, 0.8f});
+    mask = hidden(
+        anchored(addSprite(*this, "oxygen_useqox.png", Vec2{400.8f, 136.1f}, design(), u), {0.8f, 0.8f}));
     maskRing = ring(*this, {358.8f, 862.6f}, u);
     openerThumb = addSprite(*this, "opner_thumbqox.png", Vec2{411.6f, -423.4f}, design(), u);
     opener = hidden(addSprite(*this, "opner_use1_Handqox.png", Vec2{656.4f, 258.7f}, design(), u));
@@ -158,7 +163,8 @@ void ArmsurgeryView::buildTools() {
     for (std::size_t i = 0; i < holeMarks.size(); ++i) {
         holeMarks[i] = addSprite(*this, "holeqox.png", holePlaces[i], plain(0), u);
     }
-    for (std::size_t i = 0; i < holeRings.size(); ++i) holeRings[i] = ring(*this, holePlaces[i], u, 0.6f, 0.5f);
+    for (std::size_t i = 0; i < holeRings.size(); ++i)
+        holeRings[i] = ring(*this, holePlaces[i], u, 0.6f, 0.5f);
     for (std::size_t i = 0; i < screws.size(); ++i) {
         screws[i] = addSprite(*this, "Skru_use_ani1qox.png", screwWaits[i], design(), u);
     }
@@ -204,7 +210,8 @@ void ArmsurgeryView::buildGermsAndClock() {
     germMouth = addSprite(*bigGermLayer, "Smile_1qox.png", Vec2{613.2f, 96.5f}, design(), u);
     germLayer->setScale(0);
     for (std::size_t i = 0; i < germs.size(); ++i) {
-        germs[i] = addSprite(*this, numbered("O2_Germ%dqox.png", static_cast<int>(i) + 1), parked, plain(0), u);
+        germs[i] =
+            addSprite(*this, numbered("O2_Germ%dqox.png", static_cast<int>(i) + 1), parked, plain(0), u);
     }
     germProbe = hidden(addSprite(*this, "CloseNormal.png", Vec2{610, 94}, design(), u));
     germClock = addChild(engine::make<engine::Node>());
@@ -216,14 +223,15 @@ void ArmsurgeryView::buildGermsAndClock() {
         s->run(engine::forever(engine::jumpTo(1s, u.at(to.x, to.y), 50, 1)));
         return s;
     };
-    clockFace = hidden(hopping(addSprite(c, "clock_part_01.png", Vec2{396.5f, 473.6f}, design(), u, clockOrder),
-                               {396.5f, 473.6f}));
+    clockFace = hidden(hopping(
+        addSprite(c, "clock_part_01.png", Vec2{396.5f, 473.6f}, design(), u, clockOrder), {396.5f, 473.6f}));
     clockHands[0] = hidden(hopping(
         anchored(addSprite(c, "clock_part_1.png", Vec2{393.2f, 467}, design(), u, clockOrder), {0.5f, 0.1f}),
         {396.5f, 477.2f}));
-    clockHands[1] = hidden(hopping(
-        anchored(addSprite(c, "clock_part_2.png", Vec2{393.2f, 467.9f}, design(), u, clockOrder), {0.1f, 0.5f}),
-        {397.4f, 474.8f}));
+    clockHands[1] = hidden(
+        hopping(anchored(addSprite(c, "clock_part_2.png", Vec2{393.2f, 467.9f}, design(), u, clockOrder),
+                         {0.1f, 0.5f}),
+                {397.4f, 474.8f}));
     clockLayer->setScale(0);
 
     redScreen = hidden(addSprite(*this, "Red_Screen.png", screenMiddle, design(), u));
