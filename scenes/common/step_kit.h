@@ -537,6 +537,7 @@ private:
         if (row.state.node) row.state.node->setOpacity(row.state.ready);
         if (!row.flies) {
             if (row.loop) engine::Director::get().audio().stop(s_.*row.loop);
+            if (row.also) row.also(s_);
             return;
         }
         for (engine::Node* node : row.hideAtOnce) node->setVisible(false);

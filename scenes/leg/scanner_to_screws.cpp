@@ -151,7 +151,7 @@ bool drawLine(L& s, Vec2 p, const LineCut& cut) {
 // Shows the hole rings whose hole is still to be drilled.
 void showPendingRings(L& s) {
     for (engine::Sprite* ring : s.holeRings) {
-        if (ring->opacity() == 255) ring->setVisible(true);
+        if (ring->opacity() == SpotToDo) ring->setVisible(true);
     }
 }
 
@@ -236,26 +236,16 @@ bool LegSurgery::placeOpener(Vec2 p) {
 }
 
 bool LegSurgery::tapOpener(Vec2 p) {
-    if (!toolInUse->boundingBox().contains(p)) return false;
-    play("put_sfx.mp3");
-    touchLock = 1;
-    stepCode = code(Step::BoneCutter);
-    const int c = ++itemCounter;
-    placedOpener->run(engine::animate({"KVTJ_iopner_use_1.png", "KVTJ_iopner_use.png"}, 0.25s));
+    const auto tapped = countTap(*this, *toolInUse, p, "put_sfx.mp3", Step::BoneCutter);
+    if (!tapped) return false;
+    const int c = *tapped;
+    openerSqueezes(*this);
     const std::array<engine::Sprite*, 6> spreading{woundOpening, fullBone,        boneInjury,
                                                    rashPatch,    boneCutLines[0], boneCutLines[1]};
     const float fx = units.fx;
     if (c < 3) {
-        hintHand->run(engine::sequence(engine::hide(), engine::delay(0.5s), engine::show()));
-        const float k = static_cast<float>(c) * openShare * fx;
-        for (engine::Sprite* part : spreading) {
-            if (part == woundOpening) continue;
-            part->run(widthTo(*part, k));
-        }
-        woundOpening->run(engine::sequence(widthTo(*woundOpening, k),
-                                           engine::call([this] { stepCode = code(Step::OpenerTaps); })));
+        openerTurn(*this, spreading, static_cast<float>(c) * openShare * fx, Step::OpenerTaps);
         injury->run(widthTo(*injury, 1 - static_cast<float>(c) * openShare));
-        arm("TouchMethod", 0.5s);
         return true;
     }
     stopHint(*this);
@@ -339,10 +329,9 @@ bool LegSurgery::placeWire(Vec2 p) {
 }
 
 bool LegSurgery::tapWire(Vec2 p) {
-    if (!toolInUse->boundingBox().contains(p)) return false;
-    play("button_mathutaru_2.mp3");
-    touchLock = 1;
-    const int c = ++itemCounter;
+    const auto tapped = countTap(*this, *toolInUse, p, "button_mathutaru_2.mp3");
+    if (!tapped) return false;
+    const int c = *tapped;
     hintHand->run(engine::sequence(engine::hide(), engine::delay(0.5s), engine::show()));
     if (c < 3) {
         if (c == 2) {
@@ -368,12 +357,12 @@ bool LegSurgery::drillHole(Vec2 p) {
     toolInUse->setPosition(p);
     tipProbe->setPosition(p + at(*this, drillTip));
     const auto i =
-        holeMet(*this, *tipProbe, [](const engine::Sprite& ring) { return ring.opacity() == 255; });
+        holeMet(*this, *tipProbe, [](const engine::Sprite& ring) { return ring.opacity() == SpotToDo; });
     if (!i) return false;
     loopOnce("drill 2.mp3");
     stepCode = code(Step::Screw);
     const bool last = ++itemCounter == 2;
-    holeRings[*i]->setOpacity(254);
+    holeRings[*i]->setOpacity(SpotDone);
     hideRings(*this);
     holes[*i]->run(engine::fadeTo(3s, 255));
     toolInUse->setPosition(at(*this, drillAt[*i]));
