@@ -320,9 +320,11 @@ struct Wiring {
     /// A hint of the level's own (not a `HintHand`), stopped at every pick-up by data.
     void (S::*stopHint)() = nullptr;
     const char* backSound = "general_tools_back_to_place.mp3";
-    engine::Seconds backSoundAfter{0};                  ///< after the release
-    engine::Seconds flight{0.5};                        ///< a released tool's way home
-    engine::Ease flightEase = engine::Ease::BackInOut;  ///< how it eases on that way
+    engine::Seconds backSoundAfter{0};  ///< after the release
+    /// The plain flight home of a level with a `landSound`; with the eased flight (0.5 s, as
+    /// `ToolReturns::flyHome` makes it) the wait before a landing restores the step or the hint.
+    engine::Seconds flight{0.5};
+    engine::Ease flightEase = engine::Ease::BackInOut;  ///< how the eased flight eases
     int inFlight = 0;  ///< the code while a tool flies home, for `Restore::OnLanding`
     /// Where a tool rests when it is not in the hand; null: where its home node stands at the pick-up.
     engine::Vec2 (S::*restingPlace)(const engine::Node&) const = nullptr;
@@ -346,8 +348,11 @@ class StepKit {
 public:
     StepKit(S& scene, Wiring<S> wiring) : s_(scene), w_(wiring) {}
 
-    /// The due step's pick-up or tap; true when a row took the touch. Each row reads the step
-    /// code afresh, and no row writes a value a later one waits for: one touch, one step.
+    /// The due step's pick-up or tap; true when a row took the touch. Rows are tried in the
+    /// table's order, each reading the step code afresh: a row that takes the touch ends the walk
+    /// (unless it goes on), so the code it writes is not heard by a later row on the same touch.
+    /// A handler that means its touch to take the next step's tool too calls `pickUp` again
+    /// itself (the shoulder's last closing tap takes the opener under the finger).
     bool pickUp(const Rows<S>& rows, engine::Vec2 p) {
         if (w_.lock && s_.*w_.lock != 0) return false;
         bool took = false;
