@@ -10,6 +10,13 @@
 
 namespace game {
 
+/// The modes a level's own hint routine takes: a drag hint from the due tool to its target, or a
+/// tap hint on the due point. A level names them with `using hintModes::dragHint` and the like.
+namespace hintModes {
+inline constexpr int dragHint = 1;
+inline constexpr int tapHint = 2;
+}  // namespace hintModes
+
 /// The pace of a drag hint that runs along a path of its own.
 struct DragPace {
     engine::Seconds leg{0.7};   ///< each leg of the path
@@ -48,5 +55,16 @@ public:
 private:
     engine::Sprite* hand_ = nullptr;
 };
+
+/// Where a level's hints point: a drag hint's start and end, and a tap hint's point.
+struct HintPoints {
+    engine::Vec2 dragFrom{};
+    engine::Vec2 dragTo{};
+    engine::Vec2 tapAt{};
+};
+
+/// What a level's hint routine does by its mode: 1 the drag hint, 2 the tap hint, 100 stops the
+/// hand; any other mode does nothing. Every hint ends the one before.
+void showHintMode(HintHand& hint, int mode, const HintPoints& points);
 
 }  // namespace game

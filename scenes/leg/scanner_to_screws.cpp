@@ -14,6 +14,7 @@
 #include "scenes/common/markers.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/screw_driver.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/leg/stretches.h"
@@ -407,19 +408,22 @@ bool LegSurgery::driveScrew(Vec2 p) {
     stepCode = code(first ? Step::Screw : Step::RashPopup);
     toolInUse->setPosition(at(*this, driverAt[first ? 0 : 1]));
     toolInUse->run(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1));
-    toolInUse->run(engine::sequence(engine::delay(0.5s), engine::call([] { play("Screw_Fitting.mp3"); }),
-                                    engine::moveBy(1s, {0, -50 * units.fy})));
-    toolInUse->run(engine::sequence(
-        engine::delay(0.5s),
-        engine::animate({"KVTJ_Driver_use1qox.png", "KVTJ_Driver_use2qox.png", "KVTJ_Driver_use1qox.png",
-                         "KVTJ_Driver_use2qox.png", "KVTJ_Driver_use1qox.png"},
-                        0.2s),
-        toolHomeAndHide(*this)));
-    driverThumb->run(showAfter(2s));
     engine::Sprite& screw = *screws[first ? 0 : 1];
-    screw.run(engine::sequence(engine::delay(0.5s), engine::animate({"KVTJ_iScrew1.png", "KVTJ_iScrew2.png",
-                                                                     "KVTJ_iScrew3.png", "KVTJ_iScrew4.png"},
-                                                                    0.25s)));
+    // Set on the screw with a hop, the driver turns it home and goes back to the panel.
+    turnScrew(
+        {.driver = *toolInUse,
+         .screw = screw,
+         .screwFrames = {"KVTJ_iScrew1.png", "KVTJ_iScrew2.png", "KVTJ_iScrew3.png", "KVTJ_iScrew4.png"},
+         .screwFrame = 0.25s,
+         .sound = "Screw_Fitting.mp3",
+         .press = 1s,
+         .depth = 50 * units.fy,
+         .driverFrames = {"KVTJ_Driver_use1qox.png", "KVTJ_Driver_use2qox.png", "KVTJ_Driver_use1qox.png",
+                          "KVTJ_Driver_use2qox.png", "KVTJ_Driver_use1qox.png"},
+         .driverFrame = 0.2s,
+         .wait = 0.5s,
+         .then = {toolHomeAndHide(*this)}});
+    driverThumb->run(showAfter(2s));
     praiseAt(*this, screw.position(), 1.5s);
     arm("ToolOut", 2.5s);
     return true;
