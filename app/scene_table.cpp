@@ -6,6 +6,7 @@
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/flue_vew.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/knee/knee_surgery.h"
 #include "scenes/leg/leg_surgery.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "shell/corner_buttons.h"
@@ -58,6 +59,8 @@ std::vector<SceneEntry> buildTable() {
         {"Hand_Indication", &Hand_Indication::createScene},
         // Level 2's treatment: the bed-room clean-up opens it.
         {"FlueCareVIew", &FlueCareVIew::createScene},
+        // The knee surgery opens by its name until the whole of it plays.
+        {"KneeSurgery", &KneeSurgery::createScene},
     };
     for (const Surgery& surgery : surgeries) {
         if (surgery.create) table.push_back({surgery.name, surgery.create, surgery.level});

@@ -29,8 +29,10 @@ void HintHand::drag(const std::vector<engine::Vec2>& path, const DragPace& pace)
     hand_->setVisible(true);
     std::vector<engine::Action> steps;
     for (std::size_t i = 1; i < path.size(); ++i) steps.push_back(engine::moveTo(pace.leg, path[i]));
-    steps.insert(steps.end(), {engine::delay(pace.rest), engine::hide(),
-                               engine::moveTo(pace.back, path.front()), engine::show()});
+    steps.insert(steps.end(), {engine::delay(pace.rest), engine::hide(), engine::moveTo(pace.back, path.front())});
+    if (pace.hiddenRest > engine::Seconds{0}) steps.push_back(engine::delay(pace.hiddenRest));
+    steps.push_back(engine::show());
+    if (pace.shownRest > engine::Seconds{0}) steps.push_back(engine::delay(pace.shownRest));
     hand_->run(engine::forever(engine::sequence(std::move(steps))));
 }
 
@@ -40,6 +42,16 @@ void HintHand::tap(engine::Vec2 at) {
     hand_->setPosition(at);
     hand_->setVisible(true);
     hand_->run(engine::forever(engine::jumpTo(1s, at, tapHeight, 1)));
+}
+
+void HintHand::press(engine::Vec2 at, float low, float high, engine::Seconds half, engine::Seconds wait,
+                     std::uint32_t times) {
+    hand_->stopAllActions();
+    hand_->setPosition(at);
+    hand_->setVisible(true);
+    hand_->run(engine::sequence(
+        engine::delay(wait),
+        engine::repeat(times, engine::sequence(engine::scaleTo(half, low), engine::scaleTo(half, high)))));
 }
 
 void HintHand::stop() {

@@ -3,6 +3,7 @@
 // point. Only one hint runs at a time: every new hint, and every stop, first ends the one before
 // and any hint still waiting to start.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct DragPace {
     engine::Seconds rest{0.5};  ///< at the end, before it hides
     engine::Seconds back{0.1};  ///< hidden, back to the start
     float turn = 0;             ///< the hand's rotation while it drags
+    engine::Seconds hiddenRest{0};  ///< back at the start, still hidden, before it shows
+    engine::Seconds shownRest{0};   ///< shown at the start, before the next drag
 };
 
 class HintHand {
@@ -31,6 +34,10 @@ public:
     void drag(const std::vector<engine::Vec2>& path, const DragPace& pace);
     /// Bounces on `at`, 30 high, once a second, for ever.
     void tap(engine::Vec2 at);
+    /// Presses on `at` after `wait`: `times` a scale to `low` and back to `high` (as written, not
+    /// times the design scale), `half` each way.
+    void press(engine::Vec2 at, float low, float high, engine::Seconds half, engine::Seconds wait,
+               std::uint32_t times);
     /// Ends the running hint and any waiting one, and hides the hand.
     void stop();
     /// Runs `hint` after `wait`, unless a stop or another hint comes first.

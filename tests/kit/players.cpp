@@ -9,6 +9,7 @@
 #include "tests/kit/flu_care_player.h"
 #include "tests/kit/flu_room_player.h"
 #include "tests/kit/hand_player.h"
+#include "tests/kit/knee_player.h"
 #include "tests/kit/leg_player.h"
 #include "tests/kit/player.h"
 #include "tests/kit/shoulder_player.h"
@@ -23,6 +24,7 @@ std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
         {"Shoulder_surgery", [] { return makePlayer(shoulderTable()); }},
         {"Back_Surgery", [] { return makePlayer(backTable()); }},
         {"LegSurgery", [] { return makePlayer(legTable()); }},
+        {"KneeSurgery", [] { return makePlayer(kneeTable()); }},
     };
 }
 
