@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <utility>
 
 #include "engine/engine.h"
+#include "scenes/common/panel_stage.h"
 #include "scenes/common/step_kit.h"
 #include "tests/kit/harness.h"
 
@@ -441,6 +443,58 @@ TEST(StepKitWithoutCode, EveryRowHearsTheTouchAndEveryHeldToolFliesHome) {
     h.wait(0.5);
     EXPECT_EQ(s->landings, 2);
     EXPECT_NE(s->a->position(), homeA);
+}
+
+// A scene whose kit has no step code, as a panel-stage scene wires it, and the same scene once it
+// gives its code. A null member pointer would reach the bytes just before the scene's first
+// member: `guard` and `first` stand there, so that a stray read or write shows.
+struct Codeless {
+    bool tap(Vec2) {
+        ++taps;
+        return true;
+    }
+    void run(const engine::Action&) {}
+    void stopHint() {}
+    int first = 0;
+    int code = 0;
+    int taps = 0;
+    int arrivals = 0;
+    game::ToolReturns returns;
+};
+
+struct GuardedCodeless {
+    std::array<unsigned char, 8> guard{};
+    Codeless s;
+};
+
+TEST(StepKitWithoutCode, ARowDueAtAStepIsNeverDueAndAnArrivalWritesNoCode) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr int arrivalCode = 0x0a0b0c;
+    GuardedCodeless g;
+    Codeless& s = g.s;
+    steps::Rows<Codeless> rows;
+    rows.pickUps.push_back({.waiting = 0, .take = &Codeless::tap});
+    rows.arrivals.push_back({.waiting = arrivalCode, .then = [&s] { ++s.arrivals; }});
+
+    steps::StepKit<Codeless> codeless{s, game::panel::stageWiring(&Codeless::returns, &Codeless::stopHint)};
+    // A debug build stops on the mistake in the table; a release build answers "not due".
+    EXPECT_DEBUG_DEATH(EXPECT_FALSE(codeless.pickUp(rows, {})), "step code");
+    EXPECT_EQ(s.taps, 0);
+    ASSERT_TRUE(codeless.arrive(rows, arrivalCode));
+    EXPECT_EQ(s.arrivals, 1) << "the arrival still runs";
+    EXPECT_EQ(s.first, 0);
+    EXPECT_EQ(g.guard, decltype(g.guard){});
+
+    // Given its code, the same scene's rows are due at their steps and its arrivals write it.
+    steps::StepKit<Codeless> coded{
+        s, game::panel::stageWiring(&Codeless::returns, &Codeless::stopHint, false, &Codeless::code)};
+    ASSERT_TRUE(coded.arrive(rows, arrivalCode));
+    EXPECT_EQ(s.code, arrivalCode);
+    EXPECT_FALSE(coded.pickUp(rows, {}));
+    s.code = 0;
+    EXPECT_TRUE(coded.pickUp(rows, {}));
+    EXPECT_EQ(s.taps, 1);
+    EXPECT_EQ(s.first, 0);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ constexpr Vec2 gelTip{-95, 0};
 constexpr int gelCoatRise = 3;
 constexpr float secondCoatAt = 35;
 constexpr float thirdCoatAt = 70;
-constexpr float hourHandTurn = 35;
-constexpr float minuteHandTurn = 360;
+// The clock shows as the tube has gone home, while the coats fade.
+constexpr engine::Seconds clockWait = 1s;
 constexpr Vec2 markerHintStart{436.8f, 60.4f};
 constexpr Vec2 markerHintEnd{414.0f, 735.5f};
 
@@ -176,12 +176,8 @@ void gelDone(Back_Surgery& s) {
     s.gelLayers[1]->run(engine::moveBy(0.01s, gone));
     s.gelLayers[2]->run(
         engine::sequence(engine::delay(1s), engine::fadeOut(8s), engine::moveBy(0.01s, gone)));
-    s.clockFace->run(engine::sequence(showAfter(1s), hideAfter(8s)));
-    s.clockHands[0]->run(engine::sequence(showAfter(1s), engine::rotateBy(8s, hourHandTurn), engine::hide()));
-    s.clockHands[1]->run(
-        engine::sequence(showAfter(1s), engine::rotateBy(8s, minuteHandTurn), engine::hide()));
-    s.scheduleTimer("Oven_Timer_Sound", engine::TimerPlan{1s, 7, 1s});
-    s.scheduleTimer("Oven_Done_Sound", 9s);
+    s.clock.run(
+        s, [&s] { s.Oven_Timer_Sound(); }, [&s] { s.Oven_Done_Sound(); }, clockWait);
     s.scheduleTimer("ToolBack_Sound", 9s);
     s.scheduleTimer("Etc_Method", 9s);
     s.scheduleTimer("ToolCome_Sound", 10s);

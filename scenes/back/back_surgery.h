@@ -19,6 +19,7 @@
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "scenes/common/healing_clock.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/step_kit.h"
 #include "scenes/common/step_rows.h"
@@ -410,8 +411,7 @@ public:
     engine::Sprite* calendarBoard = nullptr;
     Sprites12 calendarPages{};
     Sprites12 calendarDates{};
-    engine::Sprite* clockFace = nullptr;
-    Sprites2 clockHands{};
+    HealingClock clock;
 
     engine::Sprite* boneMachineProbe = nullptr;
     engine::Sprite* timingTapZone = nullptr;

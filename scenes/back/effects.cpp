@@ -7,6 +7,7 @@
 
 #include "scenes/back/back_surgery.h"
 #include "scenes/common/bursts.h"
+#include "scenes/common/calendar.h"
 #include "scenes/common/named_timers.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_drag.h"
@@ -86,12 +87,6 @@ constexpr std::array<NamedTimer, 13> namedTimers{{
     {"FLIPPING", &Back_Surgery::FLIPPING},
 }};
 
-// The calendar: eleven pages turn away about their top edge, 0.3 s apart; the twelfth stays.
-constexpr int pagesTurned = 11;
-constexpr auto pageGap = 0.3s;
-constexpr auto pageTurn = 1s;
-constexpr float pageTurnAngle = -90;
-
 }  // namespace
 
 void Back_Surgery::GenRightPointer_Method(int mode) {
@@ -156,17 +151,7 @@ void Back_Surgery::View_End_Method() {
     burstSlot = screenShower(*this, true, [this] { rendomsound(); });
 }
 
-void Back_Surgery::FLIPPING() {
-    for (int k = 1; k <= pagesTurned; ++k) {
-        const engine::Seconds wait = pageGap * (k - 1);
-        for (engine::Sprite* leaf : {calendarPages[k - 1], calendarDates[k - 1]}) {
-            leaf->run(engine::sequence(engine::delay(wait), engine::show(),
-                                       engine::turnAboutXTo(pageTurn, pageTurnAngle), engine::hide()));
-        }
-    }
-    // One page sound for the whole flip.
-    run(soundAfter(pageGap, "Page_Flip.mp3"));
-}
+void Back_Surgery::FLIPPING() { turnCalendarPages(*this, calendarPages, calendarDates); }
 
 bool Back_Surgery::scheduleTimer(std::string_view name, engine::Seconds wait) {
     return scheduleTimer(name, engine::TimerPlan{wait, 0, wait});

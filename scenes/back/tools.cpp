@@ -57,12 +57,13 @@ constexpr float calendarBoardShift = 20;  // unscaled points right of the centre
 constexpr Vec2 calendarTop{351.6f, 633.7f};
 constexpr Vec2 hangingAnchor{0.5f, 1};
 constexpr int clockOrder = 100;
-constexpr Vec2 clockFacePlace{646.5f, 773.6f};
-constexpr std::array<Vec2, 2> clockHandPlaces{{{643.2f, 767.0f}, {643.2f, 767.9f}}};
-constexpr std::array<Vec2, 2> clockHandAnchors{{{0.5f, 0.1f}, {0.1f, 0.5f}}};
-// Each part hops in place once a second; the hands settle on their hop's target.
-constexpr std::array<Vec2, 3> clockHops{{{646.5f, 773.6f}, {646.5f, 777.2f}, {647.4f, 774.8f}}};
-constexpr float clockHopHeight = 50;
+// The clock has no backdrop of its own: it shows in the corner over the room. Its face hops in
+// place once a second; the hands settle on their hop's target.
+constexpr Vec2 clockFace{646.5f, 773.6f};
+constexpr Vec2 clockHand1{643.2f, 767.0f};
+constexpr Vec2 clockHand1Hop{646.5f, 777.2f};
+constexpr Vec2 clockHand2{643.2f, 767.9f};
+constexpr Vec2 clockHand2Hop{647.4f, 774.8f};
 
 constexpr Vec2 barFrameWait{-444.8f, 575.1f};
 constexpr Vec2 barPlace{55.2f, 575.1f};
@@ -199,17 +200,17 @@ void Back_Surgery::buildCalendarAndClock() {
         calendarDates[k - 1]->setLocalZOrder(13 - k);
     }
 
-    clockFace = hidden(addSprite(*this, "clock_part_01kvx.png", clockFacePlace, design(), u, clockOrder));
-    for (int k = 1; k <= 2; ++k) {
-        clockHands[k - 1] = hidden(addSprite(*this, numbered("clock_part_%dkvx.png", k),
-                                             clockHandPlaces[k - 1], design(), u, clockOrder));
-        clockHands[k - 1]->setAnchor(clockHandAnchors[k - 1]);
-    }
-    const std::array<engine::Sprite*, 3> parts{clockFace, clockHands[0], clockHands[1]};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        parts[i]->run(
-            engine::forever(engine::jumpTo(1s, u.at(clockHops[i].x, clockHops[i].y), clockHopHeight, 1)));
-    }
+    clock.build(*this,
+                {.face = clockFace,
+                 .hand1 = clockHand1,
+                 .hand1Hop = clockHand1Hop,
+                 .hand2 = clockHand2,
+                 .hand2Hop = clockHand2Hop},
+                u, clockOrder,
+                {.backdrop = nullptr,
+                 .face = "clock_part_01kvx.png",
+                 .hand1 = "clock_part_1kvx.png",
+                 .hand2 = "clock_part_2kvx.png"});
 }
 
 void Back_Surgery::buildProbes() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "engine/director.h"
 #include "scenes/common/tool_drag.h"
@@ -66,22 +67,27 @@ void CalendarPopup::open() const {
     layer->run(engine::scaleTo(0.7s, 1));
 }
 
+void turnCalendarPages(engine::Node& owner, const CalendarLeaves& pages, const CalendarLeaves& dates,
+                       std::function<void()> done) {
+    const engine::Action fold = engine::sequence(engine::turnAboutXTo(pageTurn, foldedAway), engine::hide());
+    // Page 1 turns as it is, seen or not; page 2 is the first to show as it turns.
+    pages[0]->run(fold);
+    dates[0]->run(fold);
+    for (std::size_t k = 2; k <= lastTurned; ++k) {
+        const engine::Action turn =
+            engine::sequence(engine::delay(pageGap * static_cast<double>(k - 1)), engine::show(), fold);
+        pages[k - 1]->run(turn);
+        dates[k - 1]->run(k == lastTurned && done ? engine::sequence(turn, engine::call(done)) : turn);
+    }
+    owner.run(soundAfter(pageGap, "Page_Flip.mp3"));
+}
+
 void CalendarPopup::flip(std::function<void()> done) const {
     for (std::size_t i = 0; i < pages; ++i) {
         page[i]->setGlobalZOrder(pagesOverEverything);
         date[i]->setGlobalZOrder(pagesOverEverything);
     }
-    const engine::Action fold = engine::sequence(engine::turnAboutXTo(pageTurn, foldedAway), engine::hide());
-    // Page 1 was never shown: it folds away unseen and page 2 turns first.
-    page[0]->run(fold);
-    date[0]->run(fold);
-    for (std::size_t k = 2; k <= lastTurned; ++k) {
-        const engine::Action turn =
-            engine::sequence(engine::delay(pageGap * static_cast<double>(k - 1)), engine::show(), fold);
-        page[k - 1]->run(turn);
-        date[k - 1]->run(k == lastTurned ? engine::sequence(turn, engine::call(done)) : turn);
-    }
-    layer->run(soundAfter(pageGap, "Page_Flip.mp3"));
+    turnCalendarPages(*layer, page, date, std::move(done));
 }
 
 }  // namespace game

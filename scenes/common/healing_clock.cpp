@@ -7,7 +7,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr engine::Seconds clockWait = 3.5s;
 constexpr engine::Seconds clockShown = 8s;
 constexpr float shortHandTurn = 35;
 constexpr float longHandTurn = 360;
@@ -28,13 +27,16 @@ engine::Action bounceTo(engine::Vec2 at) { return engine::forever(engine::jumpTo
 void HealingClock::build(engine::Node& parent, const ClockLayout& layout, const DesignUnits& u, int z,
                          const ClockPictures& pictures) {
     const float ds = u.scale();
-    clockBackdrop = addPiece(parent, pictures.backdrop, u.at(384, 512), z);
+    if (pictures.backdrop) {
+        clockBackdrop = addPiece(parent, pictures.backdrop, u.at(384, 512), z);
+        clockBackdrop->setScale(ds);
+    }
     clockFace = addPiece(parent, pictures.face, u.at(layout.face.x, layout.face.y), z);
     clockHand1 = addPiece(parent, pictures.hand1, parked, z);
     clockHand1->setAnchor({0.5f, 0.1f});
     clockHand2 = addPiece(parent, pictures.hand2, parked, z);
     clockHand2->setAnchor({0.1f, 0.5f});
-    for (engine::Sprite* piece : {clockBackdrop, clockFace, clockHand1, clockHand2}) piece->setScale(ds);
+    for (engine::Sprite* piece : {clockFace, clockHand1, clockHand2}) piece->setScale(ds);
     clockHand1->setPosition(u.at(layout.hand1.x, layout.hand1.y));
     clockHand2->setPosition(u.at(layout.hand2.x, layout.hand2.y));
     // They bounce from the start, unseen, so that the clock is already lively whenever it shows.
@@ -43,14 +45,17 @@ void HealingClock::build(engine::Node& parent, const ClockLayout& layout, const 
     clockHand2->run(bounceTo(u.at(layout.hand2Hop.x, layout.hand2Hop.y)));
 }
 
-void HealingClock::run(engine::Node& owner, std::function<void()> tick, std::function<void()> done) {
+void HealingClock::run(engine::Node& owner, std::function<void()> tick, std::function<void()> done,
+                       engine::Seconds wait) {
     const engine::Action shown =
-        engine::sequence(engine::delay(clockWait), engine::show(), engine::delay(clockShown), engine::hide());
-    for (engine::Sprite* piece : {clockBackdrop, clockFace, clockHand1, clockHand2}) piece->run(shown);
-    clockHand1->run(engine::sequence(engine::delay(clockWait), engine::rotateBy(clockShown, shortHandTurn)));
-    clockHand2->run(engine::sequence(engine::delay(clockWait), engine::rotateBy(clockShown, longHandTurn)));
-    owner.schedule("Oven_Timer_Sound", std::move(tick), {1s, ticksAfterFirst, clockWait});
-    owner.scheduleOnce("Oven_Done_Sound", std::move(done), clockWait + clockShown);
+        engine::sequence(engine::delay(wait), engine::show(), engine::delay(clockShown), engine::hide());
+    for (engine::Sprite* piece : {clockBackdrop, clockFace, clockHand1, clockHand2}) {
+        if (piece) piece->run(shown);
+    }
+    clockHand1->run(engine::sequence(engine::delay(wait), engine::rotateBy(clockShown, shortHandTurn)));
+    clockHand2->run(engine::sequence(engine::delay(wait), engine::rotateBy(clockShown, longHandTurn)));
+    owner.schedule("Oven_Timer_Sound", std::move(tick), {1s, ticksAfterFirst, wait});
+    owner.scheduleOnce("Oven_Done_Sound", std::move(done), wait + clockShown);
 }
 
 void HealingClock::turn(engine::Seconds wait, engine::Seconds turning, std::function<void()> shown,

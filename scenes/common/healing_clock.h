@@ -18,7 +18,7 @@ struct ClockLayout {
     engine::Vec2 hand2Hop;  ///< where the long hand's bounce lands
 };
 
-/// The clock's pictures: a level may draw its own.
+/// The clock's pictures: a level may draw its own. No backdrop: the clock shows over the room.
 struct ClockPictures {
     const char* backdrop = "back_screenkvx.png";
     const char* face = "clock_part_01kvx.png";
@@ -31,16 +31,18 @@ public:
     /// Builds the hidden clock on `parent` at draw order `z`, already bouncing in place.
     void build(engine::Node& parent, const ClockLayout& layout, const DesignUnits& u, int z,
                const ClockPictures& pictures = {});
-    /// After 3.5 s shows the clock for 8 s while its hands turn; `tick` runs every second from
-    /// 3.5 s (eight times) and `done` at 11.5 s, both as timers of `owner`.
-    void run(engine::Node& owner, std::function<void()> tick, std::function<void()> done);
+    /// After `wait` (3.5 s unless a level says) shows the clock for 8 s while its hands turn;
+    /// `tick` runs every second from `wait` (eight times) and `done` as the clock goes, 8 s after
+    /// `wait`, both as timers of `owner`.
+    void run(engine::Node& owner, std::function<void()> tick, std::function<void()> done,
+             engine::Seconds wait = engine::Seconds{3.5});
     /// A clock that opens as a pop-up of its own: after `wait` the face and hands show and the
     /// hands turn for `turning`; `shown` runs as the face shows (a level starts its tick there)
     /// and `done` once the long hand has gone round. The backdrop is left to the level.
     void turn(engine::Seconds wait, engine::Seconds turning, std::function<void()> shown,
               std::function<void()> done);
 
-    engine::Sprite* clockBackdrop = nullptr;
+    engine::Sprite* clockBackdrop = nullptr;  ///< null when the level's clock has none
     engine::Sprite* clockFace = nullptr;
     engine::Sprite* clockHand1 = nullptr;
     engine::Sprite* clockHand2 = nullptr;

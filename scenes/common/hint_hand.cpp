@@ -9,6 +9,8 @@ using namespace std::chrono_literals;
 constexpr float dragTurn = -45;
 constexpr float tapTurn = -180;
 constexpr float tapHeight = 30;
+constexpr float pulseShrink = 0.9f;
+constexpr engine::Seconds pulseTime = 0.25s;
 
 }  // namespace
 
@@ -23,16 +25,23 @@ void HintHand::drag(engine::Vec2 start, engine::Vec2 end) {
 
 void HintHand::drag(const std::vector<engine::Vec2>& path, const DragPace& pace) {
     if (path.empty()) return;
+    const bool waitsHidden = pace.hiddenAtStart > engine::Seconds{0};
     hand_->stopAllActions();
     hand_->setRotation(pace.turn);
     hand_->setPosition(path.front());
-    hand_->setVisible(true);
+    hand_->setVisible(!waitsHidden);
     std::vector<engine::Action> steps;
+    if (waitsHidden) steps.push_back(engine::show());
     for (std::size_t i = 1; i < path.size(); ++i) steps.push_back(engine::moveTo(pace.leg, path[i]));
-    steps.insert(steps.end(), {engine::delay(pace.rest), engine::hide(), engine::moveTo(pace.back, path.front())});
-    if (pace.hiddenRest > engine::Seconds{0}) steps.push_back(engine::delay(pace.hiddenRest));
-    steps.push_back(engine::show());
-    if (pace.shownRest > engine::Seconds{0}) steps.push_back(engine::delay(pace.shownRest));
+    steps.insert(steps.end(),
+                 {engine::delay(pace.rest), engine::hide(), engine::moveTo(pace.back, path.front())});
+    if (waitsHidden) {
+        steps.push_back(engine::delay(pace.hiddenAtStart));
+    } else {
+        if (pace.hiddenRest > engine::Seconds{0}) steps.push_back(engine::delay(pace.hiddenRest));
+        steps.push_back(engine::show());
+        if (pace.shownRest > engine::Seconds{0}) steps.push_back(engine::delay(pace.shownRest));
+    }
     hand_->run(engine::forever(engine::sequence(std::move(steps))));
 }
 
@@ -52,6 +61,15 @@ void HintHand::press(engine::Vec2 at, float low, float high, engine::Seconds hal
     hand_->run(engine::sequence(
         engine::delay(wait),
         engine::repeat(times, engine::sequence(engine::scaleTo(half, low), engine::scaleTo(half, high)))));
+}
+
+void HintHand::pulse(engine::Vec2 at, float turn, float scale) {
+    hand_->stopAllActions();
+    hand_->setRotation(turn);
+    hand_->setPosition(at);
+    hand_->setVisible(true);
+    hand_->run(engine::forever(engine::sequence(engine::scaleTo(pulseTime, pulseShrink * scale),
+                                                engine::scaleTo(pulseTime, scale))));
 }
 
 void HintHand::stop() {

@@ -19,6 +19,9 @@ struct DragPace {
     float turn = 0;             ///< the hand's rotation while it drags
     engine::Seconds hiddenRest{0};  ///< back at the start, still hidden, before it shows
     engine::Seconds shownRest{0};   ///< shown at the start, before the next drag
+    /// Above 0: the hand waits hidden this long at the start of every pass, and shows as it sets
+    /// off; it is hidden from the call until the first pass shows it.
+    engine::Seconds hiddenAtStart{0};
 };
 
 class HintHand {
@@ -38,6 +41,9 @@ public:
     /// times the design scale), `half` each way.
     void press(engine::Vec2 at, float low, float high, engine::Seconds half, engine::Seconds wait,
                std::uint32_t times);
+    /// Stands on `at`, turned `turn`, and pulses: down to 0.9 of `scale` and back, 0.25 s each way,
+    /// for ever.
+    void pulse(engine::Vec2 at, float turn, float scale);
     /// Ends the running hint and any waiting one, and hides the hand.
     void stop();
     /// Runs `hint` after `wait`, unless a stop or another hint comes first.

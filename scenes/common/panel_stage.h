@@ -227,14 +227,16 @@ void runStage(S& scene, const Entries& entries, Stage stage, const DesignUnits& 
 }
 
 // --- the step kit's rows for a panel-stage scene ----------------------------------------------------
-// A panel-stage scene has no step code: its nodes keep their state, every row hears every touch and
-// tests the states it reads, a drag runs while its tool is held, and a lift flies home every tool
-// still held, with a plain flight that lands with its sound.
+// A panel-stage scene's nodes keep their state: every row hears every touch and tests the states it
+// reads, a drag runs while its tool is held, and a lift flies home every tool still held, with a
+// plain flight that lands with its sound. A scene that also keeps a step code gives it, and its
+// rows may then be due at a step; without one, they may not.
 
 /// The scene's kit wiring: its tools' flights home kept in `returns`, its hint hand stopped by
-/// `stopHint` at every pick-up.
+/// `stopHint` at every pick-up, and its step code, if it has one.
 template <class S>
-steps::Wiring<S> stageWiring(ToolReturns S::*returns, void (S::*stopHint)(), bool lockTouch = false);
+steps::Wiring<S> stageWiring(ToolReturns S::*returns, void (S::*stopHint)(), bool lockTouch = false,
+                             int S::*code = nullptr);
 
 /// A pick-up or tap of the scene's own, tried on every touch; the touch goes on to the later
 /// rows either way.
@@ -292,8 +294,9 @@ inline constexpr const char* landingSound = "tool_fly_back.mp3";
 inline constexpr const char* pickUpSound = "Button_Click.mp3";
 
 template <class S>
-steps::Wiring<S> stageWiring(ToolReturns S::*returns, void (S::*stopHint)(), bool lockTouch) {
-    return {.returns = returns,
+steps::Wiring<S> stageWiring(ToolReturns S::*returns, void (S::*stopHint)(), bool lockTouch, int S::*code) {
+    return {.code = code,
+            .returns = returns,
             .pickSound = pickUpSound,
             .loopBeforeClick = true,
             .stopHint = stopHint,

@@ -25,6 +25,7 @@
 // A drag walk stops as each row's `walk` says; a release flies the first due row home, or every
 // due row with `Wiring::releasesEvery`.
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -46,7 +47,8 @@
 namespace game::steps {
 
 /// When a row is due: at its step's code, or at any step, testing its own state. A level without
-/// a step code (its state kept in its nodes) has only rows due at any step.
+/// a step code (its state kept in its nodes) has only rows due at any step: there a row due at a
+/// step is never due (and stops a debug build), and an arrival writes no code.
 enum class Due { AtStep, AnyStep };
 
 /// What a row's answer does to the walk over the pick-up or drag rows.
@@ -308,7 +310,7 @@ private:
 /// few habits that are the level's own.
 template <class S>
 struct Wiring {
-    int S::*code = nullptr;             ///< the step code
+    int S::*code = nullptr;             ///< the step code; null: the level keeps its state in its nodes
     engine::Vec2 S::*home = nullptr;    ///< where a tool let go flies back to
     ToolReturns S::*returns = nullptr;  ///< the tools on their way home
     HintHand S::*hint = nullptr;        ///< stopped at every pick-up
@@ -350,7 +352,7 @@ public:
         if (w_.lock && s_.*w_.lock != 0) return false;
         bool took = false;
         for (const PickUpRow<S>& row : rows.pickUps) {
-            if (row.due == Due::AtStep && code() != row.waiting) continue;
+            if (row.due == Due::AtStep && !at(row.waiting)) continue;
             if (row.also && !row.also(s_)) continue;
             bool hit = false;
             if (row.take) {
@@ -368,7 +370,7 @@ public:
     /// The drag walk: every due row in order, each row's `walk` saying whether the move goes on.
     void drag(const Rows<S>& rows, engine::Vec2 p) {
         for (const DragRow<S>& row : rows.drags) {
-            if (row.due == Due::AtStep && code() != row.inHand) continue;
+            if (row.due == Due::AtStep && !at(row.inHand)) continue;
             if (row.also && !row.also(s_)) continue;
             const bool hit = (s_.*row.drag)(p);
             if (row.walk == Walk::StopAtStep || (row.walk == Walk::StopOnHit && hit)) return;
@@ -379,7 +381,7 @@ public:
     bool release(const Rows<S>& rows) {
         bool flew = false;
         for (const FlyBackRow<S>& row : rows.flyBacks) {
-            if (row.due == Due::AtStep && code() != row.inHand) continue;
+            if (row.due == Due::AtStep && !at(row.inHand)) continue;
             if (row.held && !row.held(s_)) continue;
             flyBack(row);
             flew = true;
@@ -391,7 +393,7 @@ public:
     /// The end of the step at its busy code, if a row has one; true when one ran.
     bool end(const Rows<S>& rows) {
         for (const EndRow<S>& row : rows.ends) {
-            if (code() != row.busy) continue;
+            if (!at(row.busy)) continue;
             (s_.*row.end)();
             return true;
         }
@@ -430,7 +432,7 @@ public:
     /// is a mistake in the level's table: callers check it.
     [[nodiscard]] bool arriveFrom(const Rows<S>& rows) {
         for (const ArrivalRow& row : rows.arrivals) {
-            if (code() != row.from || (row.when && !row.when())) continue;
+            if (!at(row.from) || (row.when && !row.when())) continue;
             run(rows, row);
             return true;
         }
@@ -446,7 +448,7 @@ public:
     /// Every hint row due now, in the table's order, each with what it shows besides.
     void hint(const Rows<S>& rows) {
         for (const HintRow& row : rows.hints) {
-            if (row.due == Due::AtStep && code() != row.waiting) continue;
+            if (row.due == Due::AtStep && !at(row.waiting.value)) continue;
             if (row.when && !row.when()) continue;
             if (row.also) row.also();
             if (w_.showHint) (s_.*w_.showHint)(row, engine::Seconds{0});
@@ -465,15 +467,20 @@ public:
     }
 
 private:
-    int code() const { return s_.*w_.code; }
+    // True when the step code reads `step`. A level without a step code is at no step: a row due
+    // at one is a mistake in its table, never a reason to read a member it does not have.
+    [[nodiscard]] bool at(int step) const {
+        assert(w_.code && "a row due at a step needs the level's step code");
+        return w_.code && s_.*w_.code == step;
+    }
 
     void run(const Rows<S>& rows, const ArrivalRow& row) {
         landings_.clear();
-        if (!row.dueAt) s_.*w_.code = row.waiting;
+        if (w_.code && !row.dueAt) s_.*w_.code = row.waiting;
         for (const Cue& cue : row.cues) start(cue);
         if (row.then) row.then();
         if (row.hintAt) hintAfter(rows, row.waiting, *row.hintAt);
-        if (row.dueAt) s_.run(setCodeAfter(*row.dueAt, s_.*w_.code, row.waiting));
+        if (w_.code && row.dueAt) s_.run(setCodeAfter(*row.dueAt, s_.*w_.code, row.waiting));
     }
 
     static bool touched(const Tool<S>& t, engine::Vec2 p) {
@@ -576,7 +583,7 @@ private:
         if (!restores && !hints) return;
         s_.run(engine::sequence(engine::delay(w_.flight),
                                 engine::call([this, waiting = row.waiting, restores, hints] {
-                                    if (restores) s_.*w_.code = waiting;
+                                    if (restores && w_.code) s_.*w_.code = waiting;
                                     if (hints) (s_.*w_.replayHint)();
                                 })));
     }

@@ -22,6 +22,17 @@ using engine::Vec2;
 using Step = LegStep;
 using L = LegSurgery;
 
+// --- the panel ----------------------------------------------------------------------------------
+
+constexpr Vec2 machineCutterOnPanel{376.8f, 80.2f};
+constexpr Vec2 onPanel{388.8f, 74.8f};
+constexpr Vec2 iceBagOnPanel{388.8f, 100};
+constexpr Vec2 cutterHintStart{276.0f, 57.7f};
+constexpr Vec2 cutterHintEnd{350.4f, 703.1f};
+constexpr Vec2 panelHintStart{298.8f, 77.5f};
+constexpr Vec2 trimmerHintEnd{327.6f, 559.8f};
+constexpr Vec2 iceBagHint{320, 74.8f};
+
 // --- the machine cutter on the branch -------------------------------------------------------------
 
 constexpr Vec2 machineCutterAt{379.2f, 134.3f};
@@ -487,6 +498,26 @@ leg::Rows leg::branchToIce(LegSurgery& s) {
           .thumbBack = false,
           .touched = s.iceBagThumb});
     steps::drag(r, Step::IceBag, &L::coolBruise);
+
+    comes(r, s, {.waiting = Step::MachineCutter, .thumb = s.machineCutterThumb, .to = machineCutterOnPanel});
+    dragHintOf(r, Step::MachineCutter, cutterHintStart, cutterHintEnd);
+    comes(r, s, {.waiting = Step::Plucker, .thumb = s.pluckerThumb, .to = onPanel, .also = [&s] {
+                     s.cutterBlade->setVisible(false);
+                 }});
+    // The plucker goes where the cutter went.
+    dragHintOf(r, Step::Plucker, cutterHintStart, cutterHintEnd);
+    comes(r, s, {.waiting = Step::Trimmer, .thumb = s.trimmerThumb, .to = onPanel});
+    dragHintOf(r, Step::Trimmer, panelHintStart, trimmerHintEnd);
+    comes(r, s, {.waiting = Step::Tube, .thumb = s.tubeThumb, .to = onPanel});
+    dragHintOf(r, Step::Tube, panelHintStart, designOf(s, s.tubeDots[0]->position() - Vec2{30, 0}));
+    comes(r, s, {.waiting = Step::Hammer, .thumb = s.hammerThumb, .to = onPanel, .also = [&s] {
+                     s.itemCounter = 0;
+                 }});
+    dragHintOf(r, Step::Hammer, panelHintStart, designOf(s, s.hammerDots[0]->position()));
+    comes(r, s, {.waiting = Step::IcePopup, .thumb = s.iceBagThumb, .to = iceBagOnPanel, .also = [&s] {
+                     s.itemCounter = 0;
+                 }});
+    tapHintOf(r, Step::IcePopup, iceBagHint);
     return r;
 }
 

@@ -123,6 +123,7 @@ bool LegSurgery::init() {
     toolHome = toolInUse->position();
     buildClockPopup();
     table = leg::table(*this);
+    departures = leg::departures(*this);
     listenAsTreatment(*this);
     return true;
 }

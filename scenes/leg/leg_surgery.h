@@ -111,13 +111,16 @@ public:
 
     // --- the panel, the hint hand, timers and effects (panel.cpp) --------------------------------
 
-    /// Brings the due step's thumbnail onto the panel, sets the hint, and opens the touch lock
-    /// and shows the hint a moment later.
+    /// Runs the due step's arrival row: its thumbnail onto the panel, and a moment later the
+    /// touch lock open and its hint row shown.
     void ToolCome();
-    /// Sends the finished tool's thumbnail below the screen and brings the next one 0.8 s later.
+    /// Runs the departure row of the step now due: the finished tools' thumbnails below the
+    /// screen, and the step's arrival 0.8 s later.
     void ToolOut();
     /// Shows the hint hand: 1 a drag from the hint start point to the end point, 2 a tap hint.
     void HandMethod();
+    /// Takes a step's hint row: its points and kind stay for `HandMethod`, which runs `wait` later.
+    void showHint(const steps::HintRow& row, engine::Seconds wait);
     /// Opens the touch lock.
     void TouchMethod();
     /// One praise voice at random.
@@ -335,6 +338,7 @@ public:
     HintHand hint;
     ToolReturns returns;
     steps::Rows<LegSurgery> table;
+    steps::Rows<LegSurgery> departures;
     steps::StepKit<LegSurgery> kit{*this,
                                    {.code = &LegSurgery::stepCode,
                                     .home = &LegSurgery::toolHome,
@@ -343,6 +347,7 @@ public:
                                     .pickSound = "button_mathutaru_2.mp3",
                                     .backSound = "Pachhu_gayu.mp3",
                                     .flightEase = engine::Ease::BackIn,
+                                    .showHint = &LegSurgery::showHint,
                                     .lockTouch = true,
                                     .lock = &LegSurgery::touchLock}};
 

@@ -2,6 +2,7 @@
 // progress frame, the sparkles and bursts, the finale, and the scene's routines by name.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -19,27 +20,14 @@ namespace {
 
 using namespace std::chrono_literals;
 using engine::Vec2;
-using Step = LegStep;
 using leg::dragHint;
 using leg::tapHint;
 
-// Slides a thumbnail onto its panel place, with a short overshoot at the end.
-void slideIn(engine::Node& thumb, Vec2 to) { thumb.run(engine::moveTo(1s, to).eased(engine::Ease::BackOut)); }
-
-// Sends a thumbnail below the screen, keeping its x.
-void slideOut(engine::Node& thumb, engine::Seconds d, float y) {
-    thumb.run(engine::moveTo(d, {thumb.position().x, y}).eased(engine::Ease::BackOut));
-}
-
-void placeTargetHand(LegSurgery& s, Vec2 at, bool stop, bool bob) {
-    engine::Sprite& hand = *s.targetHand;
-    if (stop) hand.stopAllActions();
-    hand.setPosition(at);
-    if (bob) leg::bobAgain(s);
-}
-
-// The drag hint's end point, 60 left of a hole.
-Vec2 leftOfHole(const LegSurgery& s, std::size_t hole) { return s.holes[hole]->position() - Vec2{60, 0}; }
+// The hint hand lies on its side, pointing along its drag and at its tap.
+constexpr float hintTurn = 90;
+// A drag hint shows at its start, drags there in 1 s, rests 0.5 s, and waits hidden 0.5 s at the
+// start before the next pass.
+constexpr DragPace hintPace{.leg = 1s, .rest = 0.5s, .back = 0.1s, .turn = hintTurn, .hiddenAtStart = 0.5s};
 
 using Routine = void (LegSurgery::*)();
 struct NamedRoutine {
@@ -71,197 +59,30 @@ void LegSurgery::armJumps(engine::Seconds wait, engine::Seconds interval, int ti
 }
 
 void LegSurgery::ToolCome() {
-    const DesignUnits& u = units;
-    auto at = [&u](float x, float y) { return u.at(x, y); };
-    const Step step = static_cast<Step>(stepCode);
-    if (step != Step::RashPopup) play("tool_aayu.mp3");
-    auto drag = [this](Vec2 start, Vec2 end) {
-        hintMode = dragHint;
-        hintStart = start;
-        hintEnd = end;
-    };
-    switch (step) {
-        case Step::MachineCutter:
-            drag(at(276.0f, 57.7f), at(350.4f, 703.1f));
-            slideIn(*machineCutterThumb, at(376.8f, 80.2f));
-            break;
-        case Step::Plucker:
-            cutterBlade->setVisible(false);
-            slideIn(*pluckerThumb, at(388.8f, 74.8f));
-            break;
-        case Step::Trimmer:
-            drag(at(298.8f, 77.5f), at(327.6f, 559.8f));
-            slideIn(*trimmerThumb, at(388.8f, 74.8f));
-            break;
-        case Step::Tube:
-            drag(at(298.8f, 77.5f), tubeDots[0]->position() - Vec2{30, 0});
-            slideIn(*tubeThumb, at(388.8f, 74.8f));
-            break;
-        case Step::Hammer:
-            itemCounter = 0;
-            drag(at(298.8f, 77.5f), hammerDots[0]->position());
-            slideIn(*hammerThumb, at(388.8f, 74.8f));
-            break;
-        case Step::IcePopup:
-            itemCounter = 0;
-            hintMode = tapHint;
-            hintStart = at(320, 74.8f);
-            slideIn(*iceBagThumb, at(388.8f, 100));
-            break;
-        case Step::Scanner:
-            itemCounter = 0;
-            drag(at(320, 74.8f), at(397.2f, 602.1f));
-            placeTargetHand(*this, at(367.2f, 667.9f) - Vec2{50, 0}, true, false);
-            slideIn(*scannerThumb, at(388.8f, 100));
-            break;
-        case Step::Marker:
-        case Step::Cutter:
-            itemCounter = 0;
-            drag(at(294.0f, 84.7f), at(338.4f, 653.5f));
-            placeTargetHand(*this, at(397.2f, 708.5f), false, true);
-            slideIn(step == Step::Marker ? *markerThumb : *cutterThumb, at(388.8f, 90));
-            break;
-        case Step::Opener:
-            itemCounter = 0;
-            drag(at(294.0f, 84.7f), at(338.4f, 653.5f) + Vec2{0, 100});
-            placeTargetHand(*this, at(397.2f, 708.5f) + Vec2{0, 100}, true, true);
-            slideIn(*openerThumb, at(388.8f, 90));
-            break;
-        case Step::BoneCutter:
-            itemCounter = 0;
-            drag(at(276.0f, 57.7f), boneCutLines[1]->position() - Vec2{30, 0});
-            placeTargetHand(*this, at(403.2f, 686.9f), true, true);
-            slideIn(*boneCutterThumb, at(388.8f, 90));
-            break;
-        case Step::Wire:
-            itemCounter = 0;
-            drag(at(322.8f, 94.6f), at(332.4f, 558.9f));
-            placeTargetHand(*this, at(400.8f, 603.9f), true, true);
-            slideIn(*wireThumb, at(388.8f, 90));
-            break;
-        case Step::Holer:
-            itemCounter = 0;
-            drag(at(322.8f, 94.6f), leftOfHole(*this, 0));
-            placeTargetHand(*this, holes[0]->position() + Vec2{10, 70}, true, true);
-            wireThumb->setPosition({2000, 2000});
-            hintHand->setLocalZOrder(10);
-            targetHand->setLocalZOrder(10);
-            toolInUse->setLocalZOrder(10);
-            slideIn(*holerThumb, at(388.8f, 111.8f));
-            break;
-        case Step::Screw:
-            drag(at(322.8f, 94.6f), leftOfHole(*this, itemCounter != 0 ? 1 : 0));
-            placeTargetHand(*this, holes[0]->position() + Vec2{10, 70}, true, true);
-            hintHand->setLocalZOrder(10);
-            targetHand->setLocalZOrder(10);
-            toolInUse->setLocalZOrder(10);
-            screwThumb->setVisible(true);
-            slideIn(*screwThumb, at(388.8f, 90));
-            break;
-        case Step::Driver:
-            hintMode = dragHint;
-            if (itemCounter == 2 || itemCounter == 4) hintStart = at(322.8f, 94.6f);
-            if (itemCounter == 2) hintEnd = leftOfHole(*this, 0);
-            if (itemCounter == 4) hintEnd = leftOfHole(*this, 1);
-            placeTargetHand(*this, holes[0]->position() + Vec2{10, 70}, true, true);
-            slideIn(*driverThumb, at(388.8f, 90));
-            break;
-        case Step::RashPopup:
-            hintMode = tapHint;
-            hintStart = at(248.4f, 658.9f);
-            break;
-        case Step::StitchGun:
-            drag(at(286.8f, 75.7f), at(351.6f, 677.0f));
-            placeTargetHand(*this, at(415.2f, 753.6f), true, true);
-            slideIn(*stitchGunThumb, at(388.8f, 90));
-            break;
-        case Step::StitchSweep:
-            drag(at(286.8f, 75.7f), at(351.6f, 677.0f));
-            placeTargetHand(*this, at(415.2f, 753.6f) - Vec2{50, 0}, true, true);
-            slideIn(*plasterThumb, at(388.8f, 90));
-            break;
-        default:
-            break;
-    }
-    const engine::Seconds wait = step == Step::RashPopup ? engine::Seconds{0.1} : engine::Seconds{1};
-    arm("TouchMethod", wait);
-    arm("HandMethod", wait);
+    [[maybe_unused]] const bool due = kit.arrive(table, stepCode);
+    assert(due && "every step that comes onto the panel has an arrival row");
 }
 
 void LegSurgery::ToolOut() {
-    play("Pachhu_gayu.mp3");
-    const float down = units.at(0, -200).y;
-    auto out = [down](engine::Sprite* thumb) { slideOut(*thumb, 0.5s, down); };
-    switch (static_cast<Step>(stepCode)) {
-        case Step::Plucker:
-            out(machineCutterThumb);
-            break;
-        case Step::Trimmer:
-            out(pluckerThumb);
-            break;
-        case Step::Tube:
-            out(trimmerThumb);
-            break;
-        case Step::Hammer:
-            out(tubeThumb);
-            break;
-        case Step::IcePopup:
-            out(hammerThumb);
-            break;
-        case Step::Scanner:
-            out(iceBagThumb);
-            break;
-        case Step::Marker:
-            scannerThumb->run(engine::moveTo(1s, units.at(388.8f, -200)).eased(engine::Ease::BackOut));
-            break;
-        case Step::Cutter:
-            markerThumb->run(engine::moveTo(1s, units.at(388.8f, -200)).eased(engine::Ease::BackOut));
-            break;
-        case Step::Opener:
-            out(cutterThumb);
-            break;
-        case Step::BoneCutter:
-            out(openerThumb);
-            break;
-        case Step::Wire:
-            out(boneCutterThumb);
-            break;
-        case Step::Screw:
-            out(holerThumb);
-            out(driverThumb);
-            break;
-        case Step::RashPopup:
-            out(driverThumb);
-            break;
-        case Step::StitchGun:
-            out(secondOpenerThumb);
-            break;
-        case Step::StitchSweep:
-            out(stitchGunThumb);
-            break;
-        default:
-            break;
-    }
-    arm("ToolCome", 0.8s);
+    [[maybe_unused]] const bool due = kit.arriveFrom(departures);
+    assert(due && "every step that follows a used tool has a departure row");
+}
+
+void LegSurgery::showHint(const steps::HintRow& row, engine::Seconds wait) {
+    // The points stay for the hint a release brings back.
+    hintMode = row.kind == steps::HintRow::Kind::Tap ? tapHint : dragHint;
+    hintStart = at(*this, row.start);
+    hintEnd = at(*this, row.end);
+    arm("HandMethod", wait);
 }
 
 void LegSurgery::HandMethod() {
-    engine::Sprite& hand = *hintHand;
-    hand.stopAllActions();
-    hand.setVisible(false);
     if (hintMode == dragHint) {
-        hand.setRotation(90);
-        hand.setPosition(hintStart);
-        hand.run(engine::forever(engine::sequence(engine::show(), engine::moveTo(1s, hintEnd),
-                                                  engine::delay(0.5s), engine::hide(),
-                                                  engine::moveTo(0.1s, hintStart), engine::delay(0.5s))));
+        hint.drag({hintStart, hintEnd}, hintPace);
     } else if (hintMode == tapHint) {
-        hand.setRotation(90);
-        hand.setPosition(hintStart);
-        hand.setVisible(true);
-        const float k = units.scale();
-        hand.run(
-            engine::forever(engine::sequence(engine::scaleTo(0.25s, 0.9f * k), engine::scaleTo(0.25s, k))));
+        hint.pulse(hintStart, hintTurn, units.scale());
+    } else {
+        hint.stop();
     }
 }
 

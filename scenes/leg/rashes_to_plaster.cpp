@@ -32,6 +32,14 @@ constexpr int rashCount = 6;
 
 constexpr Vec2 panelPick{404.4f, 131.6f};
 
+// --- the panel ----------------------------------------------------------------------------------
+
+constexpr Vec2 onPanel{388.8f, 90};
+constexpr Vec2 rashHint{248.4f, 658.9f};
+constexpr Vec2 stitchHintStart{286.8f, 75.7f};
+constexpr Vec2 stitchHintEnd{351.6f, 677.0f};
+constexpr Vec2 stitchTarget{415.2f, 753.6f};
+
 // --- the rash pop-up -----------------------------------------------------------------------------
 
 constexpr Vec2 dropperHintStart{375.6f, 112.7f};
@@ -458,6 +466,18 @@ leg::Rows leg::rashesToPlaster(LegSurgery& s) {
     r.pickUps.back().also = [](const L& s) { return s.stitchGunState == static_cast<int>(Gun::Done); };
     steps::drag(r, Step::StitchSweep, &L::placePlaster);
     steps::tap(r, Step::PlasterTaps, &L::rollPlaster);
+
+    // The rash pop-up's hint comes with no tool, at once.
+    comes(r, s, {.waiting = Step::RashPopup, .sounds = false, .wait = 0.1s});
+    tapHintOf(r, Step::RashPopup, rashHint);
+    comes(r, s, {.waiting = Step::StitchGun, .thumb = s.stitchGunThumb, .to = onPanel, .also = [&s] {
+                     pointTargetHand(s, at(s, stitchTarget), true, true);
+                 }});
+    comes(r, s, {.waiting = Step::StitchSweep, .thumb = s.plasterThumb, .to = onPanel, .also = [&s] {
+                     pointTargetHand(s, at(s, stitchTarget) - Vec2{50, 0}, true, true);
+                 }});
+    for (const Step step : {Step::StitchGun, Step::StitchSweep})
+        dragHintOf(r, step, stitchHintStart, stitchHintEnd);
     return r;
 }
 

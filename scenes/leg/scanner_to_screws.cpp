@@ -5,7 +5,9 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "engine/director.h"
 #include "scenes/common/line_stroke.h"
@@ -83,6 +85,30 @@ constexpr std::array<Vec2, 2> drillAt{{{424.8f, 818.5f}, {423.6f, 492.2f}}};
 constexpr std::array<Vec2, 2> screwAt{{{369.6f, 687.8f}, {369.6f, 362.4f}}};
 constexpr Vec2 driverFromFinger{-45, 0};
 constexpr std::array<Vec2, 2> driverAt{{{400, 822.1f}, {400, 496.7f}}};
+
+// --- the panel ----------------------------------------------------------------------------------
+
+constexpr Vec2 onPanel{388.8f, 90};
+constexpr Vec2 scannerOnPanel{388.8f, 100};
+constexpr Vec2 holerOnPanel{388.8f, 111.8f};
+constexpr Vec2 scannerHintStart{320, 74.8f};
+constexpr Vec2 scannerHintEnd{397.2f, 602.1f};
+constexpr Vec2 scannerTarget{367.2f, 667.9f};
+constexpr Vec2 lineHintStart{294.0f, 84.7f};
+constexpr Vec2 lineHintEnd{338.4f, 653.5f};
+constexpr Vec2 lineTarget{397.2f, 708.5f};
+constexpr Vec2 boneHintStart{276.0f, 57.7f};
+constexpr Vec2 boneTarget{403.2f, 686.9f};
+constexpr Vec2 holeHintStart{322.8f, 94.6f};
+constexpr Vec2 wireHintEnd{332.4f, 558.9f};
+constexpr Vec2 wireTarget{400.8f, 603.9f};
+constexpr int overFixation = 10;
+
+// The drag hint's end point, 60 left of a hole.
+Vec2 leftOfHole(const L& s, std::size_t hole) { return s.holes[hole]->position() - Vec2{60, 0}; }
+
+// The first screw is due, or its driver: the count of screws set and driven is below 2.
+bool firstScrewDue(const L& s) { return s.itemCounter < 2; }
 
 void loopOnce(const char* file) { engine::Director::get().audio().play(file, true); }
 
@@ -517,6 +543,60 @@ leg::Rows leg::scannerToScrews(LegSurgery& s) {
               },
           .hideAtOnce = {s.holeRings.begin(), s.holeRings.end()}});
     steps::drag(r, Step::Driver, &L::driveScrew);
+
+    comes(r, s, {.waiting = Step::Scanner, .thumb = s.scannerThumb, .to = scannerOnPanel, .also = [&s] {
+                     s.itemCounter = 0;
+                     pointTargetHand(s, at(s, scannerTarget) - Vec2{50, 0}, true, false);
+                 }});
+    dragHintOf(r, Step::Scanner, scannerHintStart, scannerHintEnd);
+    for (const auto& [step, thumb] :
+         {std::pair{Step::Marker, s.markerThumb}, std::pair{Step::Cutter, s.cutterThumb}}) {
+        comes(r, s, {.waiting = step, .thumb = thumb, .to = onPanel, .also = [&s] {
+                         s.itemCounter = 0;
+                         pointTargetHand(s, at(s, lineTarget), false, true);
+                     }});
+        dragHintOf(r, step, lineHintStart, lineHintEnd);
+    }
+    comes(r, s, {.waiting = Step::Opener, .thumb = s.openerThumb, .to = onPanel, .also = [&s] {
+                     s.itemCounter = 0;
+                     pointTargetHand(s, at(s, lineTarget) + Vec2{0, 100}, true, true);
+                 }});
+    dragHintOf(r, Step::Opener, lineHintStart, designOf(s, at(s, lineHintEnd) + Vec2{0, 100}));
+    comes(r, s, {.waiting = Step::BoneCutter, .thumb = s.boneCutterThumb, .to = onPanel, .also = [&s] {
+                     s.itemCounter = 0;
+                     pointTargetHand(s, at(s, boneTarget), true, true);
+                 }});
+    dragHintOf(r, Step::BoneCutter, boneHintStart, designOf(s, s.boneCutLines[1]->position() - Vec2{30, 0}));
+    comes(r, s, {.waiting = Step::Wire, .thumb = s.wireThumb, .to = onPanel, .also = [&s] {
+                     s.itemCounter = 0;
+                     pointTargetHand(s, at(s, wireTarget), true, true);
+                 }});
+    dragHintOf(r, Step::Wire, holeHintStart, wireHintEnd);
+    // From the drill on, the hands and the tool in use draw over the fixed bone.
+    auto overBone = [&s] {
+        pointTargetHand(s, s.holes[0]->position() + Vec2{10, 70}, true, true);
+        for (engine::Node* n : std::initializer_list<engine::Node*>{s.hintHand, s.targetHand, s.toolInUse}) {
+            n->setLocalZOrder(overFixation);
+        }
+    };
+    comes(r, s, {.waiting = Step::Holer, .thumb = s.holerThumb, .to = holerOnPanel, .also = [&s, overBone] {
+                     s.itemCounter = 0;
+                     overBone();
+                     s.wireThumb->setPosition({2000, 2000});
+                 }});
+    dragHintOf(r, Step::Holer, holeHintStart, designOf(s, leftOfHole(s, 0)));
+    comes(r, s, {.waiting = Step::Screw, .thumb = s.screwThumb, .to = onPanel, .also = [&s, overBone] {
+                     overBone();
+                     s.screwThumb->setVisible(true);
+                 }});
+    comes(r, s, {.waiting = Step::Driver, .thumb = s.driverThumb, .to = onPanel, .also = [&s] {
+                     pointTargetHand(s, s.holes[0]->position() + Vec2{10, 70}, true, true);
+                 }});
+    // The screw and its driver go to the first hole, then to the second.
+    for (const Step step : {Step::Screw, Step::Driver}) {
+        dragHintOf(r, step, holeHintStart, designOf(s, leftOfHole(s, 0)), [&s] { return firstScrewDue(s); });
+        dragHintOf(r, step, holeHintStart, designOf(s, leftOfHole(s, 1)), [&s] { return !firstScrewDue(s); });
+    }
     return r;
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/step_rows.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/leg/stretches.h"
 
@@ -11,6 +13,69 @@ using namespace std::chrono_literals;
 
 Rows table(LegSurgery& s) {
     return steps::join<LegSurgery>({branchToIce(s), scannerToScrews(s), rashesToPlaster(s)});
+}
+
+Rows departures(LegSurgery& s) {
+    Rows r;
+    leaves(r, s, LegStep::Plucker, {s.machineCutterThumb});
+    leaves(r, s, LegStep::Trimmer, {s.pluckerThumb});
+    leaves(r, s, LegStep::Tube, {s.trimmerThumb});
+    leaves(r, s, LegStep::Hammer, {s.tubeThumb});
+    leaves(r, s, LegStep::IcePopup, {s.hammerThumb});
+    leaves(r, s, LegStep::Scanner, {s.iceBagThumb});
+    leaves(r, s, LegStep::Marker, {s.scannerThumb}, 1s);
+    leaves(r, s, LegStep::Cutter, {s.markerThumb}, 1s);
+    leaves(r, s, LegStep::Opener, {s.cutterThumb});
+    leaves(r, s, LegStep::BoneCutter, {s.openerThumb});
+    leaves(r, s, LegStep::Wire, {s.boneCutterThumb});
+    // The driver goes too, after the first screw (before it, it is not yet on the panel).
+    leaves(r, s, LegStep::Screw, {s.holerThumb, s.driverThumb});
+    leaves(r, s, LegStep::RashPopup, {s.driverThumb});
+    leaves(r, s, LegStep::StitchGun, {s.secondOpenerThumb});
+    leaves(r, s, LegStep::StitchSweep, {s.stitchGunThumb});
+    return r;
+}
+
+void comes(Rows& r, LegSurgery& s, const Arrival& a) {
+    steps::ArrivalRow row{.waiting = code(a.waiting), .hintAt = a.wait};
+    if (a.thumb) row.cues.push_back({a.thumb, engine::moveTo(1s, at(s, a.to)).eased(engine::Ease::BackOut)});
+    row.then = [&s, a] {
+        if (a.sounds) play("tool_aayu.mp3");
+        if (a.also) a.also();
+        s.arm("TouchMethod", a.wait);
+    };
+    r.arrivals.push_back(std::move(row));
+}
+
+void leaves(Rows& r, LegSurgery& s, LegStep next, std::vector<engine::Sprite*> thumbs, engine::Seconds time) {
+    r.arrivals.push_back(
+        {.waiting = code(next), .from = code(next), .then = [&s, thumbs = std::move(thumbs), time] {
+             play("Pachhu_gayu.mp3");
+             const float down = s.units.at(0, -200).y;
+             for (engine::Sprite* thumb : thumbs) {
+                 thumb->run(engine::moveTo(time, {thumb->position().x, down}).eased(engine::Ease::BackOut));
+             }
+             s.arm("ToolCome", 0.8s);
+         }});
+}
+
+void dragHintOf(Rows& r, LegStep waiting, engine::Vec2 start, engine::Vec2 end, std::function<bool()> when) {
+    steps::dragHint(r, waiting, {start, end}, std::move(when));
+}
+
+void tapHintOf(Rows& r, LegStep waiting, engine::Vec2 on) {
+    r.hints.push_back({.waiting = code(waiting), .start = on, .kind = steps::HintKind::Tap});
+}
+
+engine::Vec2 designOf(const LegSurgery& s, engine::Vec2 layer) {
+    return {layer.x / s.units.fx, layer.y / s.units.fy};
+}
+
+void pointTargetHand(LegSurgery& s, engine::Vec2 to, bool stop, bool bob) {
+    engine::Sprite& hand = *s.targetHand;
+    if (stop) hand.stopAllActions();
+    hand.setPosition(to);
+    if (bob) bobAgain(s);
 }
 
 void tool(Rows& r, LegSurgery& s, const ToolRow& row) {

@@ -2,6 +2,7 @@
 // The leg surgery's stretches, each giving the rows of its steps to the level's table, and the
 // leg's own way of writing a tool's row: a thumbnail on the panel, worked by the one tool in use.
 
+#include <functional>
 #include <vector>
 
 #include "scenes/common/step_kit.h"
@@ -15,6 +16,9 @@ using Extra = steps::Extra<LegSurgery>;
 
 /// Every row of the treatment, the stretches joined in playing order.
 Rows table(LegSurgery& s);
+/// The used thumbnails that leave the panel, by the step that comes next: a table of its own,
+/// run before the step's arrival in `table`.
+Rows departures(LegSurgery& s);
 
 // One stretch a file, in playing order.
 /// branch_to_ice.cpp: the branch cut and pulled, the hair shaved, the cream, the hammer and the
@@ -33,6 +37,34 @@ inline constexpr int tapHint = 2;
 void praiseAt(LegSurgery& s, engine::Vec2 where, engine::Seconds wait);
 
 // --- the leg's rows ------------------------------------------------------------------------------
+
+/// A step's tool coming onto the panel, for the step's arrival row.
+struct Arrival {
+    LegStep waiting;
+    engine::Sprite* thumb = nullptr;  ///< slides onto the panel; null: nothing comes
+    engine::Vec2 to{};                ///< its panel place, a design point
+    std::function<void()> also{};     ///< what the step's arrival sets up besides (its target hand)
+    bool sounds = true;               ///< "tool_aayu.mp3" as it comes
+    engine::Seconds wait{1};          ///< until the touch lock opens and the hint shows
+};
+/// The arrival of a step: the sound, its thumbnail sliding in 1 s onto the panel with a short
+/// overshoot, `also`, and `wait` later the touch lock open and the step's hint row shown.
+void comes(Rows& r, LegSurgery& s, const Arrival& a);
+/// The departure before the step at `next` comes: "Pachhu_gayu.mp3", the used `thumbs` down below
+/// the screen in `time`, each keeping its x, and the arrival of `next` 0.8 s later.
+void leaves(Rows& r, LegSurgery& s, LegStep next, std::vector<engine::Sprite*> thumbs,
+            engine::Seconds time = engine::Seconds{0.5});
+/// The drag hint of the step at `waiting`, from `start` to `end` (design points); due while `when`
+/// holds, when it is given.
+void dragHintOf(Rows& r, LegStep waiting, engine::Vec2 start, engine::Vec2 end,
+                std::function<bool()> when = {});
+/// The tap hint of the step at `waiting` on `on`, a design point.
+void tapHintOf(Rows& r, LegStep waiting, engine::Vec2 on);
+/// The design point of a point of the layer, for a hint that points at a node.
+engine::Vec2 designOf(const LegSurgery& s, engine::Vec2 layer);
+/// The target hand moves to `to`, a point of the layer: its bob stopped first when `stop`, and
+/// started again there when `bob`.
+void pointTargetHand(LegSurgery& s, engine::Vec2 to, bool stop, bool bob);
 
 /// A tool with a thumbnail of its own: touched on the thumbnail, which hides; `then` dresses the
 /// tool in use (`takeTool`); `shown` shows. Let go early, `flying` (the tool in use when empty)
