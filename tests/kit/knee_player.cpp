@@ -146,9 +146,10 @@ Gesture driver(const KneeSurgery& s, const std::array<engine::Sprite*, 4>& screw
     return bring(s, *s.driverThumb, screw.position());
 }
 
+// The retractors stand in the wound from its opening on: a child taps one once the hint shows it.
 Gesture retractor(const KneeSurgery& s) {
     const engine::Sprite& r = *s.retractors[0];
-    if (!onScreen(r) || s.woundLayer->scaleX() < 0.99f * s.units.scale()) return idle(lookAgain);
+    if (!onScreen(r) || !onScreen(*s.hintHand)) return idle(lookAgain);
     return tap(r);
 }
 
