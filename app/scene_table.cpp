@@ -39,7 +39,7 @@ constexpr std::array<Surgery, 9> surgeries{{
     {4, "Back_Surgery", &Back_Surgery::createScene},
     {5, "LegSurgery", &LegSurgery::createScene},
     {6, "ArmsurgeryView", nullptr},
-    {7, "KneeSurgery", nullptr},
+    {7, "KneeSurgery", &KneeSurgery::createScene},
     {8, "MouthSurgeryView", nullptr},
     {9, "Nose_Surgery", nullptr},
 }};
@@ -59,8 +59,6 @@ std::vector<SceneEntry> buildTable() {
         {"Hand_Indication", &Hand_Indication::createScene},
         // Level 2's treatment: the bed-room clean-up opens it.
         {"FlueCareVIew", &FlueCareVIew::createScene},
-        // The knee surgery opens by its name until the whole of it plays.
-        {"KneeSurgery", &KneeSurgery::createScene},
     };
     for (const Surgery& surgery : surgeries) {
         if (surgery.create) table.push_back({surgery.name, surgery.create, surgery.level});

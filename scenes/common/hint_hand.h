@@ -13,10 +13,10 @@ namespace game {
 
 /// The pace of a drag hint that runs along a path of its own.
 struct DragPace {
-    engine::Seconds leg{0.7};   ///< each leg of the path
-    engine::Seconds rest{0.5};  ///< at the end, before it hides
-    engine::Seconds back{0.1};  ///< hidden, back to the start
-    float turn = 0;             ///< the hand's rotation while it drags
+    engine::Seconds leg{0.7};       ///< each leg of the path
+    engine::Seconds rest{0.5};      ///< at the end, before it hides
+    engine::Seconds back{0.1};      ///< hidden, back to the start
+    float turn = 0;                 ///< the hand's rotation while it drags
     engine::Seconds hiddenRest{0};  ///< back at the start, still hidden, before it shows
     engine::Seconds shownRest{0};   ///< shown at the start, before the next drag
     /// Above 0: the hand waits hidden this long at the start of every pass, and shows as it sets

@@ -49,7 +49,8 @@ constexpr std::array<RollTap, 3> rollTaps{{
 }};
 
 engine::Action backOutTo(const K& s, Vec2 to, engine::Seconds wait) {
-    return engine::sequence(engine::delay(wait), engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackOut));
+    return engine::sequence(engine::delay(wait),
+                            engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackOut));
 }
 
 engine::Action backInTo(const K& s, Vec2 to) {
@@ -57,7 +58,8 @@ engine::Action backInTo(const K& s, Vec2 to) {
 }
 
 engine::Action homeAndHide(const K& s, Vec2 home) {
-    return engine::sequence(engine::moveTo(0.5s, s.pt(home.x, home.y)).eased(engine::Ease::BackInOut), engine::hide());
+    return engine::sequence(engine::moveTo(0.5s, s.pt(home.x, home.y)).eased(engine::Ease::BackInOut),
+                            engine::hide());
 }
 
 bool holdsAny(const K& s, const engine::Node& n, const std::array<Vec2, 2>& points) {
@@ -176,7 +178,9 @@ bool KneeSurgery::tapRoll(Vec2 p) {
     roll->run(engine::sequence(engine::moveTo(0.5s, pt(732, 686)), homeAndHide(*this, rollHome)));
     rollThumb->run(thumbLeaves(*this, 1s, rollThumbAway));
     after(*this, 1.5s, [] { play("tool_fly_back.mp3"); });
-    auto days = [] { return engine::sequence(engine::delay(2s), engine::show(), engine::delay(5s), engine::hide()); };
+    auto days = [] {
+        return engine::sequence(engine::delay(2s), engine::show(), engine::delay(5s), engine::hide());
+    };
     darkBackdrop->run(days());
     calendarBack->run(days());
     for (engine::Sprite* page : calendarPages) page->run(days());
@@ -202,7 +206,8 @@ bool KneeSurgery::cutPlaster(Vec2 p) {
     plasterDust->run(engine::sequence(engine::show(), engine::delay(3s), engine::hide()));
     plasterScissors->setPosition(pt(663, 147));
     plasterScissors->run(engine::moveTo(3s, pt(263, 726)));
-    plasterScissors->run(engine::repeat(6, engine::animate({"plaster_scissor_01.png", "plaster_scissor_02.png"}, 0.25s)));
+    plasterScissors->run(
+        engine::repeat(6, engine::animate({"plaster_scissor_01.png", "plaster_scissor_02.png"}, 0.25s)));
     for (engine::Sprite* strip : plasterStrips) strip->run(hideAfter(3s));
     for (engine::Sprite* half : cutPlasterHalves) {
         const Vec2 at = half->position();
@@ -213,7 +218,8 @@ bool KneeSurgery::cutPlaster(Vec2 p) {
     plasterScissorsThumb->run(thumbLeaves(*this, 4s, plasterScissorsAway));
     after(*this, 4.5s, [] { play("tool_fly_back.mp3"); });
     after(*this, 5s, [] { play("pop_up_open.mp3"); });
-    woundLayer->run(engine::sequence(engine::delay(5s), engine::scaleTo(0.5s, 0).eased(engine::Ease::BackOut)));
+    woundLayer->run(
+        engine::sequence(engine::delay(5s), engine::scaleTo(0.5s, 0).eased(engine::Ease::BackOut)));
     cutMark->setVisible(false);
     for (engine::Sprite* piece : bonePieces) piece->setVisible(false);
     for (engine::Sprite* opener : openers) opener->setVisible(false);

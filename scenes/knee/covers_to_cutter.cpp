@@ -52,7 +52,8 @@ constexpr Vec2 openersUp{359, 66};
 constexpr Vec2 barHome{-256, 647};
 
 engine::Action backOutTo(const K& s, Vec2 to, engine::Seconds wait) {
-    return engine::sequence(engine::delay(wait), engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackOut));
+    return engine::sequence(engine::delay(wait),
+                            engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackOut));
 }
 
 engine::Action backInTo(const K& s, Vec2 to) {
@@ -86,15 +87,16 @@ void drawAlong(K& s, engine::Sprite& tool, engine::ProgressBar& line, Vec2 from,
     engine::Director::get().audio().play("Pen.mp3", true);
     line.run(engine::progressTo(3s, 100));
     tool.setPosition(s.pt(from.x, from.y));
-    tool.run(engine::sequence(engine::moveTo(1s, s.pt(via[0].x, via[0].y)), engine::moveTo(1s, s.pt(via[1].x, via[1].y)),
-                              engine::moveTo(1s, s.pt(via[2].x, via[2].y)), stopSounds(),
-                              backInTo(s, home), engine::hide()));
+    tool.run(engine::sequence(
+        engine::moveTo(1s, s.pt(via[0].x, via[0].y)), engine::moveTo(1s, s.pt(via[1].x, via[1].y)),
+        engine::moveTo(1s, s.pt(via[2].x, via[2].y)), stopSounds(), backInTo(s, home), engine::hide()));
 }
 
 // A used thumbnail shows again on the panel, then leaves below it with the departure sound.
 void thumbLeaves(K& s, engine::Sprite& thumb, Vec2 away) {
-    thumb.run(engine::sequence(engine::delay(3.5s), engine::show(), engine::delay(0.5s),
-                               engine::together(backInTo(s, away), engine::call([] { play("tool_fly_back.mp3"); }))));
+    thumb.run(engine::sequence(
+        engine::delay(3.5s), engine::show(), engine::delay(0.5s),
+        engine::together(backInTo(s, away), engine::call([] { play("tool_fly_back.mp3"); }))));
 }
 
 }  // namespace
@@ -156,7 +158,8 @@ void KneeSurgery::coversHeal() {
     healingClock(*this, 1s, 2s);
     for (engine::Sprite* slot : coverSlots) {
         const Vec2 at = slot->position();
-        slot->run(engine::sequence(engine::delay(5.5s), engine::moveTo(0.5s, {at.x, at.y - 1000 * units.fy})));
+        slot->run(
+            engine::sequence(engine::delay(5.5s), engine::moveTo(0.5s, {at.x, at.y - 1000 * units.fy})));
     }
     after(*this, 5.5s, [] { play("paper-rip.mp3"); });
     for (std::size_t n = 11; n < cracks.size(); ++n) cracks[n]->run(hideAfter(5s));
@@ -238,8 +241,9 @@ bool KneeSurgery::rubGel(Vec2 p) {
     arm("Particle_Method", 0.1s);
     arm("appreciate_sound", 0.1s);
     gelThumb->run(engine::sequence(engine::delay(1s), backInTo(*this, gelThumbAway)));
-    gelStick->run(engine::sequence(engine::moveTo(0.5s, pt(gelStickHome.x, gelStickHome.y)).eased(engine::Ease::BackInOut),
-                                   engine::delay(0.5s), backInTo(*this, gelStickAway)));
+    gelStick->run(engine::sequence(
+        engine::moveTo(0.5s, pt(gelStickHome.x, gelStickHome.y)).eased(engine::Ease::BackInOut),
+        engine::delay(0.5s), backInTo(*this, gelStickAway)));
     arm("progressbar_go", 1s);
     healingClock(*this, 2s, 3s);
     gelLayers[2]->run(engine::sequence(engine::delay(2s), engine::fadeTo(3s, 0)));
@@ -286,12 +290,12 @@ bool KneeSurgery::cutLineOpen(Vec2 p) {
 knee::Rows knee::coversToCutter(KneeSurgery& s) {
     Rows r;
     // The pop-up's pictures answer first, whatever the step; the touch that opens it picks none.
-    r.pickUps.push_back({.take = &K::pickPicture,
-                         .due = steps::Due::AnyStep,
-                         .also = [](const K& k) { return k.popupFlag == 1; }});
-    r.pickUps.push_back({.waiting = code(Step::Covers),
-                         .take = &K::chooseSpot,
-                         .also = [](const K& k) { return k.popupFlag == 0; }});
+    r.pickUps.push_back({.take = &K::pickPicture, .due = steps::Due::AnyStep, .also = [](const K& k) {
+                             return k.popupFlag == 1;
+                         }});
+    r.pickUps.push_back({.waiting = code(Step::Covers), .take = &K::chooseSpot, .also = [](const K& k) {
+                             return k.popupFlag == 0;
+                         }});
     tap(r, Step::Xray, &K::pickXray);
     drag(r, Step::Xray, &K::lookForFracture, steps::Walk::StopAtStep);
     letGo(r, s,

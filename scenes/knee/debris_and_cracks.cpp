@@ -98,11 +98,11 @@ void pluck(K& s, engine::Sprite& item, Vec2 grip, Step busyCode, Step waiting) {
                          engine::call([] { play("item_dust.mp3"); })),
         engine::moveTo(0.5s, {at.x, at.y - 2000 * fy}), engine::hide()));
     engine::Sprite& pl = *s.plucker;
-    pl.run(engine::sequence(engine::delay(0.2s), picture(pl, "Placker_UseKS.png"), engine::delay(0.2s),
-                            engine::moveTo(0.5s, {g.x + 20 * fx, g.y}), picture(pl, "Placker_UseKSk.png"),
-                            engine::delay(0.2s),
-                            engine::moveTo(0.5s, s.pt(pluckerHome.x, pluckerHome.y)).eased(engine::Ease::BackInOut),
-                            picture(pl, "Placker_ThumbKS.png")));
+    pl.run(engine::sequence(
+        engine::delay(0.2s), picture(pl, "Placker_UseKS.png"), engine::delay(0.2s),
+        engine::moveTo(0.5s, {g.x + 20 * fx, g.y}), picture(pl, "Placker_UseKSk.png"), engine::delay(0.2s),
+        engine::moveTo(0.5s, s.pt(pluckerHome.x, pluckerHome.y)).eased(engine::Ease::BackInOut),
+        picture(pl, "Placker_ThumbKS.png")));
     s.arm("appreciate_sound", 1.5s);
     s.stepCode = code(busyCode);
     s.run(setCodeAfter(1.9s, s.stepCode, code(waiting)));
@@ -110,7 +110,8 @@ void pluck(K& s, engine::Sprite& item, Vec2 grip, Step busyCode, Step waiting) {
 }
 
 // The fourth of a pass: the plucker leaves, and `next` arrives 3 s later with its hint.
-void passEnds(K& s, Vec2 hintEnd, engine::Seconds hintAfter, Step nextStep, engine::Sprite& next, Vec2 nextHome) {
+void passEnds(K& s, Vec2 hintEnd, engine::Seconds hintAfter, Step nextStep, engine::Sprite& next,
+              Vec2 nextHome) {
     s.nextHint(s.pt(pluckerHintStart.x, pluckerHintStart.y), s.pt(hintEnd.x, hintEnd.y), hintAfter);
     s.touchLock = 1;
     s.plucked = 0;
@@ -121,8 +122,8 @@ void passEnds(K& s, Vec2 hintEnd, engine::Seconds hintAfter, Step nextStep, engi
         engine::together(engine::moveTo(0.5s, s.pt(pluckerAway.x, pluckerAway.y)).eased(engine::Ease::BackIn),
                          engine::call([] { play("tool_fly_back.mp3"); }))));
     after(s, 3s, [] { play("panel_come.mp3"); });
-    next.run(engine::sequence(engine::delay(3s),
-                              engine::moveTo(0.5s, s.pt(nextHome.x, nextHome.y)).eased(engine::Ease::BackOut)));
+    next.run(engine::sequence(
+        engine::delay(3s), engine::moveTo(0.5s, s.pt(nextHome.x, nextHome.y)).eased(engine::Ease::BackOut)));
     s.arm("touch_manage", 3.7s);
 }
 
@@ -236,8 +237,8 @@ bool KneeSurgery::cleanCracks(Vec2 p) {
     after(*this, 2s, [] { play("panel_come.mp3"); });
     swab->run(engine::sequence(engine::delay(2s),
                                engine::moveTo(0.5s, pt(dipHome.x, dipHome.y)).eased(engine::Ease::BackOut)));
-    iodineBottle->run(engine::sequence(engine::delay(2s),
-                                       engine::moveTo(0.5s, pt(bottleUp.x, bottleUp.y)).eased(engine::Ease::BackOut)));
+    iodineBottle->run(engine::sequence(
+        engine::delay(2s), engine::moveTo(0.5s, pt(bottleUp.x, bottleUp.y)).eased(engine::Ease::BackOut)));
     arm("touch_manage", 2.7s);
     return true;
 }
@@ -255,7 +256,8 @@ bool KneeSurgery::turnSwab(Vec2 p) {
 bool KneeSurgery::dipSwab(Vec2 p) {
     swab->setPosition(p);
     const engine::Rect box = swab->boundingBox();
-    if (!box.contains(pt(bottleMouth[0].x, bottleMouth[0].y)) && !box.contains(pt(bottleMouth[1].x, bottleMouth[1].y)))
+    if (!box.contains(pt(bottleMouth[0].x, bottleMouth[0].y)) &&
+        !box.contains(pt(bottleMouth[1].x, bottleMouth[1].y)))
         return false;
     play("injection_levels 2.mp3");
     nextHint(pt(soakedHintStart.x, soakedHintStart.y), pt(soakedHintEnd.x, soakedHintEnd.y), 1.9s);
@@ -294,11 +296,11 @@ bool KneeSurgery::cleanLastCracks(Vec2 p) {
     cleanedCracks = 0;
     engine::Director::get().audio().stop(swabLoop);
     stepCode = code(Step::Covers);
-    swab->run(engine::sequence(engine::together(engine::moveTo(0.5s, pt(dipHome.x, dipHome.y)), engine::rotateTo(0.5s, 0)),
-                               engine::delay(0.5s),
-                               engine::moveTo(0.5s, pt(dipHome.x, -948)).eased(engine::Ease::BackIn)));
-    iodineBottle->run(engine::sequence(engine::delay(1s),
-                                       engine::moveTo(0.5s, pt(bottleAway.x, bottleAway.y)).eased(engine::Ease::BackIn)));
+    swab->run(engine::sequence(
+        engine::together(engine::moveTo(0.5s, pt(dipHome.x, dipHome.y)), engine::rotateTo(0.5s, 0)),
+        engine::delay(0.5s), engine::moveTo(0.5s, pt(dipHome.x, -948)).eased(engine::Ease::BackIn)));
+    iodineBottle->run(engine::sequence(
+        engine::delay(1s), engine::moveTo(0.5s, pt(bottleAway.x, bottleAway.y)).eased(engine::Ease::BackIn)));
     arm("progressbar_go", 1s);
     arm("touch_manage", 1.2s);
     for (engine::Sprite* hand : spotHands) {
@@ -312,26 +314,20 @@ knee::Rows knee::debrisAndCracks(KneeSurgery& s) {
     Rows r;
     tap(r, Step::Debris, &K::pickPlucker);
     drag(r, Step::Debris, &K::takeDebris, steps::Walk::StopAtStep);
-    letGo(r, s,
-          {.waiting = Step::Debris,
-           .frames = {s.plucker},
-           .home = pluckerHome,
-           .also = [](K& k) {
-               k.released(k.pt(pluckerHintStart.x, pluckerHintStart.y), k.pt(debrisHintEnd.x, debrisHintEnd.y),
-                          k.plucked == 0);
-               k.returns.after(*k.plucker, 0.5s, [&k] { k.plucker->setPicture("Placker_ThumbKS.png"); });
-           }});
+    letGo(r, s, {.waiting = Step::Debris, .frames = {s.plucker}, .home = pluckerHome, .also = [](K& k) {
+                     k.released(k.pt(pluckerHintStart.x, pluckerHintStart.y),
+                                k.pt(debrisHintEnd.x, debrisHintEnd.y), k.plucked == 0);
+                     k.returns.after(*k.plucker, 0.5s,
+                                     [&k] { k.plucker->setPicture("Placker_ThumbKS.png"); });
+                 }});
     tap(r, Step::Stones, &K::pickStonesPlucker);
     drag(r, Step::Stones, &K::takeStone, steps::Walk::StopAtStep);
-    letGo(r, s,
-          {.waiting = Step::Stones,
-           .frames = {s.plucker},
-           .home = pluckerHome,
-           .also = [](K& k) {
-               k.released(k.pt(pluckerHintStart.x, pluckerHintStart.y), k.pt(stonesHintEnd.x, stonesHintEnd.y),
-                          k.plucked == 0);
-               k.returns.after(*k.plucker, 0.5s, [&k] { k.plucker->setPicture("Placker_ThumbKS.png"); });
-           }});
+    letGo(r, s, {.waiting = Step::Stones, .frames = {s.plucker}, .home = pluckerHome, .also = [](K& k) {
+                     k.released(k.pt(pluckerHintStart.x, pluckerHintStart.y),
+                                k.pt(stonesHintEnd.x, stonesHintEnd.y), k.plucked == 0);
+                     k.returns.after(*k.plucker, 0.5s,
+                                     [&k] { k.plucker->setPicture("Placker_ThumbKS.png"); });
+                 }});
     tap(r, Step::Cracks, &K::pickSwab);
     drag(r, Step::Cracks, &K::cleanCracks, steps::Walk::StopAtStep);
     letGo(r, s,
@@ -347,14 +343,10 @@ knee::Rows knee::debrisAndCracks(KneeSurgery& s) {
            }});
     tap(r, Step::Dip, &K::turnSwab);
     drag(r, Step::Dip, &K::dipSwab, steps::Walk::StopAtStep);
-    letGo(r, s,
-          {.waiting = Step::Dip,
-           .frames = {s.swab},
-           .home = dipHome,
-           .also = [](K& k) {
-               k.released(k.pt(dipHintStart.x, dipHintStart.y), k.pt(dipHintEnd.x, dipHintEnd.y));
-               k.swab->run(engine::rotateTo(0.5s, 0));
-           }});
+    letGo(r, s, {.waiting = Step::Dip, .frames = {s.swab}, .home = dipHome, .also = [](K& k) {
+                     k.released(k.pt(dipHintStart.x, dipHintStart.y), k.pt(dipHintEnd.x, dipHintEnd.y));
+                     k.swab->run(engine::rotateTo(0.5s, 0));
+                 }});
     tap(r, Step::LastCracks, &K::pickSoakedSwab);
     drag(r, Step::LastCracks, &K::cleanLastCracks, steps::Walk::StopAtStep);
     letGo(r, s,

@@ -33,8 +33,16 @@ constexpr CornerButtonRules cornerRules{.order = {Corner::Next, Corner::MoreGame
                                         .nextMarksItselfUsed = true};
 
 constexpr std::array<const char*, 10> praise{
-    "amazing.mp3",   "awesome.mp3",   "perfect.mp3",   "fantastic.mp3", "great.mp3", "welldone.mp3", "wonderful.mp3",
-    "you_are_very_telented.mp3", "you_have_got_skills.mp3", "excellent.mp3",
+    "amazing.mp3",
+    "awesome.mp3",
+    "perfect.mp3",
+    "fantastic.mp3",
+    "great.mp3",
+    "welldone.mp3",
+    "wonderful.mp3",
+    "you_are_very_telented.mp3",
+    "you_have_got_skills.mp3",
+    "excellent.mp3",
 };
 
 // The progress frame's way in and out, and where a release puts it back.
@@ -106,7 +114,8 @@ bool KneeSurgery::arm(std::string_view name, engine::Seconds wait) {
 void KneeSurgery::disarm(std::string_view name) { unschedule(name); }
 
 void KneeSurgery::callhandpointer() {
-    hint.drag({hintStart, hintEnd}, {.leg = 1s, .rest = 0.5s, .back = 0.1s, .hiddenRest = 0.5s, .shownRest = 0.5s});
+    hint.drag({hintStart, hintEnd},
+              {.leg = 1s, .rest = 0.5s, .back = 0.1s, .hiddenRest = 0.5s, .shownRest = 0.5s});
 }
 
 void KneeSurgery::Scallhandpointer() { hint.press(hintStart, 0.8f, 1.0f, 0.3s, 0.1s, 10000); }

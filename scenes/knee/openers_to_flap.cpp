@@ -62,7 +62,8 @@ constexpr ScrewSet firstStations{{{{390, 887}, {461, 894}, {389, 855}, {466, 855
 constexpr ScrewSet secondStations{{{{311, 661}, {371, 645}, {288, 633}, {368, 611}}}};
 
 engine::Action backOutTo(const K& s, Vec2 to, engine::Seconds wait) {
-    return engine::sequence(engine::delay(wait), engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackOut));
+    return engine::sequence(engine::delay(wait),
+                            engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackOut));
 }
 
 engine::Action backInTo(const K& s, Vec2 to) {
@@ -70,7 +71,8 @@ engine::Action backInTo(const K& s, Vec2 to) {
 }
 
 engine::Action homeAndHide(const K& s, Vec2 home) {
-    return engine::sequence(engine::moveTo(0.5s, s.pt(home.x, home.y)).eased(engine::Ease::BackInOut), engine::hide());
+    return engine::sequence(engine::moveTo(0.5s, s.pt(home.x, home.y)).eased(engine::Ease::BackInOut),
+                            engine::hide());
 }
 
 // A node of the close-up's box in the scene's space: the close-up opens at the scene's origin.
@@ -110,10 +112,9 @@ void screwsFlyIn(K& s, const std::array<engine::Sprite*, 4>& set) {
     for (std::size_t i = 0; i < set.size(); ++i) {
         engine::Sprite& screw = *set[i];
         const Vec2 at = screw.position();
-        screw.run(engine::sequence(engine::delay(2s + 0.5s * static_cast<double>(i)),
-                                   engine::call([] { play("woosh.mp3"); }),
-                                   engine::moveTo(0.5s, {at.x, at.y - screwsWaitAbove * s.units.fy})
-                                       .eased(engine::Ease::BackIn)));
+        screw.run(engine::sequence(
+            engine::delay(2s + 0.5s * static_cast<double>(i)), engine::call([] { play("woosh.mp3"); }),
+            engine::moveTo(0.5s, {at.x, at.y - screwsWaitAbove * s.units.fy}).eased(engine::Ease::BackIn)));
     }
     after(s, 3s, [] { play("panel_come.mp3"); });
     s.driverThumb->run(backOutTo(s, driverThumbUp, 3s));
@@ -142,17 +143,17 @@ bool layPlateB(K& s, const Pair& pair) {
         engine::Sprite& target = *pair.targets[i];
         if (target.isVisible() || !s.plateB->boundingBox().intersects(inScene(s, target))) continue;
         laid = true;
-        s.nextHint(s.pt(pair.hintStarts[i].x, pair.hintStarts[i].y), s.pt(pair.hintEnds[i].x, pair.hintEnds[i].y),
-                   pair.hintAfter);
+        s.nextHint(s.pt(pair.hintStarts[i].x, pair.hintStarts[i].y),
+                   s.pt(pair.hintEnds[i].x, pair.hintEnds[i].y), pair.hintAfter);
         ++s.platesLaid;
         placePlate(s, *s.plateB, target);
         s.plateB->run(engine::sequence(engine::delay(0.5s), engine::place(s.pt(plateAway.x, plateAway.y))));
         if (s.platesLaid != pairOfPlates) {
             after(s, 1s, [] { play("panel_come.mp3"); });
-            s.plateThumbB->run(engine::sequence(engine::delay(0.5s), engine::place(s.pt(plateAway.x, plateAway.y)),
-                                                engine::delay(0.5s), engine::show(),
-                                                engine::moveTo(0.5s, s.pt(plateHome.x, plateHome.y))
-                                                    .eased(engine::Ease::BackOut)));
+            s.plateThumbB->run(engine::sequence(
+                engine::delay(0.5s), engine::place(s.pt(plateAway.x, plateAway.y)), engine::delay(0.5s),
+                engine::show(),
+                engine::moveTo(0.5s, s.pt(plateHome.x, plateHome.y)).eased(engine::Ease::BackOut)));
         }
         s.run(setCodeAfter(1.5s, s.stepCode, code(pair.waiting)));
         s.arm("touch_manage", 1.7s);
@@ -201,9 +202,9 @@ bool driveSet(K& s, const std::array<engine::Sprite*, 4>& set, const ScrewSet& s
     d.run(engine::sequence(std::move(visit)));
     constexpr std::array<double, 4> turns{0.5, 1.7, 2.9, 4.1};
     for (std::size_t i = 0; i < set.size(); ++i) {
-        set[i]->run(engine::sequence(engine::delay(engine::Seconds{turns[i]}),
-                                     engine::animate({"Screw1KS.png", "Screw2KS.png", "Screw3KS.png", "Screw4KS.png"},
-                                                     0.15s)));
+        set[i]->run(engine::sequence(
+            engine::delay(engine::Seconds{turns[i]}),
+            engine::animate({"Screw1KS.png", "Screw2KS.png", "Screw3KS.png", "Screw4KS.png"}, 0.15s)));
     }
     after(s, 5.8s, [] { play("tool_fly_back.mp3"); });
     s.driverThumb->run(engine::sequence(engine::delay(5.8s), backInTo(s, driverThumbAway)));
@@ -249,7 +250,8 @@ bool KneeSurgery::tapOpener(Vec2 p) {
     openers[0]->run(engine::moveTo(0.4s, pt(576, 533)));
     openers[1]->run(engine::moveTo(0.4s, pt(160, 591)));
     after(*this, 1s, [] { play("pop_up_open.mp3"); });
-    woundLayer->run(engine::sequence(engine::delay(1s), engine::scaleTo(0.5s, units.scale()).eased(engine::Ease::BackIn)));
+    woundLayer->run(engine::sequence(engine::delay(1s),
+                                     engine::scaleTo(0.5s, units.scale()).eased(engine::Ease::BackIn)));
     scissorsThumb->stopAllActions();
     scissors->stopAllActions();
     after(*this, 2s, [] { play("panel_come.mp3"); });
@@ -319,7 +321,8 @@ bool KneeSurgery::cutBone(Vec2 p) {
         bonesUnderCuts[c.piece]->run(engine::fadeTo(4s, 0));
         saw->setPosition(pt(c.path[0].x, c.path[0].y));
         std::vector<engine::Action> way;
-        for (std::size_t i = 1; i < c.path.size(); ++i) way.push_back(engine::moveTo(1s, pt(c.path[i].x, c.path[i].y)));
+        for (std::size_t i = 1; i < c.path.size(); ++i)
+            way.push_back(engine::moveTo(1s, pt(c.path[i].x, c.path[i].y)));
         way.push_back(stopSounds());
         way.push_back(backInTo(*this, sawHome));
         way.push_back(engine::hide());
@@ -391,8 +394,9 @@ bool KneeSurgery::layPlateC(Vec2 p) {
     placePlate(*this, *plateC, *targetC1);
     after(*this, 1s, [] { play("panel_come.mp3"); });
     plateThumbB->setLocalZOrder(10);
-    plateThumbB->run(engine::sequence(engine::delay(1s), engine::show(),
-                                      engine::moveTo(0.5s, pt(plateHome.x, plateHome.y)).eased(engine::Ease::BackOut)));
+    plateThumbB->run(
+        engine::sequence(engine::delay(1s), engine::show(),
+                         engine::moveTo(0.5s, pt(plateHome.x, plateHome.y)).eased(engine::Ease::BackOut)));
     plateB->run(backOutTo(*this, plateHome, 1s));
     arm("touch_manage", 1.7s);
     stepCode = code(Step::SecondPairB);
@@ -452,7 +456,8 @@ bool KneeSurgery::closeFlap(Vec2 p) {
 knee::Rows knee::openersToFlap(KneeSurgery& s) {
     Rows r;
     // The opener thumbnail stays on the panel under each opener.
-    for (const auto& [waiting, opener] : {std::pair{Step::FirstOpener, s.openers[0]}, std::pair{Step::SecondOpener, s.openers[1]}}) {
+    for (const auto& [waiting, opener] :
+         {std::pair{Step::FirstOpener, s.openers[0]}, std::pair{Step::SecondOpener, s.openers[1]}}) {
         r.pickUps.push_back({.waiting = code(waiting),
                              .inHand = inHand(waiting),
                              .tool = {.touched = s.openerThumb,
@@ -510,7 +515,8 @@ knee::Rows knee::openersToFlap(KneeSurgery& s) {
            .also = [](K& k) { k.released(k.pt(383, 35), k.pt(471, 614)); }});
     for (Step pair : {Step::FirstPairB, Step::SecondPairB}) {
         thumbTool(r, pair, s.plateThumbB, s.plateB);
-        drag(r, pair, pair == Step::FirstPairB ? &K::layFirstPair : &K::laySecondPair, steps::Walk::StopAtStep);
+        drag(r, pair, pair == Step::FirstPairB ? &K::layFirstPair : &K::laySecondPair,
+             steps::Walk::StopAtStep);
     }
     letGo(r, s,
           {.waiting = Step::FirstPairB,
@@ -535,7 +541,8 @@ knee::Rows knee::openersToFlap(KneeSurgery& s) {
                                       .frames = {s.driver},
                                       .loop = &K::driverLoop,
                                       .loopFile = "Remok_Screw_Fitting.mp3"}});
-        drag(r, set, set == Step::FirstDriver ? &K::driveFirstSet : &K::driveSecondSet, steps::Walk::StopAtStep);
+        drag(r, set, set == Step::FirstDriver ? &K::driveFirstSet : &K::driveSecondSet,
+             steps::Walk::StopAtStep);
     }
     // A driver let go early stops its loop, and its hint comes back.
     letGo(r, s,

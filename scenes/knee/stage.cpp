@@ -66,11 +66,10 @@ constexpr std::array<Vec2, 10> picturePlaces{{{146, 591},
                                               {614, 366}}};
 constexpr std::array<Vec2, 3> gelPlaces{{{358, 548}, {358, 538}, {390, 557}}};
 constexpr std::array<Vec2, 4> targetBPlaces{{{434, 696}, {509, 696}, {345, 469}, {419, 449}}};
-constexpr std::array<Vec2, 23> stitchPlaces{{{555, 829}, {528, 809}, {503, 791}, {480, 772}, {460, 752},
-                                             {442, 730}, {428, 712}, {415, 693}, {406, 674}, {396, 653},
-                                             {388, 633}, {380, 609}, {375, 588}, {369, 565}, {364, 541},
-                                             {363, 517}, {361, 492}, {361, 467}, {362, 443}, {362, 417},
-                                             {365, 395}, {367, 373}, {370, 350}}};
+constexpr std::array<Vec2, 23> stitchPlaces{
+    {{555, 829}, {528, 809}, {503, 791}, {480, 772}, {460, 752}, {442, 730}, {428, 712}, {415, 693},
+     {406, 674}, {396, 653}, {388, 633}, {380, 609}, {375, 588}, {369, 565}, {364, 541}, {363, 517},
+     {361, 492}, {361, 467}, {362, 443}, {362, 417}, {365, 395}, {367, 373}, {370, 350}}};
 constexpr std::size_t steeperStitches = 14;
 constexpr std::array<Vec2, 4> stripPlaces{{{386, 377}, {394, 469}, {430, 588}, {418, 721}}};
 constexpr std::array<Vec2, 4> screwFirstPlaces{{{433, 1743}, {505, 1743}, {433, 1706}, {506, 1705}}};
@@ -121,7 +120,8 @@ void KneeSurgery::buildStage() {
     plucker = addSprite(*this, "Placker_ThumbKS.png", Vec2{384, -926}, design(), u);
     // The first tool comes: the plucker rises onto the panel a second after the scene opens.
     after(*this, 1s, [] { play("panel_come.mp3"); });
-    plucker->run(engine::sequence(engine::delay(1s), engine::moveTo(0.5s, pt(384, 74)).eased(engine::Ease::BackOut)));
+    plucker->run(
+        engine::sequence(engine::delay(1s), engine::moveTo(0.5s, pt(384, 74)).eased(engine::Ease::BackOut)));
     iodineBottle = addSprite(*this, "Iodine_bottleKS.png", Vec2{450, -891}, design(), u);
     swab = addSprite(*this, "Thum_siccorKS.png", Vec2{485, -930}, design(), u);
     swab->setFlippedX(true);
@@ -131,15 +131,15 @@ void KneeSurgery::buildStage() {
     picturePopup->setScale(0);
     picturePopupBack = addSprite(*picturePopup, "PoppoKS.png", screenMiddle, design(), u);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        pictures[i] = addSprite(*picturePopup, numbered("0%dKS.png", static_cast<int>(i) + 1), picturePlaces[i],
-                                design(), u);
+        pictures[i] = addSprite(*picturePopup, numbered("0%dKS.png", static_cast<int>(i) + 1),
+                                picturePlaces[i], design(), u);
     }
 
     xrayMachine = addSprite(*this, "x-ray_machine.png", Vec2{384, -898}, design(), u);
     gelTarget = hidden(addSprite(*this, "CloseNormal.png", Vec2{343, 567}, perAxis(1, 4), u));
     for (std::size_t i = 0; i < gelLayers.size(); ++i) {
-        gelLayers[i] = clear(perAxisOf(
-            addSprite(*this, numbered("Gel_Use_0%dKS.png", static_cast<int>(i) + 1), gelPlaces[i], design(), u)));
+        gelLayers[i] = clear(perAxisOf(addSprite(
+            *this, numbered("Gel_Use_0%dKS.png", static_cast<int>(i) + 1), gelPlaces[i], design(), u)));
     }
     gelThumb = addSprite(*this, "Gel_ThambKS.png", Vec2{245, -933}, design(), u);
     gelStick = addSprite(*this, "Stick_UseKS.png", Vec2{616, -848}, design(), u);
@@ -228,7 +228,8 @@ void KneeSurgery::buildStage() {
     plateThumbC = addSprite(*this, "Steel_P_Thumb_01KS.png", Vec2{370, -930}, design(), u, 3);
     plateC = hidden(addSprite(*this, "Steel_P_01KS.png", Vec2{370, -930}, design(), u, 3));
     for (std::size_t i = 0; i < screwsSecond.size(); ++i) {
-        screwsSecond[i] = addSprite(*this, "Screw1KS.png", screwSecondPlaces[i], perAxis(), u, i >= 2 ? 3 : 0);
+        screwsSecond[i] =
+            addSprite(*this, "Screw1KS.png", screwSecondPlaces[i], perAxis(), u, i >= 2 ? 3 : 0);
     }
     driverThumb = addSprite(*this, "Driver_thumbKS.png", Vec2{374, -938}, design(), u, 3);
     driver = hidden(addSprite(*this, "Driver_use1KS.png", Vec2{372, -865}, design(), u, 3));
@@ -251,13 +252,16 @@ void KneeSurgery::buildStage() {
     }
     for (int i = 0; i < pages; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        dayNumbers[at] = hidden(addSprite(*this, numbered("D_0%d.png", i + 1), pageTop, perAxis(), u, pages - i));
+        dayNumbers[at] =
+            hidden(addSprite(*this, numbered("D_0%d.png", i + 1), pageTop, perAxis(), u, pages - i));
         dayNumbers[at]->setAnchor({0.5f, 1});
     }
     cutPlasterHalves[0] = hidden(addSprite(*this, "cut_plaster_01.png", Vec2{462, 554}, perAxis(), u));
     cutPlasterHalves[1] = hidden(addSprite(*this, "cut_plaster_02.png", Vec2{325, 537}, perAxis(), u));
-    plasterScissorsThumb = addSprite(*this, "plaster_panal_scisser.png", Vec2{396.0f, -406.3f}, design(), u, 5);
-    plasterScissors = hidden(addSprite(*this, "plaster_scissor_01.png", Vec2{396.0f, -406.3f}, design(), u, 5));
+    plasterScissorsThumb =
+        addSprite(*this, "plaster_panal_scisser.png", Vec2{396.0f, -406.3f}, design(), u, 5);
+    plasterScissors =
+        hidden(addSprite(*this, "plaster_scissor_01.png", Vec2{396.0f, -406.3f}, design(), u, 5));
     plasterScissors->setRotation(-90);
     plasterDust = plasterScissors->addChild(
         engine::make<engine::ParticleSystem>("JOQ_4_White_Cotton_Particle.plist"), 9);

@@ -4,7 +4,10 @@
 
 namespace game::knee {
 
-Rows table(KneeSurgery& s) { return steps::join<KneeSurgery>({debrisAndCracks(s), coversToCutter(s), openersToFlap(s), closingToFinale(s)}); }
+Rows table(KneeSurgery& s) {
+    return steps::join<KneeSurgery>(
+        {debrisAndCracks(s), coversToCutter(s), openersToFlap(s), closingToFinale(s)});
+}
 
 void thumbTool(Rows& r, KneeStep waiting, engine::Sprite* thumb, engine::Sprite* tool) {
     r.pickUps.push_back({.waiting = code(waiting),

@@ -36,12 +36,12 @@ void thumbTool(Rows& r, KneeStep waiting, engine::Sprite* thumb, engine::Sprite*
 /// A tool let go early: where it flies, what comes back, and the step's hint.
 struct LetGo {
     KneeStep waiting;
-    Frames frames;                   ///< fly home in 0.5 s
-    engine::Vec2 home;               ///< a design point
-    bool hidesAtHome = false;        ///< the frames hide as they land
-    engine::Sprite* thumb = nullptr;  ///< shows again 0.5 s after the release
+    Frames frames;                               ///< fly home in 0.5 s
+    engine::Vec2 home;                           ///< a design point
+    bool hidesAtHome = false;                    ///< the frames hide as they land
+    engine::Sprite* thumb = nullptr;             ///< shows again 0.5 s after the release
     std::uint32_t KneeSurgery::*loop = nullptr;  ///< stopped by its play id
-    Extra also = nullptr;            ///< the step's own: hint points, the bar put back, a texture
+    Extra also = nullptr;                        ///< the step's own: hint points, the bar put back, a texture
 };
 /// The fly-back row of `g`'s in-hand code.
 void letGo(Rows& r, KneeSurgery& s, const LetGo& g);

@@ -64,13 +64,19 @@ Gesture pluck(const KneeSurgery& s, std::span<engine::Sprite* const> items) {
     return drag(*s.plucker, {fingerFor(*item, pluckerJaws)});
 }
 
-// The swab rubbed over the first crack still dirty.
+// The swab rubbed over each crack still dirty in turn, long enough at each to clean it.
 Gesture rubCrack(const KneeSurgery& s, std::span<engine::Sprite* const> cracks, int cleanAt, Vec2 tip,
                  int strokes) {
-    const engine::Sprite* crack =
-        firstPending(cracks, [cleanAt](const engine::Sprite& c) { return c.opacity() > cleanAt; });
-    if (!crack || !onScreen(*s.swab)) return idle(lookAgain);
-    return rub(*s.swab, fingerFor(*crack, tip), rubReach, strokes);
+    if (!onScreen(*s.swab)) return idle(lookAgain);
+    std::vector<Vec2> via;
+    for (const engine::Sprite* crack : cracks) {
+        if (crack->opacity() <= cleanAt) continue;
+        const Vec2 centre = fingerFor(*crack, tip);
+        via.push_back(centre);
+        for (int i = 0; i < strokes; ++i) via.push_back(centre + Vec2{i % 2 == 0 ? rubReach : -rubReach, 0});
+    }
+    if (via.empty()) return idle(lookAgain);
+    return drag(*s.swab, via);
 }
 
 Gesture firstCracks(const KneeSurgery& s) {
@@ -125,7 +131,9 @@ Gesture bring(const KneeSurgery& s, const engine::Sprite& thumb, Vec2 to) {
 }
 
 // Where a node of the close-up stands in the scene.
-Vec2 inScene(const KneeSurgery& s, const engine::Node& n) { return s.toNodeSpace(n.parent()->toWorldSpace(n.position())); }
+Vec2 inScene(const KneeSurgery& s, const engine::Node& n) {
+    return s.toNodeSpace(n.parent()->toWorldSpace(n.position()));
+}
 
 Gesture saw(const KneeSurgery& s) {
     const bool firstDone = s.cutPieces[0]->opacity() != 0;
@@ -157,7 +165,8 @@ Gesture retractor(const KneeSurgery& s) {
 Gesture stapler(const KneeSurgery& s) {
     if (!onScreen(*s.staplerThumb) || !onScreen(*s.closedCutLine)) return idle(lookAgain);
     std::vector<Vec2> via;
-    for (const engine::Sprite* mark : s.stitchMarks) via.push_back(s.toWorldSpace(inScene(s, *mark) - staplerTip));
+    for (const engine::Sprite* mark : s.stitchMarks)
+        via.push_back(s.toWorldSpace(inScene(s, *mark) - staplerTip));
     return drag(*s.staplerThumb, via).atSpeed(400).hintedBy(*s.closedCutLine);
 }
 
@@ -207,30 +216,49 @@ Table<engine::Scene> kneeTable() {
                 {Step::Covers, onKnee(covers)},
                 {Step::Xray, onKnee(xray)},
                 {Step::Gel, onKnee(gel)},
-                {Step::Marker, onKnee([](const KneeSurgery& s) { return line(*s.markerThumb, markerHeld, s); })},
-                {Step::Cutter, onKnee([](const KneeSurgery& s) { return line(*s.cutterThumb, {0, 0}, s); })},
-                {Step::FirstOpener, onKnee([](const KneeSurgery& s) { return bring(s, *s.openerThumb, {329, 560}); })},
-                {Step::SecondOpener, onKnee([](const KneeSurgery& s) { return bring(s, *s.openerThumb, {362, 649}); })},
+                {Step::Marker,
+                 onKnee([](const KneeSurgery& s) { return line(*s.markerThumb, markerHeld, s); })},
+                {Step::Cutter, onKnee([](const KneeSurgery& s) {
+                     return line(*s.cutterThumb, {0, 0}, s);
+                 })},
+                {Step::FirstOpener, onKnee([](const KneeSurgery& s) {
+                     return bring(s, *s.openerThumb, {329, 560});
+                 })},
+                {Step::SecondOpener, onKnee([](const KneeSurgery& s) {
+                     return bring(s, *s.openerThumb, {362, 649});
+                 })},
                 {Step::OpenerTap, onKnee([](const KneeSurgery& s) {
                      return onScreen(*s.openers[0]) ? tap(*s.openers[0]) : idle(lookAgain);
                  })},
-                {Step::FlapScissors, onKnee([](const KneeSurgery& s) { return bring(s, *s.scissorsThumb, {464, 544}); })},
+                {Step::FlapScissors, onKnee([](const KneeSurgery& s) {
+                     return bring(s, *s.scissorsThumb, {464, 544});
+                 })},
                 {Step::Saw, onKnee(saw)},
-                {Step::PlateA, onKnee([](const KneeSurgery& s) { return bring(s, *s.plateThumbA, inScene(s, *s.targetA1)); })},
+                {Step::PlateA, onKnee([](const KneeSurgery& s) {
+                     return bring(s, *s.plateThumbA, inScene(s, *s.targetA1));
+                 })},
                 {Step::FirstPairB, onKnee([](const KneeSurgery& s) { return plateB(s, 0); })},
                 {Step::FirstDriver, onKnee([](const KneeSurgery& s) { return driver(s, s.screwsFirst); })},
-                {Step::PlateC, onKnee([](const KneeSurgery& s) { return bring(s, *s.plateThumbC, inScene(s, *s.targetC1)); })},
+                {Step::PlateC, onKnee([](const KneeSurgery& s) {
+                     return bring(s, *s.plateThumbC, inScene(s, *s.targetC1));
+                 })},
                 {Step::SecondPairB, onKnee([](const KneeSurgery& s) { return plateB(s, 2); })},
                 {Step::SecondDriver, onKnee([](const KneeSurgery& s) { return driver(s, s.screwsSecond); })},
-                {Step::FlapClosing, onKnee([](const KneeSurgery& s) { return bring(s, *s.scissorsThumb, {258.5f, 608.5f}); })},
+                {Step::FlapClosing, onKnee([](const KneeSurgery& s) {
+                     return bring(s, *s.scissorsThumb, {258.5f, 608.5f});
+                 })},
                 {Step::Retractor, onKnee(retractor)},
                 {Step::Stapler, onKnee(stapler)},
-                {Step::Roll, onKnee([](const KneeSurgery& s) { return bring(s, *s.rollThumb, {577, 505}); })},
+                {Step::Roll, onKnee([](const KneeSurgery& s) {
+                     return bring(s, *s.rollThumb, {577, 505});
+                 })},
                 {Step::RollTaps, onKnee(tapRoll)},
                 {61, onKnee(tapRoll)},
                 {62, onKnee(tapRoll)},
                 {63, onKnee(tapRoll)},
-                {Step::PlasterScissors, onKnee([](const KneeSurgery& s) { return bring(s, *s.plasterScissorsThumb, {624, 259}); })},
+                {Step::PlasterScissors, onKnee([](const KneeSurgery& s) {
+                     return bring(s, *s.plasterScissorsThumb, {624, 259});
+                 })},
             },
         .exitNo = [](const engine::Scene& running) { return exitPopupNo(kneeOf(running)); },
         .keepOut = {levelButton},
@@ -245,7 +273,8 @@ Table<engine::Scene> kneeTable() {
 Table<engine::Scene> kneeTableUntil(
     game::KneeStep step, std::function<void(const game::KneeSurgery&, std::vector<ToolCheck>&)> more) {
     return endedWhen<KneeSurgery>(
-        kneeTable(), [step](const KneeSurgery& s) { return s.stepCode == game::code(step); }, std::move(more));
+        kneeTable(), [step](const KneeSurgery& s) { return s.stepCode == game::code(step); },
+        std::move(more));
 }
 
 }  // namespace testkit
