@@ -221,8 +221,8 @@ TEST(LegRashes, ADropperMoveOverTwoRashesTreatsOnlyTheFirst) {
     g.h.move(between + g.at({0, 80}));
     ASSERT_EQ(g.step(), code(Step::Drop));
     EXPECT_EQ(s.rashIndex, 1);
-    EXPECT_EQ(s.rashes[0]->opacity(), 254);
-    EXPECT_EQ(s.rashes[3]->opacity(), 255);
+    EXPECT_EQ(s.rashes[0]->opacity(), game::SpotDone);
+    EXPECT_EQ(s.rashes[3]->opacity(), game::SpotToDo);
     g.h.up();
     const testkit::Outcome o = g.play(testkit::legTable());
     EXPECT_TRUE(o.clean()) << o.summary();
@@ -265,12 +265,16 @@ TEST(LegStitches, TheGunNeverRisesAboveWherePlacedAndALiftKeepsTheMarks) {
     g.h.move(gun + g.at({0, 200}));
     EXPECT_LT(s.toolInUse->position().y, g.at({0, 603.042236f}).y);
     for (float y = 0; y < 160; y += 8) g.h.move(gun - Vec2{0, y});
-    const int shown = s.itemCounter;
+    auto marksShown = [&s] {
+        return std::count_if(s.stitchMarks.begin(), s.stitchMarks.end(),
+                             [](const engine::Sprite* m) { return m->isVisible(); });
+    };
+    const auto shown = marksShown();
     EXPECT_GT(shown, 0);
     EXPECT_LT(shown, 10);
     g.h.up();
     EXPECT_EQ(s.stitchGunState, static_cast<int>(game::StitchGunState::Placed));
-    EXPECT_EQ(s.itemCounter, shown);
+    EXPECT_EQ(marksShown(), shown);
     EXPECT_FALSE(g.h.sounding(s.loopId));
     const testkit::Outcome o = g.play(testkit::legTable());
     EXPECT_TRUE(o.clean()) << o.summary();

@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "scenes/back/back_surgery.h"
 #include "scenes/back/stretches.h"
+#include "scenes/common/joining.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/rubbing.h"
@@ -37,17 +38,10 @@ constexpr Vec2 newBoneTap{393.6f, 640.9f};
 constexpr Vec2 nerveHintStart{279.6f, 693.2f};
 constexpr Vec2 nerveHintEnd{564.0f, 397.5f};
 
-// A joined nerve's handles go far off, each its own way.
-constexpr Vec2 leftHandleGone{2222, 4444};
-constexpr Vec2 rightHandleGone{-2222, 4444};
-constexpr int nerveJoined = 250;
-constexpr auto handleBack = 0.5s;
 constexpr Vec2 screenMiddle{384.0f, 512.0f};
 constexpr int standFrontOrder = 5;
 constexpr int standBackOrder = 4;
 constexpr Vec2 secondTimingTap{390.0f, 620.2f};
-
-enum HandleState : int { HandleFree = 0, HandleHeld = 1, HandleJoined = 2 };
 
 engine::Action buzz(bool firstShown) {
     const engine::Action on = firstShown ? engine::show() : engine::hide();
@@ -62,20 +56,17 @@ void machinePicked(Back_Surgery& s) {
     s.boneMachineUse[1]->run(buzz(false));
 }
 
-// A nerve's handle and its state, as one of the six the grab and the drag go through in turn.
-struct Handle {
-    engine::Sprite* handle;
-    engine::Sprite* partner;
-    int* state;
-    std::size_t nerve;
-};
-std::array<Handle, 6> handles(Back_Surgery& s) {
-    std::array<Handle, 6> all{};
-    for (std::size_t k = 0; k < 3; ++k) {
-        all[k] = {s.leftNerveHandles[k], s.rightNerveHandles[k], &s.leftNerveStates[k], k};
-        all[k + 3] = {s.rightNerveHandles[k], s.leftNerveHandles[k], &s.rightNerveStates[k], k};
-    }
-    return all;
+// The three nerves: the left handles are their first ends, the right ones their second; a touch
+// takes the first free handle under it, and every handle goes back to where it was made.
+Strands nerveStrands(Back_Surgery& s) {
+    return {
+        .ends = strandEnds(s.leftNerveHandles, s.rightNerveHandles, s.leftNerveStates, s.rightNerveStates),
+        .rests = s.nerveHandleRests,
+        .loops = &s.nerveLoops,
+        .wholes = &s.wholeNerves,
+        .hiddenAtJoin = {&s.leftNerveEnds, &s.rightNerveEnds},
+        .hint = &s.hint,
+        .units = &s.units};
 }
 
 }  // namespace
@@ -212,53 +203,19 @@ bool Back_Surgery::openNerves(Vec2 p) {
 }
 
 bool Back_Surgery::grabNerveEnd(Vec2 p) {
-    // One handle a touch: the first free one under the finger.
-    for (const Handle& h : handles(*this)) {
-        if (*h.state != HandleFree || !h.handle->boundingBox().contains(p)) continue;
-        hint.stop();
-        // A handle caught on its way back stays in the hand.
-        h.handle->stopAllActions();
-        *h.state = HandleHeld;
-        nerveLoops[h.nerve] = engine::Director::get().audio().play("Electrick.mp3", true);
-        play("button_touch123.mp3");
-        return true;
-    }
-    return false;
+    Strands nerves = nerveStrands(*this);
+    return takeStrandEnd(nerves, p) != nullptr;
 }
 
 bool Back_Surgery::dragNerveEnds(Vec2 p) {
-    for (const Handle& h : handles(*this)) {
-        if (*h.state != HandleHeld) continue;
-        h.handle->setPosition(p);
-        if (!touches(*h.handle, *h.partner)) continue;
-        const std::size_t k = h.nerve;
-        *h.state = HandleJoined;
-        leftNerveHandles[k]->setPosition(at(*this, leftHandleGone));
-        rightNerveHandles[k]->setPosition(at(*this, rightHandleGone));
-        wholeNerves[k]->setOpacity(nerveJoined);
-        leftNerveEnds[k]->setVisible(false);
-        rightNerveEnds[k]->setVisible(false);
-        engine::Director::get().audio().stop(nerveLoops[k]);
-        scheduleTimer("rendomsound", 0.25s);
-    }
-    for (const engine::Sprite* nerve : wholeNerves) {
-        if (nerve->opacity() != nerveJoined) return false;
-    }
-    nervesJoined();
+    Strands nerves = nerveStrands(*this);
+    if (carryStrandEnds(nerves, p, [this] { scheduleTimer("rendomsound", 0.25s); })) nervesJoined();
     return false;
 }
 
 void Back_Surgery::releaseNerveEnds() {
-    const auto all = handles(*this);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const Handle& h = all[i];
-        if (*h.state != HandleHeld) continue;
-        *h.state = HandleFree;
-        // Each handle goes back to the end of its own nerve, wherever it was let go.
-        h.handle->run(engine::moveTo(handleBack, nerveHandleRests[i]));
-        engine::Director::get().audio().stop(nerveLoops[h.nerve]);
-        if (h.nerve == 0) hintAfter(handleBack, dragHint);
-    }
+    Strands nerves = nerveStrands(*this);
+    releaseStrandEnds(nerves, [this] { hintAfter(strandEndBack, dragHint); });
 }
 
 void Back_Surgery::nervesJoined() {

@@ -10,6 +10,7 @@
 #include "scenes/common/calendar.h"
 #include "scenes/common/named_timers.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/step_bursts.h"
 #include "scenes/common/tool_drag.h"
 
 namespace game {
@@ -19,43 +20,30 @@ using namespace std::chrono_literals;
 using engine::Vec2;
 
 constexpr int dragHint = 1;
-constexpr int tapHint = 2;
-constexpr int stopHint = 100;
 
 constexpr Vec2 screenMiddle{384.0f, 512.0f};
 
-struct StepBurst {
-    BackStep step;
-    Vec2 at;
-    float k;
-    bool toolSounds;      // the departure at 1 s and the arrival at 2 s
-    bool leaves = false;  // the departure alone
-};
-constexpr std::array<StepBurst, 15> stepBursts{{
-    {BackStep::StonesDone, {399.6f, 601.2f}, 1, false},
-    {BackStep::DustDone, {384.0f, 567.9f}, 1, true},
-    {BackStep::XrayDone, {390.0f, 555.3f}, 0.25f, true},
-    {BackStep::AnaesthesiaDone, {454.8f, 544.5f}, 0.5f, true},
-    {BackStep::GelDone, {385.2f, 530.0f}, 1, false},
-    {BackStep::MarkerDone, {385.2f, 530.0f}, 1, true},
-    {BackStep::CutterDone, {385.2f, 530.0f}, 1, true},
-    {BackStep::PluckerDone, {393.6f, 672.5f}, 0.5f, false, true},
-    {BackStep::BoneMachineDone, screenMiddle, 1, false},
-    {static_cast<BackStep>(76), {386.4f, 555.3f}, 1, false},  // kept in the table; no step writes it
-    {BackStep::NewBoneDone, {406.8f, 642.7f}, 0.5f, true},
-    {BackStep::NervesDone, screenMiddle, 1, true},
-    {BackStep::CalendarDone, {394.8f, 458.8f}, 1, true},
-    {BackStep::ScissorsDone, screenMiddle, 1, true},
-    {BackStep::StaplingDone, {386.4f, 527.3f}, 1, true},
-}};
-// These two bursts draw over the nerve pop-up and the calendar, not above everything.
+// The step bursts of `Etc_Method`, and the next tool's sounds after them (0: none). The nerves'
+// and the calendar's bursts draw over their pop-ups, not above everything.
 constexpr float liftedBurstOrder = 6;
+constexpr std::array<StepBurst, 14> stepBursts{{
+    {code(BackStep::StonesDone), {399.6f, 601.2f}, 1, 0s, 0s},
+    {code(BackStep::DustDone), {384.0f, 567.9f}, 1, 1s, 2s},
+    {code(BackStep::XrayDone), {390.0f, 555.3f}, 0.25f, 1s, 2s},
+    {code(BackStep::AnaesthesiaDone), {454.8f, 544.5f}, 0.5f, 1s, 2s},
+    {code(BackStep::GelDone), {385.2f, 530.0f}, 1, 0s, 0s},
+    {code(BackStep::MarkerDone), {385.2f, 530.0f}, 1, 1s, 2s},
+    {code(BackStep::CutterDone), {385.2f, 530.0f}, 1, 1s, 2s},
+    {code(BackStep::PluckerDone), {393.6f, 672.5f}, 0.5f, 1s, 0s},
+    {code(BackStep::BoneMachineDone), screenMiddle, 1, 0s, 0s},
+    {code(BackStep::NewBoneDone), {406.8f, 642.7f}, 0.5f, 1s, 2s},
+    {code(BackStep::NervesDone), screenMiddle, 1, 1s, 2s, liftedBurstOrder},
+    {code(BackStep::CalendarDone), {394.8f, 458.8f}, 1, 1s, 2s, liftedBurstOrder},
+    {code(BackStep::ScissorsDone), screenMiddle, 1, 1s, 2s},
+    {code(BackStep::StaplingDone), {386.4f, 527.3f}, 1, 1s, 2s},
+}};
 
-struct ItemBurst {
-    std::string_view timer;
-    Vec2 at;
-};
-constexpr float itemBurstScale = 0.25f;
+// The bursts at single stones and pimples.
 constexpr std::array<ItemBurst, 7> itemBursts{{
     {"Plucker1_Particle", {282.0f, 457.9f}},
     {"Plucker2_Particle", {523.2f, 600.3f}},
@@ -90,19 +78,7 @@ constexpr std::array<NamedTimer, 13> namedTimers{{
 }  // namespace
 
 void Back_Surgery::GenRightPointer_Method(int mode) {
-    switch (mode) {
-        case dragHint:
-            hint.drag(hintPointA, hintPointB);
-            break;
-        case tapHint:
-            hint.tap(hintPointC);
-            break;
-        case stopHint:
-            hint.stop();
-            break;
-        default:
-            break;
-    }
+    showHintMode(hint, mode, {.dragFrom = hintPointA, .dragTo = hintPointB, .tapAt = hintPointC});
 }
 
 void Back_Surgery::hintAfter(engine::Seconds wait, int mode) {
@@ -122,29 +98,10 @@ void Back_Surgery::Cut_Sound() { play("maker_knife_cut.mp3"); }
 void Back_Surgery::Touchwood_Sound() { play("button_touch_Wood.mp3"); }
 void Back_Surgery::Scissor_Sound() { play("art_paper_scissors.mp3"); }
 
-void Back_Surgery::Etc_Method() {
-    for (const StepBurst& burst : stepBursts) {
-        if (stepCode != code(burst.step)) continue;
-        burstSlot = stepDoneBurst(*this, units.at(burst.at.x, burst.at.y),
-                                  {.look = {.k = burst.k}, .praise = [this] { rendomsound(); }});
-        if (burst.step == BackStep::NervesDone || burst.step == BackStep::CalendarDone) {
-            burstSlot->setLocalZOrder(0);
-            burstSlot->setGlobalZOrder(liftedBurstOrder);
-        }
-        if (burst.toolSounds || burst.leaves) scheduleTimer("ToolBack_Sound", 1s);
-        if (burst.toolSounds) scheduleTimer("ToolCome_Sound", 2s);
-        return;
-    }
-}
+void Back_Surgery::Etc_Method() { burstAtStep(*this, burstSlot, stepBursts); }
 
 bool Back_Surgery::itemBurst(std::string_view timer) {
-    for (const ItemBurst& burst : itemBursts) {
-        if (burst.timer != timer) continue;
-        burstSlot = stepDoneBurst(*this, units.at(burst.at.x, burst.at.y),
-                                  {.look = {.k = itemBurstScale}, .praise = [this] { rendomsound(); }});
-        return true;
-    }
-    return false;
+    return burstAtItem(*this, burstSlot, itemBursts, timer);
 }
 
 void Back_Surgery::View_End_Method() {

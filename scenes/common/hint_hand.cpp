@@ -82,4 +82,23 @@ void HintHand::after(engine::Seconds wait, std::function<void()> hint) {
     hand_->run(engine::sequence(engine::delay(wait), engine::call(std::move(hint))));
 }
 
+void showHintMode(HintHand& hint, int mode, const HintPoints& points) {
+    constexpr int dragMode = 1;
+    constexpr int tapMode = 2;
+    constexpr int stopMode = 100;
+    switch (mode) {
+        case dragMode:
+            hint.drag(points.dragFrom, points.dragTo);
+            break;
+        case tapMode:
+            hint.tap(points.tapAt);
+            break;
+        case stopMode:
+            hint.stop();
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace game

@@ -56,4 +56,15 @@ private:
     engine::Sprite* hand_ = nullptr;
 };
 
+/// Where a level's hints point: a drag hint's start and end, and a tap hint's point.
+struct HintPoints {
+    engine::Vec2 dragFrom{};
+    engine::Vec2 dragTo{};
+    engine::Vec2 tapAt{};
+};
+
+/// What a level's hint routine does by its mode: 1 the drag hint, 2 the tap hint, 100 stops the
+/// hand; any other mode does nothing. Every hint ends the one before.
+void showHintMode(HintHand& hint, int mode, const HintPoints& points);
+
 }  // namespace game

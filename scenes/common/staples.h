@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "engine/node.h"
@@ -41,7 +42,12 @@ struct GunTrack {
         float test;  ///< at or past this line the gun is set back
         float set;   ///< to this one
     };
-    Bound low, high, left, right;
+    /// A side no gun is ever past: the track is open there.
+    static constexpr float open = std::numeric_limits<float>::max();
+    Bound low{-open, 0};
+    Bound high{open, 0};
+    Bound left{-open, 0};
+    Bound right{open, 0};
     float tipAtLeft = 0;  ///< the tip's x once the gun is set back at the left
     float tipAtRight = 0;
 };

@@ -529,6 +529,7 @@ private:
         if (w_.code) s_.*w_.code = row.restore == Restore::AtOnce ? row.waiting : w_.inFlight;
         if (!row.flies) {
             if (row.loop) engine::Director::get().audio().stop(s_.*row.loop);
+            if (row.also) row.also(s_);
             return;
         }
         for (engine::Node* node : row.hideAtOnce) node->setVisible(false);

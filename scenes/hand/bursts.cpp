@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/named_timers.h"
+#include "scenes/common/step_bursts.h"
 #include "scenes/hand/hand_surgery.h"
 
 namespace game {
@@ -15,13 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-constexpr float itemBurstScale = 0.25f;
-
-struct ItemBurst {
-    std::string_view timer;
-    Vec2 at;
-    float k = itemBurstScale;
-};
 // Items are numbered as their rings are; the back glass bursts keep the order of their timers,
 // so back ring 2 bursts at BackPlucker3's spot, ring 3 at BackPlucker4's and ring 4 at BackPlucker2's.
 constexpr std::array<ItemBurst, 30> itemBursts{{
@@ -58,28 +52,20 @@ constexpr std::array<ItemBurst, 30> itemBursts{{
 }};
 
 // The step bursts of `Etc_Method`, and the next tool's sounds after them (0: none).
-struct StepBurst {
-    Step step;
-    Vec2 at;
-    float k;
-    double backAfter;
-    double comeAfter;
-};
 constexpr Vec2 screenMiddle{384, 512};
-constexpr std::array<StepBurst, 13> stepBursts{{
-    {Step::FirstCutDone, {442.799f, 521.014f}, 0.5f, 0, 0},
-    {Step::SecondCutDone, {381.599f, 414.648f}, 0.5f, 1, 2},
-    {Step::Chooser1Done, screenMiddle, 1, 1, 2},
-    {Step::PopupStoneOut, {422.399f, 459.718f}, 1, 0, 1},
-    {Step::CutterDone, {389.999f, 561.577f}, 1, 1, 2},
-    {Step::PlateDone, {388.799f, 563.380f}, 0.5f, 1, 0},
-    {Step::GermsJoined, screenMiddle, 1, 0, 0},
-    {Step::LaserGermsDone, screenMiddle, 1, 0, 0},
-    {Step::StaplingDone, {394.799f, 550.761f}, 0.5f, 1, 2},
-    {Step::FingerTapeDone, {392.399f, 564.282f}, 0.5f, 1, 1},
-    {Step::BackFullBurst, screenMiddle, 1, 1, 2},
-    {Step::NailDirtDone, {397.199f, 664.338f}, 0.25f, 1, 2},
-    {Step::IceTrayFull, {613.199f, 165.859f}, 0.5f, 0, 0},
+constexpr std::array<StepBurst, 12> stepBursts{{
+    {code(Step::FirstCutDone), {442.799f, 521.014f}, 0.5f, 0s, 0s},
+    {code(Step::SecondCutDone), {381.599f, 414.648f}, 0.5f, 1s, 2s},
+    {code(Step::Chooser1Done), screenMiddle, 1, 1s, 2s},
+    {code(Step::PopupStoneOut), {422.399f, 459.718f}, 1, 0s, 1s},
+    {code(Step::CutterDone), {389.999f, 561.577f}, 1, 1s, 2s},
+    {code(Step::PlateDone), {388.799f, 563.380f}, 0.5f, 1s, 0s},
+    {code(Step::GermsJoined), screenMiddle, 1, 0s, 0s},
+    {code(Step::LaserGermsDone), screenMiddle, 1, 0s, 0s},
+    {code(Step::StaplingDone), {394.799f, 550.761f}, 0.5f, 1s, 2s},
+    {code(Step::FingerTapeDone), {392.399f, 564.282f}, 0.5f, 1s, 1s},
+    {code(Step::NailDirtDone), {397.199f, 664.338f}, 0.25f, 1s, 2s},
+    {code(Step::IceTrayFull), {613.199f, 165.859f}, 0.5f, 0s, 0s},
 }};
 
 struct GermPulse {
@@ -114,29 +100,11 @@ constexpr std::array<NamedTimer, 16> namedTimers{{
 
 }  // namespace
 
-void Hand_Surgery::stepDoneBurst(Vec2 at, float k) {
-    burstParticle = game::stepDoneBurst(*this, units.at(at.x, at.y),
-                                        {.look = {.k = k}, .praise = [this] { rendomsound(); }});
-}
-
 bool Hand_Surgery::itemBurst(std::string_view timer) {
-    for (const ItemBurst& burst : itemBursts) {
-        if (burst.timer != timer) continue;
-        stepDoneBurst(burst.at, burst.k);
-        return true;
-    }
-    return false;
+    return burstAtItem(*this, burstParticle, itemBursts, timer);
 }
 
-void Hand_Surgery::Etc_Method() {
-    for (const StepBurst& burst : stepBursts) {
-        if (stepCode != code(burst.step)) continue;
-        stepDoneBurst(burst.at, burst.k);
-        if (burst.backAfter > 0) scheduleTimer("ToolBack_Sound", engine::Seconds{burst.backAfter});
-        if (burst.comeAfter > 0) scheduleTimer("ToolCome_Sound", engine::Seconds{burst.comeAfter});
-        return;
-    }
-}
+void Hand_Surgery::Etc_Method() { burstAtStep(*this, burstParticle, stepBursts); }
 
 void Hand_Surgery::View_End_Method() {
     burstParticle = screenShower(*this, true, [this] { rendomsound(); });

@@ -107,7 +107,6 @@ enum class Step : int {
     BackChooser3 = 1253,
     BackBandAid4 = 1255,
     BackChooser4 = 1258,
-    BackFullBurst = 125,  // kept in the burst table; no step writes it
     BackMagnifier = 126,
     NailDirt = 129,
     NailDirtDone = 131,
@@ -157,8 +156,6 @@ public:
     void Oven_Timer_Sound();
     void Oven_Done_Sound();
 
-    /// The step-done burst at `at` (design units), `k` times the design scale.
-    void stepDoneBurst(engine::Vec2 at, float k);
     /// The burst of the step the step code names, and the next tool's sounds.
     void Etc_Method();
     /// The level finale: a full-screen shower with a cheer.

@@ -59,19 +59,7 @@ void Hand_Surgery::startFirstTool() {
 }
 
 void Hand_Surgery::GenRightPointer_Method(int mode) {
-    switch (mode) {
-        case hand::stopHint:
-            hint.stop();
-            break;
-        case hand::tapHint:
-            hint.tap(hintTap);
-            break;
-        case hand::dragHint:
-            hint.drag(hintStart, hintEnd);
-            break;
-        default:
-            break;
-    }
+    showHintMode(hint, mode, {.dragFrom = hintStart, .dragTo = hintEnd, .tapAt = hintTap});
 }
 
 void Hand_Surgery::hintAfter(engine::Seconds wait, int mode) {

@@ -3,11 +3,10 @@
 // joins the two ends of three germs, and then the laser burns the other four and the close-up
 // closes.
 
-#include <algorithm>
 #include <array>
-#include <limits>
 
 #include "engine/director.h"
+#include "scenes/common/joining.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
@@ -72,10 +71,6 @@ constexpr Vec2 closeTapHint{370.799f, 604.845f};
 
 // --- the germ pop-up -----------------------------------------------------------------------------
 
-// A joined germ's two ends leave the screen on either side.
-constexpr Vec2 firstEndGone{2222, 4444};
-constexpr Vec2 secondEndGone{-2222, 4444};
-constexpr std::uint8_t joined = 250;
 constexpr std::uint8_t allJoined = 255;
 constexpr Vec2 laserAgainHintStart{376.799f, 60.395f};
 constexpr Vec2 laserAgainHintEnd{496.799f, 366.873f};
@@ -92,21 +87,21 @@ void aimLaser(Hand_Surgery& s, Vec2 p, Vec2 tip) {
     s.laserBeam->setPosition(p + at(s, beamOffset));
 }
 
-// One end of germ k: the first ends are A, the second B.
-struct GermEnd {
-    engine::Sprite* spot;
-    int* state;
-    engine::Sprite* other;
-    std::size_t germ;
-    bool first;
-};
-std::array<GermEnd, 6> germEnds(Hand_Surgery& s) {
-    std::array<GermEnd, 6> ends{};
-    for (std::size_t k = 0; k < 3; ++k) {
-        ends[k] = {s.germSpots[k], &s.germStateA[k], s.germSpots2[k], k, true};
-        ends[k + 3] = {s.germSpots2[k], &s.germStateB[k], s.germSpots[k], k, false};
-    }
-    return ends;
+// The three germs: ends A are their first ends, ends B their second. Of the free ends under the
+// finger only the nearest is taken: two ends taken at once would fly home to one place and share
+// one loop. Each end goes back to where it was made.
+Strands germStrands(Hand_Surgery& s) {
+    Strands germs{.ends = strandEnds(s.germSpots, s.germSpots2, s.germStateA, s.germStateB),
+                  .loops = &s.germLoopIds,
+                  .wholes = &s.blueGerms,
+                  .hiddenAtJoin = {&s.blueGermsB},
+                  .pick = EndPick::Nearest,
+                  .firstLoop = "Electric.mp3",
+                  .secondLoop = "Electrick.mp3",
+                  .hint = &s.hint,
+                  .units = &s.units};
+    for (std::size_t i = 0; i < germs.ends.size(); ++i) germs.rests[i] = s.restingPlace(*germs.ends[i].spot);
+    return germs;
 }
 
 }  // namespace
@@ -302,50 +297,17 @@ bool Hand_Surgery::laserFirstGerm(Vec2 p) {
 }
 
 bool Hand_Surgery::takeGermEnd(Vec2 p) {
-    // Of the free ends under the finger, only the nearest is taken: two ends taken at once would
-    // fly home to one place and share one loop.
-    GermEnd* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    std::array<GermEnd, 6> ends = germEnds(*this);
-    for (GermEnd& end : ends) {
-        if (*end.state != ItemPending || !end.spot->boundingBox().contains(p)) continue;
-        const Vec2 d = end.spot->position() - p;
-        const float distance = d.x * d.x + d.y * d.y;
-        if (distance < best) {
-            best = distance;
-            nearest = &end;
-        }
-    }
-    if (!nearest) return false;
-    hint.stop();
-    *nearest->state = ItemTaken;
-    // An end caught on its way back stays with the finger.
-    nearest->spot->stopAllActions();
-    auto& audio = engine::Director::get().audio();
-    germLoopIds[nearest->germ] = audio.play(nearest->first ? "Electric.mp3" : "Electrick.mp3", true);
-    audio.play("button_touch123.mp3");
-    toolHome = nearest->spot->position();
+    Strands germs = germStrands(*this);
+    const StrandEnd* taken = takeStrandEnd(germs, p);
+    if (!taken) return false;
+    toolHome = taken->spot->position();
     return true;
 }
 
 bool Hand_Surgery::dragGerms(Vec2 p) {
-    for (const GermEnd& end : germEnds(*this)) {
-        if (*end.state != ItemTaken) continue;
-        end.spot->setPosition(p);
-        if (!touches(*end.spot, *end.other)) continue;
-        *end.state = ItemClosed;
-        const std::size_t k = end.germ;
-        germSpots[k]->setPosition(at(*this, firstEndGone));
-        germSpots2[k]->setPosition(at(*this, secondEndGone));
-        blueGerms[k]->setOpacity(joined);
-        blueGermsB[k]->setVisible(false);
-        engine::Director::get().audio().stop(germLoopIds[k]);
-        scheduleTimer("rendomsound", 0.25s);
-    }
+    Strands germs = germStrands(*this);
     // The pop-up closes on the move that joins the third germ.
-    const bool allDone = std::all_of(blueGerms.begin(), blueGerms.end(),
-                                     [](const engine::Sprite* germ) { return germ->opacity() == joined; });
-    if (!allDone) return false;
+    if (!carryStrandEnds(germs, p, [this] { scheduleTimer("rendomsound", 0.25s); })) return false;
     for (engine::Sprite* germ : blueGerms) germ->setOpacity(allJoined);
     stepCode = code(Step::GermsJoined);
     laserLayer->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0)));
@@ -355,14 +317,8 @@ bool Hand_Surgery::dragGerms(Vec2 p) {
 }
 
 void Hand_Surgery::releaseGermEnds() {
-    for (const GermEnd& end : germEnds(*this)) {
-        if (*end.state != ItemTaken) continue;
-        *end.state = ItemPending;
-        // Each end goes back to where it was made, not to wherever the last one was taken.
-        end.spot->run(engine::moveTo(0.5s, restingPlace(*end.spot)));
-        engine::Director::get().audio().stop(germLoopIds[end.germ]);
-        if (end.germ == 0) hintAfter(0.5s, dragHint);
-    }
+    Strands germs = germStrands(*this);
+    releaseStrandEnds(germs, [this] { hintAfter(strandEndBack, dragHint); });
 }
 
 bool Hand_Surgery::laserGerms(Vec2 p) {

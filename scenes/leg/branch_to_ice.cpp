@@ -87,6 +87,7 @@ constexpr Vec2 ringHintStart{265.2f, 71.2f};
 constexpr Vec2 ringHintEnd{552.0f, 261.4f};
 constexpr Vec2 bagHintStart{354.0f, 83.8f};
 constexpr Vec2 bagHintEnd{283.2f, 869.0f};
+constexpr Vec2 clockAway{1100, 0};
 constexpr std::array<Vec2, 2> bagOnBruise{{{319.2f, 908.6f}, {447.6f, 558.0f}}};
 
 // The last cube of a job's callbacks: after `wait`, the step code `next`.
@@ -204,7 +205,7 @@ bool LegSurgery::creamDot(Vec2 p) {
     tipProbe->setPosition(p + at(*this, tubeTip));
     for (std::size_t i = 0; i < tubeDots.size(); ++i) {
         engine::Sprite& dot = *tubeDots[i];
-        if (dot.rotation() != 1 || !touches(*tipProbe, dot)) continue;
+        if (dot.rotation() != dotToCream || !touches(*tipProbe, dot)) continue;
         play("cream_squeez.mp3");
         stepCode = code(Step::Hammer);
         const bool last = ++itemCounter == 3;
@@ -212,7 +213,7 @@ bool LegSurgery::creamDot(Vec2 p) {
         tubeHands[i]->setVisible(false);
         park(*tubeHands[i], parked);
         for (engine::Sprite* hand : tubeHands) hand->setVisible(false);
-        dot.setRotation(0);
+        dot.setRotation(dotCreamed);
         toolInUse->setPosition(at(*this, squeezePoints[i]));
         dot.run(engine::sequence(engine::fadeTo(0.5s, 255), engine::delay(1.5s), engine::fadeOut(0.5s)));
         tubeDrop->run(engine::sequence(engine::show(), engine::delay(0.5s), engine::hide()));
@@ -232,14 +233,14 @@ bool LegSurgery::hammerDot(Vec2 p) {
     tipProbe->setPosition(p + at(*this, hammerTip));
     for (std::size_t i = 0; i < hammerDots.size(); ++i) {
         engine::Sprite& hand = *hammerHands[i];
-        if (hand.rotation() != 0 || !touches(*tipProbe, *hammerDots[i])) continue;
+        if (hand.rotation() != spotToKnock || !touches(*tipProbe, *hammerDots[i])) continue;
         play("bubble_pop 2.mp3");
         stepCode = code(Step::IcePopup);
         const bool last = ++itemCounter == 2;
         hand.stopAllActions();
         hand.setVisible(false);
         park(hand, parked);
-        hand.setRotation(1);
+        hand.setRotation(spotKnocked);
         for (engine::Sprite* h : hammerHands) h->setVisible(false);
         toolInUse->setPosition(at(*this, swingPoints[i]));
         auto knock = [] { play("hammersound.mp3"); };
@@ -280,11 +281,10 @@ bool LegSurgery::openIcePopup(Vec2 p) {
 }
 
 bool LegSurgery::tapTray(Vec2 p) {
-    if (!tray->boundingBox().contains(icePopup->toNodeSpace(toWorldSpace(p)))) return false;
-    play("jump_once.mp3");
-    touchLock = 1;
-    stepCode = code(Step::Ring);
-    const int c = ++itemCounter;
+    const auto tapped =
+        countTap(*this, *tray, icePopup->toNodeSpace(toWorldSpace(p)), "jump_once.mp3", Step::Ring);
+    if (!tapped) return false;
+    const int c = *tapped;
     const std::size_t cube = static_cast<std::size_t>(c - 2);
     hintHand->setVisible(false);
     tray->setPicture(numbered("KVTJ_iTray%d.png", c));
@@ -372,13 +372,13 @@ bool LegSurgery::coolBruise(Vec2 p) {
     iceBagThumb->setLocalZOrder(6);
     for (std::size_t i = 0; i < bruises.size(); ++i) {
         engine::Sprite& hand = *bagHands[i];
-        if (hand.opacity() != 255 || !touches(*iceBagThumb, hand)) continue;
+        if (hand.opacity() != SpotToDo || !touches(*iceBagThumb, hand)) continue;
         play("bubble_pop 2.mp3");
         stepCode = code(Step::Scanner);
         const bool last = ++itemCounter == 2;
         hand.stopAllActions();
         hand.setVisible(false);
-        hand.setOpacity(254);
+        hand.setOpacity(SpotDone);
         park(hand, parked);
         for (engine::Sprite* h : bagHands) h->setVisible(false);
         const Vec2 on = at(*this, bagOnBruise[i]);
@@ -387,14 +387,16 @@ bool LegSurgery::coolBruise(Vec2 p) {
         iceBagParticle->run(engine::sequence(engine::hide(), engine::delay(4.5s), engine::show(),
                                              engine::delay(2.5s), engine::hide()));
         bruises[i]->run(engine::sequence(engine::delay(4.5s), engine::fadeTo(2.5s, 0)));
+        // The pop-up comes in, ticks while its hand goes once round, and leaves.
         clockPopup->run(
             engine::sequence(engine::moveTo(0.5s, {0, 0}), engine::delay(0.5s), engine::call([] {
                                  engine::Director::get().audio().play("timer_clock_tick_loop12.mp3", true);
                                  play("ice_on_head 2203245.mp3");
                              }),
                              engine::delay(3s), stopSounds(), engine::call([] { play("woosh.mp3"); }),
-                             engine::moveTo(0.5s, at(*this, {1100, 0}))));
-        clockHand->run(engine::sequence(engine::delay(1s), engine::rotateBy(3s, 360)));
+                             engine::moveTo(0.5s, at(*this, clockAway))));
+        clock.turn(
+            1s, 3s, [] {}, [] {}, {.hand1 = 360, .hand2 = 0});
         std::vector<engine::Action> bag{engine::delay(4.5s), engine::call([] { play("ice_on_head 2.mp3"); }),
                                         engine::jumpBy(2.5s, {0, 0}, 50 * units.fy, 4), engine::delay(0.5s)};
         if (!last) bag.push_back(codeAfter(*this, 0s, Step::IceBag));

@@ -146,15 +146,7 @@ void LegSurgery::beginStep(engine::Vec2 p) { kit.pickUp(table, p); }
 
 void LegSurgery::dragStep(engine::Vec2 p) { kit.drag(table, p); }
 
-void LegSurgery::releaseTool() {
-    // The stitch gun stays where the sweep left it; the sweep waits for the next touch.
-    if (stepCode == code(LegStep::StitchSweep) &&
-        stitchGunState == static_cast<int>(StitchGunState::Sweeping)) {
-        endSweep();
-        return;
-    }
-    kit.release(table);
-}
+void LegSurgery::releaseTool() { kit.release(table); }
 
 void LegSurgery::afterRelease(LegSurgery& s) {
     s.arm("TouchMethod", 0.5s);

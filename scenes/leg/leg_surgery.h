@@ -20,6 +20,7 @@
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "scenes/common/healing_clock.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/step_kit.h"
 #include "scenes/common/step_rows.h"
@@ -86,6 +87,16 @@ enum class LegStep : int {
     PlasterTaps = 48,
     Finished = 49,
 };
+
+/// The spots worked once keep their state in their nodes. A cream dot keeps it in its turn,
+inline constexpr float dotToCream = 1;
+inline constexpr float dotCreamed = 0;
+/// and so does the hand over a hammer's spot.
+inline constexpr float spotToKnock = 0;
+inline constexpr float spotKnocked = 1;
+/// The bag's hands over the bruises, the holes' rings, the rashes and the germs keep theirs in
+/// their opacity.
+enum SpotOpacity : int { SpotToDo = 255, SpotDone = 254 };
 
 /// Where the stitch gun stands in its job.
 enum class StitchGunState : int { Unplaced = 0, Placed = 1, Sweeping = 2, Done = 3 };
@@ -191,7 +202,9 @@ public:
     bool placeStitchGun(engine::Vec2 p);
     bool startSweep(engine::Vec2 p);
     bool sweepStitches(engine::Vec2 p);
-    void endSweep();
+    /// The finger lifts during the sweep: the gun stays where it is, its noise stops, and the
+    /// touch lock and the hint come back for the next touch on it.
+    void sweepLifted();
     bool takePlaster(engine::Vec2 p);
     bool placePlaster(engine::Vec2 p);
     bool rollPlaster(engine::Vec2 p);
@@ -328,10 +341,7 @@ public:
 
     // The clock pop-up.
     engine::Layer* clockPopup = nullptr;
-    engine::Sprite* clockBackdrop = nullptr;
-    engine::Sprite* clockFace = nullptr;
-    engine::Sprite* clockHand = nullptr;
-    engine::Sprite* fixedClockHand = nullptr;
+    HealingClock clock;  ///< only its first hand turns
 
     // --- the step machine's parts ------------------------------------------------------------------
 

@@ -70,8 +70,7 @@ constexpr Vec2 gunPlacedAt{446.4f, 603.0f};
 constexpr Vec2 gunHintBy{-100, 0};
 constexpr Vec2 gunHintEndBy{-100, -300};
 // The gun may slide down the cut from where it was placed, never above it.
-constexpr float gunTop = 603.042236f;
-constexpr float gunBelowTop = 602.042236f;
+constexpr GunTrack gunTrack{.high = {.test = 603.042236f, .set = 602.042236f}};
 constexpr float stitchProbeX = 416;
 constexpr float stitchProbeBelow = 90;
 constexpr int workingOrder = 20;
@@ -102,9 +101,9 @@ constexpr Vec2 evenHintBy{-220, -80};
 Vec2 inPopup(const L& s, Vec2 p) { return s.rashPopup->toNodeSpace(s.toWorldSpace(p)); }
 
 // The parts of the opened leg, in the order they close.
-std::array<engine::Sprite*, 11> closingParts(const L& s) {
+std::array<engine::Sprite*, 12> closingParts(const L& s) {
     return {s.woundOpening, s.halfBone,        s.metalFixation,   s.screws[0], s.screws[1], s.boneInjury,
-            s.rashPatch,    s.boneCutLines[0], s.boneCutLines[1], s.holes[0],  s.holes[1]};
+            s.rashPatch,    s.boneCutLines[0], s.boneCutLines[1], s.holes[0],  s.holes[1],  s.lowerBonePiece};
 }
 
 }  // namespace
@@ -150,12 +149,12 @@ bool LegSurgery::dropOverRash(Vec2 p) {
     const engine::Rect probeThere{inPopup(*this, probe.origin), probe.size};
     for (std::size_t i = 0; i < rashes.size(); ++i) {
         engine::Sprite& rash = *rashes[i];
-        if (rash.opacity() != 255 || !probeThere.intersects(rash.boundingBox())) continue;
+        if (rash.opacity() != SpotToDo || !probeThere.intersects(rash.boundingBox())) continue;
         play("bubble_pop 2.mp3");
         stepCode = code(Step::Drop);
         hintMode = tapHint;
         rashIndex = static_cast<int>(i) + 1;
-        rash.setOpacity(254);
+        rash.setOpacity(SpotDone);
         rashPatch->setVisible(false);
         arm("TouchMethod", 0.5s);
         arm("HandMethod", 0.5s);
@@ -173,11 +172,9 @@ bool LegSurgery::dropOverRash(Vec2 p) {
 }
 
 bool LegSurgery::letDrop(Vec2 p) {
-    if (!dropperInUse->boundingBox().contains(inPopup(*this, p))) return false;
-    play("drop.mp3");
-    touchLock = 1;
-    stepCode = code(Step::Germs);
-    const bool last = ++itemCounter == rashCount;
+    const auto tapped = countTap(*this, *dropperInUse, inPopup(*this, p), "drop.mp3", Step::Germs);
+    if (!tapped) return false;
+    const bool last = *tapped == rashCount;
     stopHint(*this);
     const Vec2 from = fallingDrop->position();
     const float fall = dropFall * units.fy;
@@ -213,9 +210,9 @@ bool LegSurgery::tapGerm(Vec2 p) {
     const Vec2 q = inPopup(*this, p);
     for (std::size_t i = 0; i < germs.size() && itemCounter < rashCount; ++i) {
         engine::Sprite& germ = *germs[i];
-        if (germ.opacity() != 255 || !germ.isVisible() || !germ.boundingBox().contains(q)) continue;
+        if (germ.opacity() != SpotToDo || !germ.isVisible() || !germ.boundingBox().contains(q)) continue;
         // Counted once: the germ takes a while to shrink, and a second tap on it must find it gone.
-        germ.setOpacity(254);
+        germ.setOpacity(SpotDone);
         ++itemCounter;
         const std::uint32_t r = engine::Director::get().random().next32();
         play(numbered("germs_out_%d.mp3", static_cast<int>(r & 3u) + 1).c_str());
@@ -246,24 +243,15 @@ bool LegSurgery::tapGerm(Vec2 p) {
 }
 
 bool LegSurgery::closeWound(Vec2 p) {
-    if (!placedOpener || !placedOpener->boundingBox().contains(p)) return false;
-    play("put_sfx.mp3");
-    touchLock = 1;
-    stepCode = code(Step::StitchGun);
-    const int c = ++itemCounter;
-    placedOpener->run(engine::animate({"KVTJ_iopner_use_1.png", "KVTJ_iopner_use.png"}, 0.25s));
+    if (!placedOpener) return false;
+    const auto tapped = countTap(*this, *placedOpener, p, "put_sfx.mp3", Step::StitchGun);
+    if (!tapped) return false;
+    const int c = *tapped;
+    openerSqueezes(*this);
     const float fx = units.fx;
     if (c < 3) {
-        hintHand->run(engine::sequence(engine::hide(), engine::delay(0.5s), engine::show()));
-        const float k = (1 - static_cast<float>(c) * closeShare) * fx;
-        for (engine::Sprite* part : closingParts(*this)) {
-            if (part == woundOpening) continue;
-            part->run(engine::scaleTo(0.5s, k, part->scaleY()));
-        }
-        lowerBonePiece->run(engine::scaleTo(0.5s, k, lowerBonePiece->scaleY()));
-        woundOpening->run(engine::sequence(engine::scaleTo(0.5s, k, woundOpening->scaleY()),
-                                           engine::call([this] { stepCode = code(Step::ClosingTaps); })));
-        arm("TouchMethod", 0.5s);
+        openerTurn(*this, closingParts(*this), (1 - static_cast<float>(c) * closeShare) * fx,
+                   Step::ClosingTaps);
         return true;
     }
     stopHint(*this);
@@ -327,22 +315,19 @@ bool LegSurgery::startSweep(Vec2 p) {
 
 bool LegSurgery::sweepStitches(Vec2 p) {
     engine::Director::get().audio().resume(loopId);
-    float y = p.y;
-    const float top = at(*this, {0, gunTop}).y;
-    if (y >= top) y = at(*this, {0, gunBelowTop}).y;
-    toolInUse->setPosition({toolInUse->position().x, y});
+    toolInUse->setPosition({toolInUse->position().x, p.y});
+    holdOnTrack(std::span(&toolInUse, 1), *tipProbe, gunTrack, units);
     toolInUse->setLocalZOrder(workingOrder);
     tipProbe->setScale(units.scale() * 0.5f);
     tipProbe->setVisible(false);
     tipProbe->setLocalZOrder(hintOverWork);
     tipProbe->setPosition({at(*this, {stitchProbeX, 0}).x, p.y + stitchProbeBelow * units.fy});
     // A mark shows once: the sweep passes over the stitches already set.
-    itemCounter += static_cast<int>(staplesUnderTip(
-        {.gun = std::span(&toolInUse, 1), .tip = *tipProbe, .marks = stitchMarks, .loop = 0, .once = true}));
-    if (itemCounter < static_cast<int>(stitchMarks.size())) return false;
+    staplesUnderTip(
+        {.gun = std::span(&toolInUse, 1), .tip = *tipProbe, .marks = stitchMarks, .loop = 0, .once = true});
+    if (!rowStapled(stitchMarks)) return false;
     engine::Director::get().audio().stop(loopId);
     stitchGunState = static_cast<int>(Gun::Done);
-    itemCounter = 0;
     stopHint(*this);
     toolInUse->run(toolHomeAndHide(*this));
     stitchGunThumb->run(showAfter(0.5s));
@@ -351,7 +336,7 @@ bool LegSurgery::sweepStitches(Vec2 p) {
     return true;
 }
 
-void LegSurgery::endSweep() {
+void LegSurgery::sweepLifted() {
     engine::Director::get().audio().stop(loopId);
     stitchGunState = static_cast<int>(Gun::Placed);
     hintStart = toolInUse->position() + gunHintBy;
@@ -385,10 +370,9 @@ bool LegSurgery::placePlaster(Vec2 p) {
 }
 
 bool LegSurgery::rollPlaster(Vec2 p) {
-    if (!toolInUse->boundingBox().contains(p)) return false;
-    play("paper-rip.mp3");
-    touchLock = 1;
-    const int c = ++itemCounter;
+    const auto tapped = countTap(*this, *toolInUse, p, "paper-rip.mp3");
+    if (!tapped) return false;
+    const int c = *tapped;
     stopHint(*this);
     const Vec2 from = toolInUse->position();
     if (c < 8) {
@@ -454,6 +438,13 @@ leg::Rows leg::rashesToPlaster(LegSurgery& s) {
     r.drags.push_back({.inHand = code(Step::StitchSweep), .drag = &L::sweepStitches, .also = [](const L& s) {
                            return s.stitchGunState == static_cast<int>(Gun::Sweeping);
                        }});
+    // A lift during the sweep leaves the gun where it is; the sweep waits for the next touch.
+    r.flyBacks.push_back(
+        {.inHand = code(Step::StitchSweep),
+         .waiting = code(Step::StitchSweep),
+         .flies = false,
+         .also = [](L& s) { s.sweepLifted(); },
+         .held = [](const L& s) { return s.stitchGunState == static_cast<int>(Gun::Sweeping); }});
     tool(r, s,
          {.waiting = Step::StitchSweep,
           .thumb = s.plasterThumb,

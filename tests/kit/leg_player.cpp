@@ -72,15 +72,15 @@ const engine::Sprite* firstPending(const std::array<engine::Sprite*, N>& spots,
 }
 
 Gesture cream(const LegSurgery& s) {
-    const engine::Sprite* dot =
-        firstPending(s.tubeDots, [&s](std::size_t i) { return s.tubeDots[i]->rotation() == 1; });
+    const engine::Sprite* dot = firstPending(
+        s.tubeDots, [&s](std::size_t i) { return s.tubeDots[i]->rotation() == game::dotToCream; });
     if (!dot || !onScreen(*s.tubeThumb)) return idle(lookAgain);
     return drag(*s.tubeThumb, {fingerFor(*dot, tubeNozzle)});
 }
 
 Gesture hammer(const LegSurgery& s) {
-    const engine::Sprite* dot =
-        firstPending(s.hammerDots, [&s](std::size_t i) { return s.hammerHands[i]->rotation() == 0; });
+    const engine::Sprite* dot = firstPending(
+        s.hammerDots, [&s](std::size_t i) { return s.hammerHands[i]->rotation() == game::spotToKnock; });
     if (!dot || !onScreen(*s.hammerThumb)) return idle(lookAgain);
     return drag(*s.hammerThumb, {fingerFor(*dot, hammerFace)});
 }
@@ -97,7 +97,7 @@ Gesture ring(const LegSurgery& s) {
 
 Gesture iceBag(const LegSurgery& s) {
     const engine::Sprite* hand =
-        firstPending(s.bagHands, [&s](std::size_t i) { return s.bagHands[i]->opacity() == 255; });
+        firstPending(s.bagHands, [&s](std::size_t i) { return s.bagHands[i]->opacity() == game::SpotToDo; });
     if (!hand || !onScreen(*s.iceBagThumb)) return idle(lookAgain);
     return drag(*s.iceBagThumb, {onScreenOf(s, hand->position())});
 }
@@ -116,7 +116,7 @@ Gesture toTargetHand(const LegSurgery& s, const engine::Node& thumb, Vec2 held) 
 
 Gesture drill(const LegSurgery& s) {
     const engine::Sprite* hole =
-        firstPending(s.holes, [&s](std::size_t i) { return s.holeRings[i]->opacity() == 255; });
+        firstPending(s.holes, [&s](std::size_t i) { return s.holeRings[i]->opacity() == game::SpotToDo; });
     if (!hole || !onScreen(*s.holerThumb)) return idle(lookAgain);
     return drag(*s.holerThumb, {fingerFor(*hole, game::at(s, drillBit))});
 }
@@ -138,7 +138,7 @@ Gesture driver(const LegSurgery& s) {
 
 Gesture dropper(const LegSurgery& s) {
     const engine::Sprite* rash =
-        firstPending(s.rashes, [&s](std::size_t i) { return s.rashes[i]->opacity() == 255; });
+        firstPending(s.rashes, [&s](std::size_t i) { return s.rashes[i]->opacity() == game::SpotToDo; });
     if (!rash || s.rashPopup->scaleX() < s.units.scale() || !onScreen(*s.dropper)) {
         return idle(lookAgain);
     }
@@ -147,8 +147,9 @@ Gesture dropper(const LegSurgery& s) {
 }
 
 Gesture germ(const LegSurgery& s) {
-    const engine::Sprite* g = firstPending(
-        s.germs, [&s](std::size_t i) { return s.germs[i]->isVisible() && s.germs[i]->opacity() == 255; });
+    const engine::Sprite* g = firstPending(s.germs, [&s](std::size_t i) {
+        return s.germs[i]->isVisible() && s.germs[i]->opacity() == game::SpotToDo;
+    });
     if (!g) return idle(lookAgain);
     return tap(*g);
 }
