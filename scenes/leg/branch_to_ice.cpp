@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
+#include "scenes/common/ice_popup.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
@@ -296,36 +297,20 @@ bool LegSurgery::tapTray(Vec2 p) {
     held.setAnchor({0.5f, 0.5f});
     held.setPosition(trayCubePoints[cube]);
     held.setVisible(true);
-    const float fx = units.scale();
     const float fy = units.fy;
-    auto stage = [fx](float ky, float turn) {
-        return engine::together(engine::scaleTo(0.2s, fx, ky), engine::rotateTo(0.2s, turn));
-    };
-    iceBag->run(engine::sequence(engine::delay(1s), stage(1.1f * fy, -2), stage(1.2f * fy, 0),
-                                 stage(1.1f * fy, 2), stage(fy, 0)));
-    const Vec2 landing = bagLandingPoints[cube];
-    const engine::Action jump =
-        engine::together(engine::jumpTo(1s, landing, cubeJump * fy, 1), engine::rotateBy(1s, 360));
-    auto dropSound = engine::call([] { play("ice-block-drop.mp3"); });
-    const bool hops = c >= 4;
-    std::vector<engine::Action> cubeWay{jump};
-    if (hops) {
-        cubeWay.push_back(dropSound);
-        cubeWay.push_back(
-            engine::together(engine::jumpTo(0.5s, landing, cubeHop * fy, 2), engine::rotateBy(0.5s, 360)));
-        cubeWay.push_back(engine::hide());
-    } else {
-        cubeWay.push_back(engine::hide());
-        cubeWay.push_back(dropSound);
-    }
-    if (c < 7) cubeWay.push_back(codeAfter(*this, 0s, Step::TrayTaps));
-    held.run(engine::sequence(std::move(cubeWay)));
-    const engine::Seconds shown = hops && c < 7 ? 1.5s : 1s;
-    bagCubes[cube]->run(showAfter(shown));
-    const engine::Seconds open = c < 4 ? 1s : c < 7 ? 1.5s : 2s;
+    iceBag->run(bagSways(units.scale(), fy));
+    const TrayTap tap = trayTap(cube);
+    const bool last = cube + 1 == trayCubes;
+    std::vector<engine::Action> then;
+    if (!last) then.push_back(codeAfter(*this, 0s, Step::TrayTaps));
+    held.run(cubeFlight(bagLandingPoints[cube], tap.bounces,
+                        {.thrown = cubeJump * fy, .bounce = cubeHop * fy}, std::move(then)));
+    bagCubes[cube]->run(showAfter(tap.cubeShows));
+    // The last cube's ring comes once the bag has settled.
+    const engine::Seconds open = last ? 2s : tap.cubeShows;
     arm("TouchMethod", open);
     arm("HandMethod", open);
-    if (c == 7) {
+    if (last) {
         hintMode = dragHint;
         sparklePoint = bagCubes[0]->position();
         targetHand->stopAllActions();
@@ -349,14 +334,8 @@ bool LegSurgery::tieBag(Vec2 p) {
     targetHand->setVisible(false);
     ringThumb->setVisible(false);
     toolInUse->setRotation(0);
-    iceBag->setPicture("KVTJ_iBag_use.png");
-    for (engine::Sprite* cube : bagCubes) cube->setVisible(false);
-    iceBag->run(engine::sequence(engine::delay(0.5s), engine::jumpBy(1.5s, {0, 0}, 50 * units.fy, 3)));
+    game::tieBag(*iceBag, "KVTJ_iBag_use.png", bagCubes, 50 * units.fy, *icePopup);
     sparklePoint = iceBag->position();
-    icePopup->run(
-        engine::sequence(engine::delay(2.5s), engine::call([] { play("popup_close.mp3"); }),
-                         engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
-                                          engine::scaleTo(0.5s, 0))));
     hintStart = at(*this, bagHintStart);
     hintEnd = at(*this, bagHintEnd);
     armJumps(0.5s, 0.5s, 3);
