@@ -88,6 +88,11 @@ struct ThumbTool {
     std::uint32_t S::*loop = nullptr;              ///< started paused at the pick-up, stopped at the release
     const char* loopFile = "towel.mp3";
     Extra<S> letGo = nullptr;  ///< what an early release does besides (a beam that stays, a cap put back)
+    Extra<S> then = nullptr;   ///< what the pick-up does besides (the tool in use takes its picture)
+    std::vector<engine::Node*> hideAtOnce{};  ///< vanish with an early release
+    LoopEnd loopEnd = LoopEnd::Own;           ///< what an early release silences
+    /// The frames hide as they land home; false: a tool that is its own thumbnail stays in sight.
+    bool hidesAtHome = true;
 };
 
 /// The pick-up and the fly-back of the step at `waiting` whose tool has a thumbnail of its own.
@@ -103,13 +108,17 @@ void tool(Rows<S>& r, E waiting, ThumbTool<S> t) {
                                   .frames = t.caught.empty() ? t.frames : t.caught,
                                   .home = home,
                                   .loop = t.loop,
-                                  .loopFile = t.loopFile}});
+                                  .loopFile = t.loopFile},
+                         .then = t.then});
     r.flyBacks.push_back({.inHand = inHand(waiting),
                           .waiting = code(waiting),
                           .frames = std::move(t.frames),
+                          .hidesAtHome = t.hidesAtHome,
+                          .hideAtOnce = std::move(t.hideAtOnce),
                           .thumb = t.thumbStays ? nullptr : t.thumb,
                           .thumbBack = t.thumbStays ? ThumbBack::None : t.thumbBack,
                           .loop = t.loop,
+                          .loopEnd = t.loopEnd,
                           .also = t.letGo});
 }
 
