@@ -401,20 +401,20 @@ leg::Rows leg::branchToIce(LegSurgery& s) {
                   s.ProgressOut();
                   L::afterRelease(s);
               },
+          .hideAtOnce = {s.redScreen, s.targetHand, s.chipParticle},
           .then =
               [](L& s) {
                   s.ProgressCome();
                   s.cutterBlade->setPicture("KVTJ_plate_Cutter.png");
                   takeTool(s, "KVTJ_iMachin_up.png", machineCutterAt, {0.5f, 0.5f});
-              },
-          .hideAtOnce = {s.redScreen, s.targetHand, s.chipParticle}});
+              }});
     steps::drag(r, Step::MachineCutter, &L::cutBranch);
     tool(r, s, Step::Plucker,
          {.thumb = s.pluckerThumb,
           .shown = {s.targetHand, s.pluckerFront, s.pluckerBack},
           .frames = {s.pluckerFront, s.pluckerBack},
-          .then = [](L& s) { s.toolHome = s.pluckerBack->position(); },
-          .hideAtOnce = {s.targetHand}});
+          .hideAtOnce = {s.targetHand},
+          .then = [](L& s) { s.toolHome = s.pluckerBack->position(); }});
     steps::drag(r, Step::Plucker, &L::pullStump);
     tool(r, s, Step::Trimmer,
          {.thumb = s.trimmerThumb,
@@ -427,50 +427,37 @@ leg::Rows leg::branchToIce(LegSurgery& s) {
                   s.hairParticle->setPosition(parked);
                   L::afterRelease(s);
               },
+          .hideAtOnce = {s.targetHand, s.chipParticle},
           .then =
               [](L& s) {
                   s.ProgressCome();
                   takeTool(s, "KVTJ_iTrimmer_Use.png", trimmerAt, {0.9f, 0.2f});
-              },
-          .hideAtOnce = {s.targetHand, s.chipParticle}});
+              }});
     steps::drag(r, Step::Trimmer, &L::shaveHair);
     tool(r, s, Step::Tube,
          {.thumb = s.tubeThumb,
           .shown = {s.tubeHands.begin(), s.tubeHands.end()},
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_iTube_use.png", panelToolAt, {0.5f, 0.2f});
-              },
-          .hideAtOnce = {s.tubeHands.begin(), s.tubeHands.end()}});
+          .hideAtOnce = {s.tubeHands.begin(), s.tubeHands.end()},
+          .then = [](L& s) {
+              takeTool(s, "KVTJ_iTube_use.png", panelToolAt, {0.5f, 0.2f});
+          }});
     steps::drag(r, Step::Tube, &L::creamDot);
     tool(r, s, Step::Hammer,
          {.thumb = s.hammerThumb,
           .shown = {s.hammerHands.begin(), s.hammerHands.end()},
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_iHammer_use.png", panelToolAt, {0.2f, 0.2f}, -90);
-              },
-          .hideAtOnce = {s.hammerHands.begin(), s.hammerHands.end()}});
+          .hideAtOnce = {s.hammerHands.begin(), s.hammerHands.end()},
+          .then = [](L& s) {
+              takeTool(s, "KVTJ_iHammer_use.png", panelToolAt, {0.2f, 0.2f}, -90);
+          }});
     steps::drag(r, Step::Hammer, &L::hammerDot);
     steps::tap(r, Step::IcePopup, &L::openIcePopup);
     steps::tap(r, Step::TrayTaps, &L::tapTray);
-    tool(r, s, Step::Ring,
-         {.thumb = s.ringThumb,
-          .shown = {s.targetHand},
-          .frames = {s.ringThumb},
-          .home = s.ringThumb,
-          .thumbStays = true,
-          .hideAtOnce = {s.targetHand},
-          .hidesAtHome = false});
+    own(r, Step::Ring, {.thumb = s.ringThumb, .shown = {s.targetHand}, .hideAtOnce = {s.targetHand}});
     steps::drag(r, Step::Ring, &L::tieBag);
-    tool(r, s, Step::IceBag,
-         {.thumb = s.iceBagThumb,
-          .shown = {s.bagHands.begin(), s.bagHands.end()},
-          .frames = {s.iceBagThumb},
-          .home = s.iceBagThumb,
-          .thumbStays = true,
-          .hideAtOnce = {s.bagHands.begin(), s.bagHands.end()},
-          .hidesAtHome = false});
+    own(r, Step::IceBag,
+        {.thumb = s.iceBagThumb,
+         .shown = {s.bagHands.begin(), s.bagHands.end()},
+         .hideAtOnce = {s.bagHands.begin(), s.bagHands.end()}});
     steps::drag(r, Step::IceBag, &L::coolBruise);
 
     comes(r, s, {.waiting = Step::MachineCutter, .thumb = s.machineCutterThumb, .to = machineCutterOnPanel});

@@ -85,6 +85,11 @@ void tool(Rows& r, LegSurgery& s, LegStep waiting, steps::ThumbTool<LegSurgery> 
     steps::tool(r, waiting, std::move(t));
 }
 
+void own(Rows& r, LegStep waiting, steps::ThumbTool<LegSurgery> t) {
+    if (!t.letGo) t.letGo = &LegSurgery::afterRelease;
+    steps::own(r, waiting, std::move(t), false);
+}
+
 std::optional<int> countTap(LegSurgery& s, const engine::Node& target, engine::Vec2 p, const char* sound,
                             std::optional<LegStep> busy) {
     if (!target.boundingBox().contains(p)) return std::nullopt;

@@ -33,8 +33,8 @@ Rows scannerToScrews(LegSurgery& s);
 Rows rashesToPlaster(LegSurgery& s);
 
 /// The hint hand's two ways: along a drag from its start to its end, and tapping on its start.
-inline constexpr int dragHint = 1;
-inline constexpr int tapHint = 2;
+using hintModes::dragHint;
+using hintModes::tapHint;
 /// A tap on a step's target, `p` in the target's parent's space. When it lands on the target,
 /// `sound` plays, the touch lock closes until the step opens it again, the step code becomes
 /// `busy` when given (a second quick tap then finds nothing) and the count of taps goes up.
@@ -85,6 +85,9 @@ void pointTargetHand(LegSurgery& s, engine::Vec2 to, bool stop, bool bob);
 /// let go early, it flies home and hides, the thumbnail shows 0.5 s later, and `t.letGo` runs, by
 /// default opening the touch lock and bringing the hint back 0.5 s later.
 void tool(Rows& r, LegSurgery& s, LegStep waiting, steps::ThumbTool<LegSurgery> t);
+/// A tool that is its own thumbnail (the ring, the tied bag): taken where it lies, and let go early
+/// it flies back there and stays in sight; `t.letGo` as for `tool`.
+void own(Rows& r, LegStep waiting, steps::ThumbTool<LegSurgery> t);
 
 /// The tool in use takes `picture` at the design scale, with `anchor`, turned `rotation`,
 /// flipped or not, and waits at `at` (a design point), its home; its old moves end.
