@@ -290,6 +290,7 @@ public:
     engine::Vec2 hintPointC;
     std::array<int, 4> stoneFlags{};
     std::array<int, 3> pimpleFlags{};
+    std::array<int, 6> fragmentFlags{};
     std::array<int, 3> leftNerveStates{};
     std::array<int, 3> rightNerveStates{};
     /// Where the six nerve handles were made, left 1 to 3 then right 1 to 3: each one's home.
