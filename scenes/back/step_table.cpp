@@ -20,6 +20,10 @@ void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine
     s.hintAfter(wait, dragHint);
 }
 
+void tapHintOn(Rows& r, BackStep waiting, engine::Vec2 on) {
+    r.hints.push_back({.waiting = code(waiting), .start = on, .kind = steps::HintKind::Tap});
+}
+
 void parkRing(engine::Sprite& ring) {
     park(ring);
     ring.setVisible(false);
