@@ -86,7 +86,20 @@ back::Rows back::fragments(Back_Surgery& s) {
               .frames = allOf(s.pluckerUse),
               .caught = allOf(s.pluckerUse)});
         drag(r, waiting, &B::pluckFragment);
+        if (k == 0) continue;
+        // The plucker shows again on the panel with the next fragment's ring.
+        const auto i = static_cast<std::size_t>(k);
+        r.arrivals.push_back(
+            {.waiting = code(waiting),
+             .cues = {{s.pluckerThumb, showAfter(2.5s)}, {s.fragmentRings[i], showAfter(2.5s)}},
+             .hintAt = 2.5s,
+             .dueAt = 2.6s,
+             .then = [&s] { s.scheduleTimer("rendomsound", 2s); }});
+        steps::dragHint(r, waiting, {pluckerHintStart, pieces[i - 1].nextHint});
     }
+    // The last fragment out, the loose bone is tapped to open the maze.
+    r.arrivals.push_back({.waiting = code(BackStep::MazeTap), .hintAt = 3.5s, .dueAt = 3.6s});
+    tapHintOn(r, BackStep::MazeTap, boneTapHint);
     return r;
 }
 
@@ -105,11 +118,7 @@ bool Back_Surgery::pluckFragment(Vec2 p) {
     globalOrderAfter(*this, 0.5s, *pluckerUse[0], pluckerBehind);
 
     if (k + 1 < fragmentCount) {
-        pluckerThumb->run(showAfter(2.5s));
-        run(setCodeAfter(2.6s, stepCode, code(fragmentWaiting(k + 1))));
-        fragmentRings[static_cast<std::size_t>(k) + 1]->run(showAfter(2.5s));
-        scheduleTimer("rendomsound", 2s);
-        dragHintAfter(*this, pluckerHintStart, f.nextHint, 2.5s);
+        arrive(fragmentWaiting(k + 1));
         return true;
     }
     const engine::Action sink =
@@ -117,9 +126,7 @@ bool Back_Surgery::pluckFragment(Vec2 p) {
     pluckerThumb->run(sink);
     toolPanel->run(sink);
     scheduleTimer("Etc_Method", 2s);
-    hintPointC = at(*this, boneTapHint);
-    hintAfter(3.5s, tapHint);
-    run(setCodeAfter(3.6s, stepCode, code(BackStep::MazeTap)));
+    arrive(BackStep::MazeTap);
     return true;
 }
 
