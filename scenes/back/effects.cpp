@@ -19,8 +19,8 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-constexpr int dragHint = 1;
-constexpr int tapHint = 2;
+using hintModes::dragHint;
+using hintModes::tapHint;
 
 constexpr Vec2 screenMiddle{384.0f, 512.0f};
 

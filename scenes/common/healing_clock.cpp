@@ -8,8 +8,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr engine::Seconds clockShown = 8s;
-constexpr float shortHandTurn = 35;
-constexpr float longHandTurn = 360;
 constexpr float bounceHeight = 50;
 constexpr std::uint32_t ticksAfterFirst = 7;
 
@@ -52,19 +50,20 @@ void HealingClock::run(engine::Node& owner, std::function<void()> tick, std::fun
     for (engine::Sprite* piece : {clockBackdrop, clockFace, clockHand1, clockHand2}) {
         if (piece) piece->run(shown);
     }
-    clockHand1->run(engine::sequence(engine::delay(wait), engine::rotateBy(clockShown, shortHandTurn)));
-    clockHand2->run(engine::sequence(engine::delay(wait), engine::rotateBy(clockShown, longHandTurn)));
+    const ClockTurns turns{};
+    clockHand1->run(engine::sequence(engine::delay(wait), engine::rotateBy(clockShown, turns.hand1)));
+    clockHand2->run(engine::sequence(engine::delay(wait), engine::rotateBy(clockShown, turns.hand2)));
     owner.schedule("Oven_Timer_Sound", std::move(tick), {1s, ticksAfterFirst, wait});
     owner.scheduleOnce("Oven_Done_Sound", std::move(done), wait + clockShown);
 }
 
 void HealingClock::turn(engine::Seconds wait, engine::Seconds turning, std::function<void()> shown,
-                        std::function<void()> done) {
+                        std::function<void()> done, ClockTurns turns) {
     clockFace->run(engine::sequence(engine::delay(wait), engine::show(), engine::call(std::move(shown))));
     clockHand1->run(
-        engine::sequence(engine::delay(wait), engine::show(), engine::rotateBy(turning, shortHandTurn)));
+        engine::sequence(engine::delay(wait), engine::show(), engine::rotateBy(turning, turns.hand1)));
     clockHand2->run(engine::sequence(engine::delay(wait), engine::show(),
-                                     engine::rotateBy(turning, longHandTurn), engine::call(std::move(done))));
+                                     engine::rotateBy(turning, turns.hand2), engine::call(std::move(done))));
 }
 
 }  // namespace game

@@ -26,6 +26,12 @@ struct ClockPictures {
     const char* hand2 = "clock_part_2kvx.png";
 };
 
+/// How far each hand turns while the clock turns, in degrees.
+struct ClockTurns {
+    float hand1 = 35;   ///< the short hand
+    float hand2 = 360;  ///< the long hand
+};
+
 class HealingClock {
 public:
     /// Builds the hidden clock on `parent` at draw order `z`, already bouncing in place.
@@ -37,10 +43,11 @@ public:
     void run(engine::Node& owner, std::function<void()> tick, std::function<void()> done,
              engine::Seconds wait = engine::Seconds{3.5});
     /// A clock that opens as a pop-up of its own: after `wait` the face and hands show and the
-    /// hands turn for `turning`; `shown` runs as the face shows (a level starts its tick there)
-    /// and `done` once the long hand has gone round. The backdrop is left to the level.
+    /// hands turn for `turning`, as far as `turns` says; `shown` runs as the face shows (a level
+    /// starts its tick there) and `done` once the hands have turned. The backdrop is left to the
+    /// level.
     void turn(engine::Seconds wait, engine::Seconds turning, std::function<void()> shown,
-              std::function<void()> done);
+              std::function<void()> done, ClockTurns turns = {});
 
     engine::Sprite* clockBackdrop = nullptr;  ///< null when the level's clock has none
     engine::Sprite* clockFace = nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
+#include "scenes/common/ice_popup.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/syringe.h"
 #include "scenes/common/tool_drag.h"
@@ -27,34 +28,10 @@ using engine::Vec2;
 // --- the ice pop-up -------------------------------------------------------------------------------
 
 constexpr Vec2 firstTrayTap{145.199f, 168.564f};
-constexpr float cubeThrowHeight = 400;
-constexpr float cubeBounceHeight = 50;
-constexpr float fullTurn = 360;
-// Tap k shows the tray with k cubes gone and drops a cube into the bag; from the third on, the
-// cube bounces in the bag before it settles, and the next tap waits for it.
-struct TrayTap {
-    bool bounces;
-    engine::Seconds cubeShows;  // the cube in the bag, and the tray's next tap
-};
-constexpr std::array<TrayTap, 6> trayTapsTable{{
-    {false, 1s},
-    {false, 1s},
-    {true, 1.5s},
-    {true, 1.5s},
-    {true, 1.5s},
-    {true, 1s},
-}};
-// The bag sways under each cube: a stretch up and a tilt either way, 0.2 s each.
-struct Sway {
-    float stretch;
-    float tilt;
-};
-constexpr std::array<Sway, 4> bagSway{{{1.1f, -2}, {1.2f, 0}, {1.1f, 2}, {1, 0}}};
 constexpr Vec2 ringHintStart{400.799f, 45.071f};
 constexpr Vec2 ringHintEnd{622.799f, 225.352f};
 
 constexpr float bagHopHeight = 50;
-constexpr int bagHops = 3;
 constexpr Vec2 fingersHintStart{445.199f, 46.873f};
 constexpr Vec2 fingersHintEnd{283.199f, 868.958f};
 
@@ -86,27 +63,6 @@ constexpr std::array<Jab, 2> jabs{{
 // The plunger goes down: frame k shows for a quarter second each, the last stays until home.
 constexpr engine::Seconds framePress = 0.25s;
 constexpr Vec2 stoneWoundTap{421.199f, 492.169f};
-
-// The flying cube leaves the tray at `from`, lands in the bag at `to` and is gone.
-Action cubeFlight(Vec2 to, bool bounces) {
-    const Action throwIn =
-        engine::together(engine::jumpTo(1s, to, cubeThrowHeight, 1), engine::rotateBy(1s, fullTurn));
-    const Action lands = soundAfter(0s, "ice-block-drop.mp3");
-    if (!bounces) return engine::sequence(throwIn, engine::hide(), lands);
-    return engine::sequence(
-        throwIn, lands,
-        engine::together(engine::jumpTo(0.5s, to, cubeBounceHeight, 2), engine::rotateBy(0.5s, fullTurn)),
-        engine::hide());
-}
-
-Action bagSways(const DesignUnits& u) {
-    std::vector<Action> steps{engine::delay(1s)};
-    for (const Sway& sway : bagSway) {
-        steps.push_back(engine::together(engine::scaleTo(0.2s, u.fx, sway.stretch * u.fy),
-                                         engine::rotateTo(0.2s, sway.tilt)));
-    }
-    return engine::sequence(std::move(steps));
-}
 
 }  // namespace
 
@@ -183,17 +139,17 @@ bool Hand_Surgery::tapIceTray(Vec2 p) {
     ++trayTaps;
     const int k = trayTaps - 1;  // this tap, 1 to 6
     const std::size_t i = static_cast<std::size_t>(k - 1);
-    const TrayTap& tap = trayTapsTable[i];
+    const TrayTap tap = trayTap(i);
     iceTray->setPicture(numbered("KVTJ_iTray%dkvx.png", k + 1));
     flyingCube->setPicture("KVTJ_iice_usekvx.png");
     flyingCube->setScale(units.scale());
     flyingCube->setAnchor({0.5f, 0.5f});
     flyingCube->setVisible(true);
     flyingCube->setPosition(traySpots[i]);
-    iceBag->run(bagSways(units));
-    flyingCube->run(cubeFlight(iceSpots[i], tap.bounces));
+    iceBag->run(bagSways(units.fx, units.fy));
+    flyingCube->run(cubeFlight(iceSpots[i], tap.bounces, {}));
     iceCubes[i]->run(showAfter(tap.cubeShows));
-    if (i + 1 < trayTapsTable.size()) {
+    if (i + 1 < trayCubes) {
         run(setCodeAfter(tap.cubeShows, stepCode, code(Step::IceTray)));
         return true;
     }
@@ -214,13 +170,7 @@ bool Hand_Surgery::dropIceRing(Vec2 p) {
     parkRing(*iceTrayRing);
     ringThumb->setVisible(false);
     flyingCube->setRotation(0);
-    iceBag->setPicture("KVTJ_iBag_usekvx.png");
-    for (engine::Sprite* cube : iceCubes) cube->setVisible(false);
-    iceBag->run(engine::sequence(engine::delay(0.5s), engine::jumpBy(1.5s, {0, 0}, bagHopHeight, bagHops)));
-    iceBagLayer->run(engine::sequence(
-        engine::delay(2.5s),
-        engine::together(engine::call([] { play("popup_close.mp3"); }),
-                         engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut), engine::scaleTo(0.5s, 0))));
+    tieBag(*iceBag, "KVTJ_iBag_usekvx.png", iceCubes, bagHopHeight, *iceBagLayer);
     scheduleTimer("rendomsound", 1s);
     arrive(Step::IceOnFingers);
     return true;

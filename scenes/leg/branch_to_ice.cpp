@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
+#include "scenes/common/ice_popup.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
@@ -87,6 +88,7 @@ constexpr Vec2 ringHintStart{265.2f, 71.2f};
 constexpr Vec2 ringHintEnd{552.0f, 261.4f};
 constexpr Vec2 bagHintStart{354.0f, 83.8f};
 constexpr Vec2 bagHintEnd{283.2f, 869.0f};
+constexpr Vec2 clockAway{1100, 0};
 constexpr std::array<Vec2, 2> bagOnBruise{{{319.2f, 908.6f}, {447.6f, 558.0f}}};
 
 // The last cube of a job's callbacks: after `wait`, the step code `next`.
@@ -280,11 +282,10 @@ bool LegSurgery::openIcePopup(Vec2 p) {
 }
 
 bool LegSurgery::tapTray(Vec2 p) {
-    if (!tray->boundingBox().contains(icePopup->toNodeSpace(toWorldSpace(p)))) return false;
-    play("jump_once.mp3");
-    touchLock = 1;
-    stepCode = code(Step::Ring);
-    const int c = ++itemCounter;
+    const auto tapped =
+        countTap(*this, *tray, icePopup->toNodeSpace(toWorldSpace(p)), "jump_once.mp3", Step::Ring);
+    if (!tapped) return false;
+    const int c = *tapped;
     const std::size_t cube = static_cast<std::size_t>(c - 2);
     hintHand->setVisible(false);
     tray->setPicture(numbered("KVTJ_iTray%d.png", c));
@@ -296,36 +297,20 @@ bool LegSurgery::tapTray(Vec2 p) {
     held.setAnchor({0.5f, 0.5f});
     held.setPosition(trayCubePoints[cube]);
     held.setVisible(true);
-    const float fx = units.scale();
     const float fy = units.fy;
-    auto stage = [fx](float ky, float turn) {
-        return engine::together(engine::scaleTo(0.2s, fx, ky), engine::rotateTo(0.2s, turn));
-    };
-    iceBag->run(engine::sequence(engine::delay(1s), stage(1.1f * fy, -2), stage(1.2f * fy, 0),
-                                 stage(1.1f * fy, 2), stage(fy, 0)));
-    const Vec2 landing = bagLandingPoints[cube];
-    const engine::Action jump =
-        engine::together(engine::jumpTo(1s, landing, cubeJump * fy, 1), engine::rotateBy(1s, 360));
-    auto dropSound = engine::call([] { play("ice-block-drop.mp3"); });
-    const bool hops = c >= 4;
-    std::vector<engine::Action> cubeWay{jump};
-    if (hops) {
-        cubeWay.push_back(dropSound);
-        cubeWay.push_back(
-            engine::together(engine::jumpTo(0.5s, landing, cubeHop * fy, 2), engine::rotateBy(0.5s, 360)));
-        cubeWay.push_back(engine::hide());
-    } else {
-        cubeWay.push_back(engine::hide());
-        cubeWay.push_back(dropSound);
-    }
-    if (c < 7) cubeWay.push_back(codeAfter(*this, 0s, Step::TrayTaps));
-    held.run(engine::sequence(std::move(cubeWay)));
-    const engine::Seconds shown = hops && c < 7 ? 1.5s : 1s;
-    bagCubes[cube]->run(showAfter(shown));
-    const engine::Seconds open = c < 4 ? 1s : c < 7 ? 1.5s : 2s;
+    iceBag->run(bagSways(units.scale(), fy));
+    const TrayTap tap = trayTap(cube);
+    const bool last = cube + 1 == trayCubes;
+    std::vector<engine::Action> then;
+    if (!last) then.push_back(codeAfter(*this, 0s, Step::TrayTaps));
+    held.run(cubeFlight(bagLandingPoints[cube], tap.bounces,
+                        {.thrown = cubeJump * fy, .bounce = cubeHop * fy}, std::move(then)));
+    bagCubes[cube]->run(showAfter(tap.cubeShows));
+    // The last cube's ring comes once the bag has settled.
+    const engine::Seconds open = last ? 2s : tap.cubeShows;
     arm("TouchMethod", open);
     arm("HandMethod", open);
-    if (c == 7) {
+    if (last) {
         hintMode = dragHint;
         sparklePoint = bagCubes[0]->position();
         targetHand->stopAllActions();
@@ -349,14 +334,8 @@ bool LegSurgery::tieBag(Vec2 p) {
     targetHand->setVisible(false);
     ringThumb->setVisible(false);
     toolInUse->setRotation(0);
-    iceBag->setPicture("KVTJ_iBag_use.png");
-    for (engine::Sprite* cube : bagCubes) cube->setVisible(false);
-    iceBag->run(engine::sequence(engine::delay(0.5s), engine::jumpBy(1.5s, {0, 0}, 50 * units.fy, 3)));
+    game::tieBag(*iceBag, "KVTJ_iBag_use.png", bagCubes, 50 * units.fy, *icePopup);
     sparklePoint = iceBag->position();
-    icePopup->run(
-        engine::sequence(engine::delay(2.5s), engine::call([] { play("popup_close.mp3"); }),
-                         engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
-                                          engine::scaleTo(0.5s, 0))));
     hintStart = at(*this, bagHintStart);
     hintEnd = at(*this, bagHintEnd);
     armJumps(0.5s, 0.5s, 3);
@@ -387,14 +366,16 @@ bool LegSurgery::coolBruise(Vec2 p) {
         iceBagParticle->run(engine::sequence(engine::hide(), engine::delay(4.5s), engine::show(),
                                              engine::delay(2.5s), engine::hide()));
         bruises[i]->run(engine::sequence(engine::delay(4.5s), engine::fadeTo(2.5s, 0)));
+        // The pop-up comes in, ticks while its hand goes once round, and leaves.
         clockPopup->run(
             engine::sequence(engine::moveTo(0.5s, {0, 0}), engine::delay(0.5s), engine::call([] {
                                  engine::Director::get().audio().play("timer_clock_tick_loop12.mp3", true);
                                  play("ice_on_head 2203245.mp3");
                              }),
                              engine::delay(3s), stopSounds(), engine::call([] { play("woosh.mp3"); }),
-                             engine::moveTo(0.5s, at(*this, {1100, 0}))));
-        clockHand->run(engine::sequence(engine::delay(1s), engine::rotateBy(3s, 360)));
+                             engine::moveTo(0.5s, at(*this, clockAway))));
+        clock.turn(
+            1s, 3s, [] {}, [] {}, {.hand1 = 360, .hand2 = 0});
         std::vector<engine::Action> bag{engine::delay(4.5s), engine::call([] { play("ice_on_head 2.mp3"); }),
                                         engine::jumpBy(2.5s, {0, 0}, 50 * units.fy, 4), engine::delay(0.5s)};
         if (!last) bag.push_back(codeAfter(*this, 0s, Step::IceBag));

@@ -20,6 +20,7 @@
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "scenes/common/healing_clock.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/step_kit.h"
 #include "scenes/common/step_rows.h"
@@ -340,10 +341,7 @@ public:
 
     // The clock pop-up.
     engine::Layer* clockPopup = nullptr;
-    engine::Sprite* clockBackdrop = nullptr;
-    engine::Sprite* clockFace = nullptr;
-    engine::Sprite* clockHand = nullptr;
-    engine::Sprite* fixedClockHand = nullptr;
+    HealingClock clock;  ///< only its first hand turns
 
     // --- the step machine's parts ------------------------------------------------------------------
 

@@ -101,9 +101,9 @@ constexpr Vec2 evenHintBy{-220, -80};
 Vec2 inPopup(const L& s, Vec2 p) { return s.rashPopup->toNodeSpace(s.toWorldSpace(p)); }
 
 // The parts of the opened leg, in the order they close.
-std::array<engine::Sprite*, 11> closingParts(const L& s) {
+std::array<engine::Sprite*, 12> closingParts(const L& s) {
     return {s.woundOpening, s.halfBone,        s.metalFixation,   s.screws[0], s.screws[1], s.boneInjury,
-            s.rashPatch,    s.boneCutLines[0], s.boneCutLines[1], s.holes[0],  s.holes[1]};
+            s.rashPatch,    s.boneCutLines[0], s.boneCutLines[1], s.holes[0],  s.holes[1],  s.lowerBonePiece};
 }
 
 }  // namespace
@@ -172,11 +172,9 @@ bool LegSurgery::dropOverRash(Vec2 p) {
 }
 
 bool LegSurgery::letDrop(Vec2 p) {
-    if (!dropperInUse->boundingBox().contains(inPopup(*this, p))) return false;
-    play("drop.mp3");
-    touchLock = 1;
-    stepCode = code(Step::Germs);
-    const bool last = ++itemCounter == rashCount;
+    const auto tapped = countTap(*this, *dropperInUse, inPopup(*this, p), "drop.mp3", Step::Germs);
+    if (!tapped) return false;
+    const bool last = *tapped == rashCount;
     stopHint(*this);
     const Vec2 from = fallingDrop->position();
     const float fall = dropFall * units.fy;
@@ -245,24 +243,15 @@ bool LegSurgery::tapGerm(Vec2 p) {
 }
 
 bool LegSurgery::closeWound(Vec2 p) {
-    if (!placedOpener || !placedOpener->boundingBox().contains(p)) return false;
-    play("put_sfx.mp3");
-    touchLock = 1;
-    stepCode = code(Step::StitchGun);
-    const int c = ++itemCounter;
-    placedOpener->run(engine::animate({"KVTJ_iopner_use_1.png", "KVTJ_iopner_use.png"}, 0.25s));
+    if (!placedOpener) return false;
+    const auto tapped = countTap(*this, *placedOpener, p, "put_sfx.mp3", Step::StitchGun);
+    if (!tapped) return false;
+    const int c = *tapped;
+    openerSqueezes(*this);
     const float fx = units.fx;
     if (c < 3) {
-        hintHand->run(engine::sequence(engine::hide(), engine::delay(0.5s), engine::show()));
-        const float k = (1 - static_cast<float>(c) * closeShare) * fx;
-        for (engine::Sprite* part : closingParts(*this)) {
-            if (part == woundOpening) continue;
-            part->run(engine::scaleTo(0.5s, k, part->scaleY()));
-        }
-        lowerBonePiece->run(engine::scaleTo(0.5s, k, lowerBonePiece->scaleY()));
-        woundOpening->run(engine::sequence(engine::scaleTo(0.5s, k, woundOpening->scaleY()),
-                                           engine::call([this] { stepCode = code(Step::ClosingTaps); })));
-        arm("TouchMethod", 0.5s);
+        openerTurn(*this, closingParts(*this), (1 - static_cast<float>(c) * closeShare) * fx,
+                   Step::ClosingTaps);
         return true;
     }
     stopHint(*this);
@@ -282,7 +271,7 @@ bool LegSurgery::closeWound(Vec2 p) {
         engine::hide()));
     secondOpenerThumb->run(
         engine::sequence(engine::moveTo(0.1s, at(*this, secondOpenerOnPanel)).eased(engine::Ease::BackOut),
-                         engine::hide(), engine::delay(0.9s), engine::show()));
+                         engine::hide(), engine::delay(1s), engine::show()));
     praiseAt(*this, fullBone->position(), 1s);
     arm("ToolOut", 1.5s);
     return true;
@@ -381,10 +370,9 @@ bool LegSurgery::placePlaster(Vec2 p) {
 }
 
 bool LegSurgery::rollPlaster(Vec2 p) {
-    if (!toolInUse->boundingBox().contains(p)) return false;
-    play("paper-rip.mp3");
-    touchLock = 1;
-    const int c = ++itemCounter;
+    const auto tapped = countTap(*this, *toolInUse, p, "paper-rip.mp3");
+    if (!tapped) return false;
+    const int c = *tapped;
     stopHint(*this);
     const Vec2 from = toolInUse->position();
     if (c < 8) {

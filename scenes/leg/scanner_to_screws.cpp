@@ -14,6 +14,7 @@
 #include "scenes/common/markers.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/screw_driver.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/leg/stretches.h"
@@ -236,26 +237,16 @@ bool LegSurgery::placeOpener(Vec2 p) {
 }
 
 bool LegSurgery::tapOpener(Vec2 p) {
-    if (!toolInUse->boundingBox().contains(p)) return false;
-    play("put_sfx.mp3");
-    touchLock = 1;
-    stepCode = code(Step::BoneCutter);
-    const int c = ++itemCounter;
-    placedOpener->run(engine::animate({"KVTJ_iopner_use_1.png", "KVTJ_iopner_use.png"}, 0.25s));
+    const auto tapped = countTap(*this, *toolInUse, p, "put_sfx.mp3", Step::BoneCutter);
+    if (!tapped) return false;
+    const int c = *tapped;
+    openerSqueezes(*this);
     const std::array<engine::Sprite*, 6> spreading{woundOpening, fullBone,        boneInjury,
                                                    rashPatch,    boneCutLines[0], boneCutLines[1]};
     const float fx = units.fx;
     if (c < 3) {
-        hintHand->run(engine::sequence(engine::hide(), engine::delay(0.5s), engine::show()));
-        const float k = static_cast<float>(c) * openShare * fx;
-        for (engine::Sprite* part : spreading) {
-            if (part == woundOpening) continue;
-            part->run(widthTo(*part, k));
-        }
-        woundOpening->run(engine::sequence(widthTo(*woundOpening, k),
-                                           engine::call([this] { stepCode = code(Step::OpenerTaps); })));
+        openerTurn(*this, spreading, static_cast<float>(c) * openShare * fx, Step::OpenerTaps);
         injury->run(widthTo(*injury, 1 - static_cast<float>(c) * openShare));
-        arm("TouchMethod", 0.5s);
         return true;
     }
     stopHint(*this);
@@ -339,10 +330,9 @@ bool LegSurgery::placeWire(Vec2 p) {
 }
 
 bool LegSurgery::tapWire(Vec2 p) {
-    if (!toolInUse->boundingBox().contains(p)) return false;
-    play("button_mathutaru_2.mp3");
-    touchLock = 1;
-    const int c = ++itemCounter;
+    const auto tapped = countTap(*this, *toolInUse, p, "button_mathutaru_2.mp3");
+    if (!tapped) return false;
+    const int c = *tapped;
     hintHand->run(engine::sequence(engine::hide(), engine::delay(0.5s), engine::show()));
     if (c < 3) {
         if (c == 2) {
@@ -418,19 +408,22 @@ bool LegSurgery::driveScrew(Vec2 p) {
     stepCode = code(first ? Step::Screw : Step::RashPopup);
     toolInUse->setPosition(at(*this, driverAt[first ? 0 : 1]));
     toolInUse->run(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1));
-    toolInUse->run(engine::sequence(engine::delay(0.5s), engine::call([] { play("Screw_Fitting.mp3"); }),
-                                    engine::moveBy(1s, {0, -50 * units.fy})));
-    toolInUse->run(engine::sequence(
-        engine::delay(0.5s),
-        engine::animate({"KVTJ_Driver_use1qox.png", "KVTJ_Driver_use2qox.png", "KVTJ_Driver_use1qox.png",
-                         "KVTJ_Driver_use2qox.png", "KVTJ_Driver_use1qox.png"},
-                        0.2s),
-        toolHomeAndHide(*this)));
-    driverThumb->run(showAfter(2s));
     engine::Sprite& screw = *screws[first ? 0 : 1];
-    screw.run(engine::sequence(engine::delay(0.5s), engine::animate({"KVTJ_iScrew1.png", "KVTJ_iScrew2.png",
-                                                                     "KVTJ_iScrew3.png", "KVTJ_iScrew4.png"},
-                                                                    0.25s)));
+    // Set on the screw with a hop, the driver turns it home and goes back to the panel.
+    turnScrew(
+        {.driver = *toolInUse,
+         .screw = screw,
+         .screwFrames = {"KVTJ_iScrew1.png", "KVTJ_iScrew2.png", "KVTJ_iScrew3.png", "KVTJ_iScrew4.png"},
+         .screwFrame = 0.25s,
+         .sound = "Screw_Fitting.mp3",
+         .press = 1s,
+         .depth = 50 * units.fy,
+         .driverFrames = {"KVTJ_Driver_use1qox.png", "KVTJ_Driver_use2qox.png", "KVTJ_Driver_use1qox.png",
+                          "KVTJ_Driver_use2qox.png", "KVTJ_Driver_use1qox.png"},
+         .driverFrame = 0.2s,
+         .wait = 0.5s,
+         .then = {toolHomeAndHide(*this)}});
+    driverThumb->run(showAfter(2s));
     praiseAt(*this, screw.position(), 1.5s);
     arm("ToolOut", 2.5s);
     return true;

@@ -21,6 +21,14 @@ constexpr Vec2 screenMiddle{384, 512};
 constexpr int cornerOrder = 25;
 constexpr float belowScreen = -200;
 
+// The clock pop-up: its face and both hands hop in place.
+constexpr int clockOrder = 7;
+constexpr ClockLayout clockLayout{.face = {394.8f, 585.9f},
+                                  .hand1 = {392.4f, 574.2f},
+                                  .hand1Hop = {392.4f, 574.2f},
+                                  .hand2 = {387.6f, 577.8f},
+                                  .hand2Hop = {387.6f, 577.8f}};
+
 // A hand lying on its side bobs 20 left and back.
 engine::Action bobLeft(const DesignUnits& u) {
     return engine::forever(
@@ -322,19 +330,17 @@ void LegSurgery::buildClockPopup() {
     const DesignUnits& u = units;
     clockPopup = addChild(engine::make<engine::Layer>(), 7);
     clockPopup->setPosition(u.at(1100, 0));
-    engine::Node& p = *clockPopup;
-    clockBackdrop = addSprite(p, "KVTJ_iTrans_Bg.png", screenMiddle, design(), u);
-    auto jumping = [&u](engine::Sprite* s) {
-        s->run(engine::forever(engine::jumpTo(1s, s->position(), 50 * u.fy, 1)));
-        return s;
-    };
-    clockFace = jumping(addSprite(p, "clock_part_01.png", Vec2{394.8f, 585.9f}, design(), u, 7));
-    clockHand = addSprite(p, "clock_part_1.png", Vec2{392.4f, 574.2f}, design(), u, 7);
-    clockHand->setAnchor({0.5f, 0.1f});
-    jumping(clockHand);
-    fixedClockHand = addSprite(p, "clock_part_2.png", Vec2{387.6f, 577.8f}, design(), u, 7);
-    fixedClockHand->setAnchor({0.1f, 0.5f});
-    jumping(fixedClockHand);
+    clock.build(*clockPopup, clockLayout, u, clockOrder,
+                {.backdrop = "KVTJ_iTrans_Bg.png",
+                 .face = "clock_part_01.png",
+                 .hand1 = "clock_part_1.png",
+                 .hand2 = "clock_part_2.png"});
+    // The pop-up waits beside the screen with everything on it in sight; its backdrop lies under
+    // the clock.
+    for (engine::Sprite* piece : {clock.clockBackdrop, clock.clockFace, clock.clockHand1, clock.clockHand2}) {
+        piece->setVisible(true);
+    }
+    clock.clockBackdrop->setLocalZOrder(0);
 }
 
 }  // namespace game

@@ -102,6 +102,32 @@ void tool(Rows& r, LegSurgery& s, const ToolRow& row) {
                           .also = row.also});
 }
 
+std::optional<int> countTap(LegSurgery& s, const engine::Node& target, engine::Vec2 p, const char* sound,
+                            std::optional<LegStep> busy) {
+    if (!target.boundingBox().contains(p)) return std::nullopt;
+    play(sound);
+    s.touchLock = 1;
+    if (busy) s.stepCode = code(*busy);
+    return ++s.itemCounter;
+}
+
+void openerSqueezes(LegSurgery& s) {
+    s.placedOpener->run(engine::animate({"KVTJ_iopner_use_1.png", "KVTJ_iopner_use.png"}, 0.25s));
+}
+
+void openerTurn(LegSurgery& s, std::span<engine::Sprite* const> parts, float k, LegStep again) {
+    s.hintHand->run(engine::sequence(engine::hide(), engine::delay(0.5s), engine::show()));
+    for (engine::Sprite* part : parts) {
+        const engine::Action width = engine::scaleTo(0.5s, k, part->scaleY());
+        if (part != s.woundOpening) {
+            part->run(width);
+            continue;
+        }
+        part->run(engine::sequence(width, engine::call([&s, again] { s.stepCode = code(again); })));
+    }
+    s.arm("TouchMethod", 0.5s);
+}
+
 void praiseAt(LegSurgery& s, engine::Vec2 where, engine::Seconds wait) {
     s.sparklePoint = where;
     s.arm("Sound_Play", wait);

@@ -3,6 +3,8 @@
 // leg's own way of writing a tool's row: a thumbnail on the panel, worked by the one tool in use.
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "scenes/common/step_kit.h"
@@ -31,8 +33,20 @@ Rows scannerToScrews(LegSurgery& s);
 Rows rashesToPlaster(LegSurgery& s);
 
 /// The hint hand's two ways: along a drag from its start to its end, and tapping on its start.
-inline constexpr int dragHint = 1;
-inline constexpr int tapHint = 2;
+using hintModes::dragHint;
+using hintModes::tapHint;
+/// A tap on a step's target, `p` in the target's parent's space. When it lands on the target,
+/// `sound` plays, the touch lock closes until the step opens it again, the step code becomes
+/// `busy` when given (a second quick tap then finds nothing) and the count of taps goes up.
+/// The count, or nothing when the tap missed.
+std::optional<int> countTap(LegSurgery& s, const engine::Node& target, engine::Vec2 p, const char* sound,
+                            std::optional<LegStep> busy = std::nullopt);
+/// One of the opener's first turns, spreading or closing the wound: the placed opener squeezes,
+/// the hint hand blinks, every one of `parts` takes the width `k` in 0.5 s, the step code is
+/// `again` once the wound opening has, and the touch lock opens 0.5 s later.
+void openerTurn(LegSurgery& s, std::span<engine::Sprite* const> parts, float k, LegStep again);
+/// The placed opener squeezes once.
+void openerSqueezes(LegSurgery& s);
 /// The praise voice and the sparkle at `where`, `wait` later.
 void praiseAt(LegSurgery& s, engine::Vec2 where, engine::Seconds wait);
 

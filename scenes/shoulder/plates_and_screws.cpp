@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
 #include "scenes/common/placing.h"
+#include "scenes/common/screw_driver.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/shoulder/panel_moves.h"
 #include "scenes/shoulder/shoulder_surgery.h"
@@ -36,15 +39,32 @@ constexpr float pressDepth = 20;
 constexpr Vec2 secondScrewSpot{357.6f, 587.7f};
 
 // The driver's chain from hole 2 on: where it goes next, and how far the screw under it sinks.
-struct ScrewTurn {
+struct NextScrew {
     int hole;
     float sink;
     Vec2 next;
 };
 constexpr std::array screwTurns{
-    ScrewTurn{2, 9, {482.4f, 656.2f}}, ScrewTurn{3, 13, {481.2f, 628.3f}},
-    ScrewTurn{4, 13, {881.2f, 628.3f}},  // away to the right: the last screw is in
+    NextScrew{2, 9, {482.4f, 656.2f}}, NextScrew{3, 13, {481.2f, 628.3f}},
+    NextScrew{4, 13, {881.2f, 628.3f}},  // away to the right: the last screw is in
 };
+
+// The driver presses on a screw with its looped sound while the screw turns and sinks `sink`;
+// `then`, the driver's way on.
+ScrewTurn screwTurn(engine::Sprite& driver, engine::Sprite& screw, float sink,
+                    std::vector<engine::Action> then) {
+    return {.driver = driver,
+            .screw = screw,
+            .screwFrames = {"scru_2.png", "scru_3.png"},
+            .screwFrame = screwFrame,
+            .sink = sink,
+            .sinking = screwSinks,
+            .sound = "K619_screw_rotate.mp3",
+            .soundLoops = true,
+            .press = press,
+            .depth = pressDepth,
+            .then = std::move(then)};
+}
 
 constexpr Vec2 screwsBurst{410.4f, 521.0f};
 
@@ -227,7 +247,6 @@ bool Shoulder_surgery::driveScrew(engine::Vec2 p) {
     if (!mark.isVisible() || !touches(*tipProbe, mark)) return false;
     stepCode = code(S::ScrewsTurning);
     holeIndex = holes::second;
-    engine::Director::get().audio().play("K619_screw_rotate.mp3", true);
     engine::Sprite& firstMark = *holeMarks[0];
     firstMark.stopAllActions();
     firstMark.setVisible(false);
@@ -235,11 +254,9 @@ bool Shoulder_surgery::driveScrew(engine::Vec2 p) {
     driverInUse->setPosition(at(*this, driverAway));
     engine::Sprite& driver = *driverAtHole[0];
     driver.setVisible(true);
-    screws[0]->run(engine::together(engine::animate({"scru_2.png", "scru_3.png"}, screwFrame),
-                                    engine::moveBy(screwSinks, {0, -firstScrewSink})));
-    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), stopSounds(),
-                                engine::moveTo(press, at(*this, secondScrewSpot)),
-                                engine::call([this] { ScrewManage(0); })));
+    turnScrew(screwTurn(driver, *screws[0], firstScrewSink,
+                        {stopSounds(), engine::moveTo(press, at(*this, secondScrewSpot)),
+                         engine::call([this] { ScrewManage(0); })}));
     return true;
 }
 
@@ -261,20 +278,15 @@ void Shoulder_surgery::screwsDone() {
 
 void Shoulder_surgery::ScrewManage(float) {
     const auto* turn = std::find_if(screwTurns.begin(), screwTurns.end(),
-                                    [this](const ScrewTurn& t) { return t.hole == holeIndex; });
+                                    [this](const NextScrew& t) { return t.hole == holeIndex; });
     if (turn == screwTurns.end()) return;
     const bool last = turn->hole == screwTurns.back().hole;
     holeIndex = turn->hole + 1;
-    engine::Director::get().audio().play("K619_screw_rotate.mp3", true);
-    engine::Sprite& screw = *screws[turn->hole - 1];
-    screw.run(engine::animate({"scru_2.png", "scru_3.png"}, screwFrame));
-    screw.run(engine::moveBy(screwSinks, {0, -turn->sink}));
     // Driver 1 travels from screw to screw; the others never move.
-    engine::Sprite& driver = *driverAtHole[0];
     const engine::Action then =
         last ? engine::call([this] { toolCompleted(0); }) : engine::call([this] { ScrewManage(0); });
-    driver.run(engine::sequence(engine::moveBy(press, {0, -pressDepth}), stopSounds(),
-                                engine::moveTo(press, at(*this, turn->next)), then));
+    turnScrew(screwTurn(*driverAtHole[0], *screws[turn->hole - 1], turn->sink,
+                        {stopSounds(), engine::moveTo(press, at(*this, turn->next)), then}));
 }
 
 }  // namespace game
