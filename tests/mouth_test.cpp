@@ -25,12 +25,26 @@ TEST(MouthLevel, PlaysCleanlyToTheNextButtonWhichLeadsOnOnce) {
     ASSERT_TRUE(o.clean()) << o.summary();
     EXPECT_EQ(g.step(), code(Step::Healing));
     g.h.wait(1.1);  // the cheer comes a second after the next button
-    for (const char* heard :
-         {"tube.mp3", "brushsoundnew2.mp3", "tweezers_close_on_thorm.mp3", "spray.mp3", "Geams_Kill.mp3",
-          "pour_oil_to_car.mp3", "starTouch.mp3", "ouchh_sound.mp3", "clock.mp3", "put_on_tray_metal.mp3",
-          "injection_levels11.mp3", "JOQ_cotton_rub.mp3", "JOQ_snd_liquidsuck.mp3", "Effect_water.mp3",
-          "Gurglingsoundeffect.mp3", "splash_on_water.mp3", "cotton.mp3", "drop.mp3", "Stapler.mp3",
-          "cheer_Quimble_Zestarra.mp3"}) {
+    for (const char* heard : {"tube.mp3",
+                              "brushsoundnew2.mp3",
+                              "tweezers_close_on_thorm.mp3",
+                              "spray.mp3",
+                              "Geams_Kill.mp3",
+                              "pour_oil_to_car.mp3",
+                              "starTouch.mp3",
+                              "ouchh_sound.mp3",
+                              "clock.mp3",
+                              "put_on_tray_metal.mp3",
+                              "injection_levels11.mp3",
+                              "JOQ_cotton_rub.mp3",
+                              "JOQ_snd_liquidsuck.mp3",
+                              "Effect_water.mp3",
+                              "Gurglingsoundeffect.mp3",
+                              "splash_on_water.mp3",
+                              "cotton.mp3",
+                              "drop.mp3",
+                              "Stapler.mp3",
+                              "cheer_Quimble_Zestarra.mp3"}) {
         EXPECT_TRUE(g.h.saw("play", heard) || g.h.saw("loop", heard)) << heard;
     }
     const game::MouthSurgeryView& s = g.s();

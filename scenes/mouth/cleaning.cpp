@@ -121,7 +121,8 @@ bool MouthSurgeryView::pluckerDrag(engine::Vec2 p) {
                                  plucker->setPicture("pluker_2vyq.png");
                                  play("tweezers_close_on_thorm.mp3");
                              }),
-                             engine::delay(1s), engine::call([this] { plucker->setPicture("pluker_1vyq.png"); })));
+                             engine::delay(1s),
+                             engine::call([this] { plucker->setPicture("pluker_1vyq.png"); })));
         const Vec2 at = piece->position() + Vec2{30, 30};
         piece->run(engine::sequence(
             engine::delay(2s), engine::show(),

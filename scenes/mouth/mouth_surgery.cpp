@@ -79,9 +79,9 @@ bool MouthSurgeryView::init() {
 
     buildCorners();
     rows = mouth::table(*this);
-    pickable = {tubeThumb,     brushThumb, pluckerThumb, spray,    cavityThumb, drill,         forcepsThumb,
-                ringThumb,     ringButtonThumb, injection, tongueCleaner, remover, bottleThumb, swab,
-                creamSwab,     gunThumb};
+    pickable = {tubeThumb,    brushThumb, pluckerThumb,    spray,     cavityThumb,   drill,
+                forcepsThumb, ringThumb,  ringButtonThumb, injection, tongueCleaner, remover,
+                bottleThumb,  swab,       creamSwab,       gunThumb};
     listenAsTreatment(*this);
     return true;
 }
@@ -213,7 +213,8 @@ void MouthSurgeryView::Oven_Done_Sound() {
 
 void MouthSurgeryView::healingClock() {
     after(*this, 2s, [this] {
-        clockPopup->run(engine::together(engine::moveTo(1s, {0, 0}), engine::call([] { play("panel_come.mp3"); })));
+        clockPopup->run(
+            engine::together(engine::moveTo(1s, {0, 0}), engine::call([] { play("panel_come.mp3"); })));
     });
     after(*this, 3s, [this] {
         clockFace->setVisible(true);
@@ -285,8 +286,8 @@ void MouthSurgeryView::stepAfter(engine::Seconds wait, MouthStep step) {
     run(engine::sequence(engine::delay(wait), engine::call([this, step] { stepCode = code(step); })));
 }
 
-engine::ParticleSystem* MouthSurgeryView::burst(const char* file, engine::Vec2 at, int order, const char* sound,
-                                                float seconds) {
+engine::ParticleSystem* MouthSurgeryView::burst(const char* file, engine::Vec2 at, int order,
+                                                const char* sound, float seconds) {
     stepBurst = addBurst(*this, file, pt(at), {.order = order, .seconds = seconds});
     if (sound) play(sound);
     return stepBurst;
@@ -298,7 +299,8 @@ void MouthSurgeryView::mood(const char* animation, bool loop) {
     patient->setAnimation(0, animation, loop);
 }
 
-void MouthSurgeryView::departure(engine::Sprite* thumb, engine::Vec2 slot, engine::Seconds wait, const char* sound) {
+void MouthSurgeryView::departure(engine::Sprite* thumb, engine::Vec2 slot, engine::Seconds wait,
+                                 const char* sound) {
     const engine::Vec2 to = pt(slot) + engine::Vec2{0, -500};
     after(*this, wait, [thumb, to, sound] {
         engine::Action down = engine::moveTo(1s, to).eased(engine::Ease::BackIn);

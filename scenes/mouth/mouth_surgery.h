@@ -101,8 +101,8 @@ public:
     void handactionAfter(engine::Seconds wait, int code);
     void stepAfter(engine::Seconds wait, MouthStep step);
     /// A step-done burst of `file` at the design point `at`, emitting `seconds` (0: the file's own).
-    engine::ParticleSystem* burst(const char* file, engine::Vec2 at, int order = 0, const char* sound = nullptr,
-                                  float seconds = 1);
+    engine::ParticleSystem* burst(const char* file, engine::Vec2 at, int order = 0,
+                                  const char* sound = nullptr, float seconds = 1);
     /// The patient's animation on track 0, from the set-up pose.
     void mood(const char* animation, bool loop);
     /// The healing clock, counted from now: in at 2 s, turning from 3 s, done at 11 s.

@@ -22,7 +22,8 @@ constexpr int hintOrder = 10;
 constexpr int clockOrder = 100;
 constexpr int barOrder = 2;
 
-constexpr std::array<Vec2, 4> brokenPlaces{{{280.8f, 645.4f}, {338.4f, 646.3f}, {409.2f, 640}, {468, 644.5f}}};
+constexpr std::array<Vec2, 4> brokenPlaces{
+    {{280.8f, 645.4f}, {338.4f, 646.3f}, {409.2f, 640}, {468, 644.5f}}};
 constexpr std::array<Vec2, 4> gapPlaces{{{279.6f, 640.9f}, {331.2f, 638.2f}, {408, 637.3f}, {468, 641.8f}}};
 constexpr std::array<Vec2, 5> debrisPlaces{
     {{147.6f, 485}, {603.6f, 464.2f}, {498, 624.7f}, {193.2f, 640}, {351.6f, 385.8f}}};
@@ -34,8 +35,10 @@ constexpr std::array<Vec2, 7> germPlaces{{{140.4f, 581.4f},
                                           {501.6f, 568.8f},
                                           {498, 460.6f}}};
 constexpr std::array<Vec2, 3> cavityPlaces{{{237.6f, 407.4f}, {404.4f, 375}, {589.2f, 440.8f}}};
-constexpr std::array<Vec2, 4> boxToothPlaces{{{277.2f, 110.9f}, {350.4f, 119}, {428.4f, 119.9f}, {500.4f, 120.8f}}};
-constexpr std::array<Vec2, 4> ringButtonPlaces{{{280.8f, 642.7f}, {354, 637.3f}, {429.6f, 636.4f}, {498, 647.2f}}};
+constexpr std::array<Vec2, 4> boxToothPlaces{
+    {{277.2f, 110.9f}, {350.4f, 119}, {428.4f, 119.9f}, {500.4f, 120.8f}}};
+constexpr std::array<Vec2, 4> ringButtonPlaces{
+    {{280.8f, 642.7f}, {354, 637.3f}, {429.6f, 636.4f}, {498, 647.2f}}};
 constexpr std::array<Vec2, 10> stitchPlaces{{{466.8f, 379.5f},
                                              {451.2f, 375.9f},
                                              {429.6f, 372.3f},
@@ -63,7 +66,8 @@ engine::Sprite* anchored(engine::Sprite* s, Vec2 anchor) {
 }
 
 // A target ring: hidden, pulsing between `low` and `k` times the design scale from the start.
-engine::Sprite* targetRing(engine::Node& parent, Vec2 at, const DesignUnits& u, float k = 1, float low = 0.9f) {
+engine::Sprite* targetRing(engine::Node& parent, Vec2 at, const DesignUnits& u, float k = 1,
+                           float low = 0.9f) {
     engine::Sprite* r = hidden(addSprite(parent, "wuvk_circle.png", at, design(k), u));
     r->run(pulse(low * u.scale(), k * u.scale(), 0.5s));
     return r;
@@ -103,18 +107,21 @@ void MouthSurgeryView::buildMouth() {
     }
     for (std::size_t i = 0; i < toothGaps.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
-        toothGaps[i] = hidden(addSprite(m, numbered("teeth_%dvyq.png", k), gapPlaces[i], perAxis(1.1f, 1), u));
+        toothGaps[i] =
+            hidden(addSprite(m, numbered("teeth_%dvyq.png", k), gapPlaces[i], perAxis(1.1f, 1), u));
     }
-    for (std::size_t i = 0; i < toothRings.size(); ++i) toothRings[i] = targetRing(m, brokenPlaces[i], u, 0.7f, 0.6f);
+    for (std::size_t i = 0; i < toothRings.size(); ++i)
+        toothRings[i] = targetRing(m, brokenPlaces[i], u, 0.7f, 0.6f);
     toothDirt[0] = addSprite(m, "brush_use_2vyq.png", Vec2{375.6f, 709.4f}, design(), u);
     toothDirt[1] = addSprite(m, "brush_use_1vyq.png", Vec2{367.2f, 386.7f}, design(), u);
     for (std::size_t i = 0; i < germs.size(); ++i) {
-        germs[i] = addSprite(m, numbered("germ_%dvyq.png", static_cast<int>(i) + 1), germPlaces[i], design(), u);
+        germs[i] =
+            addSprite(m, numbered("germ_%dvyq.png", static_cast<int>(i) + 1), germPlaces[i], design(), u);
         germs[i]->run(pulse(0.9f * u.scale(), u.scale(), 0.5s));
     }
     for (std::size_t i = 0; i < debris.size(); ++i) {
-        debris[i] =
-            addSprite(m, numbered("pluker_use_%dvyq.png", static_cast<int>(i) + 1), debrisPlaces[i], design(), u);
+        debris[i] = addSprite(m, numbered("pluker_use_%dvyq.png", static_cast<int>(i) + 1), debrisPlaces[i],
+                              design(), u);
     }
     for (std::size_t i = 0; i < debrisRings.size(); ++i) debrisRings[i] = targetRing(m, debrisPlaces[i], u);
     for (std::size_t i = 0; i < cavities.size(); ++i)
@@ -164,7 +171,8 @@ void MouthSurgeryView::buildTools() {
     sprayMist->setPosition({13.2f, 200.1f});
     sprayMist->setVisible(false);
     cavityThumb = parkedThumb(*this, "keviti_tool_thumevyq.png", {379.2f, 87.4f}, u);
-    cavityTool = hidden(anchored(addSprite(*this, "keviti_toolvyq.png", Vec2{382.8f, 39.7f}, design(), u), {0.5f, 0.9f}));
+    cavityTool = hidden(
+        anchored(addSprite(*this, "keviti_toolvyq.png", Vec2{382.8f, 39.7f}, design(), u), {0.5f, 0.9f}));
     cavityTool->setFlippedY(true);
     forcepsThumb = parkedThumb(*this, "pakad_thumevyq.png", {360, 81.1f}, u);
     forceps = parkedThumb(*this, "pakad_1vyq.png", {360, 81.1f}, u);
@@ -173,8 +181,8 @@ void MouthSurgeryView::buildTools() {
     teethTray = popup(*this);
     teethBox = addSprite(*teethTray, "teeth_boxvyq.png", Vec2{387.6f, 72.1f}, design(), u);
     for (std::size_t i = 0; i < boxTeeth.size(); ++i) {
-        boxTeeth[i] =
-            addSprite(*teethTray, numbered("box_teeth_%dvyq.png", static_cast<int>(i) + 1), boxToothPlaces[i], design(), u);
+        boxTeeth[i] = addSprite(*teethTray, numbered("box_teeth_%dvyq.png", static_cast<int>(i) + 1),
+                                boxToothPlaces[i], design(), u);
     }
     teethTray->setPosition({0, -500});
 
@@ -213,8 +221,9 @@ void MouthSurgeryView::buildCavityAndClock() {
     fill->setPosition(pt(279.6f, 347));
     cavityFill = cavityPopup->addChild(std::move(fill));
     cavityPopup->setScale(0);
-    drill = anchored(addSprite(*this, "keviti_toolvyq.png", Place{Vec2{364.8f, 896}, Vec2{0, 1000}}, design(), u),
-                     {0.5f, 0.1f});
+    drill =
+        anchored(addSprite(*this, "keviti_toolvyq.png", Place{Vec2{364.8f, 896}, Vec2{0, 1000}}, design(), u),
+                 {0.5f, 0.1f});
 
     clockPopup = popup(*this);
     engine::Node& c = *clockPopup;
@@ -228,9 +237,10 @@ void MouthSurgeryView::buildCavityAndClock() {
     longHand = bouncing(
         anchored(addSprite(c, "clock_part_1.png", Vec2{393.2f, 467}, design(), u, clockOrder), {0.5f, 0.1f}),
         {396.5f, 477.2f});
-    shortHand = bouncing(
-        anchored(addSprite(c, "clock_part_2.png", Vec2{393.2f, 467.9f}, design(), u, clockOrder), {0.1f, 0.5f}),
-        {397.4f, 474.8f});
+    shortHand =
+        bouncing(anchored(addSprite(c, "clock_part_2.png", Vec2{393.2f, 467.9f}, design(), u, clockOrder),
+                          {0.1f, 0.5f}),
+                 {397.4f, 474.8f});
     clockPopup->setPosition({1500, 0});
 }
 

@@ -59,17 +59,17 @@ void tool(Rows& r, const Tool& t) {
                                   .state = state},
                          .then = t.then});
     r.drags.push_back({.inHand = held(t.waiting), .drag = t.drag, .walk = steps::Walk::GoOn});
-    r.flyBacks.push_back({.inHand = held(t.waiting),
-                          .waiting = code(t.waiting),
-                          .frames = {flying},
-                          .hidesAtHome = t.inUse != nullptr,
-                          .hideAtOnce = hidden,
-                          .thumb = (t.inUse && !t.thumbStays) ? t.picked : nullptr,
-                          .thumbBack = (t.inUse && !t.thumbStays) ? steps::ThumbBack::AfterFlight
-                                                                  : steps::ThumbBack::None,
-                          .loop = t.loop,
-                          .hintBack = steps::HintBack::None,
-                          .also = t.letGo});
+    r.flyBacks.push_back(
+        {.inHand = held(t.waiting),
+         .waiting = code(t.waiting),
+         .frames = {flying},
+         .hidesAtHome = t.inUse != nullptr,
+         .hideAtOnce = hidden,
+         .thumb = (t.inUse && !t.thumbStays) ? t.picked : nullptr,
+         .thumbBack = (t.inUse && !t.thumbStays) ? steps::ThumbBack::AfterFlight : steps::ThumbBack::None,
+         .loop = t.loop,
+         .hintBack = steps::HintBack::None,
+         .also = t.letGo});
 }
 
 // A tool in use that starts from its thumbnail's place.
@@ -97,7 +97,9 @@ engine::Action hop(engine::Vec2 to) {
     return engine::together(engine::jumpTo(1s, to, 50, 1), engine::call([] { play("bubble_pop.mp3"); }));
 }
 
-bool meets(const engine::Node& a, const engine::Node& b) { return a.boundingBox().intersects(b.boundingBox()); }
+bool meets(const engine::Node& a, const engine::Node& b) {
+    return a.boundingBox().intersects(b.boundingBox());
+}
 
 bool probeMeets(MouthSurgeryView& s, engine::Vec2 p, engine::Vec2 by, const engine::Node& target) {
     s.probe->setPosition(p + by);
@@ -108,7 +110,10 @@ Rows table(MouthSurgeryView& s) {
     Rows r;
     steps::tap(r, MouthStep::TapPatient, &S::patientFirstTap);
     steps::tap(r, MouthStep::OpenMouth, &S::patientSecondTap);
-    tool(r, {.waiting = MouthStep::Tube, .picked = s.tubeThumb, .drag = &S::tubeDrag, .loop = &S::tubeLoop,
+    tool(r, {.waiting = MouthStep::Tube,
+             .picked = s.tubeThumb,
+             .drag = &S::tubeDrag,
+             .loop = &S::tubeLoop,
              .loopFile = "tube.mp3"});
     tool(r, {.waiting = MouthStep::Brush,
              .picked = s.brushThumb,
@@ -116,13 +121,15 @@ Rows table(MouthSurgeryView& s) {
              .inUse = s.brush,
              .loop = &S::brushLoop,
              .loopFile = "brushsoundnew2.mp3",
-             .then = +[](S& m) {
-                 fromThumb<&S::brush, &S::brushThumb>(m);
-                 m.pasteStrip->setVisible(false);
-             },
-             .letGo = +[](S& m) {
-                 m.pasteStrip->run(engine::sequence(engine::fadeTo(0.5s, freeTool), engine::show()));
-             }});
+             .then =
+                 +[](S& m) {
+                     fromThumb<&S::brush, &S::brushThumb>(m);
+                     m.pasteStrip->setVisible(false);
+                 },
+             .letGo =
+                 +[](S& m) {
+                     m.pasteStrip->run(engine::sequence(engine::fadeTo(0.5s, freeTool), engine::show()));
+                 }});
     tool(r, {.waiting = MouthStep::Plucker,
              .picked = s.pluckerThumb,
              .drag = &S::pluckerDrag,
@@ -135,10 +142,11 @@ Rows table(MouthSurgeryView& s) {
              .loop = &S::sprayLoop,
              .loopFile = "spray.mp3",
              .then = +[](S& m) { m.sprayMist->setVisible(true); },
-             .letGo = +[](S& m) {
-                 m.sprayLock = 1;
-                 m.spray->setOpacity(252);
-             },
+             .letGo =
+                 +[](S& m) {
+                     m.sprayLock = 1;
+                     m.spray->setOpacity(252);
+                 },
              .hides = {s.sprayMist}});
     tool(r, {.waiting = MouthStep::CavityTool,
              .picked = s.cavityThumb,
@@ -146,7 +154,10 @@ Rows table(MouthSurgeryView& s) {
              .inUse = s.cavityTool,
              .rings = {s.cavityRings.begin(), s.cavityRings.end()},
              .toFinger = true});
-    tool(r, {.waiting = MouthStep::Drill, .picked = s.drill, .drag = &S::drillDrag, .loop = &S::drillLoop,
+    tool(r, {.waiting = MouthStep::Drill,
+             .picked = s.drill,
+             .drag = &S::drillDrag,
+             .loop = &S::drillLoop,
              .loopFile = "pour_oil_to_car.mp3"});
     tool(r, {.waiting = MouthStep::Forceps,
              .picked = s.forcepsThumb,
@@ -155,7 +166,8 @@ Rows table(MouthSurgeryView& s) {
              .rings = {s.toothRings.begin(), s.toothRings.end()},
              .then = &fromThumb<&S::forceps, &S::forcepsThumb>});
     steps::tap(r, MouthStep::BoxTooth, &S::boxToothTake);
-    r.drags.push_back({.inHand = held(MouthStep::BoxTooth), .drag = &S::boxToothDrag, .walk = steps::Walk::GoOn});
+    r.drags.push_back(
+        {.inHand = held(MouthStep::BoxTooth), .drag = &S::boxToothDrag, .walk = steps::Walk::GoOn});
     tool(r, {.waiting = MouthStep::Ring, .picked = s.ringThumb, .drag = &S::ringDrag});
     tool(r, {.waiting = MouthStep::RingButton,
              .picked = s.ringButtonThumb,
@@ -190,9 +202,15 @@ Rows table(MouthSurgeryView& s) {
              .loopFile = "Effect_water.mp3",
              .then = +[](S& m) { m.throatRing->setVisible(true); }});
     steps::tap(r, MouthStep::LipTap, &S::lipTap);
-    tool(r, {.waiting = MouthStep::Swab, .picked = s.swab, .drag = &S::swabDrag, .loop = &S::swabLoop,
+    tool(r, {.waiting = MouthStep::Swab,
+             .picked = s.swab,
+             .drag = &S::swabDrag,
+             .loop = &S::swabLoop,
              .loopFile = "cotton.mp3"});
-    tool(r, {.waiting = MouthStep::CreamDip, .picked = s.creamSwab, .drag = &S::dipDrag, .loop = &S::dipLoop,
+    tool(r, {.waiting = MouthStep::CreamDip,
+             .picked = s.creamSwab,
+             .drag = &S::dipDrag,
+             .loop = &S::dipLoop,
              .loopFile = "drop.mp3"});
     tool(r, {.waiting = MouthStep::CreamLip,
              .picked = s.creamSwab,
@@ -237,7 +255,8 @@ bool MouthSurgeryView::patientSecondTap(engine::Vec2 p) {
     stepCode = code(MouthStep::Tube);
     touchLock = 1;
     play("button_touch.mp3");
-    mouthPopup->run(engine::together(engine::scaleTo(0.5s, units.scale()), engine::call([] { play("pop_up_open.mp3"); })));
+    mouthPopup->run(engine::together(engine::scaleTo(0.5s, units.scale()),
+                                     engine::call([] { play("pop_up_open.mp3"); })));
     arrival(brushThumb, 1s);
     arrival(tubeThumb, 1s, false);
     hintStart = {214.799255f, 102.760773f};
@@ -284,7 +303,8 @@ bool MouthSurgeryView::lipTap(engine::Vec2 p) {
     stepCode = code(MouthStep::LipOpening);
     touchLock = 1;
     play("button_touch.mp3");
-    lipPopup->run(engine::together(engine::scaleTo(0.5s, units.scale()), engine::call([] { play("pop_up_open.mp3"); })));
+    lipPopup->run(engine::together(engine::scaleTo(0.5s, units.scale()),
+                                   engine::call([] { play("pop_up_open.mp3"); })));
     arrival(swab, 1s);
     hintStart = {375.599182f, 75.718559f};
     hintEnd = {380.399139f, 364.169067f};
@@ -300,7 +320,8 @@ bool MouthSurgeryView::lipTap(engine::Vec2 p) {
 bool MouthSurgeryView::boxToothTake(engine::Vec2 p) {
     for (std::size_t i = 0; i < boxTeeth.size(); ++i) {
         engine::Sprite* t = boxTeeth[i];
-        if (t->opacity() != mouth::freeTool || !t->boundingBox().contains(p - teethTray->position())) continue;
+        if (t->opacity() != mouth::freeTool || !t->boundingBox().contains(p - teethTray->position()))
+            continue;
         hint.stop();
         stepCode = mouth::held(MouthStep::BoxTooth);
         touchLock = 1;

@@ -21,7 +21,8 @@ constexpr Vec2 drillAt{364.8f, 896};
 constexpr Vec2 forcepsSlot{360, 81.1f};
 constexpr Vec2 ringButtonSlot{475.2f, 64.9f};
 constexpr std::array<Vec2, 4> toothPulls{{{366, 564.3f}, {428.4f, 558}, {495.6f, 553.5f}, {555.6f, 552.6f}}};
-constexpr std::array<Vec2, 4> brokenPlaces{{{280.8f, 645.4f}, {338.4f, 646.3f}, {409.2f, 640}, {468, 644.5f}}};
+constexpr std::array<Vec2, 4> brokenPlaces{
+    {{280.8f, 645.4f}, {338.4f, 646.3f}, {409.2f, 640}, {468, 644.5f}}};
 
 void resume(std::uint32_t loop) { engine::Director::get().audio().resume(loop); }
 void stopLoop(std::uint32_t loop) { engine::Director::get().audio().stop(loop); }
@@ -72,8 +73,9 @@ bool MouthSurgeryView::drillDrag(engine::Vec2 p) {
     }
     if (cavityFill->percentage() != 1) return false;
     after(*this, 0s, [this] {
-        drill->run(engine::together(engine::moveTo(1s, pt(drillAt) + Vec2{0, 1000}).eased(engine::Ease::BackIn),
-                                    engine::call([] { play("tool_back_to_place.mp3"); })));
+        drill->run(
+            engine::together(engine::moveTo(1s, pt(drillAt) + Vec2{0, 1000}).eased(engine::Ease::BackIn),
+                             engine::call([] { play("tool_back_to_place.mp3"); })));
     });
     stopLoop(drillLoop);
     cavityFill->setPercentage(0);
@@ -131,12 +133,13 @@ bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
                              forceps->setPicture("pakad_2vyq.png");
                              play("tweezers_close_on_thorm.mp3");
                          }),
-                         engine::delay(0.2s), engine::call([this] { forceps->setPicture("pakad_1vyq.png"); })));
+                         engine::delay(0.2s),
+                         engine::call([this] { forceps->setPicture("pakad_1vyq.png"); })));
     const Vec2 at = tooth->position();
-    tooth->run(engine::sequence(
-        engine::delay(2s), engine::show(),
-        engine::together(engine::jumpTo(0.5s, at + Vec2{-30, 30}, 50, 1), engine::call([] { play("jump_once.mp3"); })),
-        engine::moveTo(0.5s, at + Vec2{30, -1030})));
+    tooth->run(engine::sequence(engine::delay(2s), engine::show(),
+                                engine::together(engine::jumpTo(0.5s, at + Vec2{-30, 30}, 50, 1),
+                                                 engine::call([] { play("jump_once.mp3"); })),
+                                engine::moveTo(0.5s, at + Vec2{30, -1030})));
     if (brokenPulled <= 3) {
         after(*this, 3s, [this] {
             returnHome(forceps, "return_tool.mp3", true);
@@ -212,8 +215,9 @@ bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
             engine::delay(1s), engine::together(engine::moveBy(1s, {0, -500}).eased(engine::Ease::BackIn),
                                                 engine::call([] { play("tool_back_to_place.mp3"); }))));
         ringThumb->run(engine::sequence(
-            engine::delay(2s), engine::together(engine::moveTo(1s, pt(261.6f, 69.4f)).eased(engine::Ease::BackOut),
-                                                engine::call([] { play("panel_come.mp3"); }))));
+            engine::delay(2s),
+            engine::together(engine::moveTo(1s, pt(261.6f, 69.4f)).eased(engine::Ease::BackOut),
+                             engine::call([] { play("panel_come.mp3"); }))));
         ringButtonThumb->run(engine::sequence(
             engine::delay(2s), engine::moveTo(1s, pt(ringButtonSlot)).eased(engine::Ease::BackOut)));
         hintStart = {261.6f, 74.8f};
@@ -251,7 +255,8 @@ bool MouthSurgeryView::ringButtonDrag(engine::Vec2 p) {
     ringButton->setPosition(p);
     std::size_t t = ringButtonRings.size();
     for (std::size_t i = 0; i < ringButtonRings.size(); ++i) {
-        if (mouth::meets(*ringButton, *ringButtonRings[i]) && ringButtonRings[i]->opacity() == mouth::freeTool) {
+        if (mouth::meets(*ringButton, *ringButtonRings[i]) &&
+            ringButtonRings[i]->opacity() == mouth::freeTool) {
             t = i;
             break;
         }

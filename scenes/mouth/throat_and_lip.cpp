@@ -99,9 +99,10 @@ bool MouthSurgeryView::removerDrag(engine::Vec2 p) {
         resume(waterLoop);
         const float x = units.fx;
         const float y = units.fy;
-        remover->run(engine::sequence({engine::scaleTo(0.2s, 0.95f * x, y), engine::scaleTo(0.2s, x, 0.9f * y),
-                                       engine::scaleTo(0.2s, x, y), engine::scaleTo(0.2s, 1.1f * x, 0.95f * y),
-                                       engine::scaleTo(0.2s, 0.85f * x, y), engine::scaleTo(0.2s, x, y)}));
+        remover->run(
+            engine::sequence({engine::scaleTo(0.2s, 0.95f * x, y), engine::scaleTo(0.2s, x, 0.9f * y),
+                              engine::scaleTo(0.2s, x, y), engine::scaleTo(0.2s, 1.1f * x, 0.95f * y),
+                              engine::scaleTo(0.2s, 0.85f * x, y), engine::scaleTo(0.2s, x, y)}));
         mouthWater->run(engine::scaleTo(3s, 0));
     });
     after(*this, 4s, [this] {
@@ -128,7 +129,8 @@ bool MouthSurgeryView::bottleDrag(engine::Vec2 p) {
     after(*this, 1s, [this] {
         bottle->setVisible(true);
         resume(waterLoop);
-        bottle->run(engine::repeat(4, engine::animate({"water_bottle_1vyq.png", "water_bottle_2vyq.png"}, 0.25s)));
+        bottle->run(
+            engine::repeat(4, engine::animate({"water_bottle_1vyq.png", "water_bottle_2vyq.png"}, 0.25s)));
         mouthWater->run(engine::scaleTo(2s, units.scale()));
     });
     after(*this, 3s, [this] {
@@ -146,9 +148,9 @@ bool MouthSurgeryView::bottleDrag(engine::Vec2 p) {
         play("particles_sparkle12.mp3");
         stepBurst = addBurst(*this, "end_part.plist", pt(384, 512), {.order = 100, .seconds = 1});
     });
-    mouthPopup->run(engine::sequence(engine::delay(6s), engine::together(engine::scaleTo(1s, 0), engine::call([] {
-                                                                            play("popup_close.mp3");
-                                                                        }))));
+    mouthPopup->run(engine::sequence(
+        engine::delay(6s),
+        engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); }))));
     handactionAfter(7s, 101);
     return true;
 }
@@ -237,7 +239,8 @@ bool MouthSurgeryView::creamDrag(engine::Vec2 p) {
     creamTip->setOpacity(0);
     creamSwab->setOpacity(mouth::usedTool);
     bar->setPercentage(100);
-    creamSwab->run(engine::together(engine::moveTo(0.5s, pt(creamSlot)), engine::call([] { play("return_tool.mp3"); })));
+    creamSwab->run(
+        engine::together(engine::moveTo(0.5s, pt(creamSlot)), engine::call([] { play("return_tool.mp3"); })));
     departure(creamSwab, creamSlot, 1s, "tool_back_to_place.mp3");
     departure(bowlFront, bowlSlot, 1s, nullptr);
     departure(bowlBack, bowlSlot, 1s, nullptr);

@@ -44,7 +44,8 @@ bool ready(const MouthSurgeryView& s, const engine::Node& tool) {
     return onScreen(tool) && tool.opacity() == game::mouth::freeTool && onScreen(*s.hintHand);
 }
 
-Gesture toTarget(const MouthSurgeryView& s, const engine::Node& tool, const engine::Node& target, Vec2 tip = {}) {
+Gesture toTarget(const MouthSurgeryView& s, const engine::Node& tool, const engine::Node& target,
+                 Vec2 tip = {}) {
     if (!ready(s, tool)) return idle(lookAgain);
     return drag(tool, {fingerFor(target, game::at(s, tip) - game::at(s, {0, 0}))});
 }
@@ -77,7 +78,8 @@ const engine::Sprite* first(const std::array<engine::Sprite*, N>& items,
 }
 
 Gesture brush(const MouthSurgeryView& s) {
-    const engine::Sprite* dirt = first(s.toothDirt, [&s](std::size_t i) { return s.toothDirt[i]->opacity() >= 11; });
+    const engine::Sprite* dirt =
+        first(s.toothDirt, [&s](std::size_t i) { return s.toothDirt[i]->opacity() >= 11; });
     if (!dirt) return idle(lookAgain);
     return rubOn(s, *s.brushThumb, *dirt, brushTip, 140);
 }
@@ -97,7 +99,8 @@ Gesture sprayGerm(const MouthSurgeryView& s) {
 }
 
 Gesture cavity(const MouthSurgeryView& s) {
-    const engine::Sprite* hole = first(s.cavities, [&s](std::size_t i) { return s.cavities[i]->isVisible(); });
+    const engine::Sprite* hole =
+        first(s.cavities, [&s](std::size_t i) { return s.cavities[i]->isVisible(); });
     if (!hole) return idle(lookAgain);
     return toTarget(s, *s.cavityThumb, *hole, cavityTip);
 }
@@ -146,7 +149,8 @@ Gesture tapRing(const MouthSurgeryView& s) {
 Gesture suck(const MouthSurgeryView& s) {
     const engine::Sprite& r = *s.remover;
     const Vec2 nozzle = s.toWorldSpace(r.position() + (game::at(s, {0, 25}) - game::at(s, {0, 0})));
-    if (!r.isVisible() || r.opacity() != game::mouth::freeTool || !onScreen(*s.hintHand) || !insideScreen(nozzle)) {
+    if (!r.isVisible() || r.opacity() != game::mouth::freeTool || !onScreen(*s.hintHand) ||
+        !insideScreen(nozzle)) {
         return idle(lookAgain);
     }
     return drag(nozzle, {fingerFor(*s.throatRing)}).hintedBy(*s.hintHand);
@@ -183,9 +187,9 @@ Table<engine::Scene> mouthTable() {
             [](const engine::Scene& running) {
                 const MouthSurgeryView& s = *mouthOf(running);
                 return std::vector<ToolCheck>{
-                    {"tube", s.tube, std::nullopt},         {"brush", s.brush, std::nullopt},
-                    {"plucker", s.plucker, std::nullopt},   {"cavity tool", s.cavityTool, std::nullopt},
-                    {"forceps", s.forceps, std::nullopt},   {"ring button", s.ringButton, std::nullopt},
+                    {"tube", s.tube, std::nullopt},           {"brush", s.brush, std::nullopt},
+                    {"plucker", s.plucker, std::nullopt},     {"cavity tool", s.cavityTool, std::nullopt},
+                    {"forceps", s.forceps, std::nullopt},     {"ring button", s.ringButton, std::nullopt},
                     {"water bottle", s.bottle, std::nullopt}, {"stitch gun", s.gun, std::nullopt},
                 };
             },
@@ -207,9 +211,8 @@ Table<engine::Scene> mouthTable() {
                  onMouthDo([](const MouthSurgeryView& s) { return toHinted(s, *s.ringThumb, *s.ring); })},
                 {Step::RingButton, onMouth(ringButton)},
                 {Step::RingTap, onMouth(tapRing)},
-                {Step::Injection, onMouthDo([](const MouthSurgeryView& s) {
-                     return toTarget(s, *s.injection, *s.throat);
-                 })},
+                {Step::Injection,
+                 onMouthDo([](const MouthSurgeryView& s) { return toTarget(s, *s.injection, *s.throat); })},
                 {Step::Tongue, onMouthDo([](const MouthSurgeryView& s) {
                      return rubOn(s, *s.tongueCleaner, *s.tongueDirt, tongueTip, 260);
                  })},
@@ -221,15 +224,13 @@ Table<engine::Scene> mouthTable() {
                 {Step::Swab, onMouthDo([](const MouthSurgeryView& s) {
                      return rubOn(s, *s.swab, *s.lipBlood, swabTip, 260);
                  })},
-                {Step::CreamDip, onMouthDo([](const MouthSurgeryView& s) {
-                     return toHinted(s, *s.creamSwab, *s.bowlZone);
-                 })},
+                {Step::CreamDip,
+                 onMouthDo([](const MouthSurgeryView& s) { return toHinted(s, *s.creamSwab, *s.bowlZone); })},
                 {Step::CreamLip, onMouthDo([](const MouthSurgeryView& s) {
                      return rubOn(s, *s.creamSwab, *s.lipCream, swabTip, 260);
                  })},
-                {Step::Gun, onMouthDo([](const MouthSurgeryView& s) {
-                     return toHinted(s, *s.gunThumb, *s.gunRing);
-                 })},
+                {Step::Gun,
+                 onMouthDo([](const MouthSurgeryView& s) { return toHinted(s, *s.gunThumb, *s.gunRing); })},
                 {Step::GunTap, onMouth(sweep)},
             },
         .exitNo = [](const engine::Scene& running) { return exitPopupNo(mouthOf(running)); },

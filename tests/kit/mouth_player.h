@@ -13,7 +13,8 @@ namespace testkit {
 const game::MouthSurgeryView* mouthOf(const engine::Scene& running);
 /// The mouth surgery's table: from the due step to the gesture a child would make.
 Table<engine::Scene> mouthTable();
-/// The same table, ended where `step` is due and its tool may be taken; `more` adds the tools that stretch also checks.
+/// The same table, ended where `step` is due and its tool may be taken; `more` adds the tools that stretch
+/// also checks.
 Table<engine::Scene> mouthTableUntil(
     game::MouthStep step,
     std::function<void(const game::MouthSurgeryView&, std::vector<ToolCheck>&)> more = {});
