@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "scenes/arm/arm_surgery.h"
 #include "scenes/back/back_surgery.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/flue_vew.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/knee/knee_surgery.h"
 #include "scenes/leg/leg_surgery.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "shell/corner_buttons.h"
@@ -37,8 +39,8 @@ constexpr std::array<Surgery, 9> surgeries{{
     {3, "Shoulder_surgery", &Shoulder_surgery::createScene},
     {4, "Back_Surgery", &Back_Surgery::createScene},
     {5, "LegSurgery", &LegSurgery::createScene},
-    {6, "ArmsurgeryView", nullptr},
-    {7, "KneeSurgery", nullptr},
+    {6, "ArmsurgeryView", &ArmsurgeryView::createScene},
+    {7, "KneeSurgery", &KneeSurgery::createScene},
     {8, "MouthSurgeryView", nullptr},
     {9, "Nose_Surgery", nullptr},
 }};

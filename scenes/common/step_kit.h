@@ -152,6 +152,8 @@ struct DragRow {
     Walk walk = Walk::StopOnHit;
     Due due = Due::AtStep;
     Check<S> also = nullptr;  ///< a further condition: a tool that keeps its state, held
+    /// The tool's state in an opacity: the drag runs only while the node reads `held`.
+    OpacityState state{};
 };
 
 /// A step's fly-back: the tool let go before its job was done goes home and waits again.
@@ -178,6 +180,9 @@ struct FlyBackRow {
     Check<S> held = nullptr;
     std::optional<engine::Vec2> homeAt{};  ///< a home of the row's own, in the scene's space
     Extra<S> landed = nullptr;             ///< as the tool lands home (with `Wiring::landSound`)
+    /// The tool's state in an opacity: the row is due only while the node reads `held`, and the
+    /// release writes `ready` at once, so that the tool is free again the moment it is let go.
+    OpacityState state{};
 };
 
 /// A step's end: runs when the level's end call comes at the step's busy code.
@@ -377,6 +382,7 @@ public:
         for (const DragRow<S>& row : rows.drags) {
             if (row.due == Due::AtStep && !at(row.inHand)) continue;
             if (row.also && !row.also(s_)) continue;
+            if (row.state.node && row.state.node->opacity() != row.state.held) continue;
             const bool hit = (s_.*row.drag)(p);
             if (row.walk == Walk::StopAtStep || (row.walk == Walk::StopOnHit && hit)) return;
         }
@@ -388,6 +394,7 @@ public:
         for (const FlyBackRow<S>& row : rows.flyBacks) {
             if (row.due == Due::AtStep && !at(row.inHand)) continue;
             if (row.held && !row.held(s_)) continue;
+            if (row.state.node && row.state.node->opacity() != row.state.held) continue;
             flyBack(row);
             flew = true;
             if (!w_.releasesEvery) return true;
@@ -532,6 +539,7 @@ private:
     // with the release vanishes; then the tool flies the level's way.
     void flyBack(const FlyBackRow<S>& row) {
         if (w_.code) s_.*w_.code = row.restore == Restore::AtOnce ? row.waiting : w_.inFlight;
+        if (row.state.node) row.state.node->setOpacity(row.state.ready);
         if (!row.flies) {
             if (row.loop) engine::Director::get().audio().stop(s_.*row.loop);
             if (row.also) row.also(s_);

@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "tests/kit/arm_player.h"
 #include "tests/kit/back_player.h"
 #include "tests/kit/flu_care_player.h"
 #include "tests/kit/flu_room_player.h"
 #include "tests/kit/hand_player.h"
+#include "tests/kit/knee_player.h"
 #include "tests/kit/leg_player.h"
 #include "tests/kit/player.h"
 #include "tests/kit/shoulder_player.h"
@@ -23,6 +25,8 @@ std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
         {"Shoulder_surgery", [] { return makePlayer(shoulderTable()); }},
         {"Back_Surgery", [] { return makePlayer(backTable()); }},
         {"LegSurgery", [] { return makePlayer(legTable()); }},
+        {"ArmsurgeryView", [] { return makePlayer(armTable()); }},
+        {"KneeSurgery", [] { return makePlayer(kneeTable()); }},
     };
 }
 
