@@ -83,14 +83,12 @@ void HintHand::after(engine::Seconds wait, std::function<void()> hint) {
 }
 
 void showHintMode(HintHand& hint, int mode, const HintPoints& points) {
-    constexpr int dragMode = 1;
-    constexpr int tapMode = 2;
     constexpr int stopMode = 100;
     switch (mode) {
-        case dragMode:
+        case hintModes::dragHint:
             hint.drag(points.dragFrom, points.dragTo);
             break;
-        case tapMode:
+        case hintModes::tapHint:
             hint.tap(points.tapAt);
             break;
         case stopMode:
