@@ -62,13 +62,13 @@ void tool(Rows& r, const Tool& t) {
 }
 
 engine::Action rise(bool sounds) {
-    const engine::Action up = toolArrival();
+    engine::Action up = toolArrival();
     if (!sounds) return up;
     return engine::together(up, engine::call([] { play("panel_come.mp3"); }));
 }
 
 engine::Action sink(bool sounds) {
-    const engine::Action down = toolDeparture();
+    engine::Action down = toolDeparture();
     if (!sounds) return down;
     return engine::together(down, engine::call([] { play("tool_back_to_place.mp3"); }));
 }
