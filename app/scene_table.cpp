@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "scenes/arm/arm_surgery.h"
 #include "scenes/back/back_surgery.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/flue_vew.h"
@@ -37,7 +38,7 @@ constexpr std::array<Surgery, 9> surgeries{{
     {3, "Shoulder_surgery", &Shoulder_surgery::createScene},
     {4, "Back_Surgery", &Back_Surgery::createScene},
     {5, "LegSurgery", &LegSurgery::createScene},
-    {6, "ArmsurgeryView", nullptr},
+    {6, "ArmsurgeryView", &ArmsurgeryView::createScene},
     {7, "KneeSurgery", nullptr},
     {8, "MouthSurgeryView", nullptr},
     {9, "Nose_Surgery", nullptr},

@@ -251,6 +251,23 @@ TEST(LegRashes, AGermTappedTwiceCountsOnce) {
               6);
 }
 
+// --- the closing and the stitches -------------------------------------------------------------------
+
+TEST(LegClosing, TheSecondOpenerThumbnailHidesASecondAfterItLandsOnThePanel) {
+    Leg g;
+    ASSERT_EQ(g.playUntil(Step::ClosingTaps).end, testkit::Outcome::End::Finished);
+    const game::LegSurgery& s = g.s();
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_TRUE(g.waitForTouch(Step::ClosingTaps));
+        g.h.tap(testkit::centreOf(*s.placedOpener));
+    }
+    // In place on the panel after 0.1 s, it stays hidden for a second, then shows.
+    g.h.wait(1.05);
+    EXPECT_FALSE(s.secondOpenerThumb->isVisible());
+    g.h.wait(0.1);
+    EXPECT_TRUE(s.secondOpenerThumb->isVisible());
+}
+
 // --- the stitches ------------------------------------------------------------------------------------
 
 TEST(LegStitches, TheGunNeverRisesAboveWherePlacedAndALiftKeepsTheMarks) {

@@ -43,6 +43,9 @@ const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {
     {"germs_out_%d.mp3", {1, 4}},
     {"KVTJ_iTray%d.png", {1, 7}},
     {"KVTJ_iPlaster_Ani%d.png", {1, 8}},
+    // The arm's seven small germs and the plaster's five turns.
+    {"O2_Germ%dqox.png", {1, 7}},
+    {"Plaster%dqox.png", {1, 5}},
 };
 
 const std::vector<std::string> gameFolders = {"app", "shell", "bridge", "scenes"};

@@ -1,6 +1,6 @@
 // The game as a child meets it: from the splash, through story 1's intro, the hand surgery, the
-// flu care's two rooms, the shoulder, back and leg surgeries, each ended by its next button and followed
-// by the level-end screen, played by touches alone.
+// flu care's two rooms, the shoulder, back, leg and arm surgeries, each ended by its next button and
+// followed by the level-end screen, played by touches alone.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "shell/story_intro.h"
 #include "shell/story_select.h"
+#include "tests/kit/arm_player.h"
 #include "tests/kit/back_player.h"
 #include "tests/kit/flu_care_player.h"
 #include "tests/kit/flu_room_player.h"
@@ -42,6 +43,7 @@ const std::vector<Leg>& legs() {
         {"Shoulder_surgery", [](const engine::Scene& s) { return testkit::shoulderOf(s)->buttons.next; }},
         {"Back_Surgery", [](const engine::Scene& s) { return testkit::backOf(s)->nextButton; }},
         {"LegSurgery", [](const engine::Scene& s) { return testkit::legOf(s)->nextButton; }},
+        {"ArmsurgeryView", [](const engine::Scene& s) { return testkit::armOf(s)->nextButton; }},
     };
     return road;
 }
@@ -75,7 +77,7 @@ protected:
     testkit::Harness h;
 };
 
-TEST_F(WholeRoad, FromTheSplashThroughTheFirstFiveLevelsByTouchesAlone) {
+TEST_F(WholeRoad, FromTheSplashThroughTheFirstSixLevelsByTouchesAlone) {
     ASSERT_TRUE(h.open("Loding_Screen_Vantoro"));
     ASSERT_TRUE(waitFor("MainStory", 30));
     h.wait(6);  // the story cards roll back to the first
@@ -101,9 +103,9 @@ TEST_F(WholeRoad, FromTheSplashThroughTheFirstFiveLevelsByTouchesAlone) {
             EXPECT_EQ(game::LEVELNO, level + 1);
         }
     }
-    // Level 6 is not in the game: the level-end screen leads back to the story select.
+    // Level 7 is not in the game: the level-end screen leads back to the story select.
     EXPECT_TRUE(waitFor("MainStory", 30)) << "on " << sceneName();
-    EXPECT_EQ(game::LEVELNO, 6);
+    EXPECT_EQ(game::LEVELNO, 7);
     EXPECT_TRUE(h.missingFiles().empty());
 }
 

@@ -19,7 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec2;
 
-constexpr int dragHint = 1;
+using hintModes::dragHint;
 
 constexpr Vec2 screenMiddle{384.0f, 512.0f};
 

@@ -18,8 +18,8 @@ using Frames = std::vector<engine::Node*>;
 using Handler = steps::Handler<Back_Surgery>;
 
 /// The hint hand's modes.
-inline constexpr int dragHint = 1;
-inline constexpr int tapHint = 2;
+using hintModes::dragHint;
+using hintModes::tapHint;
 
 /// All frames of a tool, as they follow the finger and fly home.
 template <std::size_t N>

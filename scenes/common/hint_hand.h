@@ -10,6 +10,13 @@
 
 namespace game {
 
+/// The modes a level's own hint routine takes: a drag hint from the due tool to its target, or a
+/// tap hint on the due point. A level names them with `using hintModes::dragHint` and the like.
+namespace hintModes {
+inline constexpr int dragHint = 1;
+inline constexpr int tapHint = 2;
+}  // namespace hintModes
+
 /// The pace of a drag hint that runs along a path of its own.
 struct DragPace {
     engine::Seconds leg{0.7};   ///< each leg of the path

@@ -40,8 +40,8 @@ struct Strands {
     /// Where each end of `ends` was made, and goes back to when let go.
     std::array<engine::Vec2, 2 * count> rests{};
     std::array<std::uint32_t, count>* loops = nullptr;  ///< the loop of each strand's held end
-    const Sprites* wholes = nullptr;                     ///< a strand joined reads `joined` here
-    std::vector<const Sprites*> hiddenAtJoin{};          ///< the cut pictures a join hides
+    const Sprites* wholes = nullptr;                    ///< a strand joined reads `joined` here
+    std::vector<const Sprites*> hiddenAtJoin{};         ///< the cut pictures a join hides
     EndPick pick = EndPick::First;
     const char* firstLoop = "Electrick.mp3";   ///< sounds while a first end is held
     const char* secondLoop = "Electrick.mp3";  ///< while a second end is held

@@ -19,7 +19,6 @@ constexpr float hintHandScale = 0.5f;
 constexpr engine::Vec2 toolBurstPlace{331.2f, 554.4f};
 constexpr float toolBurstSeconds = 0.5f;
 constexpr float sparkleSeconds = 0.7f;
-constexpr int stepDoneKind = 3;
 constexpr engine::Seconds stageMoveTime = 0.5s;
 constexpr engine::Seconds barSlideTime = 0.5s;
 constexpr engine::Seconds hintLeg = 0.7s;
@@ -102,12 +101,13 @@ engine::Action hopOnto(engine::Vec2 point) {
 
 void progressBarComesOut(engine::Node& frame, engine::ProgressBar& fill, int mode, const DesignUnits& u,
                          const BarPlaces& places) {
-    if (mode != 1 && mode != 2) return;
-    if (mode == 1) fill.setPercentage(0);
+    if (mode != barSlidesIn && mode != barSlidesOut) return;
+    const bool in = mode == barSlidesIn;
+    if (in) fill.setPercentage(0);
     frame.stopAllActions();
-    const engine::Vec2 goal = mode == 1 ? places.in : places.out;
+    const engine::Vec2 goal = in ? places.in : places.out;
     const Slide slide{.time = barSlideTime, .to = u.at(goal.x, goal.y)};
-    frame.run(mode == 1 ? barIn(0s, slide) : barOut(0s, slide));
+    frame.run(in ? barIn(0s, slide) : barOut(0s, slide));
 }
 
 HintHands addHintHands(engine::Layer& layer, const DesignUnits& u) {

@@ -79,14 +79,18 @@ void randomSound();
 engine::ParticleSystem* burst(engine::Node& layer, const char* file, engine::Vec2 at, float seconds,
                               const DesignUnits& u, int z = stageBurstOrder);
 
+/// The tool burst that marks a step done: `ParticleCallTools(stepDoneKind)` and
+/// `ToolBursts::stepDone` both give it.
+inline constexpr int stepDoneKind = 3;
+
 /// The latest tool burst of each kind, as `ParticleCallTools` leaves them.
 class ToolBursts {
 public:
     /// `ParticleCallTools(kind)`: the change sound, and for kinds 1 to 4 a fresh burst of that
     /// kind's file for 0.5 s, which becomes the latest of its kind.
     void call(engine::Node& layer, int kind);
-    /// The step-done burst: the change sound and kind 3's burst, as `call(3)` gives them, but at
-    /// `at` (design units), and a praise voice when `praise` is set.
+    /// The step-done burst: the change sound and the burst of `stepDoneKind`, as a call of that
+    /// kind gives them, but at `at` (design units), and a praise voice when `praise` is set.
     engine::ParticleSystem* stepDone(engine::Node& layer, engine::Vec2 at, bool praise, const DesignUnits& u);
     /// The latest burst of `kind` (1 to 4), or null.
     [[nodiscard]] engine::ParticleSystem* latest(int kind) const;
@@ -112,8 +116,12 @@ struct BarPlaces {
     engine::Vec2 out{1698.4f, 511.1f};
 };
 
-/// `progressBarComesOut(mode)`: 1 empties the bar and slides the frame in over 0.5 s, 2 slides it
-/// out from wherever it is; other modes do nothing.
+/// The modes of `progressBarComesOut`.
+inline constexpr int barSlidesIn = 1;
+inline constexpr int barSlidesOut = 2;
+
+/// `progressBarComesOut(mode)`: `barSlidesIn` empties the bar and slides the frame in over 0.5 s,
+/// `barSlidesOut` slides it out from wherever it is; other modes do nothing.
 void progressBarComesOut(engine::Node& frame, engine::ProgressBar& fill, int mode, const DesignUnits& u,
                          const BarPlaces& places = {});
 

@@ -59,7 +59,8 @@ bool burstAtStep(S& s, engine::ParticleSystem*& slot, std::span<const StepBurst>
 
 /// The burst of the item whose timer is `timer`; false for a timer of no item.
 template <class S>
-bool burstAtItem(S& s, engine::ParticleSystem*& slot, std::span<const ItemBurst> rows, std::string_view timer) {
+bool burstAtItem(S& s, engine::ParticleSystem*& slot, std::span<const ItemBurst> rows,
+                 std::string_view timer) {
     for (const ItemBurst& burst : rows) {
         if (burst.timer != timer) continue;
         praiseBurst(s, slot, burst.at, burst.k);

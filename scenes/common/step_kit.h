@@ -152,6 +152,8 @@ struct DragRow {
     Walk walk = Walk::StopOnHit;
     Due due = Due::AtStep;
     Check<S> also = nullptr;  ///< a further condition: a tool that keeps its state, held
+    /// The tool's state in an opacity: the drag runs only while the node reads `held`.
+    OpacityState state{};
 };
 
 /// A step's fly-back: the tool let go before its job was done goes home and waits again.
@@ -178,6 +180,9 @@ struct FlyBackRow {
     Check<S> held = nullptr;
     std::optional<engine::Vec2> homeAt{};  ///< a home of the row's own, in the scene's space
     Extra<S> landed = nullptr;             ///< as the tool lands home (with `Wiring::landSound`)
+    /// The tool's state in an opacity: the row is due only while the node reads `held`, and the
+    /// release writes `ready` at once, so that the tool is free again the moment it is let go.
+    OpacityState state{};
 };
 
 /// A step's end: runs when the level's end call comes at the step's busy code.
@@ -320,9 +325,11 @@ struct Wiring {
     /// A hint of the level's own (not a `HintHand`), stopped at every pick-up by data.
     void (S::*stopHint)() = nullptr;
     const char* backSound = "general_tools_back_to_place.mp3";
-    engine::Seconds backSoundAfter{0};                  ///< after the release
-    engine::Seconds flight{0.5};                        ///< a released tool's way home
-    engine::Ease flightEase = engine::Ease::BackInOut;  ///< how it eases on that way
+    engine::Seconds backSoundAfter{0};  ///< after the release
+    /// The plain flight home of a level with a `landSound`; with the eased flight (0.5 s, as
+    /// `ToolReturns::flyHome` makes it) the wait before a landing restores the step or the hint.
+    engine::Seconds flight{0.5};
+    engine::Ease flightEase = engine::Ease::BackInOut;  ///< how the eased flight eases
     int inFlight = 0;  ///< the code while a tool flies home, for `Restore::OnLanding`
     /// Where a tool rests when it is not in the hand; null: where its home node stands at the pick-up.
     engine::Vec2 (S::*restingPlace)(const engine::Node&) const = nullptr;
@@ -346,8 +353,11 @@ class StepKit {
 public:
     StepKit(S& scene, Wiring<S> wiring) : s_(scene), w_(wiring) {}
 
-    /// The due step's pick-up or tap; true when a row took the touch. Each row reads the step
-    /// code afresh, and no row writes a value a later one waits for: one touch, one step.
+    /// The due step's pick-up or tap; true when a row took the touch. Rows are tried in the
+    /// table's order, each reading the step code afresh: a row that takes the touch ends the walk
+    /// (unless it goes on), so the code it writes is not heard by a later row on the same touch.
+    /// A handler that means its touch to take the next step's tool too calls `pickUp` again
+    /// itself (the shoulder's last closing tap takes the opener under the finger).
     bool pickUp(const Rows<S>& rows, engine::Vec2 p) {
         if (w_.lock && s_.*w_.lock != 0) return false;
         bool took = false;
@@ -372,6 +382,7 @@ public:
         for (const DragRow<S>& row : rows.drags) {
             if (row.due == Due::AtStep && !at(row.inHand)) continue;
             if (row.also && !row.also(s_)) continue;
+            if (row.state.node && row.state.node->opacity() != row.state.held) continue;
             const bool hit = (s_.*row.drag)(p);
             if (row.walk == Walk::StopAtStep || (row.walk == Walk::StopOnHit && hit)) return;
         }
@@ -383,6 +394,7 @@ public:
         for (const FlyBackRow<S>& row : rows.flyBacks) {
             if (row.due == Due::AtStep && !at(row.inHand)) continue;
             if (row.held && !row.held(s_)) continue;
+            if (row.state.node && row.state.node->opacity() != row.state.held) continue;
             flyBack(row);
             flew = true;
             if (!w_.releasesEvery) return true;
@@ -527,6 +539,7 @@ private:
     // with the release vanishes; then the tool flies the level's way.
     void flyBack(const FlyBackRow<S>& row) {
         if (w_.code) s_.*w_.code = row.restore == Restore::AtOnce ? row.waiting : w_.inFlight;
+        if (row.state.node) row.state.node->setOpacity(row.state.ready);
         if (!row.flies) {
             if (row.loop) engine::Director::get().audio().stop(s_.*row.loop);
             if (row.also) row.also(s_);

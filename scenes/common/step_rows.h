@@ -88,7 +88,41 @@ struct ThumbTool {
     std::uint32_t S::*loop = nullptr;              ///< started paused at the pick-up, stopped at the release
     const char* loopFile = "towel.mp3";
     Extra<S> letGo = nullptr;  ///< what an early release does besides (a beam that stays, a cap put back)
+
+    // A level's own ways with its tools, for both rows.
+    engine::Sprite* orTouched = nullptr;            ///< a second thing the finger may take the tool from
+    bool anywhere = false;                          ///< any touch at the step takes the tool
+    bool toFinger = false;                          ///< the first shown jumps to the finger at the pick-up
+    std::vector<engine::Node*> stopped{};           ///< their actions end at the pick-up
+    std::vector<engine::Node*> stoppedAtRelease{};  ///< their actions end at an early release
+    std::vector<engine::Node*> hideAtOnce{};        ///< vanish with an early release
+    Check<S> dueWhile = nullptr;                    ///< of the step's tools, this one is due while it holds
+    Extra<S> then = nullptr;                        ///< what the pick-up does besides
+    LoopEnd loopEnd = LoopEnd::Own;
+    Restore restore = Restore::AtOnce;
+    HintBack hintBack = HintBack::AfterWait;
 };
+
+namespace detail {
+// What every tool's two rows take from its `ThumbTool` besides what `tool` and `own` write.
+template <class S>
+void withWays(Rows<S>& r, const ThumbTool<S>& t) {
+    PickUpRow<S>& pick = r.pickUps.back();
+    pick.tool.orTouched = t.orTouched;
+    pick.tool.anywhere = t.anywhere;
+    pick.tool.stopped = t.stopped;
+    pick.tool.toFinger = t.toFinger ? t.shown.front() : nullptr;
+    pick.also = t.dueWhile;
+    pick.then = t.then;
+    FlyBackRow<S>& back = r.flyBacks.back();
+    back.stopped = t.stoppedAtRelease;
+    back.loopEnd = t.loopEnd;
+    back.restore = t.restore;
+    back.hintBack = t.hintBack;
+    back.held = t.dueWhile;
+    back.hideAtOnce = t.hideAtOnce;
+}
+}  // namespace detail
 
 /// The pick-up and the fly-back of the step at `waiting` whose tool has a thumbnail of its own.
 template <class S, class E>
@@ -106,11 +140,12 @@ void tool(Rows<S>& r, E waiting, ThumbTool<S> t) {
                                   .loopFile = t.loopFile}});
     r.flyBacks.push_back({.inHand = inHand(waiting),
                           .waiting = code(waiting),
-                          .frames = std::move(t.frames),
+                          .frames = t.frames,
                           .thumb = t.thumbStays ? nullptr : t.thumb,
                           .thumbBack = t.thumbStays ? ThumbBack::None : t.thumbBack,
                           .loop = t.loop,
                           .also = t.letGo});
+    detail::withWays(r, t);
 }
 
 /// A tool that is its own thumbnail, picked up where it lies and only moved home when let go:
@@ -129,6 +164,31 @@ void own(Rows<S>& r, E waiting, engine::Sprite* it, bool rises = true, std::vect
                           .frames = std::move(frames),
                           .hidesAtHome = false,
                           .loop = loop});
+}
+
+/// A tool that is its own thumbnail, with the ways of a `ThumbTool`: `thumb` is the tool, taken
+/// where it lies and never hidden for it; let go early, `frames` (the tool alone when empty) fly
+/// home and stay in sight. It rests on the panel when `rises`.
+template <class S, class E>
+void own(Rows<S>& r, E waiting, ThumbTool<S> t, bool rises) {
+    engine::Sprite* it = t.thumb;
+    if (t.frames.empty()) t.frames = {it};
+    r.pickUps.push_back({.waiting = code(waiting),
+                         .inHand = inHand(waiting),
+                         .tool = {.touched = it,
+                                  .shown = t.shown,
+                                  .frames = t.frames,
+                                  .home = it,
+                                  .loop = t.loop,
+                                  .loopFile = t.loopFile,
+                                  .risesOntoPanel = rises}});
+    r.flyBacks.push_back({.inHand = inHand(waiting),
+                          .waiting = code(waiting),
+                          .frames = t.frames,
+                          .hidesAtHome = false,
+                          .loop = t.loop,
+                          .also = t.letGo});
+    detail::withWays(r, t);
 }
 
 /// The arrival at the hand-over code `from`: `waiting` is written at once, then `then` runs and

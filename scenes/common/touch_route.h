@@ -1,10 +1,11 @@
 #pragma once
-// One way through a touch for the thumbnail-step levels. A touch begins at the corner buttons
-// and goes on to the due step's pick-up or tap, whatever the buttons did; a touch whose level
-// button opened the exit pop-up then lets go at once, so that a tool it took flies home rather
-// than treating, and sounding, under the paused pop-up. Its moves and its lift reach the step
-// only while it still treats (the step kit's touch lock). The scene's own touch methods call
-// this; the scene keeps its methods and their names.
+// One way through a touch for every level on the step kit, thumbnail-step or panel-stage. A
+// touch begins at the corner buttons and goes on to the due step's pick-up or tap, whatever the
+// buttons did; a touch whose level button opened the exit pop-up then lets go at once (unless the
+// level says it goes on), so that a tool it took flies home rather than treating, and sounding,
+// under the paused pop-up. Its moves and its lift reach the step only while it still treats (the
+// step kit's touch lock). The scene's own touch methods call this; the scene keeps its methods
+// and their names.
 //
 //     TouchRoute<Hand_Surgery> route{*this, kit, {.cornerButtons = &Hand_Surgery::cornerButtons, ...}};
 //     bool Hand_Surgery::touchBegan(const engine::Touch& t) { return route.began(t); }

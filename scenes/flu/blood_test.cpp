@@ -80,13 +80,14 @@ bool FlueCareVIew::catchBloodGerms(engine::Vec2 /*p*/) {
         const bool eighth = bloodGermsKilled == bloodGermsTotal;
         germ.stopAllActions();
         play("Germ_kill_4.mp3");
-        germ.run(engine::sequence(engine::jumpTo(0.4s, germ.position(), shakeHeight, shakeHops),
-                                  engine::scaleTo(0.3s, 0), engine::delay(0.5s), engine::call([this] {
-                                      randomSound();
-                                      ParticleCallTools(3);
-                                      const auto last = static_cast<std::size_t>(lastKilledBloodGerm - 1);
-                                      toolBursts.latest(3)->setPosition(bloodGerms[last]->position());
-                                  })));
+        germ.run(engine::sequence(
+            engine::jumpTo(0.4s, germ.position(), shakeHeight, shakeHops), engine::scaleTo(0.3s, 0),
+            engine::delay(0.5s), engine::call([this] {
+                randomSound();
+                ParticleCallTools(panel::stepDoneKind);
+                const auto last = static_cast<std::size_t>(lastKilledBloodGerm - 1);
+                toolBursts.latest(panel::stepDoneKind)->setPosition(bloodGerms[last]->position());
+            })));
         run(engine::sequence(engine::delay(1.3s), engine::call([this, eighth] {
                                  if (bloodGermsKilled < bloodGermsTotal) {
                                      magnifier->setOpacity(flu::Available);

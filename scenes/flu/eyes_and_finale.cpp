@@ -87,7 +87,7 @@ bool dropOnEye(FlueCareVIew& s, std::size_t k) {
                                                           for (engine::Sprite* dust : s.eyeDust)
                                                               dust->setVisible(true);
                                                           s.toolsComes(flu::Stage::EyeCleaning);
-                                                          s.progressBarComesOut(1);
+                                                          s.progressBarComesOut(panel::barSlidesIn);
                                                       })));
                            })));
     return true;
@@ -114,7 +114,7 @@ bool FlueCareVIew::rubEyeCleanStick(engine::Vec2 p) {
         rubPending(eyeDust, eyeDustRings, stickStep, stickPercent, *eyeDustParticle, toolLoopId,
                    *eyeCleanStick, {.dustShows = false, .clearing = "flue_eyeclean_stick_use.png"});
     if (eyeDustCleared != eyeDustTotal) return false;
-    endRub(*eyeCleanStick, eyeDustParticle, toolLoopId);
+    rubToolDone(*eyeCleanStick, eyeDustParticle, toolLoopId);
     // The stick rests beside its panel place, not at its home.
     rubToolLeaves(
         *eyeCleanStick, stickRest, flu::Stage::EyeCleaning, [this] { rubDoneBurst(); },

@@ -57,31 +57,17 @@ bool FlueCareVIew::init() {
 void FlueCareVIew::listen() { panel::listenPanelStage(*this); }
 
 void FlueCareVIew::keyReleased(engine::KeyCode) {
-    if (panel::openPanelExit(*this)) abandonTouch();
-}
-
-void FlueCareVIew::abandonTouch() {
     // A finger held on a tool when the pop-up opens lets go of it here, rather than going on
     // treating, and sounding, under the paused pop-up.
-    if (!kit_.touchEnds()) return;
-    touchPoint = toNodeSpace(lastTouch_.location);
-    releaseTools();
-    resetTappedGerms();
+    if (panel::openPanelExit(*this)) route_.letGo();
 }
 
-void FlueCareVIew::cornerButtons(engine::Vec2 p) {
+bool FlueCareVIew::cornerButtons(engine::Vec2 p) {
     // The hint goes with the level button and with the next button.
     const CornerTouch t =
         LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules);
     if (t.level || t.next) stopHint();
-}
-
-void FlueCareVIew::touchEnded(const engine::Touch& touch) {
-    if (!kit_.touchEnds()) return;
-    lastTouch_ = touch;
-    touchPoint = panel::touchPoint(*this, touch);
-    releaseTools();
-    resetTappedGerms();
+    return open_check != 0;
 }
 
 // --- shared words ----------------------------------------------------------------------------------
@@ -149,10 +135,10 @@ RubJob FlueCareVIew::cleaningRub(std::span<engine::Sprite* const> items,
 void FlueCareVIew::clearItem(engine::Sprite& item, engine::Sprite* ring, std::uint32_t loop) {
     engine::Director::get().audio().pause(loop);
     item.setRotation(flu::Cleared);
-    ParticleCallTools(3);
+    ParticleCallTools(panel::stepDoneKind);
     if (ring) ring->setVisible(false);
     randomSound();
-    toolBursts.latest(3)->setPosition(item.position());
+    toolBursts.latest(panel::stepDoneKind)->setPosition(item.position());
 }
 
 int FlueCareVIew::rubPending(std::span<engine::Sprite* const> items, std::span<engine::Sprite* const> rings,
@@ -168,7 +154,7 @@ int FlueCareVIew::rubPending(std::span<engine::Sprite* const> items, std::span<e
     return rubWhereItIs(job).worn;
 }
 
-void FlueCareVIew::endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop) {
+void FlueCareVIew::rubToolDone(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop) {
     tool.setOpacity(flu::Done);
     if (dust) dust->setVisible(false);
     progressFill->setPercentage(100);
@@ -184,7 +170,7 @@ void FlueCareVIew::rubToolLeaves(engine::Sprite& tool, engine::Vec2 home, flu::S
                                   landed();
                               }),
                               engine::delay(1s), engine::call([this, stage] {
-                                  progressBarComesOut(2);
+                                  progressBarComesOut(panel::barSlidesOut);
                                   toolsGoes(stage);
                               }),
                               engine::delay(0.7s), engine::call(std::move(next))));

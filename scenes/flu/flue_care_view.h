@@ -27,6 +27,7 @@
 #include "scenes/common/panel_stage.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/step_kit.h"
+#include "scenes/common/touch_route.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -120,7 +121,7 @@ public:
     void toolsGoes(flu::Stage n);
     /// Starts drag hint `n` on the hint hand.
     void handAction(flu::Hint n);
-    /// Slides the progress bar in at 0 % (1) or out (2).
+    /// Slides the progress bar in at 0 % (`panel::barSlidesIn`) or out (`panel::barSlidesOut`).
     void progressBarComesOut(int mode);
     /// "Change_Sound.mp3", and for kinds 1 to 4 a tool burst in the middle of the screen.
     void ParticleCallTools(int kind);
@@ -189,7 +190,7 @@ public:
                    flu::RubLooks looks = {});
     /// A rubbing job's end: the tool done, its dust hidden, the bar full, its loop stopped and its
     /// actions dropped; the stage then sends it home with its own callbacks.
-    void endRub(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop);
+    void rubToolDone(engine::Sprite& tool, engine::Node* dust, std::uint32_t loop);
     /// A rubbing job's way out, once it has ended: the tool goes to `home` in 0.3 s and, with the
     /// fly-back sound, `landed` runs; a second later the bar slides out and stage `stage` leaves,
     /// and 0.7 s after that `next` runs.
@@ -475,14 +476,16 @@ private:
     void buildMagnifierZone();        // blood_test.cpp
     void listen();
 
-    // The corner buttons, tested first on every touch: more games, next, level.
-    void cornerButtons(engine::Vec2 p);
-    // Lets go of a held tool as a release would, when the exit pop-up opens under the finger.
-    void abandonTouch();
+    // The corner buttons, tested first on every touch: more games, next, level; true while the
+    // exit pop-up is open.
+    bool cornerButtons(engine::Vec2 p);
+    // The touch's steps, in the layer's space: every pick-up and tap, every drag, the lift.
+    void takeTouch(engine::Vec2 p);
+    void dragTools(engine::Vec2 p);
+    void liftAt(engine::Vec2 p);
 
     // Flights home still under way, so that a pick-up can drop its own tool's.
     ToolReturns returns_;
-    engine::Touch lastTouch_;
     // Every pick-up, tap, drag and early release, and every stage's arrival, departure and hint,
     // the stretches joined in playing order; the rows hold the scene's nodes, and so are made
     // once they all exist.
@@ -490,6 +493,12 @@ private:
     panel::StageRows<FlueCareVIew, flu::Stage, flu::Hint> stages_;
     steps::StepKit<FlueCareVIew> kit_{
         *this, panel::stageWiring(&FlueCareVIew::returns_, &FlueCareVIew::stopHint, true)};
+    TouchRoute<FlueCareVIew> route_{*this,
+                                    kit_,
+                                    {.cornerButtons = &FlueCareVIew::cornerButtons,
+                                     .begin = &FlueCareVIew::takeTouch,
+                                     .drag = &FlueCareVIew::dragTools,
+                                     .releaseAt = &FlueCareVIew::liftAt}};
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "app/globals.h"
 #include "app/scene_table.h"
 #include "engine/director.h"
 #include "scenes/flu/care_build_kit.h"
@@ -183,28 +184,32 @@ void FlueVew::litterAvailable() {
 
 // --- touches ---------------------------------------------------------------------------------------
 
-bool FlueVew::touchBegan(const engine::Touch& touch) {
-    touchPoint = panel::touchPoint(*this, touch);
-    const Vec2 p = touchPoint;
-    // Every test runs for every touch, the corner buttons' included.
-    cornerButtons(p);
+// Every test runs for every touch, the corner buttons' included; a touch that opened the exit
+// pop-up goes on as it was.
+bool FlueVew::touchBegan(const engine::Touch& touch) { return route_.began(touch); }
+
+void FlueVew::touchMoved(const engine::Touch& touch) { route_.moved(touch); }
+
+void FlueVew::touchEnded(const engine::Touch& touch) { route_.ended(touch); }
+
+void FlueVew::takeTouch(Vec2 p) {
+    touchPoint = p;
     kit_.pickUp(rows_, p);
-    return true;
 }
 
-void FlueVew::touchMoved(const engine::Touch& touch) {
-    touchPoint = panel::touchPoint(*this, touch);
-    kit_.drag(rows_, touchPoint);
+void FlueVew::dragTools(Vec2 p) {
+    touchPoint = p;
+    kit_.drag(rows_, p);
 }
 
-void FlueVew::touchEnded(const engine::Touch& touch) {
-    touchPoint = panel::touchPoint(*this, touch);
+void FlueVew::liftAt(Vec2 p) {
+    touchPoint = p;
     kit_.release(rows_);
 }
 
 void FlueVew::keyReleased(engine::KeyCode) { panel::openPanelExit(*this); }
 
-void FlueVew::cornerButtons(Vec2 p) {
+bool FlueVew::cornerButtons(Vec2 p) {
     if (levelButton->boundingBox().contains(p)) {
         play("Button_Click.mp3");
         panel::openPanelExit(*this);
@@ -218,6 +223,7 @@ void FlueVew::cornerButtons(Vec2 p) {
         engine::Director::get().replaceSceneWithFade(care ? care->create() : MainStory::createScene(),
                                                      fadeToCare);
     }
+    return open_check != 0;
 }
 
 // --- the bin's part in every drop ---------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "engine/node.h"
 #include "scenes/common/panel_stage.h"
 #include "scenes/common/step_kit.h"
+#include "scenes/common/touch_route.h"
 #include "shell/design_units.h"
 
 namespace game {
@@ -159,7 +160,12 @@ private:
     void buildLitter();
     void buildPanelAndZones();
     void holdSheetPulls();
-    void cornerButtons(engine::Vec2 p);
+    // The corner buttons, tested first on every touch; true when the exit pop-up is open.
+    bool cornerButtons(engine::Vec2 p);
+    // The touch's steps, in the layer's space: every pick-up and tap, every drag, the lift.
+    void takeTouch(engine::Vec2 p);
+    void dragTools(engine::Vec2 p);
+    void liftAt(engine::Vec2 p);
     bool carryToBin(engine::Sprite& carried, engine::Vec2 p);
     void dropIntoBin(engine::Sprite& thing, engine::Vec2 where, bool spins,
                      std::function<void()> afterBurst = {});
@@ -169,6 +175,13 @@ private:
     // once the room's nodes exist.
     steps::Rows<FlueVew> rows_;
     steps::StepKit<FlueVew> kit_{*this, panel::stageWiring(&FlueVew::returns, &FlueVew::stopHint)};
+    TouchRoute<FlueVew> route_{*this,
+                               kit_,
+                               {.cornerButtons = &FlueVew::cornerButtons,
+                                .begin = &FlueVew::takeTouch,
+                                .drag = &FlueVew::dragTools,
+                                .releaseAt = &FlueVew::liftAt,
+                                .letsGoOnPause = false}};
 };
 
 }  // namespace game

@@ -71,7 +71,7 @@ bool FlueCareVIew::dragDripNeedle(engine::Vec2 p) {
 bool FlueCareVIew::tapNose(engine::Vec2 p) {
     return tapToOpen(*noseTapTarget, p, *nosePopup, "Sad", [this] {
         toolsComes(flu::Stage::NoseCleaning);
-        progressBarComesOut(1);
+        progressBarComesOut(panel::barSlidesIn);
     });
 }
 
@@ -82,7 +82,7 @@ bool FlueCareVIew::rubNose(engine::Vec2 p) {
     noseMassesCleared += rubPending(noseMasses, noseMassRings, noseStep, nosePercent, *noseDust, toolLoopId,
                                     *noseCleaningTool);
     if (noseMassesCleared != static_cast<int>(noseMasses.size())) return false;
-    endRub(*noseCleaningTool, noseDust, toolLoopId);
+    rubToolDone(*noseCleaningTool, noseDust, toolLoopId);
     rubToolLeaves(
         *noseCleaningTool, noseToolHome, flu::Stage::NoseCleaning,
         [this] {

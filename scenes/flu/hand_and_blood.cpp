@@ -54,7 +54,7 @@ bool FlueCareVIew::tapBlanket(engine::Vec2 p) {
 bool FlueCareVIew::tapHandZone(engine::Vec2 p) {
     return tapToOpen(*handZone, p, *handPopup, nullptr, [this] {
         toolsComes(flu::Stage::HandCleaning);
-        progressBarComesOut(1);
+        progressBarComesOut(panel::barSlidesIn);
         // From here the zone's opacity counts the rubbing down, from 249.
         handZone->setPosition(at(*this, handSpot));
         handRing->setVisible(true);
@@ -74,7 +74,7 @@ bool FlueCareVIew::rubScissorCotton(engine::Vec2 p) {
     };
     handSpotsDone += rubWhereItIs(wipe).worn;
     if (handSpotsDone != handSpotsTotal) return false;
-    endRub(*scissorCottonTool, nullptr, toolLoopId);
+    rubToolDone(*scissorCottonTool, nullptr, toolLoopId);
     rubToolLeaves(
         *scissorCottonTool, cottonHome, flu::Stage::HandCleaning,
         [this] {

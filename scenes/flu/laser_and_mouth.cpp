@@ -40,7 +40,7 @@ bool FlueCareVIew::rubLaser(engine::Vec2 p) {
     burn.sound = RubSound::OnEveryItem;
     laserMarksCleared += rubWhereItIs(burn).worn;
     if (laserMarksCleared != static_cast<int>(laserMarks.size())) return false;
-    endRub(*laser, nullptr, secondLoopId);
+    rubToolDone(*laser, nullptr, secondLoopId);
     laserBeamGlow->setVisible(false);
     laserBeam->setVisible(false);
     rubToolLeaves(
@@ -52,7 +52,7 @@ bool FlueCareVIew::rubLaser(engine::Vec2 p) {
         },
         [this] {
             toolsComes(flu::Stage::MouthCleaning);
-            progressBarComesOut(1);
+            progressBarComesOut(panel::barSlidesIn);
         });
     return true;
 }
@@ -64,7 +64,7 @@ bool FlueCareVIew::rubMouth(engine::Vec2 p) {
     mouthMassesCleared += rubPending(mouthMasses, mouthMassRings, mouthStep, mouthPercent, *mouthDust,
                                      toolLoopId, *mouthCleaningTool);
     if (mouthMassesCleared != static_cast<int>(mouthMasses.size())) return false;
-    endRub(*mouthCleaningTool, mouthDust, toolLoopId);
+    rubToolDone(*mouthCleaningTool, mouthDust, toolLoopId);
     rubToolLeaves(
         *mouthCleaningTool, mouthToolHome, flu::Stage::MouthCleaning, [this] { rubDoneBurst(); },
         [this] { closeMouthOpenGlucose(); });

@@ -151,8 +151,8 @@ bool FlueCareVIew::tapRisingGerm(engine::Vec2 p) {
         germ->setVisible(false);
         germ->setOpacity(flu::InHand);
         play("Germ_kill_4.mp3");
-        ParticleCallTools(3);
-        toolBursts.latest(3)->setPosition(germ->position());
+        ParticleCallTools(panel::stepDoneKind);
+        toolBursts.latest(panel::stepDoneKind)->setPosition(germ->position());
         tapped = true;
         // Exactly the eighth: a ninth germ still on the screen may be tapped, and ends nothing.
         if (germsTapped != germsToTap) continue;
@@ -186,7 +186,7 @@ bool FlueCareVIew::dragGermKiller(engine::Vec2 p) {
                                         play("Germ_kill_4.mp3");
                                     }),
                                     engine::delay(0.8s), engine::call([this] {
-                                        progressBarComesOut(1);
+                                        progressBarComesOut(panel::barSlidesIn);
                                         toolsComes(flu::Stage::Laser);
                                     })));
     });

@@ -20,22 +20,28 @@ flu::Stretch flu::table(FlueCareVIew& s) {
     return all;
 }
 
-bool FlueCareVIew::touchBegan(const engine::Touch& touch) {
-    lastTouch_ = touch;
-    kit_.touchBegins();
-    touchPoint = panel::touchPoint(*this, touch);
-    cornerButtons(touchPoint);
-    kit_.pickUp(rows_, touchPoint);
-    // A touch that opened the exit pop-up lets go at once, as a key would have it.
-    if (open_check != 0) abandonTouch();
-    return true;
+// A touch that opened the exit pop-up lets go at once, as a key would have it: the route
+// releases every tool still held, and the moves after it reach no tool.
+bool FlueCareVIew::touchBegan(const engine::Touch& touch) { return route_.began(touch); }
+
+void FlueCareVIew::touchMoved(const engine::Touch& touch) { route_.moved(touch); }
+
+void FlueCareVIew::touchEnded(const engine::Touch& touch) { route_.ended(touch); }
+
+void FlueCareVIew::takeTouch(engine::Vec2 p) {
+    touchPoint = p;
+    kit_.pickUp(rows_, p);
 }
 
-void FlueCareVIew::touchMoved(const engine::Touch& touch) {
-    if (!kit_.touchLive()) return;
-    lastTouch_ = touch;
-    touchPoint = panel::touchPoint(*this, touch);
-    kit_.drag(rows_, touchPoint);
+void FlueCareVIew::dragTools(engine::Vec2 p) {
+    touchPoint = p;
+    kit_.drag(rows_, p);
+}
+
+void FlueCareVIew::liftAt(engine::Vec2 p) {
+    touchPoint = p;
+    releaseTools();
+    resetTappedGerms();
 }
 
 void FlueCareVIew::releaseTools() { kit_.release(rows_); }

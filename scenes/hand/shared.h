@@ -6,6 +6,7 @@
 
 #include "engine/node.h"
 #include "engine/types.h"
+#include "scenes/common/hint_hand.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/hand/stretches.h"
@@ -13,8 +14,8 @@
 namespace game::hand {
 
 /// The hint hand's modes, as `GenRightPointer_Method` takes them.
-inline constexpr int dragHint = 1;
-inline constexpr int tapHint = 2;
+using hintModes::dragHint;
+using hintModes::tapHint;
 inline constexpr int stopHint = 100;
 /// How high a tool hops onto its target.
 inline constexpr float hopHeight = 100;

@@ -271,7 +271,7 @@ bool LegSurgery::closeWound(Vec2 p) {
         engine::hide()));
     secondOpenerThumb->run(
         engine::sequence(engine::moveTo(0.1s, at(*this, secondOpenerOnPanel)).eased(engine::Ease::BackOut),
-                         engine::hide(), engine::delay(0.9s), engine::show()));
+                         engine::hide(), engine::delay(1s), engine::show()));
     praiseAt(*this, fullBone->position(), 1s);
     arm("ToolOut", 1.5s);
     return true;

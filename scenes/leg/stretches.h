@@ -33,8 +33,8 @@ Rows scannerToScrews(LegSurgery& s);
 Rows rashesToPlaster(LegSurgery& s);
 
 /// The hint hand's two ways: along a drag from its start to its end, and tapping on its start.
-inline constexpr int dragHint = 1;
-inline constexpr int tapHint = 2;
+using hintModes::dragHint;
+using hintModes::tapHint;
 /// A tap on a step's target, `p` in the target's parent's space. When it lands on the target,
 /// `sound` plays, the touch lock closes until the step opens it again, the step code becomes
 /// `busy` when given (a second quick tap then finds nothing) and the count of taps goes up.

@@ -1,5 +1,5 @@
 // The step machine: the level's table, the stretches joined in playing order, the shoulder's
-// habits on a tool's rows, and the touch's way through the table: the step kit runs its rows, one
+// ways with a tool's rows, and the touch's way through the table: the step kit runs its rows, one
 // pick-up or tap a touch, one drag walk a move, one release a lift and one end a step.
 
 #include <array>
@@ -23,44 +23,49 @@ shoulder::Rows shoulder::table(Shoulder_surgery& s) {
 }
 
 namespace shoulder {
-namespace {
 
-// The shoulder's habits on a tool's two rows, once the common helper has written them: its pick-up
-// shows the tool, stops `stopped` (what still moves) and may take the tool from a second node, from
-// anywhere, or straight to the finger; a released tool flies home and only then does its step
-// wait again, with its hint; every sound ends at the release, and the tools' way-back sound
-// follows.
-void shoulderHabits(Rows& r, const Use& use, Frames stopped, Frames stoppedAtRelease) {
-    steps::PickUpRow<Shoulder_surgery>& pick = r.pickUps.back();
-    pick.tool.shown = {use.tool};
-    pick.tool.orTouched = use.orTouched;
-    pick.tool.anywhere = use.anywhere;
-    pick.tool.stopped = std::move(stopped);
-    pick.tool.toFinger = use.toFinger ? use.tool : nullptr;
-    pick.also = use.dueWhile;
-    pick.then = use.then;
-    steps::FlyBackRow<Shoulder_surgery>& back = r.flyBacks.back();
-    back.stopped = std::move(stoppedAtRelease);
-    back.loopEnd = steps::LoopEnd::AllSounds;
-    back.restore = steps::Restore::OnLanding;
-    back.hintBack = steps::HintBack::OnLanding;
-    back.held = use.dueWhile;
-    back.hideAtOnce = use.hideAtOnce;
-    back.also = use.back;
-}
-
-}  // namespace
-
+// The shoulder's ways with a tool: its pick-up shows the tool, stops what still moves and may take
+// the tool from a second node, from anywhere, or straight to the finger; a released tool flies
+// home and only then does its step wait again, with its hint; every sound ends at the release,
+// and the tools' way-back sound follows.
 void tool(Rows& r, ShoulderStep waiting, const Use& use) {
     steps::tool(r, waiting,
-                {.thumb = use.thumb, .shown = {use.tool}, .frames = {use.tool}, .home = use.thumb});
-    shoulderHabits(r, use, {use.thumb, use.tool}, {use.thumb, use.tool});
+                {.thumb = use.thumb,
+                 .shown = {use.tool},
+                 .frames = {use.tool},
+                 .home = use.thumb,
+                 .letGo = use.back,
+                 .orTouched = use.orTouched,
+                 .anywhere = use.anywhere,
+                 .toFinger = use.toFinger,
+                 .stopped = {use.thumb, use.tool},
+                 .stoppedAtRelease = {use.thumb, use.tool},
+                 .hideAtOnce = use.hideAtOnce,
+                 .dueWhile = use.dueWhile,
+                 .then = use.then,
+                 .loopEnd = steps::LoopEnd::AllSounds,
+                 .restore = steps::Restore::OnLanding,
+                 .hintBack = steps::HintBack::OnLanding});
 }
 
 void own(Rows& r, ShoulderStep waiting, const Use& use, Frames extra) {
-    steps::own(r, waiting, use.tool, false);
     extra.push_back(use.tool);
-    shoulderHabits(r, use, {use.tool}, std::move(extra));
+    steps::own(r, waiting,
+               {.thumb = use.tool,
+                .shown = {use.tool},
+                .letGo = use.back,
+                .orTouched = use.orTouched,
+                .anywhere = use.anywhere,
+                .toFinger = use.toFinger,
+                .stopped = {use.tool},
+                .stoppedAtRelease = std::move(extra),
+                .hideAtOnce = use.hideAtOnce,
+                .dueWhile = use.dueWhile,
+                .then = use.then,
+                .loopEnd = steps::LoopEnd::AllSounds,
+                .restore = steps::Restore::OnLanding,
+                .hintBack = steps::HintBack::OnLanding},
+               false);
 }
 
 }  // namespace shoulder

@@ -45,9 +45,15 @@ Vec2 onScreenOf(const LegSurgery& s, Vec2 layerPoint) { return s.toWorldSpace(la
 // A long rub at one place: enough passes for the longest job of the level.
 Gesture rubAt(const engine::Node& tool, Vec2 centre, int strokes) { return rub(tool, centre, 12, strokes); }
 
+// The point a hand that points down shows: the tip of its finger, at the bottom of its picture.
+Vec2 pointedAt(const engine::Sprite& hand) {
+    return hand.position() - Vec2{0, hand.boundingBox().size.height / 2};
+}
+
+// The cutter goes where the target hand that comes with it points: the branch's root.
 Gesture cutBranch(const LegSurgery& s) {
     if (!onScreen(*s.machineCutterThumb)) return idle(lookAgain);
-    return rubAt(*s.machineCutterThumb, fingerFor(*s.branchDot, machineCutterGrip), 400)
+    return rubAt(*s.machineCutterThumb, onScreenOf(s, pointedAt(*s.targetHand) - machineCutterGrip), 400)
         .hintedBy(*s.hintHand);
 }
 
@@ -121,19 +127,25 @@ Gesture drill(const LegSurgery& s) {
     return drag(*s.holerThumb, {fingerFor(*hole, game::at(s, drillBit))});
 }
 
-// The screw and the driver go to the hole whose ring shows at the pick-up.
-const engine::Sprite& markedHole(const LegSurgery& s, int firstWhen) {
-    return *s.holes[s.itemCounter == firstWhen ? 0 : 1];
+// The screw and the driver go to the hole the drag hint ends beside.
+const engine::Sprite& hintedHole(const LegSurgery& s) {
+    auto away = [&s](const engine::Sprite* hole) {
+        const Vec2 d = hole->position() - s.hintEnd;
+        return d.x * d.x + d.y * d.y;
+    };
+    return **std::min_element(
+        s.holes.begin(), s.holes.end(),
+        [&away](const engine::Sprite* a, const engine::Sprite* b) { return away(a) < away(b); });
 }
 
 Gesture screw(const LegSurgery& s) {
     if (!onScreen(*s.screwThumb)) return idle(lookAgain);
-    return drag(*s.screwThumb, {fingerFor(markedHole(s, 0), {0, 0})});
+    return drag(*s.screwThumb, {fingerFor(hintedHole(s), {0, 0})});
 }
 
 Gesture driver(const LegSurgery& s) {
     if (!onScreen(*s.driverThumb)) return idle(lookAgain);
-    return drag(*s.driverThumb, {fingerFor(markedHole(s, 1), game::at(s, driverHeld))});
+    return drag(*s.driverThumb, {fingerFor(hintedHole(s), game::at(s, driverHeld))});
 }
 
 Gesture dropper(const LegSurgery& s) {

@@ -113,10 +113,11 @@ public:
 template <class S>
 struct Row {
     template <class Code>
-    Row(Code code, std::function<Gesture(const S&)> make)
+    Row(Code code, std::function<std::optional<Gesture>(const S&)> make)
         : step(static_cast<int>(code)), gesture(std::move(make)) {}
     int step;
-    std::function<Gesture(const S&)> gesture;
+    /// Nothing while the step asks nothing of the child yet (a germ still on its way out).
+    std::function<std::optional<Gesture>(const S&)> gesture;
 };
 
 /// A treatment's whole test player, as data.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/kit/arm_player.h"
 #include "tests/kit/back_player.h"
 #include "tests/kit/flu_care_player.h"
 #include "tests/kit/flu_room_player.h"
@@ -23,6 +24,7 @@ std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
         {"Shoulder_surgery", [] { return makePlayer(shoulderTable()); }},
         {"Back_Surgery", [] { return makePlayer(backTable()); }},
         {"LegSurgery", [] { return makePlayer(legTable()); }},
+        {"ArmsurgeryView", [] { return makePlayer(armTable()); }},
     };
 }
 

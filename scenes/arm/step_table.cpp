@@ -1,0 +1,113 @@
+// The arm surgery's table: its stretches in playing order, and the arm's own way of writing a
+// tool and of moving tools on and off the panel.
+
+#include <array>
+#include <utility>
+
+#include "scenes/arm/stretches.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_moves.h"
+
+namespace game::arm {
+
+using namespace std::chrono_literals;
+
+Rows table(ArmsurgeryView& s) {
+    return steps::join<ArmsurgeryView>(
+        {examination(s), closeUp(s), cutAndPlate(s), holesAndScrews(s), injections(s), closing(s)});
+}
+
+void tool(Rows& r, const Tool& t) {
+    const steps::OpacityState state{.node = t.picked, .ready = held::free, .held = held::inHand};
+    engine::Node* flying = t.inUse ? static_cast<engine::Node*>(t.inUse) : t.picked;
+    std::vector<engine::Node*> shown;
+    if (t.inUse) shown.push_back(t.inUse);
+    shown.insert(shown.end(), t.rings.begin(), t.rings.end());
+    std::vector<engine::Node*> hidden = t.rings;
+    hidden.insert(hidden.end(), t.hides.begin(), t.hides.end());
+    const steps::Due due = t.dueWhile ? steps::Due::AnyStep : steps::Due::AtStep;
+    r.pickUps.push_back({.waiting = code(t.waiting),
+                         .inHand = code(t.waiting),
+                         .tool = {.touched = t.picked,
+                                  .thumb = t.inUse ? t.picked : nullptr,
+                                  .shown = shown,
+                                  .frames = {flying},
+                                  .home = t.picked,
+                                  .loop = t.loop,
+                                  .loopFile = t.loopFile ? t.loopFile : "",
+                                  .toFinger = t.toFinger ? flying : nullptr,
+                                  .state = state},
+                         .due = due,
+                         .also = t.dueWhile,
+                         .then = t.then});
+    r.drags.push_back({.inHand = code(t.waiting),
+                       .drag = t.drag,
+                       .walk = steps::Walk::GoOn,
+                       .due = due,
+                       .also = t.dueWhile,
+                       .state = state});
+    r.flyBacks.push_back({.inHand = code(t.waiting),
+                          .waiting = code(t.waiting),
+                          .frames = {flying},
+                          .hidesAtHome = t.inUse != nullptr,
+                          .hideAtOnce = hidden,
+                          .stopped = t.stops,
+                          .thumb = t.inUse ? t.picked : nullptr,
+                          .thumbBack = t.inUse ? steps::ThumbBack::AfterFlight : steps::ThumbBack::None,
+                          .loop = t.loop,
+                          .hintWait = 0.6s,
+                          .also = t.letGo ? t.letGo : &ArmsurgeryView::afterRelease,
+                          .due = due,
+                          .state = state});
+}
+
+engine::Action rise(bool sounds) {
+    engine::Action up = engine::moveBy(1s, {0, panelRise}).eased(engine::Ease::BackOut);
+    if (!sounds) return up;
+    return engine::together(up, engine::call([] { play("panel_come.mp3"); }));
+}
+
+engine::Action sink(bool sounds) {
+    engine::Action down = engine::moveBy(1s, {0, -panelRise}).eased(engine::Ease::BackIn);
+    if (!sounds) return down;
+    return engine::together(down, engine::call([] { play("tool_back_to_place.mp3"); }));
+}
+
+engine::Action moveWith(engine::Seconds d, engine::Vec2 to, const char* sound) {
+    return engine::together(engine::moveTo(d, to), engine::call([sound] { play(sound); }));
+}
+
+engine::Action hop(engine::Vec2 to) {
+    return engine::together(engine::jumpTo(1s, to, 50, 1), engine::call([] { play("bubble_pop.mp3"); }));
+}
+
+engine::Action later(engine::Seconds wait, std::function<void()> then) {
+    return engine::sequence(engine::delay(wait), engine::call(std::move(then)));
+}
+
+bool rubbed(ArmsurgeryView& s, engine::Sprite* tool, engine::Vec2 p, engine::Vec2 tip, engine::Sprite* item,
+            RubStep step, float share, std::uint32_t loop) {
+    constexpr float jobDone = 98;
+    const std::array<engine::Sprite*, 1> frames{tool};
+    const std::array<engine::Sprite*, 1> items{item};
+    const RubJob job{.frames = frames,
+                     .tip = *s.probe,
+                     .tipOffset = tip,
+                     .items = items,
+                     .step = step,
+                     .bar = *s.progressBar,
+                     .share = share,
+                     .sound = RubSound::AfterARub,
+                     .loop = loop};
+    rub(job, p, s.units);
+    return s.progressBar->percentage() > jobDone;
+}
+
+bool reads(const engine::Node* n, int value) { return n->opacity() == value; }
+
+bool probeMeets(ArmsurgeryView& s, engine::Vec2 p, engine::Vec2 by, const engine::Node& target) {
+    s.probe->setPosition(p + by);
+    return s.probe->boundingBox().intersects(target.boundingBox());
+}
+
+}  // namespace game::arm
