@@ -7,6 +7,7 @@
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/flue_vew.h"
 #include "scenes/hand/hand_surgery.h"
+#include "scenes/knee/knee_surgery.h"
 #include "scenes/leg/leg_surgery.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "shell/corner_buttons.h"
@@ -39,7 +40,7 @@ constexpr std::array<Surgery, 9> surgeries{{
     {4, "Back_Surgery", &Back_Surgery::createScene},
     {5, "LegSurgery", &LegSurgery::createScene},
     {6, "ArmsurgeryView", &ArmsurgeryView::createScene},
-    {7, "KneeSurgery", nullptr},
+    {7, "KneeSurgery", &KneeSurgery::createScene},
     {8, "MouthSurgeryView", nullptr},
     {9, "Nose_Surgery", nullptr},
 }};

@@ -46,6 +46,14 @@ const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {
     // The arm's seven small germs and the plaster's five turns.
     {"O2_Germ%dqox.png", {1, 7}},
     {"Plaster%dqox.png", {1, 5}},
+    // The knee's sixteen cracks, ten pictures and their covers, three gel coats, four plaster
+    // strips and the calendar's twelve days.
+    {"Knee_Crack_%dKS.png", {1, 16}},
+    {"0%dKS.png", {1, 10}},
+    {"00%dKS.png", {1, 10}},
+    {"Gel_Use_0%dKS.png", {1, 3}},
+    {"Patto_0%dKS.png", {1, 4}},
+    {"D_0%d.png", {1, 12}},
 };
 
 const std::vector<std::string> gameFolders = {"app", "shell", "bridge", "scenes"};

@@ -122,13 +122,13 @@ TEST_F(Grid, LevelsOneToFiveOpenTheirOwnOrderAndASecondTapWithinHalfASecondIsIgn
 }
 
 TEST_F(Grid, ALockedLevelOpensTheWatchPopUpAndTheWatchedVideoUnlocksIt) {
-    EXPECT_TRUE(game::LockButton[7]->isVisible());
+    EXPECT_TRUE(game::LockButton[8]->isVisible());
     h.tap(testkit::centreOf(*grid->moreGamesButton()));
     EXPECT_TRUE(h.saw("host", "moreApps"));
     EXPECT_EQ(game::promolanceRewardListener, nullptr);
 
-    h.tap(testkit::centreOf(*grid->levelNumber(7)));
-    EXPECT_EQ(game::LEVELNO, 7);
+    h.tap(testkit::centreOf(*grid->levelNumber(8)));
+    EXPECT_EQ(game::LEVELNO, 8);
     h.step();
     EXPECT_EQ(grid->watchPopUp()->position(), (engine::Vec2{0, 0}));
     EXPECT_EQ(grid->watchPopUp()->scaleX(), 1) << "the first opening shows at once";
@@ -136,13 +136,13 @@ TEST_F(Grid, ALockedLevelOpensTheWatchPopUpAndTheWatchedVideoUnlocksIt) {
     EXPECT_TRUE(h.saw("host", "RewardVideoAD"));
     EXPECT_EQ(game::promolanceRewardListener, grid) << "the watch button listens for its reward";
     bridge::rewardEarned();
-    EXPECT_FALSE(game::LockButton[7]->isVisible());
-    EXPECT_TRUE(game::is_level_lock[7]);
+    EXPECT_FALSE(game::LockButton[8]->isVisible());
+    EXPECT_TRUE(game::is_level_lock[8]);
     h.wait(0.5);
     EXPECT_EQ(grid->watchPopUp()->position(), (engine::Vec2{10000, 10000}));
 
-    h.tap(testkit::centreOf(*grid->levelNumber(7)));
-    EXPECT_EQ(game::fulladmanage1[7], 1);
+    h.tap(testkit::centreOf(*grid->levelNumber(8)));
+    EXPECT_EQ(game::fulladmanage1[8], 1);
     h.wait(0.6);
     EXPECT_EQ(h.scene()->name(), "MainStory");
 }

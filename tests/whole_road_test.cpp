@@ -1,6 +1,6 @@
 // The game as a child meets it: from the splash, through story 1's intro, the hand surgery, the
-// flu care's two rooms, the shoulder, back, leg and arm surgeries, each ended by its next button and
-// followed by the level-end screen, played by touches alone.
+// flu care's two rooms, the shoulder, back, leg, arm and knee surgeries, each ended by its next
+// button and followed by the level-end screen, played by touches alone.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "tests/kit/flu_room_player.h"
 #include "tests/kit/hand_player.h"
 #include "tests/kit/harness.h"
+#include "tests/kit/knee_player.h"
 #include "tests/kit/leg_player.h"
 #include "tests/kit/player.h"
 #include "tests/kit/shoulder_player.h"
@@ -44,6 +45,7 @@ const std::vector<Leg>& legs() {
         {"Back_Surgery", [](const engine::Scene& s) { return testkit::backOf(s)->nextButton; }},
         {"LegSurgery", [](const engine::Scene& s) { return testkit::legOf(s)->nextButton; }},
         {"ArmsurgeryView", [](const engine::Scene& s) { return testkit::armOf(s)->nextButton; }},
+        {"KneeSurgery", [](const engine::Scene& s) { return testkit::kneeOf(s)->nextButton; }},
     };
     return road;
 }
@@ -77,7 +79,7 @@ protected:
     testkit::Harness h;
 };
 
-TEST_F(WholeRoad, FromTheSplashThroughTheFirstSixLevelsByTouchesAlone) {
+TEST_F(WholeRoad, FromTheSplashThroughTheFirstSevenLevelsByTouchesAlone) {
     ASSERT_TRUE(h.open("Loding_Screen_Vantoro"));
     ASSERT_TRUE(waitFor("MainStory", 30));
     h.wait(6);  // the story cards roll back to the first
@@ -103,9 +105,9 @@ TEST_F(WholeRoad, FromTheSplashThroughTheFirstSixLevelsByTouchesAlone) {
             EXPECT_EQ(game::LEVELNO, level + 1);
         }
     }
-    // Level 7 is not in the game: the level-end screen leads back to the story select.
+    // Level 8 is not in the game: the level-end screen leads back to the story select.
     EXPECT_TRUE(waitFor("MainStory", 30)) << "on " << sceneName();
-    EXPECT_EQ(game::LEVELNO, 7);
+    EXPECT_EQ(game::LEVELNO, 8);
     EXPECT_TRUE(h.missingFiles().empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 #include "engine/director.h"
 #include "scenes/back/back_surgery.h"
@@ -180,11 +181,7 @@ void gelDone(Back_Surgery& s) {
         s, [&s] { s.Oven_Timer_Sound(); }, [&s] { s.Oven_Done_Sound(); }, clockWait);
     s.scheduleTimer("ToolBack_Sound", 9s);
     s.scheduleTimer("Etc_Method", 9s);
-    s.scheduleTimer("ToolCome_Sound", 10s);
-    s.markerThumb->run(toolArrival(10s));
-    s.markerRing->run(showAfter(11s));
-    dragHintAfter(s, markerHintStart, markerHintEnd, 11s);
-    s.run(setCodeAfter(11.1s, s.stepCode, code(BackStep::Marker)));
+    s.arrive(BackStep::Marker);
 }
 
 }  // namespace
@@ -192,6 +189,49 @@ void gelDone(Back_Surgery& s) {
 back::Rows back::anaesthesiaToTiming(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
+    r.arrivals.push_back({.waiting = code(BackStep::Gel),
+                          .cues = {{s.gelThumb, engine::sequence(showAfter(3.5s), toolArrival())},
+                                   {s.progressFrame, barIn(3.5s)}},
+                          .hintAt = 4.5s,
+                          .dueAt = 4.6s});
+    steps::dragHint(r, BackStep::Gel, {gelHintStart, gelHintEnd});
+    // The marker comes once the healing clock has gone.
+    r.arrivals.push_back({.waiting = code(BackStep::Marker),
+                          .cues = {{s.markerThumb, toolArrival(10s)}, {s.markerRing, showAfter(11s)}},
+                          .hintAt = 11s,
+                          .dueAt = 11.1s,
+                          .then = [&s] { s.scheduleTimer("ToolCome_Sound", 10s); }});
+    steps::dragHint(r, BackStep::Marker, {markerHintStart, markerHintEnd});
+    r.arrivals.push_back({.waiting = code(BackStep::Cutter),
+                          .cues = {{s.cutterThumb, engine::sequence(showAfter(4.5s), toolArrival())},
+                                   {s.cutterRing, showAfter(5.5s)}},
+                          .hintAt = 5.5s,
+                          .dueAt = 5.6s});
+    steps::dragHint(r, BackStep::Cutter, {cutterHintStart, cutterHintEnd});
+    steps::ArrivalRow cotton{.waiting = code(BackStep::Cotton),
+                             .cues = {{s.progressFrame, barIn(4.5s)},
+                                      {s.cottonThumb, engine::sequence(showAfter(4.5s), toolArrival())}},
+                             .hintAt = 5.5s,
+                             .dueAt = 5.6s};
+    for (engine::Sprite* pointer : s.spotPointers) cotton.cues.push_back({pointer, showAfter(5.5s)});
+    r.arrivals.push_back(std::move(cotton));
+    steps::dragHint(r, BackStep::Cotton, {cottonHintStart, cottonHintEnd});
+    r.arrivals.push_back({.waiting = code(BackStep::Stand),
+                          .cues = {{s.stand, toolArrival(2s)}},
+                          .hintAt = 3s,
+                          .dueAt = 3.1s,
+                          .then = [&s] {
+                              s.scheduleTimer("ToolBack_Sound", 1s);
+                              s.scheduleTimer("ToolCome_Sound", 2s);
+                          }});
+    steps::dragHint(r, BackStep::Stand, {standHintStart, standHintEnd});
+    // The first timing game's bar shows beside the stand's parts.
+    steps::ArrivalRow timing{.waiting = code(BackStep::FirstTiming), .hintAt = 1s, .dueAt = 1.1s};
+    for (engine::Sprite* part : s.timingPair1) timing.cues.push_back({part, showAfter(1s)});
+    r.arrivals.push_back(std::move(timing));
+    tapHintOn(r, BackStep::FirstTiming, timingTap);
+    r.arrivals.push_back({.waiting = code(BackStep::BonePopupTap), .hintAt = 1s, .dueAt = 1.1s});
+    tapHintOn(r, BackStep::BonePopupTap, openedBackTap);
     // Let go early, only the first syringe frame flies home; the others stay hidden.
     tool(r, BackStep::Anaesthesia,
          {.thumb = s.anaesthesiaThumb,
@@ -245,11 +285,8 @@ bool Back_Surgery::injectAnaesthesia(Vec2 p) {
         anaesthesiaUse,
         {.needle = units.at(anaesthesiaNeedle.x, anaesthesiaNeedle.y), .home = toolHome, .hop = hopHeight});
     anaesthesiaThumb->run(engine::sequence(showAfter(2.5s), toolDeparture()));
-    gelThumb->run(engine::sequence(showAfter(3.5s), toolArrival()));
-    progressFrame->run(barIn(3.5s));
+    arrive(BackStep::Gel);
     scheduleTimer("Etc_Method", 2s);
-    dragHintAfter(*this, gelHintStart, gelHintEnd, 4.5s);
-    run(setCodeAfter(4.6s, stepCode, code(BackStep::Gel)));
     return true;
 }
 
@@ -271,11 +308,8 @@ bool Back_Surgery::drawMarkerLine(Vec2 p) {
     if (!drawsItsLine(*this, p, marker)) return false;
     scheduleTimer("Marker_Sound", engine::TimerPlan{0.5s, 3, 0.5s});
     markerThumb->run(engine::sequence(showAfter(2.75s), toolDeparture()));
-    cutterThumb->run(engine::sequence(showAfter(4.5s), toolArrival()));
-    cutterRing->run(showAfter(5.5s));
+    arrive(BackStep::Cutter);
     scheduleTimer("Etc_Method", 2.5s);
-    dragHintAfter(*this, cutterHintStart, cutterHintEnd, 5.5s);
-    run(setCodeAfter(5.6s, stepCode, code(BackStep::Cutter)));
     return true;
 }
 
@@ -290,12 +324,8 @@ bool Back_Surgery::cutAlongLine(Vec2 p) {
     for (engine::Sprite* spot : bloodSpots)
         spot->run(engine::sequence(engine::delay(2.5s), engine::scaleTo(1s, 1)));
     cutterThumb->run(engine::sequence(showAfter(2.75s), toolDeparture()));
-    progressFrame->run(barIn(4.5s));
-    cottonThumb->run(engine::sequence(showAfter(4.5s), toolArrival()));
-    for (engine::Sprite* pointer : spotPointers) pointer->run(showAfter(5.5s));
+    arrive(BackStep::Cotton);
     scheduleTimer("Etc_Method", 2.5s);
-    dragHintAfter(*this, cottonHintStart, cottonHintEnd, 5.5s);
-    run(setCodeAfter(5.6s, stepCode, code(BackStep::Cotton)));
     return true;
 }
 
@@ -313,11 +343,7 @@ bool Back_Surgery::checkBlood(Vec2) {
     cottonThumb->run(engine::sequence(showAfter(1s), toolDeparture()));
     progressFrame->run(barOut());
     bloodBar->run(barOut());
-    stand->run(toolArrival(2s));
-    scheduleTimer("ToolBack_Sound", 1s);
-    scheduleTimer("ToolCome_Sound", 2s);
-    dragHintAfter(*this, standHintStart, standHintEnd, 3s);
-    run(setCodeAfter(3.1s, stepCode, code(BackStep::Stand)));
+    arrive(BackStep::Stand);
     return false;
 }
 
@@ -335,10 +361,7 @@ bool Back_Surgery::placeStand(Vec2 p) {
         return false;
     }
     for (engine::Sprite* part : standParts) part->run(showAfter(1s));
-    for (engine::Sprite* part : timingPair1) part->run(showAfter(1s));
-    hintPointC = at(*this, timingTap);
-    hintAfter(1s, tapHint);
-    run(setCodeAfter(1.1s, stepCode, code(BackStep::FirstTiming)));
+    arrive(BackStep::FirstTiming);
     return true;
 }
 
@@ -367,9 +390,7 @@ bool Back_Surgery::tapFirstTiming(Vec2 p) {
     standParts[2]->run(engine::moveBy(1s, {cutSpread * units.fx, 0}));
     scheduleTimer("ToolBack_Sound", 1s);
     scheduleTimer("rendomsound", 1s);
-    hintPointC = at(*this, openedBackTap);
-    hintAfter(1s, tapHint);
-    run(setCodeAfter(1.1s, stepCode, code(BackStep::BonePopupTap)));
+    arrive(BackStep::BonePopupTap);
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include "scenes/back/back_surgery.h"
 
+#include <cassert>
+
 #include "engine/director.h"
 #include "scenes/back/stretches.h"
 #include "scenes/common/level_buttons.h"
@@ -23,9 +25,7 @@ constexpr int buttonExitOrder = 100;
 constexpr float exitGlobalOrder = 1000;
 constexpr CornerButtonRules cornerRules{.exitOrder = buttonExitOrder, .exitGlobalOrder = exitGlobalOrder};
 
-// From the tweezers on the panel to the first stone.
-constexpr engine::Vec2 firstHintStart{444.0f, 58.6f};
-constexpr engine::Vec2 firstHintEnd{318.0f, 426.4f};
+constexpr engine::Seconds firstHintAfter = 1s;
 
 }  // namespace
 
@@ -64,9 +64,8 @@ void Back_Surgery::startFirstTool() {
     for (engine::Sprite* ring : stoneRings) ring->run(engine::show());
     tweezersThumb->run(engine::moveBy(1s, {0, panelRise * units.fy}));
     scheduleTimer("ToolCome_Sound", 0.01s);
-    hintPointA = units.at(firstHintStart.x, firstHintStart.y);
-    hintPointB = units.at(firstHintEnd.x, firstHintEnd.y);
-    hintAfter(1s, 1);
+    // It starts while the tweezers are still rising; picking them first cancels it.
+    kit.hintAfter(table, code(BackStep::Stones), firstHintAfter);
 }
 
 engine::Vec2 Back_Surgery::restingPlace(const engine::Node& tool) const { return restingPlaces.of(tool); }
@@ -88,6 +87,11 @@ bool Back_Surgery::cornerButtons(engine::Vec2 p) {
 void Back_Surgery::beginStep(engine::Vec2 p) { kit.pickUp(table, p); }
 
 void Back_Surgery::dragStep(engine::Vec2 p) { kit.drag(table, p); }
+
+void Back_Surgery::arrive(BackStep next) {
+    [[maybe_unused]] const bool due = kit.arrive(table, code(next));
+    assert(due && "every step that comes next has an arrival row");
+}
 
 void Back_Surgery::releaseTool() {
     // Nerve ends are no tools: they go back whatever the step.

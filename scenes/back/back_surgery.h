@@ -143,6 +143,9 @@ public:
     void hintAfter(engine::Seconds wait, int mode);
     /// The drag hint once more with the hint points last set: a tool let go comes back to it.
     void replayDragHint();
+    /// A step's hint row after `wait`: a drag or a tap of the hint hand, its points kept as the
+    /// hint points.
+    void showHint(const steps::HintRow& row, engine::Seconds wait);
     /// One praise voice at random.
     void rendomsound();
     /// The one-line sound routines.
@@ -178,6 +181,8 @@ public:
     void dragStep(engine::Vec2 p);
     /// A tool let go before its job was done flies home and waits again.
     void releaseTool();
+    /// The arrival row of `next`: its tools and marks come, its hint and its waiting code follow.
+    void arrive(BackStep next);
     /// The tool's resting place on the panel: where a tool let go flies back to.
     [[nodiscard]] engine::Vec2 restingPlace(const engine::Node& tool) const;
 
@@ -290,6 +295,7 @@ public:
     engine::Vec2 hintPointC;
     std::array<int, 4> stoneFlags{};
     std::array<int, 3> pimpleFlags{};
+    std::array<int, 6> fragmentFlags{};
     std::array<int, 3> leftNerveStates{};
     std::array<int, 3> rightNerveStates{};
     /// Where the six nerve handles were made, left 1 to 3 then right 1 to 3: each one's home.
@@ -460,6 +466,7 @@ public:
                                       .pickSound = "button_touch123.mp3",
                                       .restingPlace = &Back_Surgery::restingPlace,
                                       .replayHint = &Back_Surgery::replayDragHint,
+                                      .showHint = &Back_Surgery::showHint,
                                       .lockTouch = true}};
 
 private:

@@ -3,6 +3,7 @@
 // second timing game is due.
 
 #include <array>
+#include <utility>
 
 #include "engine/director.h"
 #include "scenes/back/back_surgery.h"
@@ -74,6 +75,36 @@ Strands nerveStrands(Back_Surgery& s) {
 back::Rows back::boneAndNerves(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
+    // The panel rises with the bone machine as the bone-making pop-up opens.
+    const engine::Action rise =
+        engine::sequence(engine::delay(1s), engine::moveBy(1s, {0, panelRise * s.units.fy}));
+    r.arrivals.push_back(
+        {.waiting = code(BackStep::BoneMachine),
+         .cues = {{s.toolPanel, rise}, {s.boneMachineThumb, rise}, {s.progressFrame, barIn(1s)}},
+         .hintAt = 2s,
+         .dueAt = 2.1s,
+         .then = [&s] { s.scheduleTimer("ToolBack_Sound", 1s); }});
+    steps::dragHint(r, BackStep::BoneMachine, {machineHintStart, machineHintEnd});
+    r.arrivals.push_back(
+        {.waiting = code(BackStep::NewBone),
+         .cues = {{s.artificialBoneTool,
+                   engine::sequence(engine::delay(2s), engine::moveBy(1s, {0, panelRise * s.units.fy}))}},
+         .hintAt = 3s,
+         .dueAt = 3.1s,
+         .then = [&s] {
+             s.scheduleTimer("ToolBack_Sound", 1s);
+             s.scheduleTimer("ToolCome_Sound", 2s);
+         }});
+    steps::dragHint(r, BackStep::NewBone, {newBoneHintStart, newBoneHintEnd});
+    r.arrivals.push_back({.waiting = code(BackStep::NervesTap), .hintAt = 1s, .dueAt = 1.1s});
+    tapHintOn(r, BackStep::NervesTap, newBoneTap);
+    r.arrivals.push_back({.waiting = code(BackStep::Nerves), .hintAt = 1s, .dueAt = 1.1s});
+    steps::dragHint(r, BackStep::Nerves, {nerveHintStart, nerveHintEnd});
+    // The second timing game's bar shows as the panel is back.
+    steps::ArrivalRow timing{.waiting = code(BackStep::SecondTiming), .hintAt = 4s, .dueAt = 4.1s};
+    for (engine::Sprite* part : s.timingPair2) timing.cues.push_back({part, showAfter(4s)});
+    r.arrivals.push_back(std::move(timing));
+    tapHintOn(r, BackStep::SecondTiming, secondTimingTap);
     tap(r, BackStep::BoneMachineTap, &B::openBoneMaking);
     r.pickUps.push_back({.waiting = code(BackStep::BoneMachine),
                          .inHand = inHand(BackStep::BoneMachine),
@@ -109,16 +140,9 @@ bool Back_Surgery::openBoneMaking(Vec2 p) {
     boneMachineTapZone->setVisible(false);
     boneMachineTapZone->setPosition(at(*this, parked));
     boneMakingPopup->run(engine::scaleTo(1s, 1));
-    const engine::Action rise =
-        engine::sequence(engine::delay(1s), engine::moveBy(1s, {0, panelRise * units.fy}));
-    toolPanel->run(rise);
-    boneMachineThumb->run(rise);
-    progressFrame->run(barIn(1s));
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
-    scheduleTimer("ToolBack_Sound", 1s);
-    run(setCodeAfter(2.1s, stepCode, code(BackStep::BoneMachine)));
-    dragHintAfter(*this, machineHintStart, machineHintEnd, 2s);
+    arrive(BackStep::BoneMachine);
     return true;
 }
 
@@ -156,15 +180,10 @@ bool Back_Surgery::checkBoneMade(Vec2) {
                                     engine::moveBy(1s, sink)));
     }
     boneMakingPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0)));
-    artificialBoneTool->run(
-        engine::sequence(engine::delay(2s), engine::moveBy(1s, {0, panelRise * units.fy})));
     progressFrame->run(barOut());
     boneMachineBar->run(barOut());
     scheduleTimer("Etc_Method", 1s);
-    scheduleTimer("ToolBack_Sound", 1s);
-    scheduleTimer("ToolCome_Sound", 2s);
-    dragHintAfter(*this, newBoneHintStart, newBoneHintEnd, 3s);
-    run(setCodeAfter(3.1s, stepCode, code(BackStep::NewBone)));
+    arrive(BackStep::NewBone);
     return false;
 }
 
@@ -183,22 +202,19 @@ bool Back_Surgery::setNewBone(Vec2 p) {
     after(*this, 1s, [this] { secondBonePicture->setGlobalZOrder(boneLipOrder); });
     hintHand->setGlobalZOrder(hintOverNerves);
     scheduleTimer("Etc_Method", 1s);
-    hintPointC = at(*this, newBoneTap);
-    hintAfter(1s, tapHint);
-    run(setCodeAfter(1.1s, stepCode, code(BackStep::NervesTap)));
+    arrive(BackStep::NervesTap);
     return true;
 }
 
 bool Back_Surgery::openNerves(Vec2 p) {
     if (!artificialBoneTool->boundingBox().contains(p)) return false;
-    stepCode = code(BackStep::NervesTap) + 1;
+    stepCode = answered(BackStep::NervesTap);
     hint.stop();
     nervePopup->run(engine::scaleTo(1s, 1));
     toolPanel->run(engine::moveBy(1s, {0, -panelRise * units.fy}));
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
-    dragHintAfter(*this, nerveHintStart, nerveHintEnd, 1s);
-    run(setCodeAfter(1.1s, stepCode, code(BackStep::Nerves)));
+    arrive(BackStep::Nerves);
     return true;
 }
 
@@ -235,11 +251,8 @@ void Back_Surgery::nervesJoined() {
         standParts[2]->setLocalZOrder(standFrontOrder);
     });
     toolPanel->run(engine::sequence(engine::delay(3s), engine::moveBy(1s, {0, panelRise * units.fy})));
-    for (engine::Sprite* part : timingPair2) part->run(showAfter(4s));
     scheduleTimer("Etc_Method", 1s);
-    hintPointC = at(*this, secondTimingTap);
-    hintAfter(4s, tapHint);
-    run(setCodeAfter(4.1s, stepCode, code(BackStep::SecondTiming)));
+    arrive(BackStep::SecondTiming);
 }
 
 }  // namespace game

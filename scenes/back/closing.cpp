@@ -65,7 +65,9 @@ constexpr std::array<Bandage, bandageCount> bandages{{
     {{138.0f, 530.9f}, {727.2f, 541.7f}, RollAfter::Mirrored, {746.4f, 577.8f}},
     {{768.0f, 628.3f}, {118.8f, 625.6f}, RollAfter::Unchanged, {}},
 }};
-constexpr int bandageWaiting(int k) { return code(BackStep::FirstBandage) + codesPerBandage * k; }
+constexpr BackStep bandageWaiting(int k) {
+    return static_cast<BackStep>(code(BackStep::FirstBandage) + codesPerBandage * k);
+}
 constexpr Vec2 scissorsHintStart{423.6f, 60.4f};
 constexpr Vec2 scissorsHintEnd{424.8f, 705.8f};
 
@@ -90,12 +92,10 @@ void daysOfHealing(Back_Surgery& s) {
     calendar.insert(calendar.end(), s.calendarDates.begin(), s.calendarDates.end());
     for (engine::Sprite* leaf : calendar) leaf->run(engine::sequence(showAfter(3.5s), hideAfter(5s)));
     after(s, 3.5s, [&s] { s.FLIPPING(); });
-    s.scissorsThumb->run(toolArrival(8.5s));
     s.scheduleTimer("ToolBack_Sound", 2.5s);
     s.scheduleTimer("ToolCome_Sound", 8.5s);
     s.scheduleTimer("Etc_Method", 2s);
-    dragHintAfter(s, scissorsHintStart, scissorsHintEnd, 9.5s);
-    s.run(setCodeAfter(9.6s, s.stepCode, code(BackStep::Scissors)));
+    s.arrive(BackStep::Scissors);
 }
 
 }  // namespace
@@ -104,6 +104,31 @@ back::Rows back::closing(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
     tap(r, BackStep::SecondTiming, &B::tapSecondTiming);
+    // The staple gun comes as the stand goes home.
+    r.arrivals.push_back({.waiting = code(BackStep::StapleGun),
+                          .cues = {{s.stapleGunThumb, toolArrival(3s)}, {s.stapleRing, showAfter(4s)}},
+                          .hintAt = 4s,
+                          .dueAt = 4.1s,
+                          .then = [&s] {
+                              s.scheduleTimer("ToolBack_Sound", 2s);
+                              s.scheduleTimer("ToolCome_Sound", 3s);
+                          }});
+    steps::dragHint(r, BackStep::StapleGun, {gunHintStart, gunHintEnd});
+    // The gun rests at the top of the cut; the hint shows the sweep down it.
+    r.arrivals.push_back({.waiting = code(BackStep::Stapling), .hintAt = 1s, .dueAt = 1.1s});
+    steps::dragHint(r, BackStep::Stapling, {sweepHintStart, sweepHintEnd});
+    r.arrivals.push_back({.waiting = code(BackStep::FirstBandage),
+                          .cues = {{s.bandageThumb, engine::sequence(showAfter(2s), toolArrival())},
+                                   {s.bandageRings[0], showAfter(3s)}},
+                          .hintAt = 3s,
+                          .dueAt = 3.1s});
+    steps::dragHint(r, BackStep::FirstBandage, {bandageHintStart, firstBandageHint});
+    // The scissors come once the calendar has turned its days.
+    r.arrivals.push_back({.waiting = code(BackStep::Scissors),
+                          .cues = {{s.scissorsThumb, toolArrival(8.5s)}},
+                          .hintAt = 9.5s,
+                          .dueAt = 9.6s});
+    steps::dragHint(r, BackStep::Scissors, {scissorsHintStart, scissorsHintEnd});
     tool(r, BackStep::StapleGun,
          {.thumb = s.stapleGunThumb,
           .shown = {s.stapleGunUse[0]},
@@ -119,13 +144,23 @@ back::Rows back::closing(Back_Surgery& s) {
                           .flies = false,
                           .loop = &B::stapleLoop});
     for (int k = 0; k < bandageCount; ++k) {
-        const auto waiting = static_cast<BackStep>(bandageWaiting(k));
+        const BackStep waiting = bandageWaiting(k);
         tool(r, waiting,
              {.thumb = s.bandageThumb,
               .shown = {s.bandageRoll},
               .frames = {s.bandageRoll},
               .caught = {s.bandageRoll}});
         drag(r, waiting, &B::layBandage);
+        if (k == 0) continue;
+        // The roll shows again on the panel with the next bandage's ring.
+        const auto i = static_cast<std::size_t>(k);
+        r.arrivals.push_back(
+            {.waiting = code(waiting),
+             .cues = {{s.bandageThumb, showAfter(2.5s)}, {s.bandageRings[i], showAfter(2.5s)}},
+             .hintAt = 2.5s,
+             .dueAt = 2.6s,
+             .then = [&s] { s.scheduleTimer("rendomsound", 1.5s); }});
+        steps::dragHint(r, waiting, {bandageHintStart, bandages[i - 1].nextHint});
     }
     return r;
 }
@@ -154,12 +189,7 @@ bool Back_Surgery::tapSecondTiming(Vec2 p) {
     standParts[0]->run(hideAfter(1s));
     stand->setPosition(at(*this, standPlace));
     stand->run(engine::sequence(showAfter(1s), engine::moveTo(1s, at(*this, standSpot)), toolDeparture()));
-    stapleGunThumb->run(toolArrival(3s));
-    stapleRing->run(showAfter(4s));
-    scheduleTimer("ToolBack_Sound", 2s);
-    scheduleTimer("ToolCome_Sound", 3s);
-    dragHintAfter(*this, gunHintStart, gunHintEnd, 4s);
-    run(setCodeAfter(4.1s, stepCode, code(BackStep::StapleGun)));
+    arrive(BackStep::StapleGun);
     return true;
 }
 
@@ -176,8 +206,7 @@ bool Back_Surgery::placeStapleGun(Vec2 p) {
                      p)) {
         return false;
     }
-    dragHintAfter(*this, sweepHintStart, sweepHintEnd, 1s);
-    run(setCodeAfter(1.1s, stepCode, code(BackStep::Stapling)));
+    arrive(BackStep::Stapling);
     return true;
 }
 
@@ -206,13 +235,10 @@ bool Back_Surgery::checkStaples(Vec2) {
     }
     stepCode = code(BackStep::StaplingDone);
     stapleGunThumb->run(engine::sequence(showAfter(1s), toolDeparture()));
-    bandageThumb->run(engine::sequence(showAfter(2s), toolArrival()));
-    bandageRings[0]->run(showAfter(3s));
+    arrive(BackStep::FirstBandage);
     // Asked for twice, the burst comes once, with the thumbnails' moves.
     scheduleTimer("Etc_Method", 1s);
     scheduleTimer("Etc_Method", 0.01s);
-    dragHintAfter(*this, bandageHintStart, firstBandageHint, 3s);
-    run(setCodeAfter(3.1s, stepCode, code(BackStep::FirstBandage)));
     return false;
 }
 
@@ -233,7 +259,7 @@ bool Back_Surgery::layBandage(Vec2 p) {
                       .landed = std::move(rollsOn),
                       .hint = &hint,
                       .code = &stepCode,
-                      .placed = bandageWaiting(k) + 2},
+                      .placed = busy(bandageWaiting(k))},
                      p)) {
         return false;
     }
@@ -243,11 +269,7 @@ bool Back_Surgery::layBandage(Vec2 p) {
         daysOfHealing(*this);
         return true;
     }
-    bandageThumb->run(showAfter(2.5s));
-    bandageRings[i + 1]->run(showAfter(2.5s));
-    scheduleTimer("rendomsound", 1.5s);
-    dragHintAfter(*this, bandageHintStart, b.nextHint, 2.5s);
-    run(setCodeAfter(2.6s, stepCode, bandageWaiting(k + 1)));
+    arrive(bandageWaiting(k + 1));
     return true;
 }
 

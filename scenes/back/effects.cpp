@@ -20,6 +20,7 @@ using namespace std::chrono_literals;
 using engine::Vec2;
 
 using hintModes::dragHint;
+using hintModes::tapHint;
 
 constexpr Vec2 screenMiddle{384.0f, 512.0f};
 
@@ -86,6 +87,17 @@ void Back_Surgery::hintAfter(engine::Seconds wait, int mode) {
 }
 
 void Back_Surgery::replayDragHint() { GenRightPointer_Method(dragHint); }
+
+void Back_Surgery::showHint(const steps::HintRow& row, engine::Seconds wait) {
+    if (row.kind == steps::HintRow::Kind::Tap) {
+        hintPointC = at(*this, row.start);
+        hintAfter(wait, tapHint);
+    } else {
+        hintPointA = at(*this, row.start);
+        hintPointB = at(*this, row.end);
+        hintAfter(wait, dragHint);
+    }
+}
 
 void Back_Surgery::rendomsound() { playPraise(); }
 void Back_Surgery::ToolCome_Sound() { play("tool_aayu.mp3"); }

@@ -6,6 +6,7 @@
 #include "scenes/back/back_surgery.h"
 #include "scenes/back/stretches.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/taking.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
 
@@ -27,22 +28,45 @@ constexpr float pluckerBehind = 1;
 constexpr Vec2 pluckerHintStart{414.0f, 58.6f};
 constexpr Vec2 boneTapHint{534.0f, 699.5f};
 
+// Where the plucker stands with its tip on each fragment, and how far sideways the fragment is
+// pulled out of the bone.
+constexpr std::array<TakeSpot, fragmentCount> grips{{
+    {{381.6f, 730.1f}, false, Vec2{-50, 0}},
+    {{435.6f, 745.5f}, false, Vec2{-50, 0}},
+    {{513.6f, 754.5f}, false, Vec2{-90, 0}},
+    {{472.8f, 678.8f}, false, Vec2{-50, 0}},
+    {{540.0f, 701.3f}, false, Vec2{50, 0}},
+    {{596.4f, 732.8f}, false, Vec2{50, 0}},
+}};
+
 struct Fragment {
-    Vec2 grip;      // where the plucker stands with its tip on the fragment
-    float pull;     // the fragment is pulled this far sideways out of the bone
     float order;    // the fragment's drawing order while it is held, between the plucker's parts
     Vec2 nextHint;  // where the hint goes for the next fragment
 };
 constexpr std::array<Fragment, fragmentCount> pieces{{
-    {{381.6f, 730.1f}, -50, 2, {381.6f, 679.7f}},
-    {{435.6f, 745.5f}, -50, 5, {458.4f, 663.4f}},
-    {{513.6f, 754.5f}, -90, 5, {430.8f, 587.7f}},
-    {{472.8f, 678.8f}, -50, 5, {484.8f, 593.1f}},
-    {{540.0f, 701.3f}, 50, 5, {502.8f, 635.5f}},
-    {{596.4f, 732.8f}, 50, 5, {}},
+    {2, {381.6f, 679.7f}},
+    {5, {458.4f, 663.4f}},
+    {5, {430.8f, 587.7f}},
+    {5, {484.8f, 593.1f}},
+    {5, {502.8f, 635.5f}},
+    {5, {}},
 }};
 
-constexpr int waitingFor(int k) { return code(BackStep::PluckerFirst) + codesPerFragment * k; }
+constexpr BackStep fragmentWaiting(int k) {
+    return static_cast<BackStep>(code(BackStep::PluckerFirst) + codesPerFragment * k);
+}
+
+// Each fragment in turn: the plucker hops onto it, pulls it sideways out of the bone, carries
+// it over the panel and lets it drop away, fading.
+constexpr TakingLook plucking{.tipOffset = pluckerTip,
+                              .hop = hopHeight,
+                              .lift = 0.7s,
+                              .throwBy = fragmentDrop,
+                              .throwHeight = dropHeight,
+                              .throwTime = 0.5s,
+                              .fades = true,
+                              .framesSwap = false,
+                              .carry = TakingCarry{.to = overThePanel}};
 
 // A sprite's drawing order, changed after `wait` by the layer.
 void globalOrderAfter(Back_Surgery& s, engine::Seconds wait, engine::Node& node, float z) {
@@ -55,53 +79,46 @@ back::Rows back::fragments(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
     for (int k = 0; k < fragmentCount; ++k) {
-        const auto waiting = static_cast<BackStep>(waitingFor(k));
+        const BackStep waiting = fragmentWaiting(k);
         tool(r, waiting,
              {.thumb = s.pluckerThumb,
               .shown = allOf(s.pluckerUse),
               .frames = allOf(s.pluckerUse),
               .caught = allOf(s.pluckerUse)});
         drag(r, waiting, &B::pluckFragment);
+        if (k == 0) continue;
+        // The plucker shows again on the panel with the next fragment's ring.
+        const auto i = static_cast<std::size_t>(k);
+        r.arrivals.push_back(
+            {.waiting = code(waiting),
+             .cues = {{s.pluckerThumb, showAfter(2.5s)}, {s.fragmentRings[i], showAfter(2.5s)}},
+             .hintAt = 2.5s,
+             .dueAt = 2.6s,
+             .then = [&s] { s.scheduleTimer("rendomsound", 2s); }});
+        steps::dragHint(r, waiting, {pluckerHintStart, pieces[i - 1].nextHint});
     }
+    // The last fragment out, the loose bone is tapped to open the maze.
+    r.arrivals.push_back({.waiting = code(BackStep::MazeTap), .hintAt = 3.5s, .dueAt = 3.6s});
+    tapHintOn(r, BackStep::MazeTap, boneTapHint);
     return r;
 }
 
 bool Back_Surgery::pluckFragment(Vec2 p) {
-    followFinger(pluckerUse, *pluckerProbe, p, units.at(pluckerTip.x, pluckerTip.y));
-    const int k = (stepCode - code(BackStep::PluckerFirst)) / codesPerFragment;
-    if (k < 0 || k >= fragmentCount) return false;
-    engine::Sprite& ring = *fragmentRings[static_cast<std::size_t>(k)];
-    if (!touches(*pluckerProbe, ring)) return false;
-    const Fragment& f = pieces[static_cast<std::size_t>(k)];
-    engine::Sprite& fragment = *boneFragments[static_cast<std::size_t>(k)];
+    const TakingJob job{pluckerUse,    *pluckerProbe, fragmentRings, boneFragments,
+                        fragmentFlags, grips,         plucking,      true};
+    const auto hit = takeFirst(*this, job, p, toolHome, units);
+    if (!hit) return false;
+    const int k = static_cast<int>(*hit);
+    const Fragment& f = pieces[*hit];
     hint.stop();
-    stepCode = waitingFor(k) + 2;
-    play("open_the_popup.mp3");
-    parkRing(ring);
-
+    stepCode = busy(fragmentWaiting(k));
     run(soundAfter(2.5s, "put_on_tray_metal.mp3"));
-    const Vec2 pull = units.at(f.pull, 0);
-    for (engine::Sprite* part : pluckerUse) {
-        part->run(engine::sequence(engine::jumpTo(0.5s, at(*this, f.grip), hopHeight, 1),
-                                   engine::moveBy(0.7s, pull), engine::delay(0.3s),
-                                   engine::moveTo(1s, at(*this, overThePanel)),
-                                   engine::moveTo(0.01s, toolHome), engine::hide()));
-    }
-    fragment.run(engine::sequence(
-        engine::delay(0.5s), engine::moveBy(0.7s, pull),
-        engine::together(engine::fadeOut(0.25s),
-                         engine::jumpBy(0.5s, units.at(fragmentDrop.x, fragmentDrop.y), dropHeight, 1))));
-    globalOrderAfter(*this, 0.5s, fragment, f.order);
+    globalOrderAfter(*this, 0.5s, *boneFragments[*hit], f.order);
     globalOrderAfter(*this, 0.5s, *pluckerUse[1], f.order + 1);
     globalOrderAfter(*this, 0.5s, *pluckerUse[0], pluckerBehind);
-    run(soundAfter(0.5s, "Button_Drop_Sound.mp3"));
 
     if (k + 1 < fragmentCount) {
-        pluckerThumb->run(showAfter(2.5s));
-        run(setCodeAfter(2.6s, stepCode, waitingFor(k + 1)));
-        fragmentRings[static_cast<std::size_t>(k) + 1]->run(showAfter(2.5s));
-        scheduleTimer("rendomsound", 2s);
-        dragHintAfter(*this, pluckerHintStart, f.nextHint, 2.5s);
+        arrive(fragmentWaiting(k + 1));
         return true;
     }
     const engine::Action sink =
@@ -109,9 +126,7 @@ bool Back_Surgery::pluckFragment(Vec2 p) {
     pluckerThumb->run(sink);
     toolPanel->run(sink);
     scheduleTimer("Etc_Method", 2s);
-    hintPointC = at(*this, boneTapHint);
-    hintAfter(3.5s, tapHint);
-    run(setCodeAfter(3.6s, stepCode, code(BackStep::MazeTap)));
+    arrive(BackStep::MazeTap);
     return true;
 }
 

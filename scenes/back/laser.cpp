@@ -2,6 +2,7 @@
 // towards whichever side of the bone it is on, burns away the four dots on the bone.
 
 #include <array>
+#include <utility>
 
 #include "engine/director.h"
 #include "scenes/back/back_surgery.h"
@@ -78,6 +79,31 @@ RubJob burnJob(Back_Surgery& s) {
 back::Rows back::laser(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
+    // The laser and its beam come in from the right as the bone pop-up opens.
+    const engine::Action comes = engine::sequence(
+        engine::delay(1s), engine::moveBy(1s, {toolComesBy * s.units.fx, 0}).eased(engine::Ease::BackOut));
+    steps::ArrivalRow laser{
+        .waiting = code(BackStep::Laser),
+        .cues = {{s.laserTool, comes}, {s.laserLine, comes}, {s.progressFrame, barIn(1s)}},
+        .hintAt = 2s,
+        .dueAt = 2.1s,
+        .then = [&s] { s.scheduleTimer("ToolBack_Sound", 1s); }};
+    for (engine::Sprite* pointer : s.dotPointers) laser.cues.push_back({pointer, showAfter(2s)});
+    r.arrivals.push_back(std::move(laser));
+    steps::dragHint(r, BackStep::Laser, {laserHintStart, laserHintEnd});
+    // The panel rises again with the plucker on it.
+    const engine::Action rise =
+        engine::sequence(engine::delay(2s), engine::moveBy(1s, {0, panelRise * s.units.fy}));
+    r.arrivals.push_back(
+        {.waiting = code(BackStep::PluckerFirst),
+         .cues = {{s.toolPanel, rise}, {s.pluckerThumb, rise}, {s.fragmentRings[0], showAfter(3s)}},
+         .hintAt = 3s,
+         .dueAt = 3.1s,
+         .then = [&s] {
+             s.scheduleTimer("ToolBack_Sound", 1s);
+             s.scheduleTimer("ToolCome_Sound", 2s);
+         }});
+    steps::dragHint(r, BackStep::PluckerFirst, {pluckerHintStart, pluckerHintEnd});
     tap(r, BackStep::BonePopupTap, &B::openBonePopup);
     r.pickUps.push_back({.waiting = code(BackStep::Laser),
                          .inHand = inHand(BackStep::Laser),
@@ -103,17 +129,9 @@ bool Back_Surgery::openBonePopup(Vec2 p) {
     stepCode = code(BackStep::BonePopupOpening);
     hint.stop();
     bonePopup->run(engine::scaleTo(1s, 1));
-    const Vec2 comes{toolComesBy * units.fx, 0};
-    for (engine::Node* n : {static_cast<engine::Node*>(laserTool), static_cast<engine::Node*>(laserLine)}) {
-        n->run(engine::sequence(engine::delay(1s), engine::moveBy(1s, comes).eased(engine::Ease::BackOut)));
-    }
-    progressFrame->run(barIn(1s));
-    for (engine::Sprite* pointer : dotPointers) pointer->run(showAfter(2s));
-    scheduleTimer("ToolBack_Sound", 1s);
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
-    dragHintAfter(*this, laserHintStart, laserHintEnd, 2s);
-    run(setCodeAfter(2.1s, stepCode, code(BackStep::Laser)));
+    arrive(BackStep::Laser);
     return true;
 }
 
@@ -154,15 +172,7 @@ bool Back_Surgery::checkDots(Vec2) {
                          engine::moveBy(1s, {-toolComesBy * units.fx, 0}).eased(engine::Ease::BackIn)));
     progressFrame->run(barOut());
     laserBar->run(barOut());
-    const engine::Action rise =
-        engine::sequence(engine::delay(2s), engine::moveBy(1s, {0, panelRise * units.fy}));
-    toolPanel->run(rise);
-    pluckerThumb->run(rise);
-    fragmentRings[0]->run(showAfter(3s));
-    scheduleTimer("ToolBack_Sound", 1s);
-    scheduleTimer("ToolCome_Sound", 2s);
-    dragHintAfter(*this, pluckerHintStart, pluckerHintEnd, 3s);
-    run(setCodeAfter(3.1s, stepCode, code(BackStep::PluckerFirst)));
+    arrive(BackStep::PluckerFirst);
     return false;
 }
 

@@ -39,9 +39,21 @@ constexpr Vec2 boneMachineTap{408.0f, 674.5f};
 
 }  // namespace
 
-back::Rows back::maze(Back_Surgery& /*s*/) {
+back::Rows back::maze(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
+    // The bone slides into the maze as it opens.
+    r.arrivals.push_back(
+        {.waiting = code(BackStep::Maze),
+         .cues = {{s.mazeBone,
+                   engine::sequence(
+                       engine::delay(1s),
+                       engine::moveBy(1s, {boneSlidesIn * s.units.fx, 0}).eased(engine::Ease::BackOut))}},
+         .hintAt = 2s,
+         .dueAt = 2.1s});
+    steps::dragHint(r, BackStep::Maze, {mazeHintStart, mazeHintEnd});
+    r.arrivals.push_back({.waiting = code(BackStep::BoneMachineTap), .hintAt = 2s, .dueAt = 2.1s});
+    tapHintOn(r, BackStep::BoneMachineTap, boneMachineTap);
     tap(r, BackStep::MazeTap, &B::openMaze);
     tap(r, BackStep::Maze, &B::takeMazeBone);
     drag(r, BackStep::Maze, &B::walkMaze);
@@ -58,12 +70,9 @@ bool Back_Surgery::openMaze(Vec2 p) {
     hint.stop();
     mazePopup->run(engine::scaleTo(1s, 1));
     popupBone->run(hideAfter(1s));
-    mazeBone->run(engine::sequence(
-        engine::delay(1s), engine::moveBy(1s, {boneSlidesIn * units.fx, 0}).eased(engine::Ease::BackOut)));
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
-    run(setCodeAfter(2.1s, stepCode, code(BackStep::Maze)));
-    dragHintAfter(*this, mazeHintStart, mazeHintEnd, 2s);
+    arrive(BackStep::Maze);
     return true;
 }
 
@@ -97,9 +106,7 @@ bool Back_Surgery::walkMaze(Vec2 p) {
     mazeBone->run(engine::moveBy(1s, units.at(boneDropsOut.x, boneDropsOut.y)).eased(engine::Ease::BackIn));
     mazePopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0)));
     scheduleTimer("View_End_Method", 0.5s);
-    hintPointC = at(*this, boneMachineTap);
-    hintAfter(2s, tapHint);
-    run(setCodeAfter(2.1s, stepCode, code(BackStep::BoneMachineTap)));
+    arrive(BackStep::BoneMachineTap);
     return true;
 }
 

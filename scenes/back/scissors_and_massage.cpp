@@ -86,6 +86,18 @@ back::Rows back::scissorsAndMassage(Back_Surgery& s) {
           .frames = allOf(s.scissorsUse),
           .caught = allOf(s.scissorsUse)});
     drag(r, BackStep::Scissors, &B::cutBandages);
+    // The bar and the massage hand come in once the bandages have fallen.
+    r.arrivals.push_back(
+        {.waiting = code(BackStep::Massage),
+         .cues = {{s.progressFrame,
+                   engine::sequence(showAfter(10.5s), engine::moveBy(1s, {barSlide * s.units.fx, 0}))},
+                  {s.massageHand,
+                   engine::sequence(
+                       showAfter(10.5s),
+                       engine::moveBy(1s, {handComesBy * s.units.fx, 0}).eased(engine::Ease::BackOut))}},
+         .hintAt = 11.5s,
+         .dueAt = 11.6s});
+    steps::dragHint(r, BackStep::Massage, {massageHintStart, massageHintEnd});
     r.pickUps.push_back({.waiting = code(BackStep::Massage),
                          .inHand = inHand(BackStep::Massage),
                          .tool = {.touched = s.massageHand,
@@ -124,11 +136,7 @@ bool Back_Surgery::cutBandages(Vec2 p) {
     scissorsThumb->run(leave);
     toolPanel->run(leave);
     scheduleTimer("Etc_Method", 10s);
-    progressFrame->run(engine::sequence(showAfter(10.5s), engine::moveBy(1s, {barSlide * units.fx, 0})));
-    massageHand->run(engine::sequence(
-        showAfter(10.5s), engine::moveBy(1s, {handComesBy * units.fx, 0}).eased(engine::Ease::BackOut)));
-    dragHintAfter(*this, massageHintStart, massageHintEnd, 11.5s);
-    run(setCodeAfter(11.6s, stepCode, code(BackStep::Massage)));
+    arrive(BackStep::Massage);
     return true;
 }
 

@@ -1,11 +1,8 @@
 // The back surgery's table: its stretches in playing order, its few words for its hints and
 // rings, and its rubbing check.
 
-#include <utility>
-
 #include "scenes/back/stretches.h"
 #include "scenes/common/markers.h"
-#include "scenes/common/scene_kit.h"
 
 namespace game::back {
 
@@ -14,10 +11,8 @@ Rows table(Back_Surgery& s) {
                                       maze(s), boneAndNerves(s), closing(s), scissorsAndMassage(s)});
 }
 
-void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait) {
-    s.hintPointA = at(s, start);
-    s.hintPointB = at(s, end);
-    s.hintAfter(wait, dragHint);
+void tapHintOn(Rows& r, BackStep waiting, engine::Vec2 on) {
+    r.hints.push_back({.waiting = code(waiting), .start = on, .kind = steps::HintKind::Tap});
 }
 
 void parkRing(engine::Sprite& ring) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 #include "engine/director.h"
 #include "scenes/back/back_surgery.h"
@@ -26,6 +27,9 @@ using engine::Vec2;
 
 // --- the stones -----------------------------------------------------------------------------------
 
+// From the tweezers on the panel to the first stone.
+constexpr Vec2 firstHintStart{444.0f, 58.6f};
+constexpr Vec2 firstHintEnd{318.0f, 426.4f};
 // Where the tweezers hop so that their tip grips stone k; only the fourth stone hurts.
 constexpr std::array<TakeSpot, 4> stoneGrips{{
     {{404.4f, 465.1f}, false},
@@ -87,15 +91,9 @@ void stonesEnd(Back_Surgery& s) {
     s.stepCode = code(BackStep::StonesDone);
     s.tweezersThumb->run(toolDeparture(2.2s));
     for (engine::Sprite* stone : s.carriedStones) stone->run(toolDeparture(2.2s));
-    s.progressFrame->run(barIn(3.2s));
-    s.tissueThumb->run(riseOntoPanel(3.2s, s.units.fy));
-    for (engine::Sprite* pointer : s.dustPointers) pointer->run(showAfter(4.2s));
-    s.scheduleTimer("ToolBack_Sound", 2.2s);
-    s.scheduleTimer("ToolCome_Sound", 3.2s);
+    s.arrive(BackStep::Dust);
     s.scheduleTimer("Etc_Method", 2s);
     s.run(setCodeAfter(2.5s, s.stepCode, code(BackStep::StonesDone)));
-    dragHintAfter(s, tissueHintStart, tissueHintEnd, 4.1s);
-    s.run(setCodeAfter(4.2s, s.stepCode, code(BackStep::Dust)));
 }
 
 // The third pimple is injected: the syringe leaves and the x-ray machine comes.
@@ -103,11 +101,7 @@ void pimplesEnd(Back_Surgery& s) {
     s.pimpleFlags[2] = ItemClosed;
     s.stepCode = code(BackStep::PimplesDone);
     s.pimpleSyringeThumb->run(toolDeparture(2.6s));
-    s.xrayMachine->run(toolArrival(3.6s));
-    s.scheduleTimer("ToolBack_Sound", 2.6s);
-    s.scheduleTimer("ToolCome_Sound", 3.6s);
-    dragHintAfter(s, xrayHintStart, xrayHintEnd, 4.6s);
-    s.run(setCodeAfter(4.7s, s.stepCode, code(BackStep::Xray)));
+    s.arrive(BackStep::Xray);
 }
 
 }  // namespace
@@ -115,6 +109,40 @@ void pimplesEnd(Back_Surgery& s) {
 back::Rows back::stonesAndXray(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
+    // The first hint starts as the tweezers rise at the start.
+    steps::dragHint(r, BackStep::Stones, {firstHintStart, firstHintEnd});
+    // The tissue rises as the tweezers leave with the last stone; the dust is pointed at.
+    steps::ArrivalRow dust{
+        .waiting = code(BackStep::Dust),
+        .cues = {{s.progressFrame, barIn(3.2s)}, {s.tissueThumb, riseOntoPanel(3.2s, s.units.fy)}},
+        .hintAt = 4.1s,
+        .dueAt = 4.2s,
+        .then = [&s] {
+            s.scheduleTimer("ToolBack_Sound", 2.2s);
+            s.scheduleTimer("ToolCome_Sound", 3.2s);
+        }};
+    for (engine::Sprite* pointer : s.dustPointers) dust.cues.push_back({pointer, showAfter(4.2s)});
+    r.arrivals.push_back(std::move(dust));
+    steps::dragHint(r, BackStep::Dust, {tissueHintStart, tissueHintEnd});
+    steps::ArrivalRow pimples{.waiting = code(BackStep::Pimples), .hintAt = 3s, .dueAt = 3.1s};
+    for (engine::Sprite* ring : s.pimpleRings) pimples.cues.push_back({ring, showAfter(3s)});
+    pimples.cues.push_back({s.pimpleSyringeThumb, toolArrival(2s)});
+    r.arrivals.push_back(std::move(pimples));
+    steps::dragHint(r, BackStep::Pimples, {pimpleHintStart, pimpleHintEnd});
+    r.arrivals.push_back({.waiting = code(BackStep::Xray),
+                          .cues = {{s.xrayMachine, toolArrival(3.6s)}},
+                          .hintAt = 4.6s,
+                          .dueAt = 4.7s,
+                          .then = [&s] {
+                              s.scheduleTimer("ToolBack_Sound", 2.6s);
+                              s.scheduleTimer("ToolCome_Sound", 3.6s);
+                          }});
+    steps::dragHint(r, BackStep::Xray, {xrayHintStart, xrayHintEnd});
+    r.arrivals.push_back({.waiting = code(BackStep::Anaesthesia),
+                          .cues = {{s.anaesthesiaThumb, toolArrival(3s)}, {s.anaesthesiaRing, showAfter(4s)}},
+                          .hintAt = 4s,
+                          .dueAt = 4.1s});
+    steps::dragHint(r, BackStep::Anaesthesia, {anaesthesiaHintStart, anaesthesiaHintEnd});
     tool(r, BackStep::Stones,
          {.thumb = s.tweezersThumb,
           .shown = {s.tweezersUse[0]},
@@ -171,11 +199,8 @@ bool Back_Surgery::checkDust(Vec2) {
     tissueThumb->run(toolDeparture(1s));
     progressFrame->run(barOut());
     dustBar->run(barOut());
-    for (engine::Sprite* ring : pimpleRings) ring->run(showAfter(3s));
-    pimpleSyringeThumb->run(toolArrival(2s));
+    arrive(BackStep::Pimples);
     scheduleTimer("Etc_Method", 0.3s);
-    dragHintAfter(*this, pimpleHintStart, pimpleHintEnd, 3s);
-    run(setCodeAfter(3.1s, stepCode, code(BackStep::Pimples)));
     return false;
 }
 
@@ -215,11 +240,8 @@ bool Back_Surgery::findSpine(Vec2 p) {
     xrayMachine->setPosition(spine);
     windowStencil->run(hideAfter(1s));
     xrayMachine->run(engine::sequence(engine::delay(1s), engine::moveTo(1s, toolHome), toolDeparture()));
-    anaesthesiaThumb->run(toolArrival(3s));
-    anaesthesiaRing->run(showAfter(4s));
+    arrive(BackStep::Anaesthesia);
     scheduleTimer("Etc_Method", 1s);
-    dragHintAfter(*this, anaesthesiaHintStart, anaesthesiaHintEnd, 4s);
-    run(setCodeAfter(4.1s, stepCode, code(BackStep::Anaesthesia)));
     return true;
 }
 

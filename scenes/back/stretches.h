@@ -52,8 +52,8 @@ Rows scissorsAndMassage(Back_Surgery& s);
 
 // --- the back's rows -----------------------------------------------------------------------------
 
-/// Sets the next drag hint's points (design points) and starts it after `wait`.
-void dragHintAfter(Back_Surgery& s, engine::Vec2 start, engine::Vec2 end, engine::Seconds wait);
+/// The tap hint of the step at `waiting`, on `on` (a design point).
+void tapHintOn(Rows& r, BackStep waiting, engine::Vec2 on);
 /// Parks a ring that is done and hides it.
 void parkRing(engine::Sprite& ring);
 /// A rubbing job's check after each move (`rubChecked`, with a praise voice after each burst and

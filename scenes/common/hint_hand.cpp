@@ -35,7 +35,13 @@ void HintHand::drag(const std::vector<engine::Vec2>& path, const DragPace& pace)
     for (std::size_t i = 1; i < path.size(); ++i) steps.push_back(engine::moveTo(pace.leg, path[i]));
     steps.insert(steps.end(),
                  {engine::delay(pace.rest), engine::hide(), engine::moveTo(pace.back, path.front())});
-    steps.push_back(waitsHidden ? engine::delay(pace.hiddenAtStart) : engine::show());
+    if (waitsHidden) {
+        steps.push_back(engine::delay(pace.hiddenAtStart));
+    } else {
+        if (pace.hiddenRest > engine::Seconds{0}) steps.push_back(engine::delay(pace.hiddenRest));
+        steps.push_back(engine::show());
+        if (pace.shownRest > engine::Seconds{0}) steps.push_back(engine::delay(pace.shownRest));
+    }
     hand_->run(engine::forever(engine::sequence(std::move(steps))));
 }
 
@@ -45,6 +51,16 @@ void HintHand::tap(engine::Vec2 at) {
     hand_->setPosition(at);
     hand_->setVisible(true);
     hand_->run(engine::forever(engine::jumpTo(1s, at, tapHeight, 1)));
+}
+
+void HintHand::press(engine::Vec2 at, float low, float high, engine::Seconds half, engine::Seconds wait,
+                     std::uint32_t times) {
+    hand_->stopAllActions();
+    hand_->setPosition(at);
+    hand_->setVisible(true);
+    hand_->run(engine::sequence(
+        engine::delay(wait),
+        engine::repeat(times, engine::sequence(engine::scaleTo(half, low), engine::scaleTo(half, high)))));
 }
 
 void HintHand::pulse(engine::Vec2 at, float turn, float scale) {
@@ -67,14 +83,12 @@ void HintHand::after(engine::Seconds wait, std::function<void()> hint) {
 }
 
 void showHintMode(HintHand& hint, int mode, const HintPoints& points) {
-    constexpr int dragMode = 1;
-    constexpr int tapMode = 2;
     constexpr int stopMode = 100;
     switch (mode) {
-        case dragMode:
+        case hintModes::dragHint:
             hint.drag(points.dragFrom, points.dragTo);
             break;
-        case tapMode:
+        case hintModes::tapHint:
             hint.tap(points.tapAt);
             break;
         case stopMode:

@@ -3,6 +3,7 @@
 // point. Only one hint runs at a time: every new hint, and every stop, first ends the one before
 // and any hint still waiting to start.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -19,10 +20,12 @@ inline constexpr int tapHint = 2;
 
 /// The pace of a drag hint that runs along a path of its own.
 struct DragPace {
-    engine::Seconds leg{0.7};   ///< each leg of the path
-    engine::Seconds rest{0.5};  ///< at the end, before it hides
-    engine::Seconds back{0.1};  ///< hidden, back to the start
-    float turn = 0;             ///< the hand's rotation while it drags
+    engine::Seconds leg{0.7};       ///< each leg of the path
+    engine::Seconds rest{0.5};      ///< at the end, before it hides
+    engine::Seconds back{0.1};      ///< hidden, back to the start
+    float turn = 0;                 ///< the hand's rotation while it drags
+    engine::Seconds hiddenRest{0};  ///< back at the start, still hidden, before it shows
+    engine::Seconds shownRest{0};   ///< shown at the start, before the next drag
     /// Above 0: the hand waits hidden this long at the start of every pass, and shows as it sets
     /// off; it is hidden from the call until the first pass shows it.
     engine::Seconds hiddenAtStart{0};
@@ -41,6 +44,10 @@ public:
     void drag(const std::vector<engine::Vec2>& path, const DragPace& pace);
     /// Bounces on `at`, 30 high, once a second, for ever.
     void tap(engine::Vec2 at);
+    /// Presses on `at` after `wait`: `times` a scale to `low` and back to `high` (as written, not
+    /// times the design scale), `half` each way.
+    void press(engine::Vec2 at, float low, float high, engine::Seconds half, engine::Seconds wait,
+               std::uint32_t times);
     /// Stands on `at`, turned `turn`, and pulses: down to 0.9 of `scale` and back, 0.25 s each way,
     /// for ever.
     void pulse(engine::Vec2 at, float turn, float scale);

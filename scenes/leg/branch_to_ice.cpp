@@ -391,93 +391,73 @@ bool LegSurgery::coolBruise(Vec2 p) {
 
 leg::Rows leg::branchToIce(LegSurgery& s) {
     Rows r;
-    tool(r, s,
-         {.waiting = Step::MachineCutter,
-          .thumb = s.machineCutterThumb,
+    tool(r, s, Step::MachineCutter,
+         {.thumb = s.machineCutterThumb,
+          .shown = {s.targetHand, s.cutterBlade},
+          .loop = &L::loopId,
+          .loopFile = "cutter_1.mp3",
+          .letGo =
+              [](L& s) {
+                  s.ProgressOut();
+                  L::afterRelease(s);
+              },
+          .hideAtOnce = {s.redScreen, s.targetHand, s.chipParticle},
           .then =
               [](L& s) {
                   s.ProgressCome();
                   s.cutterBlade->setPicture("KVTJ_plate_Cutter.png");
                   takeTool(s, "KVTJ_iMachin_up.png", machineCutterAt, {0.5f, 0.5f});
-              },
-          .shown = {s.targetHand, s.cutterBlade},
-          .loop = true,
-          .loopFile = "cutter_1.mp3",
-          .hideAtOnce = {s.redScreen, s.targetHand, s.chipParticle},
-          .also =
-              [](L& s) {
-                  s.ProgressOut();
-                  L::afterRelease(s);
               }});
     steps::drag(r, Step::MachineCutter, &L::cutBranch);
-    tool(r, s,
-         {.waiting = Step::Plucker,
-          .thumb = s.pluckerThumb,
-          .then = [](L& s) { s.toolHome = s.pluckerBack->position(); },
+    tool(r, s, Step::Plucker,
+         {.thumb = s.pluckerThumb,
           .shown = {s.targetHand, s.pluckerFront, s.pluckerBack},
-          .flying = {s.pluckerFront, s.pluckerBack},
-          .hideAtOnce = {s.targetHand}});
+          .frames = {s.pluckerFront, s.pluckerBack},
+          .hideAtOnce = {s.targetHand},
+          .then = [](L& s) { s.toolHome = s.pluckerBack->position(); }});
     steps::drag(r, Step::Plucker, &L::pullStump);
-    tool(r, s,
-         {.waiting = Step::Trimmer,
-          .thumb = s.trimmerThumb,
-          .then =
-              [](L& s) {
-                  s.ProgressCome();
-                  takeTool(s, "KVTJ_iTrimmer_Use.png", trimmerAt, {0.9f, 0.2f});
-              },
+    tool(r, s, Step::Trimmer,
+         {.thumb = s.trimmerThumb,
           .shown = {s.targetHand},
-          .loop = true,
+          .loop = &L::loopId,
           .loopFile = "Trimmer.mp3",
-          .hideAtOnce = {s.targetHand, s.chipParticle},
-          .also =
+          .letGo =
               [](L& s) {
                   s.ProgressOut();
                   s.hairParticle->setPosition(parked);
                   L::afterRelease(s);
+              },
+          .hideAtOnce = {s.targetHand, s.chipParticle},
+          .then =
+              [](L& s) {
+                  s.ProgressCome();
+                  takeTool(s, "KVTJ_iTrimmer_Use.png", trimmerAt, {0.9f, 0.2f});
               }});
     steps::drag(r, Step::Trimmer, &L::shaveHair);
-    tool(r, s,
-         {.waiting = Step::Tube,
-          .thumb = s.tubeThumb,
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_iTube_use.png", panelToolAt, {0.5f, 0.2f});
-              },
+    tool(r, s, Step::Tube,
+         {.thumb = s.tubeThumb,
           .shown = {s.tubeHands.begin(), s.tubeHands.end()},
-          .hideAtOnce = {s.tubeHands.begin(), s.tubeHands.end()}});
+          .hideAtOnce = {s.tubeHands.begin(), s.tubeHands.end()},
+          .then = [](L& s) {
+              takeTool(s, "KVTJ_iTube_use.png", panelToolAt, {0.5f, 0.2f});
+          }});
     steps::drag(r, Step::Tube, &L::creamDot);
-    tool(r, s,
-         {.waiting = Step::Hammer,
-          .thumb = s.hammerThumb,
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_iHammer_use.png", panelToolAt, {0.2f, 0.2f}, -90);
-              },
+    tool(r, s, Step::Hammer,
+         {.thumb = s.hammerThumb,
           .shown = {s.hammerHands.begin(), s.hammerHands.end()},
-          .hideAtOnce = {s.hammerHands.begin(), s.hammerHands.end()}});
+          .hideAtOnce = {s.hammerHands.begin(), s.hammerHands.end()},
+          .then = [](L& s) {
+              takeTool(s, "KVTJ_iHammer_use.png", panelToolAt, {0.2f, 0.2f}, -90);
+          }});
     steps::drag(r, Step::Hammer, &L::hammerDot);
     steps::tap(r, Step::IcePopup, &L::openIcePopup);
     steps::tap(r, Step::TrayTaps, &L::tapTray);
-    tool(r, s,
-         {.waiting = Step::Ring,
-          .thumb = s.ringThumb,
-          .then = [](L& s) { s.toolHome = s.ringThumb->position(); },
-          .shown = {s.targetHand},
-          .flying = {s.ringThumb},
-          .hideAtOnce = {s.targetHand},
-          .thumbBack = false,
-          .touched = s.ringThumb});
+    own(r, Step::Ring, {.thumb = s.ringThumb, .shown = {s.targetHand}, .hideAtOnce = {s.targetHand}});
     steps::drag(r, Step::Ring, &L::tieBag);
-    tool(r, s,
-         {.waiting = Step::IceBag,
-          .thumb = s.iceBagThumb,
-          .then = [](L& s) { s.toolHome = s.iceBagThumb->position(); },
-          .shown = {s.bagHands.begin(), s.bagHands.end()},
-          .flying = {s.iceBagThumb},
-          .hideAtOnce = {s.bagHands.begin(), s.bagHands.end()},
-          .thumbBack = false,
-          .touched = s.iceBagThumb});
+    own(r, Step::IceBag,
+        {.thumb = s.iceBagThumb,
+         .shown = {s.bagHands.begin(), s.bagHands.end()},
+         .hideAtOnce = {s.bagHands.begin(), s.bagHands.end()}});
     steps::drag(r, Step::IceBag, &L::coolBruise);
 
     comes(r, s, {.waiting = Step::MachineCutter, .thumb = s.machineCutterThumb, .to = machineCutterOnPanel});

@@ -419,15 +419,10 @@ leg::Rows leg::rashesToPlaster(LegSurgery& s) {
     steps::tap(r, Step::Drop, &L::letDrop);
     steps::tap(r, Step::Germs, &L::tapGerm);
     steps::tap(r, Step::ClosingTaps, &L::closeWound);
-    tool(r, s,
-         {.waiting = Step::StitchGun,
-          .thumb = s.stitchGunThumb,
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_iGun_use1.png", panelPick, {0.5f, 0.5f});
-              },
-          .shown = {s.targetHand},
-          .hideAtOnce = {s.targetHand}});
+    tool(r, s, Step::StitchGun,
+         {.thumb = s.stitchGunThumb, .shown = {s.targetHand}, .hideAtOnce = {s.targetHand}, .then = [](L& s) {
+              takeTool(s, "KVTJ_iGun_use1.png", panelPick, {0.5f, 0.5f});
+          }});
     r.drags.push_back({.inHand = code(Step::StitchGunInHand),
                        .drag = &L::placeStitchGun,
                        .also = [](const L& s) { return s.stitchGunState == 0; }});
@@ -445,15 +440,10 @@ leg::Rows leg::rashesToPlaster(LegSurgery& s) {
          .flies = false,
          .also = [](L& s) { s.sweepLifted(); },
          .held = [](const L& s) { return s.stitchGunState == static_cast<int>(Gun::Sweeping); }});
-    tool(r, s,
-         {.waiting = Step::StitchSweep,
-          .thumb = s.plasterThumb,
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_iPlaster_use.png", panelPick, {0.5f, 0.5f});
-              },
-          .shown = {s.targetHand},
-          .hideAtOnce = {s.targetHand}});
+    tool(r, s, Step::StitchSweep,
+         {.thumb = s.plasterThumb, .shown = {s.targetHand}, .hideAtOnce = {s.targetHand}, .then = [](L& s) {
+              takeTool(s, "KVTJ_iPlaster_use.png", panelPick, {0.5f, 0.5f});
+          }});
     r.pickUps.back().also = [](const L& s) { return s.stitchGunState == static_cast<int>(Gun::Done); };
     steps::drag(r, Step::StitchSweep, &L::placePlaster);
     steps::tap(r, Step::PlasterTaps, &L::rollPlaster);

@@ -431,110 +431,75 @@ bool LegSurgery::driveScrew(Vec2 p) {
 
 leg::Rows leg::scannerToScrews(LegSurgery& s) {
     Rows r;
-    tool(r, s,
-         {.waiting = Step::Scanner,
-          .thumb = s.scannerThumb,
+    tool(r, s, Step::Scanner,
+         {.thumb = s.scannerThumb,
+          .letGo =
+              [](L& s) {
+                  s.xray.lens->run(
+                      engine::together(engine::moveTo(0.5s, s.toolHome).eased(engine::Ease::BackIn),
+                                       engine::rotateTo(0.5s, 0)));
+                  L::afterRelease(s);
+              },
           .then =
               [](L& s) {
                   loopOnce("x-ray.mp3");
                   takeTool(s, "x-ray_machine.png", panelPick, {0.5f, 0.5f});
                   s.toolHome = s.scannerThumb->position();
               },
-          .loopEnd = steps::LoopEnd::AllSounds,
-          .also =
-              [](L& s) {
-                  s.xray.lens->run(
-                      engine::together(engine::moveTo(0.5s, s.toolHome).eased(engine::Ease::BackIn),
-                                       engine::rotateTo(0.5s, 0)));
-                  L::afterRelease(s);
-              }});
+          .loopEnd = steps::LoopEnd::AllSounds});
     steps::drag(r, Step::Scanner, &L::scanLeg);
-    tool(r, s,
-         {.waiting = Step::Marker,
-          .thumb = s.markerThumb,
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_iMarker_Use.png", panelPick, {0.5f, 0.5f});
-              },
-          .shown = {s.targetHand},
-          .hideAtOnce = {s.targetHand}});
+    tool(r, s, Step::Marker,
+         {.thumb = s.markerThumb, .shown = {s.targetHand}, .hideAtOnce = {s.targetHand}, .then = [](L& s) {
+              takeTool(s, "KVTJ_iMarker_Use.png", panelPick, {0.5f, 0.5f});
+          }});
     steps::drag(r, Step::Marker, &L::drawMark);
-    tool(r, s,
-         {.waiting = Step::Cutter,
-          .thumb = s.cutterThumb,
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_iCutter_use.png", panelPick, {0.5f, 0.5f});
-              },
-          .shown = {s.targetHand},
-          .hideAtOnce = {s.targetHand}});
+    tool(r, s, Step::Cutter,
+         {.thumb = s.cutterThumb, .shown = {s.targetHand}, .hideAtOnce = {s.targetHand}, .then = [](L& s) {
+              takeTool(s, "KVTJ_iCutter_use.png", panelPick, {0.5f, 0.5f});
+          }});
     steps::drag(r, Step::Cutter, &L::cutMark);
-    tool(r, s,
-         {.waiting = Step::Opener,
-          .thumb = s.openerThumb,
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_iopner_use.png", panelPick, {0.5f, 0.5f});
-              },
-          .shown = {s.targetHand},
-          .hideAtOnce = {s.targetHand}});
+    tool(r, s, Step::Opener,
+         {.thumb = s.openerThumb, .shown = {s.targetHand}, .hideAtOnce = {s.targetHand}, .then = [](L& s) {
+              takeTool(s, "KVTJ_iopner_use.png", panelPick, {0.5f, 0.5f});
+          }});
     steps::drag(r, Step::Opener, &L::placeOpener);
     steps::tap(r, Step::OpenerTaps, &L::tapOpener);
-    tool(r, s,
-         {.waiting = Step::BoneCutter,
-          .thumb = s.boneCutterThumb,
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_iMachin_up.png", machinePick, {0.5f, 0.5f});
-                  s.cutterBlade->setPicture("KVTJ_plate_Cutter.png");
-              },
+    tool(r, s, Step::BoneCutter,
+         {.thumb = s.boneCutterThumb,
           .shown = {s.targetHand, s.cutterBlade},
-          .hideAtOnce = {s.targetHand, s.secondChipParticle}});
+          .hideAtOnce = {s.targetHand, s.secondChipParticle},
+          .then = [](L& s) {
+              takeTool(s, "KVTJ_iMachin_up.png", machinePick, {0.5f, 0.5f});
+              s.cutterBlade->setPicture("KVTJ_plate_Cutter.png");
+          }});
     steps::drag(r, Step::BoneCutter, &L::cutBone);
-    tool(r, s,
-         {.waiting = Step::Wire,
-          .thumb = s.wireThumb,
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_imetal_use1.png", machinePick, {0.5f, 0.5f});
-                  s.cutterBlade->setVisible(false);
-              },
-          .shown = {s.targetHand},
-          .hideAtOnce = {s.targetHand}});
+    tool(r, s, Step::Wire,
+         {.thumb = s.wireThumb, .shown = {s.targetHand}, .hideAtOnce = {s.targetHand}, .then = [](L& s) {
+              takeTool(s, "KVTJ_imetal_use1.png", machinePick, {0.5f, 0.5f});
+              s.cutterBlade->setVisible(false);
+          }});
     steps::drag(r, Step::Wire, &L::placeWire);
     steps::tap(r, Step::WireTaps, &L::tapWire);
-    tool(r, s,
-         {.waiting = Step::Holer,
-          .thumb = s.holerThumb,
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_iDrill_use1.png", machinePick, {0.2f, 0.9f}, 30);
-                  showPendingRings(s);
-                  s.cutterBlade->setVisible(false);
-              },
-          .hideAtOnce = {s.holeRings.begin(), s.holeRings.end()}});
+    tool(r, s, Step::Holer,
+         {.thumb = s.holerThumb, .hideAtOnce = {s.holeRings.begin(), s.holeRings.end()}, .then = [](L& s) {
+              takeTool(s, "KVTJ_iDrill_use1.png", machinePick, {0.2f, 0.9f}, 30);
+              showPendingRings(s);
+              s.cutterBlade->setVisible(false);
+          }});
     steps::drag(r, Step::Holer, &L::drillHole);
-    tool(r, s,
-         {.waiting = Step::Screw,
-          .thumb = s.screwThumb,
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_iScrew1.png", machinePick, {0.2f, 0.9f});
-                  s.holeRings[s.itemCounter == 0 ? 0 : 1]->setVisible(true);
-                  s.cutterBlade->setVisible(false);
-              },
-          .hideAtOnce = {s.holeRings.begin(), s.holeRings.end()}});
+    tool(r, s, Step::Screw,
+         {.thumb = s.screwThumb, .hideAtOnce = {s.holeRings.begin(), s.holeRings.end()}, .then = [](L& s) {
+              takeTool(s, "KVTJ_iScrew1.png", machinePick, {0.2f, 0.9f});
+              s.holeRings[s.itemCounter == 0 ? 0 : 1]->setVisible(true);
+              s.cutterBlade->setVisible(false);
+          }});
     steps::drag(r, Step::Screw, &L::setScrew);
-    tool(r, s,
-         {.waiting = Step::Driver,
-          .thumb = s.driverThumb,
-          .then =
-              [](L& s) {
-                  takeTool(s, "KVTJ_Driver_use1qox.png", driverPick, {0.2f, 0.9f}, 0, true);
-                  s.holeRings[s.itemCounter == 1 ? 0 : 1]->setVisible(true);
-                  s.cutterBlade->setVisible(false);
-              },
-          .hideAtOnce = {s.holeRings.begin(), s.holeRings.end()}});
+    tool(r, s, Step::Driver,
+         {.thumb = s.driverThumb, .hideAtOnce = {s.holeRings.begin(), s.holeRings.end()}, .then = [](L& s) {
+              takeTool(s, "KVTJ_Driver_use1qox.png", driverPick, {0.2f, 0.9f}, 0, true);
+              s.holeRings[s.itemCounter == 1 ? 0 : 1]->setVisible(true);
+              s.cutterBlade->setVisible(false);
+          }});
     steps::drag(r, Step::Driver, &L::driveScrew);
 
     comes(r, s, {.waiting = Step::Scanner, .thumb = s.scannerThumb, .to = scannerOnPanel, .also = [&s] {

@@ -78,28 +78,16 @@ void pointTargetHand(LegSurgery& s, engine::Vec2 to, bool stop, bool bob) {
     if (bob) bobAgain(s);
 }
 
-void tool(Rows& r, LegSurgery& s, const ToolRow& row) {
-    const Frames flying = row.flying.empty() ? Frames{s.toolInUse} : row.flying;
-    r.pickUps.push_back({.waiting = code(row.waiting),
-                         .inHand = inHand(row.waiting),
-                         .tool = {.touched = row.touched ? row.touched : row.thumb,
-                                  .thumb = row.thumbBack ? row.thumb : nullptr,
-                                  .shown = row.shown,
-                                  .frames = flying,
-                                  .loop = row.loop ? &LegSurgery::loopId : nullptr,
-                                  .loopFile = row.loopFile ? row.loopFile : "cutter_1.mp3"},
-                         .then = row.then});
-    r.flyBacks.push_back({.inHand = inHand(row.waiting),
-                          .waiting = code(row.waiting),
-                          .frames = flying,
-                          .hidesAtHome = row.thumbBack,
-                          .hideAtOnce = row.hideAtOnce,
-                          .thumb = row.thumbBack ? row.thumb : nullptr,
-                          .thumbBack = row.thumbBack ? steps::ThumbBack::AfterFlight : steps::ThumbBack::None,
-                          .loop = row.loop ? &LegSurgery::loopId : nullptr,
-                          .loopEnd = row.loopEnd,
-                          .hintBack = steps::HintBack::None,
-                          .also = row.also});
+void tool(Rows& r, LegSurgery& s, LegStep waiting, steps::ThumbTool<LegSurgery> t) {
+    if (t.frames.empty()) t.frames = {s.toolInUse};
+    if (!t.home) t.home = s.toolInUse;
+    if (!t.letGo) t.letGo = &LegSurgery::afterRelease;
+    steps::tool(r, waiting, std::move(t));
+}
+
+void own(Rows& r, LegStep waiting, steps::ThumbTool<LegSurgery> t) {
+    if (!t.letGo) t.letGo = &LegSurgery::afterRelease;
+    steps::own(r, waiting, std::move(t), false);
 }
 
 std::optional<int> countTap(LegSurgery& s, const engine::Node& target, engine::Vec2 p, const char* sound,

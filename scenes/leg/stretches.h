@@ -80,26 +80,14 @@ engine::Vec2 designOf(const LegSurgery& s, engine::Vec2 layer);
 /// started again there when `bob`.
 void pointTargetHand(LegSurgery& s, engine::Vec2 to, bool stop, bool bob);
 
-/// A tool with a thumbnail of its own: touched on the thumbnail, which hides; `then` dresses the
-/// tool in use (`takeTool`); `shown` shows. Let go early, `flying` (the tool in use when empty)
-/// fly home and hide, the thumbnail shows 0.5 s later, the loop stops (or, with
-/// `LoopEnd::AllSounds`, every sound stops before the back sound) and `also` runs (by default the
-/// touch lock opens and the hint comes back 0.5 s later).
-struct ToolRow {
-    LegStep waiting;
-    engine::Sprite* thumb;
-    Extra then = nullptr;
-    Frames shown{};
-    Frames flying{};
-    bool loop = false;
-    const char* loopFile = nullptr;
-    steps::LoopEnd loopEnd = steps::LoopEnd::Own;
-    Frames hideAtOnce{};
-    Extra also = &LegSurgery::afterRelease;
-    bool thumbBack = true;              ///< false: the tool is its own thumbnail, and stays in sight
-    engine::Sprite* touched = nullptr;  ///< what the finger lands on, when not the thumbnail
-};
-void tool(Rows& r, LegSurgery& s, const ToolRow& row);
+/// A tool of the leg, taken from its thumbnail on the panel: its frames are the tool in use unless
+/// `t` gives others, and the tool in use is its home until the pick-up dresses it (`takeTool`);
+/// let go early, it flies home and hides, the thumbnail shows 0.5 s later, and `t.letGo` runs, by
+/// default opening the touch lock and bringing the hint back 0.5 s later.
+void tool(Rows& r, LegSurgery& s, LegStep waiting, steps::ThumbTool<LegSurgery> t);
+/// A tool that is its own thumbnail (the ring, the tied bag): taken where it lies, and let go early
+/// it flies back there and stays in sight; `t.letGo` as for `tool`.
+void own(Rows& r, LegStep waiting, steps::ThumbTool<LegSurgery> t);
 
 /// The tool in use takes `picture` at the design scale, with `anchor`, turned `rotation`,
 /// flipped or not, and waits at `at` (a design point), its home; its old moves end.

@@ -318,7 +318,6 @@ public:
     int woundTaps = 0;
     int closingTaps = 0;
     int hammerHits = 0;
-    int lastPraise = 0;  // the praise voice last played; kept, never read
     /// The design factors of the window the scene was built for.
     DesignUnits units;
 

@@ -94,7 +94,7 @@ void Shoulder_surgery::setRandom_Soun() {
         "amezing.mp3",   "wonderful.mp3", "great.mp3",   "wow.mp3",
         "fantastic.mp3", "welldone.mp3",  "awesome.mp3", "perfect.mp3",
     };
-    lastPraise = static_cast<int>(playPraise(voices)) + 1;
+    playPraise(voices);
 }
 
 void Shoulder_surgery::stepDoneChime(engine::Vec2 at) {

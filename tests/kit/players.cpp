@@ -10,6 +10,7 @@
 #include "tests/kit/flu_care_player.h"
 #include "tests/kit/flu_room_player.h"
 #include "tests/kit/hand_player.h"
+#include "tests/kit/knee_player.h"
 #include "tests/kit/leg_player.h"
 #include "tests/kit/player.h"
 #include "tests/kit/shoulder_player.h"
@@ -25,6 +26,7 @@ std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
         {"Back_Surgery", [] { return makePlayer(backTable()); }},
         {"LegSurgery", [] { return makePlayer(legTable()); }},
         {"ArmsurgeryView", [] { return makePlayer(armTable()); }},
+        {"KneeSurgery", [] { return makePlayer(kneeTable()); }},
     };
 }
 

@@ -1,0 +1,283 @@
+// The knee, last stretch: a tap on a retractor closes the wound, the stapler sweeps along the 23
+// stitch marks, the plaster roll is laid and tapped four times round the knee, the calendar turns
+// its days, the plaster scissors cut the cast open and the finale brings the next button.
+
+#include <array>
+
+#include "engine/director.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/knee/stretches.h"
+
+namespace game {
+namespace {
+
+using namespace knee;
+using namespace std::chrono_literals;
+using engine::Vec2;
+using Step = KneeStep;
+using K = KneeSurgery;
+
+constexpr Vec2 staplerThumbUp{372, 79};
+constexpr Vec2 staplerThumbAway{372, -921};
+constexpr Vec2 staplerHome{379, 80};
+constexpr Vec2 staplerTip{-40, 50};
+constexpr float staplerTipScale = 0.8f;
+constexpr int stitchCount = 23;
+constexpr Vec2 rollThumbUp{390, 95};
+constexpr Vec2 rollThumbAway{390, -905};
+constexpr Vec2 rollHome{393, 104};
+constexpr std::array<Vec2, 2> rollTarget{{{577, 505}, {587, 363}}};
+constexpr Vec2 rollLaid{496, 350};
+constexpr Vec2 plasterScissorsHome{396.0f, 93.7f};
+constexpr Vec2 plasterScissorsWait{396.0f, -406.3f};
+constexpr Vec2 plasterScissorsAway{396.0f, -921};
+constexpr std::array<Vec2, 2> castEdge{{{624, 259}, {565, 238}}};
+
+// Each of the first three taps on the roll: where the next tap is hinted, where the roll swings
+// and where it comes to rest with which picture.
+struct RollTap {
+    Vec2 hint;
+    Vec2 swing;
+    const char* picture;
+    Vec2 rest;
+};
+constexpr std::array<RollTap, 3> rollTaps{{
+    {{234, 450}, {114, 378}, "Patto_Use_01KS.png", {189, 459}},
+    {{590, 556}, {664, 536}, "Patto_Use_02KS.png", {619, 581}},
+    {{267, 666}, {97, 659}, "Patto_Use_01KS.png", {214, 698}},
+}};
+
+engine::Action backOutTo(const K& s, Vec2 to, engine::Seconds wait) {
+    return engine::sequence(engine::delay(wait),
+                            engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackOut));
+}
+
+engine::Action backInTo(const K& s, Vec2 to) {
+    return engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackIn);
+}
+
+engine::Action homeAndHide(const K& s, Vec2 home) {
+    return engine::sequence(engine::moveTo(0.5s, s.pt(home.x, home.y)).eased(engine::Ease::BackInOut),
+                            engine::hide());
+}
+
+bool holdsAny(const K& s, const engine::Node& n, const std::array<Vec2, 2>& points) {
+    const engine::Rect box = n.boundingBox();
+    return box.contains(s.pt(points[0].x, points[0].y)) || box.contains(s.pt(points[1].x, points[1].y));
+}
+
+// A used thumbnail shows again on the panel after `wait`, then leaves below it.
+engine::Action thumbLeaves(const K& s, engine::Seconds wait, Vec2 away) {
+    return engine::sequence(engine::delay(wait), engine::show(), engine::delay(0.5s), backInTo(s, away));
+}
+
+}  // namespace
+
+bool KneeSurgery::tapRetractor(Vec2 p) {
+    const float k = woundLayer->scaleX();
+    if (k == 0) return false;
+    const Vec2 inWound = p * (1 / k);
+    if (!retractors[0]->boundingBox().contains(inWound) && !retractors[1]->boundingBox().contains(inWound)) {
+        return false;
+    }
+    play("Pluck.mp3");
+    for (engine::Sprite* n : {redWound, flapOpen, flapClosed, cutPieces[0], cutPieces[1], bonesUnderCuts[0],
+                              bonesUnderCuts[1], targetA1, targetC1}) {
+        n->setVisible(false);
+    }
+    for (engine::Sprite* n : targetsB) n->setVisible(false);
+    for (engine::Sprite* n : screwsFirst) n->setVisible(false);
+    for (engine::Sprite* n : screwsSecond) n->setVisible(false);
+    woundClosing->setVisible(true);
+    woundClosing->run(engine::sequence(
+        engine::animate({"Fame_Animation_P_3.png", "Fame_Animation_P_2.png", "Fame_Animation_P_1.png"}, 0.2s),
+        engine::hide()));
+    nextHint(pt(393, 35), pt(553, 766), 2.5s);
+    retractors[0]->run(engine::sequence(engine::moveTo(0.5s, pt(601, -1323)), engine::hide()));
+    retractors[1]->run(engine::sequence(engine::moveTo(0.5s, pt(196, -1448)), engine::hide()));
+    closedCutLine->run(showAfter(0.4s));
+    after(*this, 2s, [] { play("panel_come.mp3"); });
+    staplerThumb->run(backOutTo(*this, staplerThumbUp, 2s));
+    stapler->run(backOutTo(*this, staplerHome, 2s));
+    arm("touch_manage", 2.6s);
+    // The tap sets no lock of its own.
+    stepCode = code(Step::Stapler);
+    return true;
+}
+
+bool KneeSurgery::staple(Vec2 p) {
+    stapler->setPosition(p);
+    tipProbe->setScale(staplerTipScale * units.scale());
+    tipProbe->setPosition(p + pt(staplerTip.x, staplerTip.y));
+    const float k = woundLayer->scaleX();
+    const engine::Rect probe = tipProbe->boundingBox();
+    auto& audio = engine::Director::get().audio();
+    // Strictly in order: each mark stapled lets the next one be stapled in the same move.
+    for (std::size_t i = 0; i < stitchMarks.size(); ++i) {
+        engine::Sprite& mark = *stitchMarks[i];
+        const engine::Rect b = mark.boundingBox();
+        const engine::Rect box{{b.origin.x * k, b.origin.y * k}, {b.size.width * k, b.size.height * k}};
+        if (mark.opacity() != 255 || mark.isVisible() || !probe.intersects(box)) continue;
+        audio.resume(machineLoop);
+        stapler->run(engine::animate({"Gun_use2KS.png", "Gun_use1KS.png"}, 0.25s));
+        ++stitches;
+        mark.setVisible(true);
+        if (i + 1 < stitchMarks.size()) stitchMarks[i + 1]->setOpacity(255);
+    }
+    if (stitches != stitchCount) return false;
+    nextHint(pt(372, 70), pt(589, 360), 3s);
+    audio.stop(machineLoop);
+    stitches = stitchCount + 1;
+    stapler->run(homeAndHide(*this, staplerHome));
+    after(*this, 1s, [] { play("tool_fly_back.mp3"); });
+    staplerThumb->run(thumbLeaves(*this, 0.5s, staplerThumbAway));
+    after(*this, 2.5s, [] { play("panel_come.mp3"); });
+    rollThumb->run(backOutTo(*this, rollThumbUp, 2.5s));
+    roll->run(backOutTo(*this, rollHome, 2.5s));
+    arm("touch_manage", 3.1s);
+    stepCode = code(Step::Roll);
+    return true;
+}
+
+bool KneeSurgery::layRoll(Vec2 p) {
+    roll->setPosition(p);
+    if (!holdsAny(*this, *roll, rollTarget)) return false;
+    hint.stop();
+    hintStart = pt(488, 336);
+    arm("Scallhandpointer", 0.4s);
+    roll->setPosition(pt(rollLaid.x, rollLaid.y));
+    arm("touch_manage", 0.5s);
+    stepCode = code(Step::RollTaps);
+    return true;
+}
+
+bool KneeSurgery::tapRoll(Vec2 p) {
+    if (!roll->boundingBox().contains(p)) return false;
+    const auto tapNo = static_cast<std::size_t>(stepCode - code(Step::RollTaps));
+    hint.stop();
+    play("paper-rip.mp3");
+    plasterStrips[tapNo]->run(showAfter(0.5s));
+    if (tapNo < rollTaps.size()) {
+        const RollTap& t = rollTaps[tapNo];
+        hintStart = pt(t.hint.x, t.hint.y);
+        arm("Scallhandpointer", 0.5s);
+        roll->run(engine::sequence(engine::moveTo(0.5s, pt(t.swing.x, t.swing.y)), engine::call([this, &t] {
+                                       roll->setPicture(t.picture);
+                                       roll->setPosition(pt(t.rest.x, t.rest.y));
+                                   })));
+        arm("touch_manage", 0.6s);
+        ++stepCode;
+        touchLock = 1;
+        return true;
+    }
+    // The fourth tap wraps the knee: the stitches go under the cast and the calendar turns.
+    nextHint(pt(405, 51), pt(612, 249), 7.6s);
+    for (engine::Sprite* mark : stitchMarks) mark->run(hideAfter(0.5s));
+    closedCutLine->run(hideAfter(0.5s));
+    roll->run(engine::sequence(engine::moveTo(0.5s, pt(732, 686)), homeAndHide(*this, rollHome)));
+    rollThumb->run(thumbLeaves(*this, 1s, rollThumbAway));
+    after(*this, 1.5s, [] { play("tool_fly_back.mp3"); });
+    auto days = [] {
+        return engine::sequence(engine::delay(2s), engine::show(), engine::delay(5s), engine::hide());
+    };
+    darkBackdrop->run(days());
+    calendarBack->run(days());
+    for (engine::Sprite* page : calendarPages) page->run(days());
+    for (engine::Sprite* day : dayNumbers) day->run(days());
+    arm("FLIPPING", 2s);
+    plasterScissorsThumb->setPosition(pt(plasterScissorsWait.x, plasterScissorsWait.y));
+    after(*this, 7s, [] { play("panel_come.mp3"); });
+    plasterScissorsThumb->run(backOutTo(*this, plasterScissorsHome, 7s));
+    plasterScissors->run(backOutTo(*this, plasterScissorsHome, 7s));
+    arm("touch_manage", 7.7s);
+    stepCode = code(Step::PlasterScissors);
+    touchLock = 1;
+    return true;
+}
+
+bool KneeSurgery::cutPlaster(Vec2 p) {
+    plasterScissors->setPosition(p);
+    if (!holdsAny(*this, *plasterScissors, castEdge)) return false;
+    woundOpening->setVisible(false);
+    auto& audio = engine::Director::get().audio();
+    audio.resume(plasterScissorsLoop);
+    after(*this, 3s, [loop = plasterScissorsLoop] { engine::Director::get().audio().stop(loop); });
+    plasterDust->run(engine::sequence(engine::show(), engine::delay(3s), engine::hide()));
+    plasterScissors->setPosition(pt(663, 147));
+    plasterScissors->run(engine::moveTo(3s, pt(263, 726)));
+    plasterScissors->run(
+        engine::repeat(6, engine::animate({"plaster_scissor_01.png", "plaster_scissor_02.png"}, 0.25s)));
+    for (engine::Sprite* strip : plasterStrips) strip->run(hideAfter(3s));
+    for (engine::Sprite* half : cutPlasterHalves) {
+        const Vec2 at = half->position();
+        half->run(engine::sequence(engine::delay(3s), engine::show(), engine::delay(0.5s),
+                                   engine::moveTo(0.5s, {at.x, at.y - 1000 * units.fy})));
+    }
+    plasterScissors->run(engine::sequence(engine::delay(3.5s), homeAndHide(*this, plasterScissorsHome)));
+    plasterScissorsThumb->run(thumbLeaves(*this, 4s, plasterScissorsAway));
+    after(*this, 4.5s, [] { play("tool_fly_back.mp3"); });
+    after(*this, 5s, [] { play("pop_up_open.mp3"); });
+    woundLayer->run(
+        engine::sequence(engine::delay(5s), engine::scaleTo(0.5s, 0).eased(engine::Ease::BackOut)));
+    cutMark->setVisible(false);
+    for (engine::Sprite* piece : bonePieces) piece->setVisible(false);
+    for (engine::Sprite* opener : openers) opener->setVisible(false);
+    arm("FullScreenParticle", 5.5s);
+    stepCode = code(Step::Finished);
+    return true;
+}
+
+knee::Rows knee::closingToFinale(KneeSurgery& s) {
+    Rows r;
+    tap(r, Step::Retractor, &K::tapRetractor);
+    r.pickUps.push_back({.waiting = code(Step::Stapler),
+                         .inHand = inHand(Step::Stapler),
+                         .tool = {.touched = s.staplerThumb,
+                                  .thumb = s.staplerThumb,
+                                  .shown = {s.stapler},
+                                  .frames = {s.stapler},
+                                  .loop = &K::machineLoop,
+                                  .loopFile = "Stapler.mp3"}});
+    drag(r, Step::Stapler, &K::staple, steps::Walk::StopAtStep);
+    letGo(r, s,
+          {.waiting = Step::Stapler,
+           .frames = {s.stapler},
+           .home = staplerHome,
+           .hidesAtHome = true,
+           .thumb = s.staplerThumb,
+           .loop = &K::machineLoop,
+           .also = [](K& k) { k.released(k.pt(393, 35), k.pt(553, 766), k.stitches == 0); }});
+    thumbTool(r, Step::Roll, s.rollThumb, s.roll);
+    drag(r, Step::Roll, &K::layRoll, steps::Walk::StopAtStep);
+    letGo(r, s,
+          {.waiting = Step::Roll,
+           .frames = {s.roll},
+           .home = rollHome,
+           .hidesAtHome = true,
+           .thumb = s.rollThumb,
+           .also = [](K& k) { k.released(k.pt(372, 70), k.pt(589, 360)); }});
+    for (int tapAt = code(Step::RollTaps); tapAt < code(Step::PlasterScissors); ++tapAt) {
+        r.pickUps.push_back({.waiting = tapAt, .take = &K::tapRoll});
+    }
+    r.pickUps.push_back({.waiting = code(Step::PlasterScissors),
+                         .inHand = inHand(Step::PlasterScissors),
+                         .tool = {.touched = s.plasterScissorsThumb,
+                                  .thumb = s.plasterScissorsThumb,
+                                  .shown = {s.plasterScissors},
+                                  .frames = {s.plasterScissors},
+                                  .loop = &K::plasterScissorsLoop,
+                                  .loopFile = "A_Scissor_Loop.mp3"}});
+    drag(r, Step::PlasterScissors, &K::cutPlaster, steps::Walk::StopAtStep);
+    letGo(r, s,
+          {.waiting = Step::PlasterScissors,
+           .frames = {s.plasterScissors},
+           .home = plasterScissorsHome,
+           .hidesAtHome = true,
+           .thumb = s.plasterScissorsThumb,
+           .loop = &K::plasterScissorsLoop,
+           .also = [](K& k) { k.released(k.pt(405, 51), k.pt(612, 249)); }});
+    return r;
+}
+
+}  // namespace game

@@ -1,0 +1,367 @@
+#pragma once
+// Level 7, the knee surgery of the patient with a bleeding, broken leg: the scene that the story
+// intro and the level-end screen open by number 7. A step code drives the treatment; each tool has
+// a thumbnail on the tool panel (or is its own) and a tool in use that follows the finger. A touch
+// lock guards every pick-up and scripted moment: while it is set, a touch reaches only the corner
+// buttons, and the `touch_manage` timer opens it again.
+//
+// Everything the treatment shows is built at creation, hidden, parked, at scale 0 or below the
+// screen, and is never removed. Series are arrays whose entry 0 is the item the treatment calls 1.
+//
+// One file holds one stretch of the treatment: its nodes' rows (pick-ups, drags, fly-backs) and the
+// handlers they name, declared below; step_table.cpp joins the stretches in playing order. The
+// scene never listens to keys.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/effects.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/widgets.h"
+#include "scenes/common/hint_hand.h"
+#include "scenes/common/step_kit.h"
+#include "scenes/common/step_rows.h"
+#include "scenes/common/tool_drag.h"
+#include "scenes/common/touch_route.h"
+#include "scenes/common/xray_window.h"
+#include "shell/design_units.h"
+
+namespace game {
+
+/// The step code's values. A waiting value lets its tool be touched; its in-hand value (one more)
+/// lets the tool follow the finger; a busy value runs the step's animation and no block answers it.
+enum class KneeStep : int {
+    // Debris, stones, cracks and the iodine dip.
+    Debris = 0,
+    DebrisInHand = 1,
+    StoneTaken = 2,
+    Stones = 3,
+    StonesInHand = 4,
+    DebrisTaken = 5,
+    Cracks = 6,
+    CracksInHand = 7,
+    Dip = 8,
+    DipInHand = 9,
+    LastCracks = 10,
+    LastCracksInHand = 11,
+    // The cover picker, the x-ray, the gel, the marker and the cutter.
+    Covers = 12,
+    Xray = 13,
+    XrayInHand = 14,
+    Gel = 15,
+    GelInHand = 16,
+    Marker = 17,
+    MarkerInHand = 18,
+    Cutter = 19,
+    CutterInHand = 20,
+    // The openers, the flap, the bone saw, plates and screws.
+    FirstOpener = 21,
+    FirstOpenerInHand = 22,
+    SecondOpener = 23,
+    SecondOpenerInHand = 24,
+    OpenerTap = 25,
+    FlapScissors = 28,
+    FlapScissorsInHand = 29,
+    Saw = 30,
+    SawInHand = 31,
+    Sawing = 32,
+    PlateA = 33,
+    PlateAInHand = 34,
+    FirstPairB = 35,
+    FirstPairBInHand = 36,
+    FirstPairBLaid = 37,
+    FirstDriver = 38,
+    FirstDriverInHand = 39,
+    PlateC = 40,
+    PlateCInHand = 41,
+    SecondPairB = 42,
+    SecondPairBInHand = 43,
+    SecondPairBLaid = 44,
+    SecondDriver = 45,
+    SecondDriverInHand = 46,
+    FlapClosing = 47,
+    FlapClosingInHand = 48,
+    // Closing, plaster, calendar and the finale.
+    Retractor = 53,
+    Stapler = 56,
+    StaplerInHand = 57,
+    Roll = 58,
+    RollInHand = 59,
+    RollTaps = 60,
+    PlasterScissors = 64,
+    PlasterScissorsInHand = 65,
+    Finished = 66,
+};
+
+class KneeSurgery : public engine::Layer {
+public:
+    KneeSurgery();
+    ~KneeSurgery() override;
+    /// A new scene holding a built knee surgery; the scene table calls it for level 7.
+    static std::unique_ptr<engine::Scene> createScene();
+    /// Builds the whole scene; false only when the layer itself cannot be set up.
+    bool init();
+
+    /// Every touch is claimed: corner buttons first, then, unless the touch lock is set, the step.
+    bool touchBegan(const engine::Touch& touch);
+    /// The held tool follows the finger and works on what it meets.
+    void touchMoved(const engine::Touch& touch);
+    /// A tool let go before its job is done flies home.
+    void touchEnded(const engine::Touch& touch);
+
+    // --- the scene's timed routines (routines.cpp) -------------------------------------------------
+
+    /// The drag hint from the hint start point to the end point, for ever.
+    void callhandpointer();
+    /// The tap hint: the hand presses on the hint start point.
+    void Scallhandpointer();
+    /// Opens the touch lock.
+    void touch_manage();
+    /// The progress frame slides out and the bar empties half a second later.
+    void progressbar_go();
+    /// The step-done sparkle at the particle point.
+    void Particle_Method();
+    /// One praise voice at random.
+    void appreciate_sound();
+    /// The calendar's pages turn away, 0.3 s apart.
+    void FLIPPING();
+    /// The finale: the shower, the cheer and the next button.
+    void FullScreenParticle();
+    /// Runs the routine `name` once after `wait`; asking again while it waits restarts it. False,
+    /// and nothing runs, when the scene has no routine of that name.
+    bool arm(std::string_view name, engine::Seconds wait);
+    /// Drops the routine `name` if it still waits.
+    void disarm(std::string_view name);
+    /// Stops the hint hand, writes the next hint's points and shows it `wait` from now.
+    void nextHint(engine::Vec2 start, engine::Vec2 end, engine::Seconds wait);
+    /// The common end of an early release: the hint points of the step, its drag hint 0.5 s
+    /// later when `hintBack`, and the lock open 0.6 s later.
+    void released(engine::Vec2 start, engine::Vec2 end, bool hintBack = true);
+    /// The progress frame slides 300 to the right of where it stands.
+    void barComes();
+    /// A design point on this window.
+    [[nodiscard]] engine::Vec2 pt(float x, float y) const { return units.at(x, y); }
+
+    // --- debris, stones, cracks and the dip (debris_and_cracks.cpp) ------------------------------
+
+    bool pickPlucker(engine::Vec2 p);
+    bool pickStonesPlucker(engine::Vec2 p);
+    bool takeDebris(engine::Vec2 p);
+    bool takeStone(engine::Vec2 p);
+    bool pickSwab(engine::Vec2 p);
+    bool cleanCracks(engine::Vec2 p);
+    bool turnSwab(engine::Vec2 p);
+    bool dipSwab(engine::Vec2 p);
+    bool pickSoakedSwab(engine::Vec2 p);
+    bool cleanLastCracks(engine::Vec2 p);
+
+    // --- covers, x-ray, gel, marker and cutter (covers_to_cutter.cpp) -----------------------------
+
+    bool chooseSpot(engine::Vec2 p);
+    bool pickPicture(engine::Vec2 p);
+    /// The fourth cover is on: the clock runs, the covers fall away and the x-ray comes.
+    void coversHeal();
+    bool pickXray(engine::Vec2 p);
+    bool lookForFracture(engine::Vec2 p);
+    bool pickGel(engine::Vec2 p);
+    bool rubGel(engine::Vec2 p);
+    bool drawLine(engine::Vec2 p);
+    bool cutLineOpen(engine::Vec2 p);
+
+    // --- openers, flap, bone saw, plates and screws (openers_to_flap.cpp) ------------------------
+
+    bool setFirstOpener(engine::Vec2 p);
+    bool setSecondOpener(engine::Vec2 p);
+    bool tapOpener(engine::Vec2 p);
+    bool openFlap(engine::Vec2 p);
+    bool pickSaw(engine::Vec2 p);
+    bool cutBone(engine::Vec2 p);
+    bool layPlateA(engine::Vec2 p);
+    bool layFirstPair(engine::Vec2 p);
+    bool driveFirstSet(engine::Vec2 p);
+    bool layPlateC(engine::Vec2 p);
+    bool laySecondPair(engine::Vec2 p);
+    bool driveSecondSet(engine::Vec2 p);
+    bool closeFlap(engine::Vec2 p);
+
+    // --- closing, plaster, calendar and the finale (closing_to_finale.cpp) -----------------------
+
+    bool tapRetractor(engine::Vec2 p);
+    bool staple(engine::Vec2 p);
+    bool layRoll(engine::Vec2 p);
+    bool tapRoll(engine::Vec2 p);
+    bool pickPlasterScissors(engine::Vec2 p);
+    bool cutPlaster(engine::Vec2 p);
+
+    using Sprites2 = std::array<engine::Sprite*, 2>;
+    using Sprites3 = std::array<engine::Sprite*, 3>;
+    using Sprites4 = std::array<engine::Sprite*, 4>;
+    using Sprites5 = std::array<engine::Sprite*, 5>;
+    using Sprites10 = std::array<engine::Sprite*, 10>;
+    using Sprites12 = std::array<engine::Sprite*, 12>;
+    using Sprites16 = std::array<engine::Sprite*, 16>;
+    using Sprites23 = std::array<engine::Sprite*, 23>;
+
+    // --- state -------------------------------------------------------------------------------------
+
+    engine::Vec2 particlePoint;
+    engine::Vec2 hintStart;
+    engine::Vec2 hintEnd;
+    std::uint32_t machineLoop = 0;
+    int boneCuts = 0;
+    int sawState = 50;
+    int platesLaid = 0;
+    std::uint32_t driverLoop = 0;
+    int stitches = 0;
+    std::uint32_t plasterScissorsLoop = 0;
+    int popupFlag = 50;
+    int picks = 0;
+    int stepCode = code(KneeStep::Debris);
+    int touchLock = 0;
+    int plucked = 0;
+    std::uint32_t swabLoop = 0;
+    int cleanedCracks = 0;
+    int pickedPicture = 0;
+    std::uint32_t xrayLoop = 0;
+    std::uint32_t gelLoop = 0;
+    engine::Vec2 toolHome;
+    DesignUnits units;
+
+    // --- the knee and the early steps (stage.cpp) --------------------------------------------------
+
+    engine::Sprite* background = nullptr;
+    engine::Sprite* xrayPicture = nullptr;
+    XrayWindow xray;  ///< the knee, drawn everywhere but under the x-ray machine's window
+    Sprites16 cracks{};
+    Sprites16 crackRings{};
+    Sprites4 debris{};
+    Sprites4 stones{};
+    Sprites5 coverSlots{};
+    engine::Sprite* toolPanel = nullptr;
+    engine::Sprite* plucker = nullptr;
+    engine::Sprite* iodineBottle = nullptr;
+    engine::Sprite* swab = nullptr;
+
+    // The picture pop-up.
+    engine::Layer* picturePopup = nullptr;
+    engine::Sprite* picturePopupBack = nullptr;
+    Sprites10 pictures{};
+
+    engine::Sprite* xrayMachine = nullptr;
+    engine::Sprite* gelTarget = nullptr;
+    Sprites3 gelLayers{};
+    engine::Sprite* gelThumb = nullptr;
+    engine::Sprite* gelStick = nullptr;
+    engine::ProgressBar* markerLine = nullptr;
+    engine::Sprite* markerThumb = nullptr;
+    engine::Sprite* marker = nullptr;
+    engine::ProgressBar* cutLine = nullptr;
+    engine::Sprite* woundOpening = nullptr;
+    engine::Sprite* cutterThumb = nullptr;
+    engine::Sprite* cutter = nullptr;
+    engine::Sprite* cutMark = nullptr;
+    Sprites3 bonePieces{};
+    engine::Sprite* openerThumb = nullptr;
+    Sprites2 openers{};
+    engine::Sprite* woundClosing = nullptr;
+
+    // The wound layer: the opened knee, its bones, flaps, plate targets, stitches and strips.
+    engine::Layer* woundLayer = nullptr;
+    engine::Sprite* woundBackdrop = nullptr;
+    engine::Sprite* woundFrameBack = nullptr;
+    engine::Sprite* woundFrameFront = nullptr;
+    engine::Sprite* redWound = nullptr;
+    Sprites2 cutPieces{};  ///< cut pieces 1 and 2
+    engine::Sprite* targetC1 = nullptr;
+    engine::Sprite* targetA1 = nullptr;
+    Sprites4 targetsB{};  ///< B1 to B4
+    Sprites2 bonesUnderCuts{};
+    engine::Sprite* flapClosed = nullptr;
+    engine::Sprite* flapOpen = nullptr;
+    engine::Sprite* closedCutLine = nullptr;
+    Sprites23 stitchMarks{};
+    Sprites4 plasterStrips{};
+    Sprites2 retractors{};
+
+    // The later tools.
+    engine::Sprite* scissorsThumb = nullptr;
+    engine::Sprite* scissors = nullptr;
+    engine::Sprite* sawThumb = nullptr;
+    engine::Sprite* saw = nullptr;
+    engine::Sprite* sawBlade = nullptr;
+    engine::ParticleSystem* sawSparks = nullptr;
+    engine::Sprite* plateThumbA = nullptr;
+    engine::Sprite* plateA = nullptr;
+    engine::Sprite* plateThumbB = nullptr;
+    engine::Sprite* plateB = nullptr;
+    Sprites4 screwsFirst{};
+    engine::Sprite* plateThumbC = nullptr;
+    engine::Sprite* plateC = nullptr;
+    Sprites4 screwsSecond{};
+    engine::Sprite* driverThumb = nullptr;
+    engine::Sprite* driver = nullptr;
+    engine::Sprite* staplerThumb = nullptr;
+    engine::Sprite* stapler = nullptr;
+    engine::Sprite* rollThumb = nullptr;
+    engine::Sprite* roll = nullptr;
+    engine::Sprite* darkBackdrop = nullptr;
+    engine::Sprite* calendarBack = nullptr;
+    Sprites12 calendarPages{};
+    Sprites12 dayNumbers{};
+    Sprites2 cutPlasterHalves{};
+    engine::Sprite* plasterScissorsThumb = nullptr;
+    engine::Sprite* plasterScissors = nullptr;
+    engine::ParticleSystem* plasterDust = nullptr;
+
+    // The clock, the progress bar, the probe and the hands.
+    engine::Layer* clockLayer = nullptr;
+    engine::Sprite* clockBackdrop = nullptr;
+    engine::Sprite* clockFace = nullptr;
+    Sprites2 clockHands{};
+    engine::Sprite* progressFrame = nullptr;
+    engine::ProgressBar* progressBar = nullptr;
+    engine::Sprite* tipProbe = nullptr;
+    Sprites4 spotHands{};
+    engine::Sprite* hintHand = nullptr;
+    engine::Sprite* levelButton = nullptr;
+    engine::Sprite* moreGamesButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    engine::ParticleSystem* sparkle = nullptr;
+    engine::ParticleSystem* finale = nullptr;
+
+    // --- the step machine's parts --------------------------------------------------------------------
+
+    HintHand hint;
+    ToolReturns returns;
+    steps::Rows<KneeSurgery> table;
+    steps::StepKit<KneeSurgery> kit{*this,
+                                    {.code = &KneeSurgery::stepCode,
+                                     .home = &KneeSurgery::toolHome,
+                                     .returns = &KneeSurgery::returns,
+                                     .hint = &KneeSurgery::hint,
+                                     .pickSound = "button_touch.mp3",
+                                     .backSound = "return_tool.mp3",
+                                     .lockTouch = true,
+                                     .lock = &KneeSurgery::touchLock}};
+
+private:
+    void buildStage();
+    /// The level, more-games and next buttons; true when the touch opened the exit pop-up.
+    bool cornerButtons(engine::Vec2 p);
+    void beginStep(engine::Vec2 p);
+    void dragStep(engine::Vec2 p);
+    void releaseTool();
+
+    TouchRoute<KneeSurgery> route{*this,
+                                  kit,
+                                  {.cornerButtons = &KneeSurgery::cornerButtons,
+                                   .begin = &KneeSurgery::beginStep,
+                                   .drag = &KneeSurgery::dragStep,
+                                   .release = &KneeSurgery::releaseTool,
+                                   .stillUnderPopUp = true}};
+};
+
+}  // namespace game

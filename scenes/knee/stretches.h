@@ -1,0 +1,49 @@
+#pragma once
+// The knee surgery's stretches, each giving the rows of its steps to the level's table, and the
+// knee's ways of writing a tool's rows: a pick-up that locks the touch, and a fly-back to a home
+// of the step's own that writes the step's next hint.
+
+#include <functional>
+#include <vector>
+
+#include "scenes/common/step_kit.h"
+#include "scenes/knee/knee_surgery.h"
+
+namespace game::knee {
+
+using Rows = steps::Rows<KneeSurgery>;
+using Frames = std::vector<engine::Node*>;
+using Handler = steps::Handler<KneeSurgery>;
+using Extra = steps::Extra<KneeSurgery>;
+using Check = steps::Check<KneeSurgery>;
+
+/// Every row of the treatment, the stretches joined in playing order.
+Rows table(KneeSurgery& s);
+
+// One stretch a file, in playing order.
+/// debris_and_cracks.cpp: the plucker's debris and stones, the swab's cracks and its dip.
+Rows debrisAndCracks(KneeSurgery& s);
+/// covers_to_cutter.cpp: the covers and their clock, the x-ray, the gel, the marker and the cutter.
+Rows coversToCutter(KneeSurgery& s);
+/// openers_to_flap.cpp: the openers, the flap, the bone saw, the plates and the screws.
+Rows openersToFlap(KneeSurgery& s);
+/// closing_to_finale.cpp: the wound closed, the stitches, the plaster, the calendar and the cut.
+Rows closingToFinale(KneeSurgery& s);
+
+/// The pick-up of a tool in use from its own thumbnail, which hides while the tool shows.
+void thumbTool(Rows& r, KneeStep waiting, engine::Sprite* thumb, engine::Sprite* tool);
+
+/// A tool let go early: where it flies, what comes back, and the step's hint.
+struct LetGo {
+    KneeStep waiting;
+    Frames frames;                               ///< fly home in 0.5 s
+    engine::Vec2 home;                           ///< a design point
+    bool hidesAtHome = false;                    ///< the frames hide as they land
+    engine::Sprite* thumb = nullptr;             ///< shows again 0.5 s after the release
+    std::uint32_t KneeSurgery::*loop = nullptr;  ///< stopped by its play id
+    Extra also = nullptr;                        ///< the step's own: hint points, the bar put back, a texture
+};
+/// The fly-back row of `g`'s in-hand code.
+void letGo(Rows& r, KneeSurgery& s, const LetGo& g);
+
+}  // namespace game::knee
