@@ -639,3 +639,37 @@ TEST(StepKitWithoutCode, APickUpByDataTestsAndWritesTheToolsOpacity) {
     EXPECT_LT(loop - events.begin(), click - events.begin()) << "the loop starts before the click";
     EXPECT_FALSE(kit.pickUp(rows, homeB)) << "held, it is not taken again";
 }
+
+TEST_F(StepKitTest, AHintThatWaitsHiddenShowsAsItSetsOffAndAPulseBreathesInPlace) {
+    engine::Sprite& hand = *s->hint.sprite();
+    const Vec2 from{100, 100};
+    const Vec2 to{100, 500};
+    s->hint.drag({from, to}, {.leg = 1s, .rest = 0.5s, .back = 0.1s, .turn = 90, .hiddenAtStart = 0.5s});
+    EXPECT_FALSE(hand.isVisible()) << "hidden until its first pass sets off";
+    EXPECT_EQ(hand.rotation(), 90);
+    h.wait(0.05);
+    EXPECT_TRUE(hand.isVisible());
+    h.wait(1.2);
+    EXPECT_EQ(hand.position(), to) << "resting at the end";
+    h.wait(0.5);
+    EXPECT_FALSE(hand.isVisible()) << "waiting hidden at the start";
+    EXPECT_EQ(hand.position(), from);
+    h.wait(0.5);
+    EXPECT_TRUE(hand.isVisible()) << "on its second pass";
+
+    s->hint.pulse({300, 400}, 90, 2);
+    EXPECT_TRUE(hand.isVisible());
+    EXPECT_EQ(hand.position(), (Vec2{300, 400}));
+    EXPECT_EQ(hand.runningActions(), 1u) << "the pulse replaces the drag";
+    h.wait(0.3);  // on its way from the drag's scale to its own
+    float least = 2;
+    float most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        h.wait(1.0 / 60);
+        least = std::min(least, hand.scaleX());
+        most = std::max(most, hand.scaleX());
+    }
+    EXPECT_NEAR(least, 1.8f, 1e-4) << "down to 0.9 of its scale";
+    EXPECT_NEAR(most, 2, 1e-4) << "and back";
+    EXPECT_EQ(hand.position(), (Vec2{300, 400}));
+}

@@ -276,8 +276,7 @@ bool LegSurgery::openIcePopup(Vec2 p) {
     hintStart = at(*this, trayHint);
     icePopup->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
                                    engine::scaleTo(0.5s, units.scale())));
-    arm("TouchMethod", 0.7s);
-    arm("HandMethod", 0.7s);
+    openAndHint(*this, 0.7s);
     return true;
 }
 
@@ -308,8 +307,7 @@ bool LegSurgery::tapTray(Vec2 p) {
     bagCubes[cube]->run(showAfter(tap.cubeShows));
     // The last cube's ring comes once the bag has settled.
     const engine::Seconds open = last ? 2s : tap.cubeShows;
-    arm("TouchMethod", open);
-    arm("HandMethod", open);
+    openAndHint(*this, open);
     if (last) {
         hintMode = dragHint;
         sparklePoint = bagCubes[0]->position();
@@ -341,8 +339,7 @@ bool LegSurgery::tieBag(Vec2 p) {
     armJumps(0.5s, 0.5s, 3);
     arm("Particle_Method", 0.1s);
     arm("Sound_Play", 0.1s);
-    arm("TouchMethod", 3s);
-    arm("HandMethod", 3s);
+    openAndHint(*this, 3s);
     return true;
 }
 

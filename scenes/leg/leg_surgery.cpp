@@ -148,9 +148,6 @@ void LegSurgery::dragStep(engine::Vec2 p) { kit.drag(table, p); }
 
 void LegSurgery::releaseTool() { kit.release(table); }
 
-void LegSurgery::afterRelease(LegSurgery& s) {
-    s.arm("TouchMethod", 0.5s);
-    s.arm("HandMethod", 0.5s);
-}
+void LegSurgery::afterRelease(LegSurgery& s) { leg::openAndHint(s, 0.5s); }
 
 }  // namespace game

@@ -121,8 +121,7 @@ bool LegSurgery::openRashPopup(Vec2 p) {
     rashPopup->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
                                     engine::scaleTo(0.5s, units.scale())));
     toolPanel->run(hideAfter(0.5s));
-    arm("TouchMethod", 0.7s);
-    arm("HandMethod", 0.7s);
+    openAndHint(*this, 0.7s);
     return true;
 }
 
@@ -156,8 +155,7 @@ bool LegSurgery::dropOverRash(Vec2 p) {
         rashIndex = static_cast<int>(i) + 1;
         rash.setOpacity(SpotDone);
         rashPatch->setVisible(false);
-        arm("TouchMethod", 0.5s);
-        arm("HandMethod", 0.5s);
+        openAndHint(*this, 0.5s);
         fallingDrop = addChild(engine::make<engine::Sprite>("KVTJ_Drop.png"), 20);
         fallingDrop->setScale(units.scale());
         fallingDrop->setVisible(false);
@@ -234,8 +232,7 @@ bool LegSurgery::tapGerm(Vec2 p) {
             toolPanel->run(showAfter(3s));
             hintStart = at(*this, closingHint);
             arm("LayerCmpltParticle", 0.5s);
-            arm("TouchMethod", 3s);
-            arm("HandMethod", 3s);
+            openAndHint(*this, 3s);
         }
         return true;
     }
@@ -298,8 +295,7 @@ bool LegSurgery::placeStitchGun(Vec2 p) {
     targetHand->stopAllActions();
     hintStart = toolInUse->position() + gunHintBy;
     hintEnd = toolInUse->position() + gunHintEndBy;
-    arm("TouchMethod", 0.5s);
-    arm("HandMethod", 0.5s);
+    openAndHint(*this, 0.5s);
     return true;
 }
 
@@ -341,8 +337,7 @@ void LegSurgery::sweepLifted() {
     stitchGunState = static_cast<int>(Gun::Placed);
     hintStart = toolInUse->position() + gunHintBy;
     hintEnd = toolInUse->position() + gunHintEndBy;
-    arm("TouchMethod", 0.1s);
-    arm("HandMethod", 0.1s);
+    openAndHint(*this, 0.1s);
 }
 
 bool LegSurgery::placePlaster(Vec2 p) {
@@ -364,8 +359,7 @@ bool LegSurgery::placePlaster(Vec2 p) {
     hintHand->setLocalZOrder(hintOverWork);
     hintStart = toolInUse->position() + plasterHintBy;
     toolPanel->setPosition({toolPanel->position().x, at(*this, {0, -500}).y});
-    arm("TouchMethod", 0.1s);
-    arm("HandMethod", 0.1s);
+    openAndHint(*this, 0.1s);
     return true;
 }
 

@@ -231,8 +231,7 @@ bool LegSurgery::placeOpener(Vec2 p) {
     placedOpener->setVisible(false);
     placedOpener->run(showAfter(0.5s));
     praiseAt(*this, toolInUse->position(), 0.5s);
-    arm("TouchMethod", 0.7s);
-    arm("HandMethod", 0.7s);
+    openAndHint(*this, 0.7s);
     return true;
 }
 
@@ -324,8 +323,7 @@ bool LegSurgery::placeWire(Vec2 p) {
     hintMode = tapHint;
     praiseAt(*this, toolInUse->position(), 0.5s);
     hintStart = toolInUse->position() + wireHintBy;
-    arm("TouchMethod", 0.7s);
-    arm("HandMethod", 0.7s);
+    openAndHint(*this, 0.7s);
     return true;
 }
 
@@ -340,8 +338,7 @@ bool LegSurgery::tapWire(Vec2 p) {
             hintStart = toolInUse->position() + wireHintBy;
         }
         toolInUse->run(engine::moveBy(0.5s, {0, -wirePush * units.fy}));
-        arm("TouchMethod", 0.5s);
-        arm("HandMethod", 0.5s);
+        openAndHint(*this, 0.5s);
         return true;
     }
     stepCode = code(Step::Holer);

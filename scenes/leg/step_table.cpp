@@ -116,6 +116,11 @@ void openerTurn(LegSurgery& s, std::span<engine::Sprite* const> parts, float k, 
     s.arm("TouchMethod", 0.5s);
 }
 
+void openAndHint(LegSurgery& s, engine::Seconds wait) {
+    s.arm("TouchMethod", wait);
+    s.arm("HandMethod", wait);
+}
+
 void praiseAt(LegSurgery& s, engine::Vec2 where, engine::Seconds wait) {
     s.sparklePoint = where;
     s.arm("Sound_Play", wait);

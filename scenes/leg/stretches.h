@@ -47,6 +47,8 @@ std::optional<int> countTap(LegSurgery& s, const engine::Node& target, engine::V
 void openerTurn(LegSurgery& s, std::span<engine::Sprite* const> parts, float k, LegStep again);
 /// The placed opener squeezes once.
 void openerSqueezes(LegSurgery& s);
+/// The touch lock opens and the hint hand shows the hint, `wait` from now.
+void openAndHint(LegSurgery& s, engine::Seconds wait);
 /// The praise voice and the sparkle at `where`, `wait` later.
 void praiseAt(LegSurgery& s, engine::Vec2 where, engine::Seconds wait);
 
