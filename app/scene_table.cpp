@@ -9,6 +9,7 @@
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/knee/knee_surgery.h"
 #include "scenes/leg/leg_surgery.h"
+#include "scenes/mouth/mouth_surgery.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "shell/corner_buttons.h"
 #include "shell/grid_level_select.h"
@@ -41,7 +42,7 @@ constexpr std::array<Surgery, 9> surgeries{{
     {5, "LegSurgery", &LegSurgery::createScene},
     {6, "ArmsurgeryView", &ArmsurgeryView::createScene},
     {7, "KneeSurgery", &KneeSurgery::createScene},
-    {8, "MouthSurgeryView", nullptr},
+    {8, "MouthSurgeryView", &MouthSurgeryView::createScene},
     {9, "Nose_Surgery", nullptr},
 }};
 

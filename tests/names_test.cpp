@@ -54,6 +54,11 @@ const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {
     {"Gel_Use_0%dKS.png", {1, 3}},
     {"Patto_0%dKS.png", {1, 4}},
     {"D_0%d.png", {1, 12}},
+    {"broken_teeth_%dvyq.png", {1, 4}},  // the mouth's four front teeth, broken and new
+    {"teeth_%dvyq.png", {1, 4}},
+    {"box_teeth_%dvyq.png", {1, 4}},
+    {"germ_%dvyq.png", {1, 7}},
+    {"pluker_use_%dvyq.png", {1, 5}},
 };
 
 const std::vector<std::string> gameFolders = {"app", "shell", "bridge", "scenes"};

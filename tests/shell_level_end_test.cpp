@@ -40,7 +40,7 @@ TEST_F(LevelEnd, FillsTwoPercentATenthAfterHalfASecondAndLabelsItWithOnePercentS
 }
 
 TEST_F(LevelEnd, HandsOverHalfASecondAfterTheBarIsFullToTheSceneOfTheLevel) {
-    game::LEVELNO = 8;  // no level 8 yet: the table sends the player back to the story select
+    game::LEVELNO = 9;  // no level 9 yet: the table sends the player back to the story select
     game::FullAdIn2Min = 77;
     open();
     h.wait(6.0);
@@ -54,7 +54,7 @@ TEST_F(LevelEnd, HandsOverHalfASecondAfterTheBarIsFullToTheSceneOfTheLevel) {
     ASSERT_GE(phone.calls.size(), handOver.size());
     EXPECT_EQ(std::vector<std::string>(phone.calls.begin(), phone.calls.begin() + handOver.size()), handOver);
     EXPECT_EQ(game::FullAdIn2Min, 0);
-    EXPECT_TRUE(game::is_level_lock[8]);
+    EXPECT_TRUE(game::is_level_lock[9]);
     h.wait(0.6);  // through the 0.5 s fade
     EXPECT_EQ(h.scene()->name(), "MainStory");
 }

@@ -144,7 +144,7 @@ TEST_F(Grid, ALockedLevelOpensTheWatchPopUpAndTheWatchedVideoUnlocksIt) {
     h.tap(testkit::centreOf(*grid->levelNumber(8)));
     EXPECT_EQ(game::fulladmanage1[8], 1);
     h.wait(0.6);
-    EXPECT_EQ(h.scene()->name(), "MainStory");
+    EXPECT_EQ(h.scene()->name(), "MouthSurgeryView");
 }
 
 TEST_F(Grid, ARewardForALevelWithoutALockIsIgnored) {

@@ -1,5 +1,5 @@
 // The game as a child meets it: from the splash, through story 1's intro, the hand surgery, the
-// flu care's two rooms, the shoulder, back, leg, arm and knee surgeries, each ended by its next
+// flu care's two rooms, the shoulder, back, leg, arm, knee and mouth surgeries, each ended by its next
 // button and followed by the level-end screen, played by touches alone.
 
 #include <gtest/gtest.h>
@@ -25,6 +25,7 @@
 #include "tests/kit/harness.h"
 #include "tests/kit/knee_player.h"
 #include "tests/kit/leg_player.h"
+#include "tests/kit/mouth_player.h"
 #include "tests/kit/player.h"
 #include "tests/kit/shoulder_player.h"
 
@@ -46,6 +47,7 @@ const std::vector<Leg>& legs() {
         {"LegSurgery", [](const engine::Scene& s) { return testkit::legOf(s)->nextButton; }},
         {"ArmsurgeryView", [](const engine::Scene& s) { return testkit::armOf(s)->nextButton; }},
         {"KneeSurgery", [](const engine::Scene& s) { return testkit::kneeOf(s)->nextButton; }},
+        {"MouthSurgeryView", [](const engine::Scene& s) { return testkit::mouthOf(s)->nextButton; }},
     };
     return road;
 }
@@ -79,7 +81,7 @@ protected:
     testkit::Harness h;
 };
 
-TEST_F(WholeRoad, FromTheSplashThroughTheFirstSevenLevelsByTouchesAlone) {
+TEST_F(WholeRoad, FromTheSplashThroughTheFirstEightLevelsByTouchesAlone) {
     ASSERT_TRUE(h.open("Loding_Screen_Vantoro"));
     ASSERT_TRUE(waitFor("MainStory", 30));
     h.wait(6);  // the story cards roll back to the first
@@ -105,9 +107,9 @@ TEST_F(WholeRoad, FromTheSplashThroughTheFirstSevenLevelsByTouchesAlone) {
             EXPECT_EQ(game::LEVELNO, level + 1);
         }
     }
-    // Level 8 is not in the game: the level-end screen leads back to the story select.
+    // Level 9 is not in the game: the level-end screen leads back to the story select.
     EXPECT_TRUE(waitFor("MainStory", 30)) << "on " << sceneName();
-    EXPECT_EQ(game::LEVELNO, 8);
+    EXPECT_EQ(game::LEVELNO, 9);
     EXPECT_TRUE(h.missingFiles().empty());
 }
 

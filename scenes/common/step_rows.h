@@ -4,6 +4,8 @@
 // at its step, a check of every move that lets later rows hear it too), the difference is an
 // argument, not a second helper of the same name.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -37,6 +39,12 @@ inline constexpr CodeAfter<1> answered{};
 inline constexpr CodeAfter<2> busy{};
 /// The step's job is done for good, and the next step's arrival is under way.
 inline constexpr CodeAfter<3> closed{};
+
+/// Every frame of a tool, as they follow the finger and fly home.
+template <std::size_t N>
+std::vector<engine::Node*> allOf(const std::array<engine::Sprite*, N>& frames) {
+    return {frames.begin(), frames.end()};
+}
 
 // The handlers are not deduced: the rows give the scene.
 template <class S>

@@ -1,8 +1,8 @@
-// The back of the hand, after the turn, to the level's end: the tweezers take out four glass
-// splinters and four stones, the tissue rubs the dust away and the cotton the blood, the tube
-// creams four wounds and four band-aids cover them, each dressed from the back chooser, and the
-// clock heals them. Then the magnifier opens the nail: the tissue cleans under it, the cutter
-// takes two bits of skin, the nail cutter trims it, and the next button comes in.
+// The back of the hand, from the turn to the level's end: the hand turns over, the tweezers take
+// out four glass splinters and four stones, the tissue rubs the dust away and the cotton the
+// blood, the tube creams four wounds and four band-aids cover them, each dressed from the back
+// chooser, and the clock heals them. Then the magnifier opens the nail: the tissue cleans under it, the
+// cutter takes two bits of skin, the nail cutter trims it, and the next button comes in.
 
 #include <array>
 #include <span>
@@ -32,6 +32,12 @@ using namespace std::chrono_literals;
 using engine::Action;
 using engine::Vec2;
 using H = Hand_Surgery;
+
+// --- the turn of the hand ------------------------------------------------------------------------
+
+constexpr std::size_t hiddenBackNail = 3;  // nail 4 is the trimmed nail: it shows once the nail is cut
+constexpr Vec2 backGlassHintStart{412.799f, 62.197f};
+constexpr Vec2 backGlassHintEnd{511.199f, 336.225f};
 
 // --- glass and stones: the front's tweezers routine with the back's items ---------------------
 
@@ -266,6 +272,28 @@ Action nailCut(Hand_Surgery& s, bool openFrame) {
 hand::Rows hand::backAndNail(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // The tape is chosen and the hand turns over: the front goes, the back and everything on it
+    // shows, and the tweezers come for the back glass.
+    steps::ArrivalRow turn{.waiting = code(Step::BackGlass),
+                           .cues = {{s.handSprite, hideAfter(turnAt)}, {s.xrayImage, hideAfter(turnAt)}},
+                           .hintAt = turnAt + 1s,
+                           .dueAt = turnAt + 1.1s};
+    std::vector<engine::Sprite*> back{s.backSideView};
+    for (std::size_t i = 0; i < s.backNails.size(); ++i)
+        if (i != hiddenBackNail) back.push_back(s.backNails[i]);
+    back.insert(back.end(), s.cutNails.begin(), s.cutNails.end());
+    back.insert(back.end(), s.backGlassShards.begin(), s.backGlassShards.end());
+    back.insert(back.end(), s.backStones.begin(), s.backStones.end());
+    back.insert(back.end(), s.backDustSpots.begin(), s.backDustSpots.end());
+    back.insert(back.end(), s.backBloodStains.begin(), s.backBloodStains.end());
+    for (engine::Sprite* item : back) turn.cues.push_back({item, showAfter(turnAt)});
+    for (engine::Sprite* cut : s.backWoundCuts)
+        turn.cues.push_back({cut, engine::sequence(engine::delay(turnAt), engine::fadeIn(0.01s))});
+    turn.cues.push_back({s.backTweezersThumb, toolArrival(turnAt)});
+    for (engine::Sprite* ring : s.backGlassRings) turn.cues.push_back({ring, showAfter(turnAt + 1s)});
+    r.arrivals.push_back(std::move(turn));
+    r.hints.push_back(
+        {.waiting = code(Step::BackGlass), .start = backGlassHintStart, .end = backGlassHintEnd});
     // The hints and due times of the steps this stretch brings.
     r.arrivals.push_back({.waiting = code(Step::BackMagnifier),
                           .cues = {{s.backMagnifierThumb, toolArrival(14s)}, {s.nailRing, showAfter(15s)}},

@@ -1,6 +1,6 @@
 // The front of the hand, the swollen fingers: the ice bag opens a pop-up where six taps on the
 // tray fill the bag with ice and a ring closes it; the filled bag cools the two swollen fingers;
-// then the syringe gives two injections, and the wound with the stone waits for its tap.
+// then the syringe gives two injections.
 
 #include <array>
 
@@ -26,6 +26,7 @@ using engine::Vec2;
 
 // --- the ice pop-up -------------------------------------------------------------------------------
 
+constexpr Vec2 iceBagTap{397.199f, 149.634f};
 constexpr Vec2 firstTrayTap{145.199f, 168.564f};
 constexpr Vec2 ringHintStart{400.799f, 45.071f};
 constexpr Vec2 ringHintEnd{622.799f, 225.352f};
@@ -61,13 +62,23 @@ constexpr std::array<Jab, 2> jabs{{
 }};
 // The plunger goes down: frame k shows for a quarter second each, the last stays until home.
 constexpr engine::Seconds framePress = 0.25s;
-constexpr Vec2 stoneWoundTap{421.199f, 492.169f};
 
 }  // namespace
 
 hand::Rows hand::iceAndInjection(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
+    // 2900 comes back for the ice bag, once band-aid 2 lies on its wound: the plasters are off.
+    auto iceBagDue = [&s] { return s.bandAidOnWound[1]; };
+    r.arrivals.push_back({.waiting = code(Step::IceBag),
+                          .cues = {{s.filledBagThumb, toolArrival(14s)}},
+                          .hintAt = 15s,
+                          .dueAt = 15.1s,
+                          .when = iceBagDue});
+    r.hints.push_back({.waiting = code(Step::IceBag),
+                       .start = iceBagTap,
+                       .kind = steps::HintRow::Kind::Tap,
+                       .when = iceBagDue});
     // The hints and due times of the steps this stretch brings.
     r.arrivals.push_back({.waiting = code(Step::IceTray), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back(
@@ -97,13 +108,6 @@ hand::Rows hand::iceAndInjection(Hand_Surgery& s) {
     r.arrivals.push_back(std::move(syringe));
     r.hints.push_back(
         {.waiting = code(Step::Injection), .start = injectionHintStart, .end = injectionHintEnd});
-    // Both jabs given, the syringe leaves and the wound with the stone waits for a tap.
-    r.arrivals.push_back({.waiting = code(Step::StoneWoundTap),
-                          .cues = {{s.injectionThumb, toolDeparture(2.6s)}},
-                          .hintAt = 3.6s,
-                          .dueAt = 3.7s});
-    r.hints.push_back(
-        {.waiting = code(Step::StoneWoundTap), .start = stoneWoundTap, .kind = steps::HintRow::Kind::Tap});
     own(r, Step::IceRing, s.ringThumb, false);
     own(r, Step::IceOnFingers, s.filledBagThumb);
     tool(r, Step::Injection,

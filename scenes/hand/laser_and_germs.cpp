@@ -37,6 +37,8 @@ struct Lens {
     engine::Seconds hintAfter;  // the next step is due 0.1 s later
     Step next;
 };
+constexpr Vec2 magnifierHintStart{421.199f, 39.662f};
+constexpr Vec2 magnifierHintEnd{427.199f, 527.324f};
 constexpr std::array<Lens, 3> lenses{{
     {Step::Lens1, {422.399f, 67.606f}, {416.399f, 543.549f}, 2s, Step::Lens2},
     {Step::Lens2, {611.999f, 77.521f}, {417.599f, 531.831f}, 2s, Step::Lens3},
@@ -67,7 +69,6 @@ constexpr Vec2 germHintStart{431.999f, 639.099f};
 constexpr Vec2 germHintEnd{499.199f, 654.422f};
 constexpr std::array<const char*, 4> germSounds{"germs_out_1.mp3", "germs_out_2.mp3", "germs_out_3.mp3",
                                                 "germs_out_4.mp3"};
-constexpr Vec2 closeTapHint{370.799f, 604.845f};
 
 // --- the germ pop-up -----------------------------------------------------------------------------
 
@@ -121,6 +122,12 @@ hand::Rows hand::laserAndGerms(Hand_Surgery& s) {
     using steps::ThumbBack;
     Rows r;
     // The hints and due times of the steps this stretch brings.
+    r.arrivals.push_back({.waiting = code(Step::Magnifier),
+                          .cues = {{s.magnifierThumb, toolArrival(1s)}},
+                          .hintAt = 2s,
+                          .dueAt = 2.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::Magnifier), .start = magnifierHintStart, .end = magnifierHintEnd});
     // The three lenses rise one after the other as the magnifier's close-up opens.
     steps::ArrivalRow lensesCome{.waiting = code(Step::Lens1), .hintAt = 3.4s, .dueAt = 3.5s};
     for (std::size_t i = 0; i < s.lensThumbs.size(); ++i) {
@@ -143,9 +150,6 @@ hand::Rows hand::laserAndGerms(Hand_Surgery& s) {
     r.arrivals.push_back({.waiting = code(Step::LaserGerms), .hintAt = 2s, .dueAt = 2.1s});
     r.hints.push_back(
         {.waiting = code(Step::LaserGerms), .start = laserAgainHintStart, .end = laserAgainHintEnd});
-    r.arrivals.push_back({.waiting = code(Step::CloseTap), .hintAt = 3s, .dueAt = 3.1s});
-    r.hints.push_back(
-        {.waiting = code(Step::CloseTap), .start = closeTapHint, .kind = steps::HintRow::Kind::Tap});
     tool(r, Step::Magnifier,
          {.thumb = s.magnifierThumb,
           .shown = {s.magnifierUse},

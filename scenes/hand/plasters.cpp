@@ -1,7 +1,7 @@
 // The front of the hand, the dressings: four band-aids go onto their wounds, each dressed with a
 // pattern from the chooser, and heal under the clock until the ice bag comes; later the wound that
-// held the stone gives up its stone in a pop-up, takes cream and a plaster of its own, and heals
-// until the x-ray machine comes.
+// held the stone waits for its tap, gives up its stone in a pop-up, takes cream and a plaster of its own, and
+// heals until the x-ray machine comes.
 
 #include <array>
 
@@ -47,7 +47,6 @@ constexpr std::array<BandAidStep, 4> bandAids{{
 // After the pattern of a group's last plaster: the clock, then the plasters come off one by one.
 constexpr std::array<engine::Seconds, 4> plasterFallsAt{13s, 12.5s, 12s, 11.5s};  // plaster 1 to 4
 constexpr engine::Seconds plastersOff = 11.5s;
-constexpr Vec2 iceBagTap{397.199f, 149.634f};
 
 // --- the stone wound ----------------------------------------------------------------------------
 
@@ -62,6 +61,7 @@ constexpr std::array<StoneTap, 4> stoneTaps{{
     {Step::PopupStone3, {545.999f, 611.155f}, {538.799f, 688.676f}},
     {Step::PopupStone4, {290.399f, 809.465f}, {283.199f, 882.479f}},
 }};
+constexpr Vec2 stoneWoundTap{421.199f, 492.169f};
 constexpr Vec2 firstStoneTap{383.999f, 184.789f};
 // The tap that follows tap i: the next in the table, and the fifth, which takes the stone out,
 // after the last.
@@ -79,8 +79,6 @@ constexpr Vec2 woundTubeTip{-130, 90};
 constexpr Vec2 woundTubeLands{514.799f, 364.169f};
 constexpr Vec2 woundTubeStroke{120, 0};
 constexpr engine::Seconds woundChooserOpens = 4s;
-constexpr Vec2 xrayHintStart{418.799f, 67.606f};
-constexpr Vec2 xrayHintEnd{454.799f, 800.451f};
 
 // The band-aid whose `which` code, moved on by `offset`, the step code holds.
 const BandAidStep* bandAidDue(int stepCode, Step BandAidStep::*which, int offset) {
@@ -114,22 +112,18 @@ hand::Rows hand::plasters(Hand_Surgery& s) {
     Rows r;
     // 2900 means band-aid 2 until it is on its wound, and the ice bag after.
     auto bandAid2Due = [&s] { return !s.bandAidOnWound[1]; };
-    auto iceBagDue = [&s] { return s.bandAidOnWound[1]; };
+    // Both jabs given, the syringe leaves and the wound with the stone waits for a tap.
+    r.arrivals.push_back({.waiting = code(Step::StoneWoundTap),
+                          .cues = {{s.injectionThumb, toolDeparture(2.6s)}},
+                          .hintAt = 3.6s,
+                          .dueAt = 3.7s});
+    r.hints.push_back(
+        {.waiting = code(Step::StoneWoundTap), .start = stoneWoundTap, .kind = steps::HintRow::Kind::Tap});
     // The hints and due times of the steps this stretch brings.
     r.arrivals.push_back({.waiting = code(Step::PopupStone1), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back(
         {.waiting = code(Step::PopupStone1), .start = firstStoneTap, .kind = steps::HintRow::Kind::Tap});
     bandAidArrivals(r, s, frontGroup(s), bandAid2Due);
-    // 2900 comes back for the ice bag, once band-aid 2 lies on its wound: the plasters are off.
-    r.arrivals.push_back({.waiting = code(Step::IceBag),
-                          .cues = {{s.filledBagThumb, toolArrival(14s)}},
-                          .hintAt = 15s,
-                          .dueAt = 15.1s,
-                          .when = iceBagDue});
-    r.hints.push_back({.waiting = code(Step::IceBag),
-                       .start = iceBagTap,
-                       .kind = steps::HintRow::Kind::Tap,
-                       .when = iceBagDue});
     // Each tap on the pop-up's stone moves it on and points at the next tap.
     for (std::size_t i = 0; i < stoneTaps.size(); ++i) {
         const Step next = nextStoneTap(i);
@@ -145,11 +139,6 @@ hand::Rows hand::plasters(Hand_Surgery& s) {
     r.hints.push_back(
         {.waiting = code(Step::StoneWoundCream), .start = woundCreamHintStart, .end = woundCreamHintEnd});
     r.arrivals.push_back({.waiting = code(Step::StoneWoundChooser), .dueAt = 6.1s});
-    r.arrivals.push_back({.waiting = code(Step::XRay),
-                          .cues = {{s.xrayMachine, toolArrival(12.5s)}},
-                          .hintAt = 13.5s,
-                          .dueAt = 13.6s});
-    r.hints.push_back({.waiting = code(Step::XRay), .start = xrayHintStart, .end = xrayHintEnd});
     own(r, Step::BandAid1, s.frontBandAids[0]);
     // 2900 comes back for the ice bag, when band-aid 2 lies hidden on its wound.
     own(r, Step::BandAid2, s.frontBandAids[1]);

@@ -13,6 +13,12 @@ void parkRing(engine::Sprite& ring) {
     ring.setVisible(false);
 }
 
+bool tapped(engine::Node& zone, engine::Vec2 p) {
+    if (!zone.boundingBox().contains(p)) return false;
+    park(zone, parked);
+    return true;
+}
+
 void hitRing(Hand_Surgery& s, engine::Sprite& ring) {
     s.hint.stop();
     parkRing(ring);

@@ -1,6 +1,7 @@
-// The front of the hand, last stretch: the staple gun is set on the finger's cut and staples its
-// ten marks one by one, the finger tape goes on and the child picks its design; the finger heals
-// under the clock, the pop-up closes and the hand turns over to its back.
+// The front of the hand, last stretch: once the germs are gone a tap closes the finger again and
+// brings the staple gun, which is set on the finger's cut and staples its ten marks one by one, the finger
+// tape goes on and the child picks its design; the finger heals under the clock, the pop-up closes and the
+// hand turns over to its back.
 
 #include <algorithm>
 #include <array>
@@ -25,8 +26,18 @@ using namespace hand;
 using namespace std::chrono_literals;
 using engine::Vec2;
 
+// --- closing the finger ------------------------------------------------------------------------
+
+constexpr float slitWidth = 0.12f;
+constexpr int closingOrder = 10;  // the parts leave over the pop-up, and the gun comes over it
+constexpr Vec2 part1Leaves{244.799f, 72.113f};
+constexpr Vec2 part2Leaves{553.199f, 77.521f};
+constexpr Vec2 closeTapHint{370.799f, 604.845f};
+
 // --- the staple gun ------------------------------------------------------------------------------
 
+constexpr Vec2 gunHintStart{427.199f, 64.000f};
+constexpr Vec2 gunHintEnd{416.399f, 672.451f};
 constexpr Vec2 gunTipOnCut{395.999f, 748.169f};
 constexpr Vec2 gunOnCut{420, 689.577f};
 constexpr int marksOrder = 8;  // over the finger parts and the plate
@@ -58,17 +69,21 @@ constexpr float tapeFallHeight = 250;
 
 // --- the turn of the hand ------------------------------------------------------------------------
 
-constexpr engine::Seconds turnAt = 15.5s;
-constexpr std::size_t hiddenBackNail = 3;  // nail 4 is the trimmed nail: it shows once the nail is cut
-constexpr Vec2 backGlassHintStart{412.799f, 62.197f};
-constexpr Vec2 backGlassHintEnd{511.199f, 336.225f};
-
 }  // namespace
 
 hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
     using H = Hand_Surgery;
     Rows r;
     // The hints and due times of the steps this stretch brings.
+    r.arrivals.push_back({.waiting = code(Step::CloseTap), .hintAt = 3s, .dueAt = 3.1s});
+    r.hints.push_back(
+        {.waiting = code(Step::CloseTap), .start = closeTapHint, .kind = steps::HintRow::Kind::Tap});
+    r.arrivals.push_back({.waiting = code(Step::StapleGun),
+                          .cues = {{s.stapleGunThumb, toolArrival(3s)}, {s.stapleRing, showAfter(4s)}},
+                          .hintAt = 4s,
+                          .dueAt = 4.1s,
+                          .then = [&s] { s.scheduleTimer("ToolCome_Sound", 3s); }});
+    r.hints.push_back({.waiting = code(Step::StapleGun), .start = gunHintStart, .end = gunHintEnd});
     r.arrivals.push_back({.waiting = code(Step::Stapling), .hintAt = 1s, .dueAt = 1.1s});
     r.hints.push_back({.waiting = code(Step::Stapling), .start = staplingHintStart, .end = staplingHintEnd});
     r.arrivals.push_back({.waiting = code(Step::FingerTape),
@@ -78,28 +93,7 @@ hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
     r.hints.push_back({.waiting = code(Step::FingerTape), .start = tapeHintStart, .end = tapeHintEnd});
     // The tape's chooser opens over the finger; it waits for a tap with no hint.
     r.arrivals.push_back({.waiting = code(Step::TapeChooser), .dueAt = 3.1s});
-    // The tape is chosen and the hand turns over: the front goes, the back and everything on it
-    // shows, and the tweezers come for the back glass.
-    steps::ArrivalRow turn{.waiting = code(Step::BackGlass),
-                           .cues = {{s.handSprite, hideAfter(turnAt)}, {s.xrayImage, hideAfter(turnAt)}},
-                           .hintAt = turnAt + 1s,
-                           .dueAt = turnAt + 1.1s};
-    std::vector<engine::Sprite*> back{s.backSideView};
-    for (std::size_t i = 0; i < s.backNails.size(); ++i)
-        if (i != hiddenBackNail) back.push_back(s.backNails[i]);
-    back.insert(back.end(), s.cutNails.begin(), s.cutNails.end());
-    back.insert(back.end(), s.backGlassShards.begin(), s.backGlassShards.end());
-    back.insert(back.end(), s.backStones.begin(), s.backStones.end());
-    back.insert(back.end(), s.backDustSpots.begin(), s.backDustSpots.end());
-    back.insert(back.end(), s.backBloodStains.begin(), s.backBloodStains.end());
-    for (engine::Sprite* item : back) turn.cues.push_back({item, showAfter(turnAt)});
-    for (engine::Sprite* cut : s.backWoundCuts)
-        turn.cues.push_back({cut, engine::sequence(engine::delay(turnAt), engine::fadeIn(0.01s))});
-    turn.cues.push_back({s.backTweezersThumb, toolArrival(turnAt)});
-    for (engine::Sprite* ring : s.backGlassRings) turn.cues.push_back({ring, showAfter(turnAt + 1s)});
-    r.arrivals.push_back(std::move(turn));
-    r.hints.push_back(
-        {.waiting = code(Step::BackGlass), .start = backGlassHintStart, .end = backGlassHintEnd});
+    tap(r, Step::CloseTap, &H::tapToClose);
     tool(r, Step::StapleGun,
          {.thumb = s.stapleGunThumb, .shown = {s.stapleGunUse[0]}, .frames = allOf(s.stapleGunUse)});
     // Stapling picks up the gun where step 95 left it, and a release leaves it there.
@@ -119,6 +113,35 @@ hand::Rows hand::staplesAndTape(Hand_Surgery& s) {
     everyMove(r, &H::closeStaples);
     drag(r, Step::FingerTape, &H::placeTape);
     return r;
+}
+
+bool Hand_Surgery::tapToClose(Vec2 p) {
+    if (!tapped(*tapZone905, p)) return false;
+    hint.stop();
+    play("button_touch123.mp3");
+    play("tool_aayu.mp3");
+    stepCode = answered(Step::CloseTap);
+    // The parts let go, the cut narrows to a slit and the bones and the plate close in under it.
+    fingerPartUse[0]->run(engine::moveBy(1s, at(*this, {spread, 0})));
+    fingerPartUse[1]->run(engine::moveBy(1s, at(*this, {-spread, 0})));
+    openCutBelow->run(engine::scaleTo(1s, units.fx * slitWidth, units.fy));
+    openCutAbove->run(engine::sequence(engine::scaleTo(1s, units.fx * slitWidth, units.fy), engine::hide()));
+    fingerBones[0]->run(engine::scaleTo(1s, 0, units.fy * bone1Height));
+    fingerBones[1]->run(engine::scaleTo(1s, 0, units.fy * bone2Height));
+    fingerBones[2]->run(engine::scaleTo(1s, 0, units.fy * bone2Height));
+    plateUse->run(engine::scaleTo(1s, 0, units.scale()));
+    for (engine::Sprite* node :
+         {fingerPartUse[0], fingerPartUse[1], stapleGunThumb, stapleGunUse[0], stapleGunUse[1]})
+        node->setLocalZOrder(closingOrder);
+    // The parts go back over the panel and away.
+    for (auto [part, leaves] : {std::pair{fingerPartUse[0], part1Leaves}, {fingerPartUse[1], part2Leaves}})
+        part->run(engine::sequence(engine::delay(1s),
+                                   engine::moveTo(1s, at(*this, leaves)).eased(engine::Ease::BackInOut),
+                                   toolDeparture()));
+    scheduleTimer("rendomsound", 1s);
+    scheduleTimer("ToolBack_Sound", 2s);
+    arrive(Step::StapleGun);
+    return true;
 }
 
 bool Hand_Surgery::placeGun(Vec2 p) {

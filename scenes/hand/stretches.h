@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scenes/common/step_kit.h"
+#include "scenes/common/step_rows.h"
 #include "scenes/hand/hand_surgery.h"
 
 namespace game::hand {
@@ -17,11 +18,7 @@ using Rows = steps::Rows<Hand_Surgery>;
 using Frames = std::vector<engine::Node*>;
 using Handler = steps::Handler<Hand_Surgery>;
 
-/// All frames of a tool, as a release flies them home.
-template <std::size_t N>
-Frames allOf(const std::array<engine::Sprite*, N>& frames) {
-    return Frames(frames.begin(), frames.end());
-}
+using steps::allOf;
 
 /// Every row of the treatment, the stretches joined in playing order.
 Rows table(Hand_Surgery& s);
@@ -39,9 +36,9 @@ Rows iceAndInjection(Hand_Surgery& s);
 Rows xrayAndFinger(Hand_Surgery& s);
 /// laser_and_germs.cpp: the magnifier, the lenses, the laser and the germ pop-up.
 Rows laserAndGerms(Hand_Surgery& s);
-/// staples_and_tape.cpp: the staple gun, the stapling and the finger tape.
+/// staples_and_tape.cpp: the finger closed, the staple gun, the stapling and the finger tape.
 Rows staplesAndTape(Hand_Surgery& s);
-/// back_and_nail.cpp: the back of the hand, from the glass to the nail cutter.
+/// back_and_nail.cpp: the back of the hand, from the turn and the glass to the nail cutter.
 Rows backAndNail(Hand_Surgery& s);
 
 // --- the hand's rows ----------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 // The front of the hand, the broken finger: the x-ray machine finds the bone and opens the
 // finger-surgery pop-up, the cutter opens the finger, two finger parts hold it open, a tap spreads
-// them and another sets the bone straight, and the plate fixes it; the magnifier comes next. After
-// the germs are gone a last tap closes the finger again and brings the staple gun.
+// them and another sets the bone straight, and the plate fixes it; the magnifier comes next.
 
 #include <array>
 #include <utility>
@@ -26,6 +25,8 @@ using engine::Vec2;
 
 // --- the x-ray ---------------------------------------------------------------------------------
 
+constexpr Vec2 xrayHintStart{418.799f, 67.606f};
+constexpr Vec2 xrayHintEnd{454.799f, 800.451f};
 // The machine comes to rest over the broken finger, where the window shows the bone.
 constexpr Vec2 xrayDrop{422.399f, 821.183f};
 constexpr Vec2 cutterHintStart{424.799f, 65.803f};
@@ -73,9 +74,6 @@ bool setFingerPart(Hand_Surgery& s, std::size_t k, Vec2 p) {
 
 // --- the taps on the opened finger -------------------------------------------------------------
 
-constexpr float spread = 35;  // how far each part pulls the cut open, and back
-constexpr float bone1Height = 0.8f;
-constexpr float bone2Height = 0.75f;
 constexpr Vec2 boneTapHint{387.599f, 627.380f};
 constexpr Vec2 plateHintStart{423.599f, 76.620f};
 constexpr Vec2 plateHintEnd{406.799f, 536.338f};
@@ -91,24 +89,6 @@ constexpr int part1Order = 5;
 constexpr int magnifierViewOrder = 6;
 constexpr int panelOrder = 7;
 constexpr int magnifierToolsOrder = 8;
-constexpr Vec2 magnifierHintStart{421.199f, 39.662f};
-constexpr Vec2 magnifierHintEnd{427.199f, 527.324f};
-
-// --- closing the finger ------------------------------------------------------------------------
-
-constexpr float slitWidth = 0.12f;
-constexpr int closingOrder = 10;  // the parts leave over the pop-up, and the gun comes over it
-constexpr Vec2 part1Leaves{244.799f, 72.113f};
-constexpr Vec2 part2Leaves{553.199f, 77.521f};
-constexpr Vec2 gunHintStart{427.199f, 64.000f};
-constexpr Vec2 gunHintEnd{416.399f, 672.451f};
-
-// A tap zone that has done its work goes where no finger finds it.
-bool tapped(engine::Node& zone, Vec2 p) {
-    if (!zone.boundingBox().contains(p)) return false;
-    park(zone, parked);
-    return true;
-}
 
 }  // namespace
 
@@ -117,6 +97,11 @@ hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
     using steps::ThumbBack;
     Rows r;
     // The arrivals of the steps this stretch brings: their tools and rings, hints and due times.
+    r.arrivals.push_back({.waiting = code(Step::XRay),
+                          .cues = {{s.xrayMachine, toolArrival(12.5s)}},
+                          .hintAt = 13.5s,
+                          .dueAt = 13.6s});
+    r.hints.push_back({.waiting = code(Step::XRay), .start = xrayHintStart, .end = xrayHintEnd});
     r.arrivals.push_back({.waiting = code(Step::Cutter),
                           .cues = {{s.cutterThumb, toolArrival(1s)}, {s.xrayRing, showAfter(2s)}},
                           .hintAt = 2s,
@@ -145,18 +130,6 @@ hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
                           .hintAt = 2s,
                           .dueAt = 2.1s});
     r.hints.push_back({.waiting = code(Step::Plate), .start = plateHintStart, .end = plateHintEnd});
-    r.arrivals.push_back({.waiting = code(Step::Magnifier),
-                          .cues = {{s.magnifierThumb, toolArrival(1s)}},
-                          .hintAt = 2s,
-                          .dueAt = 2.1s});
-    r.hints.push_back(
-        {.waiting = code(Step::Magnifier), .start = magnifierHintStart, .end = magnifierHintEnd});
-    r.arrivals.push_back({.waiting = code(Step::StapleGun),
-                          .cues = {{s.stapleGunThumb, toolArrival(3s)}, {s.stapleRing, showAfter(4s)}},
-                          .hintAt = 4s,
-                          .dueAt = 4.1s,
-                          .then = [&s] { s.scheduleTimer("ToolCome_Sound", 3s); }});
-    r.hints.push_back({.waiting = code(Step::StapleGun), .start = gunHintStart, .end = gunHintEnd});
     own(r, Step::XRay, s.xrayMachine, true, {s.xrayMachine, s.xrayStencil});
     tool(r, Step::Cutter,
          {.thumb = s.cutterThumb,
@@ -172,7 +145,6 @@ hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
           .thumbBack = ThumbBack::MovedHome});
     tap(r, Step::FingerTap, &H::tapFinger);
     tap(r, Step::BoneTap, &H::tapBone);
-    tap(r, Step::CloseTap, &H::tapToClose);
     drag(r, Step::XRay, &H::xrayFinger);
     drag(r, Step::Cutter, &H::cutFinger);
     drag(r, Step::FingerPart1, &H::setFingerPart1);
@@ -302,35 +274,6 @@ bool Hand_Surgery::fixPlate(Vec2 p) {
         run(orderAfter(2s, *tool, magnifierToolsOrder));
     arrive(Step::Magnifier);
     scheduleTimer("Etc_Method", 1s);
-    return true;
-}
-
-bool Hand_Surgery::tapToClose(Vec2 p) {
-    if (!tapped(*tapZone905, p)) return false;
-    hint.stop();
-    play("button_touch123.mp3");
-    play("tool_aayu.mp3");
-    stepCode = answered(Step::CloseTap);
-    // The parts let go, the cut narrows to a slit and the bones and the plate close in under it.
-    fingerPartUse[0]->run(engine::moveBy(1s, at(*this, {spread, 0})));
-    fingerPartUse[1]->run(engine::moveBy(1s, at(*this, {-spread, 0})));
-    openCutBelow->run(engine::scaleTo(1s, units.fx * slitWidth, units.fy));
-    openCutAbove->run(engine::sequence(engine::scaleTo(1s, units.fx * slitWidth, units.fy), engine::hide()));
-    fingerBones[0]->run(engine::scaleTo(1s, 0, units.fy * bone1Height));
-    fingerBones[1]->run(engine::scaleTo(1s, 0, units.fy * bone2Height));
-    fingerBones[2]->run(engine::scaleTo(1s, 0, units.fy * bone2Height));
-    plateUse->run(engine::scaleTo(1s, 0, units.scale()));
-    for (engine::Sprite* node :
-         {fingerPartUse[0], fingerPartUse[1], stapleGunThumb, stapleGunUse[0], stapleGunUse[1]})
-        node->setLocalZOrder(closingOrder);
-    // The parts go back over the panel and away.
-    for (auto [part, leaves] : {std::pair{fingerPartUse[0], part1Leaves}, {fingerPartUse[1], part2Leaves}})
-        part->run(engine::sequence(engine::delay(1s),
-                                   engine::moveTo(1s, at(*this, leaves)).eased(engine::Ease::BackInOut),
-                                   toolDeparture()));
-    scheduleTimer("rendomsound", 1s);
-    scheduleTimer("ToolBack_Sound", 2s);
-    arrive(Step::StapleGun);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "tests/kit/hand_player.h"
 #include "tests/kit/knee_player.h"
 #include "tests/kit/leg_player.h"
+#include "tests/kit/mouth_player.h"
 #include "tests/kit/player.h"
 #include "tests/kit/shoulder_player.h"
 
@@ -27,6 +28,7 @@ std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
         {"LegSurgery", [] { return makePlayer(legTable()); }},
         {"ArmsurgeryView", [] { return makePlayer(armTable()); }},
         {"KneeSurgery", [] { return makePlayer(kneeTable()); }},
+        {"MouthSurgeryView", [] { return makePlayer(mouthTable()); }},
     };
 }
 

@@ -1,0 +1,295 @@
+// The teeth: three cavities drilled clean in their close-up, four broken teeth pulled, four new
+// ones fitted from the tooth box, the ring laid over them and its four buttons pressed on.
+
+#include <array>
+
+#include "engine/director.h"
+#include "scenes/common/bursts.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/mouth/steps.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using mouth::code;
+
+constexpr Vec2 cavitySlot{379.2f, 87.4f};
+constexpr Vec2 cavityRest{382.8f, 39.7f};
+constexpr Vec2 drillAt{364.8f, 896};
+constexpr Vec2 forcepsSlot{360, 81.1f};
+constexpr Vec2 ringButtonSlot{475.2f, 64.9f};
+constexpr std::array<Vec2, 4> toothPulls{{{366, 564.3f}, {428.4f, 558}, {495.6f, 553.5f}, {555.6f, 552.6f}}};
+constexpr std::array<Vec2, 4> brokenPlaces{
+    {{280.8f, 645.4f}, {338.4f, 646.3f}, {409.2f, 640}, {468, 644.5f}}};
+
+void resume(std::uint32_t loop) { engine::Director::get().audio().resume(loop); }
+void stopLoop(std::uint32_t loop) { engine::Director::get().audio().stop(loop); }
+
+engine::Action popupScale(float to, const char* sound) {
+    return engine::together(engine::scaleTo(0.5s, to), engine::call([sound] { play(sound); }));
+}
+
+}  // namespace
+
+bool MouthSurgeryView::cavityDrag(engine::Vec2 p) {
+    if (cavityThumb->opacity() != mouth::inHand) return false;
+    cavityTool->setPosition(p);
+    probe->setPosition(p + Vec2{0, 100});
+    bool hit = false;
+    for (std::size_t j = 0; j < cavityRings.size(); ++j) {
+        engine::Sprite* r = cavityRings[j];
+        if (!mouth::meets(*probe, *r)) continue;
+        hit = true;
+        cavityTool->setVisible(false);
+        hint.stop();
+        stepCode = code(MouthStep::Drill);
+        cavityThumb->setOpacity(mouth::usedTool);
+        ++cavitiesFilled;
+        r->setVisible(false);
+        r->setPosition(parked);
+        cavities[j]->run(engine::sequence(engine::delay(1s), engine::hide()));
+        cavityPopup->run(popupScale(units.scale(), "pop_up_open.mp3"));
+        drill->run(engine::sequence(
+            engine::delay(1s), engine::together(engine::moveTo(1s, pt(drillAt)).eased(engine::Ease::BackOut),
+                                                engine::call([] { play("panel_come.mp3"); }))));
+        cavityFill->setPercentage(100);
+        drill->setOpacity(mouth::freeTool);
+        dragHintAfter(2s, {381.6f, 926.6f}, {376.8f, 620.2f});
+        arm("touchmanage", 2s);
+    }
+    return hit;
+}
+
+bool MouthSurgeryView::drillDrag(engine::Vec2 p) {
+    if (drill->opacity() != mouth::inHand) return false;
+    drill->setPosition(p);
+    probe->setPosition(p + Vec2{0, -100});
+    probe->setVisible(false);
+    if (mouth::meets(*probe, *cavityFill) && cavityFill->percentage() > 1) {
+        cavityFill->setPercentage(cavityFill->percentage() - 0.25f);
+        resume(drillLoop);
+    }
+    if (cavityFill->percentage() != 1) return false;
+    after(*this, 0s, [this] {
+        drill->run(
+            engine::together(engine::moveTo(1s, pt(drillAt) + Vec2{0, 1000}).eased(engine::Ease::BackIn),
+                             engine::call([] { play("tool_back_to_place.mp3"); })));
+    });
+    stopLoop(drillLoop);
+    cavityFill->setPercentage(0);
+    stepCode = code(MouthStep::Forceps);
+    drill->setOpacity(mouth::usedTool);
+    after(*this, 0s, [this] {
+        stepBurst = addBurst(*this, "BAckgrpund_3.plist", pt(368.4f, 622.9f), {.seconds = 0});
+        play("starTouch.mp3");
+    });
+    arm("appreciate_sound", 0.5s);
+    cavityPopup->run(engine::sequence(engine::delay(2s), popupScale(0, "popup_close.mp3")));
+    cavityThumb->setPosition(pt(cavitySlot));
+    cavityThumb->setVisible(true);
+    tapPoint = {358.8f, 104.6f};
+    handactionAfter(3s, 2);
+    arm("touchmanage", 3s);
+    if (cavitiesFilled <= 2) {
+        cavityThumb->setOpacity(mouth::freeTool);
+        cavityTool->setPosition(pt(cavityRest));
+        cavityTool->setVisible(false);
+        stepAfter(3s, MouthStep::CavityTool);
+    } else {
+        cavitiesFilled = 4;
+        departure(cavityThumb, cavitySlot, 1s, "tool_back_to_place.mp3");
+        arrival(forcepsThumb, 2s);
+        stepAfter(3s, MouthStep::Forceps);
+    }
+    return true;
+}
+
+bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
+    if (forcepsThumb->opacity() != mouth::inHand) return false;
+    forceps->setPosition(p);
+    probe->setPosition(p + Vec2{-90, 90});
+    probe->setScale(units.scale() / 2);
+    std::size_t t = toothRings.size();
+    for (std::size_t i = 0; i < toothRings.size(); ++i) {
+        if (mouth::meets(*probe, *toothRings[i]) && toothRings[i]->opacity() == mouth::freeTool) {
+            t = i;
+            break;
+        }
+    }
+    if (t == toothRings.size()) return false;
+    engine::Sprite* r = toothRings[t];
+    r->setOpacity(mouth::inHand);
+    r->setVisible(false);
+    r->setPosition(parked);
+    ++brokenPulled;
+    forcepsThumb->setOpacity(mouth::usedTool);
+    stepCode = code(MouthStep::BoxTooth);
+    if (t == 1 || t == 3) play("ouchh_sound.mp3");
+    engine::Sprite* tooth = brokenTeeth[t];
+    run(engine::sequence(engine::delay(1.8s), engine::call([this, tooth] {
+                             tooth->setVisible(false);
+                             forceps->setPicture("pakad_2vyq.png");
+                             play("tweezers_close_on_thorm.mp3");
+                         }),
+                         engine::delay(0.2s),
+                         engine::call([this] { forceps->setPicture("pakad_1vyq.png"); })));
+    const Vec2 at = tooth->position();
+    tooth->run(engine::sequence(engine::delay(2s), engine::show(),
+                                engine::together(engine::jumpTo(0.5s, at + Vec2{-30, 30}, 50, 1),
+                                                 engine::call([] { play("jump_once.mp3"); })),
+                                engine::moveTo(0.5s, at + Vec2{30, -1030})));
+    if (brokenPulled <= 3) {
+        after(*this, 3s, [this] {
+            returnHome(forceps, "return_tool.mp3", true);
+            forcepsThumb->run(engine::sequence(engine::fadeTo(0.5s, mouth::freeTool), engine::show()));
+            arm("touchmanage", 0.6s);
+            handactionAfter(0.6s, 2);
+        });
+        stepAfter(3.5s, MouthStep::Forceps);
+    } else {
+        brokenPulled = 5;
+        probe->setScale(units.scale());
+        after(*this, 3s, [this] {
+            returnHome(forceps, "return_tool.mp3", true);
+            forcepsThumb->run(engine::sequence(engine::delay(0.5s), engine::show()));
+        });
+        departure(forcepsThumb, forcepsSlot, 4s, "tool_back_to_place.mp3");
+        teethTray->run(engine::sequence(
+            engine::delay(5s), engine::together(engine::moveBy(1s, {0, 500}).eased(engine::Ease::BackOut),
+                                                engine::call([] { play("panel_come.mp3"); }))));
+        tapPoint = {384, 120};
+        arm("touchmanage", 6s);
+        handactionAfter(6s, 2);
+        stepAfter(6s, MouthStep::BoxTooth);
+        after(*this, 6s, [this] {
+            for (std::size_t i = 0; i < toothRings.size(); ++i) {
+                toothRings[i]->setOpacity(mouth::freeTool);
+                toothRings[i]->setVisible(false);
+                toothRings[i]->setPosition(pt(brokenPlaces[i]));
+            }
+        });
+    }
+    arm("appreciate_sound", 3.5s);
+    const Vec2 pull = pt(toothPulls[t]);
+    forceps->run(engine::sequence(mouth::hop(pull), engine::rotateTo(0.25s, 10), engine::rotateTo(0.25s, 0),
+                                  engine::rotateTo(0.25s, -10), engine::rotateTo(0.25s, 0)));
+    return true;
+}
+
+bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
+    // The tooth is read at the hit: what runs later acts on the gap of this tooth.
+    const int k = chosenBoxTooth;
+    if (k < 1 || k > static_cast<int>(boxTeeth.size())) return false;
+    const auto i = static_cast<std::size_t>(k - 1);
+    engine::Sprite* tooth = boxTeeth[i];
+    if (tooth->opacity() != mouth::inHand) return false;
+    tooth->setPosition(p - teethTray->position());
+    engine::Sprite* gap = toothGaps[i];
+    const engine::Rect box = tooth->boundingBox();
+    const engine::Rect moved{box.origin + teethTray->position(), box.size};
+    if (!moved.intersects(gap->boundingBox()) || gap->opacity() != mouth::freeTool) return false;
+    hint.stop();
+    stepCode = code(MouthStep::Ring);
+    gap->setOpacity(mouth::inHand);
+    tooth->setOpacity(mouth::usedTool);
+    toothRings[i]->setOpacity(mouth::inHand);
+    toothRings[i]->setVisible(false);
+    toothRings[i]->setPosition(parked);
+    ++boxTeethFitted;
+    tooth->run(engine::sequence(mouth::hop(gap->position() - teethTray->position()), engine::hide()));
+    after(*this, 1s, [this, gap] {
+        gap->setVisible(true);
+        burst("Cavity.plist", {0, 0}, 0, "coloring_selected.mp3");
+        stepBurst->setPosition(gap->position());
+    });
+    arm("appreciate_sound", 1s);
+    if (boxTeethFitted <= 3) {
+        handactionAfter(1s, 2);
+        stepAfter(1s, MouthStep::BoxTooth);
+        arm("touchmanage", 1s);
+    } else {
+        boxTeethFitted = 5;
+        teethTray->run(engine::sequence(
+            engine::delay(1s), engine::together(engine::moveBy(1s, {0, -500}).eased(engine::Ease::BackIn),
+                                                engine::call([] { play("tool_back_to_place.mp3"); }))));
+        ringThumb->run(engine::sequence(
+            engine::delay(2s),
+            engine::together(engine::moveTo(1s, pt(261.6f, 69.4f)).eased(engine::Ease::BackOut),
+                             engine::call([] { play("panel_come.mp3"); }))));
+        ringButtonThumb->run(engine::sequence(
+            engine::delay(2s), engine::moveTo(1s, pt(ringButtonSlot)).eased(engine::Ease::BackOut)));
+        hintStart = {261.6f, 74.8f};
+        hintEnd = {357.6f, 646.3f};
+        arm("touchmanage", 3s);
+        handactionAfter(3s, 1);
+        stepAfter(3s, MouthStep::Ring);
+    }
+    return true;
+}
+
+bool MouthSurgeryView::ringDrag(engine::Vec2 p) {
+    if (ringThumb->opacity() != mouth::inHand) return false;
+    ringThumb->setPosition(p);
+    if (!mouth::meets(*ringThumb, *ring)) return false;
+    hint.stop();
+    ringThumb->setOpacity(mouth::usedTool);
+    stepCode = code(MouthStep::RingButton);
+    ringThumb->run(engine::sequence(mouth::hop(ring->position()), engine::hide()));
+    after(*this, 1s, [this] {
+        ring->setVisible(true);
+        burst("toolParticle_5.plist", {0, 0}, 0, "coloring_selected.mp3");
+        stepBurst->setPosition(ring->position());
+    });
+    arm("appreciate_sound", 1s);
+    tapPoint = {476.4f, 79.3f};
+    arm("touchmanage", 1s);
+    handactionAfter(1s, 2);
+    stepAfter(1s, MouthStep::RingButton);
+    return true;
+}
+
+bool MouthSurgeryView::ringButtonDrag(engine::Vec2 p) {
+    if (ringButtonThumb->opacity() != mouth::inHand) return false;
+    ringButton->setPosition(p);
+    std::size_t t = ringButtonRings.size();
+    for (std::size_t i = 0; i < ringButtonRings.size(); ++i) {
+        if (mouth::meets(*ringButton, *ringButtonRings[i]) &&
+            ringButtonRings[i]->opacity() == mouth::freeTool) {
+            t = i;
+            break;
+        }
+    }
+    if (t == ringButtonRings.size()) return false;
+    engine::Sprite* r = ringButtonRings[t];
+    r->setOpacity(mouth::inHand);
+    r->setVisible(false);
+    r->setPosition(parked);
+    ++ringButtonsPlaced;
+    ringButtonThumb->setOpacity(mouth::usedTool);
+    stepCode = code(MouthStep::RingSetting);
+    engine::Sprite* placed = ringButtons[t];
+    ringButton->run(engine::sequence(mouth::hop(placed->position()), engine::hide()));
+    after(*this, 1s, [this, placed] {
+        placed->setVisible(true);
+        burst("Cavity.plist", {0, 0}, 0, "coloring_selected.mp3");
+        stepBurst->setPosition(placed->position());
+    });
+    arm("appreciate_sound", 1s);
+    if (ringButtonsPlaced <= 3) {
+        handactionAfter(1s, 2);
+        after(*this, 1s, [this] {
+            stepCode = code(MouthStep::RingButton);
+            ringButtonThumb->setOpacity(mouth::freeTool);
+        });
+        arm("touchmanage", 2s);
+    } else {
+        ringButtonsPlaced = 5;
+        departure(ringButtonThumb, ringButtonSlot, 1s, "tool_back_to_place.mp3");
+        healingClock();
+    }
+    return true;
+}
+
+}  // namespace game
