@@ -183,6 +183,14 @@ void ArmsurgeryView::stepAfter(engine::Seconds wait, ArmStep step) {
     run(engine::sequence(engine::delay(wait), engine::call([this, step] { stepCode = code(step); })));
 }
 
+void ArmsurgeryView::dueAfter(engine::Seconds wait, ArmStep step, int hint) {
+    run(engine::sequence(engine::delay(wait), engine::call([this, step, hint] {
+                             handaction(hint);
+                             stepCode = code(step);
+                             touchmanage();
+                         })));
+}
+
 engine::ParticleSystem* ArmsurgeryView::burst(const char* file, engine::Vec2 at, int order,
                                               const char* sound) {
     stepBurst = addBurst(*this, file, at, {.order = order, .seconds = 1});

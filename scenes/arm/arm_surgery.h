@@ -122,6 +122,9 @@ public:
     void handactionAfter(engine::Seconds wait, int code);
     /// The step code becomes `step` after `wait`.
     void stepAfter(engine::Seconds wait, ArmStep step);
+    /// The end of a step's follow-up, after `wait`: the next step's hint (`handaction(hint)`), its
+    /// waiting value, and the touch lock open.
+    void dueAfter(engine::Seconds wait, ArmStep step, int hint = 1);
     /// A step-done burst of `file` at the design point `at`, emitting 1 s, with `sound` if any.
     engine::ParticleSystem* burst(const char* file, engine::Vec2 at, int order = 0,
                                   const char* sound = nullptr);

@@ -65,19 +65,14 @@ bool ArmsurgeryView::bottleDrag(Vec2 p) {
         dripBottle->setVisible(false);
         dripTop->setVisible(false);
         dripStand->setVisible(false);
-        closeUp->run(engine::together(engine::scaleTo(0.5s, units.scale()),
-                                      engine::call([] { play("pop_up_open.mp3"); })));
+        closeUp->run(arm::popupOpens(units));
     }));
     run(later(4s, [this] {
         scissorsThumb->run(rise());
         iodine->run(rise(false));
         iodineTop->run(rise(false));
     }));
-    run(later(5s, [this] {
-        handaction(1);
-        stepCode = code(ArmStep::ScissorsDip);
-        touchmanage();
-    }));
+    dueAfter(5s, ArmStep::ScissorsDip);
     return true;
 }
 
@@ -129,19 +124,14 @@ bool ArmsurgeryView::iodineDrag(Vec2 p) {
     dragStart = pt(326.4f, 96.5f);
     dragEnd = pt(532.8f, 441.7f);
     run(later(1s, [this] {
-        scissorsThumb->run(engine::together(engine::moveTo(1s, pt(210, -417.1f)).eased(engine::Ease::BackIn),
-                                            engine::call([] { play("tool_back_to_place.mp3"); })));
+        scissorsThumb->run(arm::leaveTo(pt(210, -417.1f)));
         iodine->run(arm::sink(false));
         iodineTop->run(arm::sink(false));
         progressbar_go();
         appreciate_sound();
     }));
     run(later(2s, [this] { pinThumb->run(rise()); }));
-    run(later(3s, [this] {
-        handaction(1);
-        stepCode = code(ArmStep::Pin);
-        touchmanage();
-    }));
+    dueAfter(3s, ArmStep::Pin);
     return true;
 }
 
@@ -167,9 +157,7 @@ bool ArmsurgeryView::pinDrag(Vec2 p) {
         play("particles_sparkle12.mp3");
         burst("end_part.plist", pt(384, 512), 100);
     }));
-    run(later(5s, [this] {
-        closeUp->run(engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); })));
-    }));
+    run(later(5s, [this] { closeUp->run(arm::popupCloses()); }));
     run(later(5.5s, [this] {
         dripBottle->setVisible(false);
         hungBottle->setVisible(true);
@@ -177,11 +165,7 @@ bool ArmsurgeryView::pinDrag(Vec2 p) {
         dripStand->setVisible(true);
     }));
     run(later(6s, [this] { cutterThumb->run(rise()); }));
-    run(later(7s, [this] {
-        handaction(1);
-        stepCode = code(ArmStep::Cutter);
-        touchmanage();
-    }));
+    dueAfter(7s, ArmStep::Cutter);
     return true;
 }
 

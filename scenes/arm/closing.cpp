@@ -113,10 +113,8 @@ bool ArmsurgeryView::closingTap(Vec2 p) {
     const Vec2 rest = pt(openerRest.x, openerRest.y);
     opener->run(engine::sequence(engine::delay(1s), moveWith(0.5s, rest, "return_tool.mp3"), engine::hide()));
     openerThumb->setPosition(rest);
-    openerThumb->run(engine::sequence(
-        engine::delay(1.5s), engine::show(), engine::delay(0.5s),
-        engine::together(engine::moveTo(1s, pt(openerRest.x, -423.4f)).eased(engine::Ease::BackIn),
-                         engine::call([] { play("tool_back_to_place.mp3"); }))));
+    openerThumb->run(engine::sequence(engine::delay(1.5s), engine::show(), engine::delay(0.5s),
+                                      arm::leaveTo(pt(openerRest.x, -423.4f))));
     gunThumb->run(engine::sequence(engine::delay(3s), rise()));
     dragStart = pt(376.8f, 69.4f);
     dragEnd = pt(561.6f, 302);
@@ -185,8 +183,7 @@ bool ArmsurgeryView::sweepDrag(Vec2 p) {
     gun->run(engine::sequence(moveWith(0.5s, home, "return_tool.mp3"), engine::hide()));
     gunThumb->run(engine::sequence(engine::delay(0.5s), engine::show()));
     run(later(1s, [this] {
-        gunThumb->run(engine::together(engine::moveTo(1s, pt(372, -417.1f)).eased(engine::Ease::BackIn),
-                                       engine::call([] { play("tool_back_to_place.mp3"); })));
+        gunThumb->run(arm::leaveTo(pt(372, -417.1f)));
         hungBottle->setVisible(false);
         dripBottle->setVisible(true);
         dripBottle->run(engine::moveTo(1s, pt(-149.6f, 193.8f)).eased(engine::Ease::BackIn));
@@ -224,8 +221,7 @@ bool ArmsurgeryView::creamDrag(Vec2 p) {
     progressBar->setPercentage(100);
     creamStick->run(moveWith(0.5s, home, "return_tool.mp3"));
     run(later(1s, [this] {
-        creamStick->run(engine::together(engine::moveTo(1s, pt(369.6f, -351.3f)).eased(engine::Ease::BackIn),
-                                         engine::call([] { play("tool_back_to_place.mp3"); })));
+        creamStick->run(arm::leaveTo(pt(369.6f, -351.3f)));
         bowlFront->run(sink(false));
         bowlBack->run(sink(false));
     }));
@@ -298,10 +294,7 @@ bool ArmsurgeryView::wrapTap(Vec2 p) {
         audio.stop(ripLoop);
         roll->run(moveWith(0.5s, home, "return_tool.mp3"));
     }));
-    run(later(2s, [this] {
-        roll->run(engine::together(engine::moveTo(1s, pt(393.6f, -412.6f)).eased(engine::Ease::BackIn),
-                                   engine::call([] { play("tool_back_to_place.mp3"); })));
-    }));
+    run(later(2s, [this] { roll->run(arm::leaveTo(pt(393.6f, -412.6f))); }));
     handactionAfter(3s, 110);
     return true;
 }

@@ -82,11 +82,7 @@ bool ArmsurgeryView::cutterDrag(Vec2 p) {
     }));
     run(later(5s, [this] { cutterThumb->run(sink()); }));
     run(later(6s, [this] { openerThumb->run(rise()); }));
-    run(later(7s, [this] {
-        handaction(1);
-        stepCode = code(ArmStep::Opener);
-        touchmanage();
-    }));
+    dueAfter(7s, ArmStep::Opener);
     return true;
 }
 
@@ -157,11 +153,7 @@ bool ArmsurgeryView::plateDrag(Vec2 p) {
         appreciate_sound();
         holerThumb->run(rise());
     }));
-    run(later(2s, [this] {
-        handaction(1);
-        stepCode = code(ArmStep::Holer);
-        touchmanage();
-    }));
+    dueAfter(2s, ArmStep::Holer);
     return true;
 }
 

@@ -141,17 +141,12 @@ bool ArmsurgeryView::sprayDrag(Vec2 p) {
     dragStart = pt(399.6f, 163.2f);
     dragEnd = pt(358.8f, 848.2f);
     run(later(1s, [this] {
-        spray->run(engine::together(engine::moveTo(1s, pt(150, -389.1f)).eased(engine::Ease::BackIn),
-                                    engine::call([] { play("tool_back_to_place.mp3"); })));
+        spray->run(arm::leaveTo(pt(150, -389.1f)));
         progressbar_go();
         appreciate_sound();
     }));
     run(later(2s, [this] { maskThumb->run(rise()); }));
-    run(later(3s, [this] {
-        handaction(1);
-        stepCode = code(ArmStep::Mask);
-        touchmanage();
-    }));
+    dueAfter(3s, ArmStep::Mask);
     return true;
 }
 
@@ -164,10 +159,7 @@ bool ArmsurgeryView::maskDrag(Vec2 p) {
     mask->run(hop(pt(maskLanding.x, maskLanding.y)));
     mood("Shocked");
     run(later(1s, [this] { oxygen->setVisible(true); }));
-    run(later(2s, [this] {
-        germLayer->run(engine::together(engine::scaleTo(0.5s, units.scale()),
-                                        engine::call([] { play("pop_up_open.mp3"); })));
-    }));
+    run(later(2s, [this] { germLayer->run(arm::popupOpens(units)); }));
     handactionAfter(3s, 101);
     return true;
 }
@@ -251,14 +243,8 @@ bool ArmsurgeryView::germTap(Vec2 p) {
             play("Change_Sound.mp3");
             burst("end_part.plist", pt(384, 512), 100);
         }));
-        run(later(4s, [this] {
-            germLayer->run(
-                engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); })));
-        }));
-        run(later(7s, [this] {
-            clockLayer->run(engine::together(engine::scaleTo(0.5s, units.scale()),
-                                             engine::call([] { play("pop_up_open.mp3"); })));
-        }));
+        run(later(4s, [this] { germLayer->run(arm::popupCloses()); }));
+        run(later(7s, [this] { clockLayer->run(arm::popupOpens(units)); }));
         run(later(8s, [this] {
             clockFace->setVisible(true);
             clockHands[0]->setVisible(true);
@@ -286,17 +272,13 @@ void ArmsurgeryView::Oven_Done_Sound() {
         play("Change_Sound.mp3");
         burst("end_part.plist", pt(384, 512), 100);
     }));
-    run(later(1s, [this] {
-        clockLayer->run(
-            engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); })));
-    }));
+    run(later(1s, [this] { clockLayer->run(arm::popupCloses()); }));
     run(later(3s, [this] {
         mask->run(engine::sequence(moveWith(0.5s, home, "return_tool.mp3"), engine::hide()));
     }));
     run(later(3.5s, [this] { maskThumb->setVisible(true); }));
     run(later(4s, [this] {
-        maskThumb->run(engine::together(engine::moveTo(1s, pt(348, -293.6f)).eased(engine::Ease::BackIn),
-                                        engine::call([] { play("tool_back_to_place.mp3"); })));
+        maskThumb->run(arm::leaveTo(pt(348, -293.6f)));
         appreciate_sound();
     }));
     run(later(5s, [this] { dripBottle->run(rise()); }));

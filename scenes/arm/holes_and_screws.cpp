@@ -133,11 +133,7 @@ void ArmsurgeryView::screwsFlyIn() {
         appreciate_sound();
     }));
     run(later(5s, [this] { driverThumb->run(rise()); }));
-    run(later(6s, [this] {
-        handaction(1);
-        stepCode = code(ArmStep::Driver);
-        touchmanage();
-    }));
+    dueAfter(6s, ArmStep::Driver);
 }
 
 bool ArmsurgeryView::driverDrag(Vec2 p) {
@@ -179,11 +175,7 @@ bool ArmsurgeryView::driverDrag(Vec2 p) {
     }
     run(later(12.5s, [this] { driverThumb->setVisible(true); }));
     run(later(13s, [this] { driverThumb->run(sink()); }));
-    run(later(14s, [this] {
-        handaction(2);
-        stepCode = code(ArmStep::PlateTap);
-        touchmanage();
-    }));
+    dueAfter(14s, ArmStep::PlateTap, 2);
     return true;
 }
 

@@ -100,8 +100,7 @@ bool ArmsurgeryView::plateTap(Vec2 p) {
     touchLock = 1;
     play("button_touch.mp3");
     plate->setOpacity(held::inHand);
-    injectionPopup->run(engine::together(engine::scaleTo(0.5s, units.scale()),
-                                         engine::call([] { play("pop_up_open.mp3"); })));
+    injectionPopup->run(arm::popupOpens(units));
     syringeThumbs[red]->run(engine::sequence(engine::delay(1s), rise()));
     syringeThumbs[green]->run(engine::sequence(engine::delay(1.5s), rise(false)));
     syringeThumbs[2]->run(engine::sequence(engine::delay(2s), rise(false)));
@@ -216,10 +215,7 @@ void ArmsurgeryView::endInjections() {
         syringes[green]->run(arm::sink(false));
     }));
     arm("appreciate_sound", 2s);
-    run(later(3s, [this] {
-        injectionPopup->run(
-            engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); })));
-    }));
+    run(later(3s, [this] { injectionPopup->run(arm::popupCloses()); }));
     run(later(4s, [this] {
         handaction(2);
         stepCode = code(ArmStep::CloseFirst);

@@ -62,15 +62,28 @@ void tool(Rows& r, const Tool& t) {
 }
 
 engine::Action rise(bool sounds) {
-    engine::Action up = engine::moveBy(1s, {0, panelRise}).eased(engine::Ease::BackOut);
+    engine::Action up = toolArrival();
     if (!sounds) return up;
     return engine::together(up, engine::call([] { play("panel_come.mp3"); }));
 }
 
 engine::Action sink(bool sounds) {
-    engine::Action down = engine::moveBy(1s, {0, -panelRise}).eased(engine::Ease::BackIn);
+    engine::Action down = toolDeparture();
     if (!sounds) return down;
     return engine::together(down, engine::call([] { play("tool_back_to_place.mp3"); }));
+}
+
+engine::Action popupOpens(const DesignUnits& u) {
+    return engine::together(engine::scaleTo(0.5s, u.scale()), engine::call([] { play("pop_up_open.mp3"); }));
+}
+
+engine::Action popupCloses() {
+    return engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); }));
+}
+
+engine::Action leaveTo(engine::Vec2 to) {
+    return engine::together(engine::moveTo(1s, to).eased(engine::Ease::BackIn),
+                            engine::call([] { play("tool_back_to_place.mp3"); }));
 }
 
 engine::Action moveWith(engine::Seconds d, engine::Vec2 to, const char* sound) {

@@ -64,6 +64,12 @@ void tool(Rows& r, const Tool& t);
 engine::Action rise(bool sounds = true);
 /// The sink of 500 off the panel in 1 s, easing in, with "tool_back_to_place.mp3" or silent.
 engine::Action sink(bool sounds = true);
+/// A pop-up view grows to the design scale in 0.5 s with "pop_up_open.mp3", and shrinks away in
+/// 1 s with "popup_close.mp3".
+engine::Action popupOpens(const DesignUnits& u);
+engine::Action popupCloses();
+/// Off the panel to `to`, its waiting place below it, as `sink` goes.
+engine::Action leaveTo(engine::Vec2 to);
 /// A move to `to` in `d` with `sound` as it starts.
 engine::Action moveWith(engine::Seconds d, engine::Vec2 to, const char* sound);
 /// One jump of height 50 to `to` in 1 s, with "bubble_pop.mp3" as it starts.
