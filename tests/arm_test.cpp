@@ -121,6 +121,67 @@ TEST(ArmFrame, TheDriversLoopStopsWithTheLastScrew) {
     EXPECT_FALSE(g.h.sounding(g.s().driverLoop));
 }
 
+// Between holes the holer is in the hand with no finger on it: a touch anywhere lets it go home,
+// free at once with the touch locked while it flies, and the next hole's ring waits for it.
+TEST(ArmFrame, TheHolerLetGoBetweenHolesGoesOnWithTheNextHole) {
+    Arm g;
+    ASSERT_TRUE(g.playUntil(Step::Holer));
+    const game::ArmsurgeryView& s = g.s();
+    auto drilledTo = [&g](int holes) {
+        return g.play(testkit::endedWhen<game::ArmsurgeryView>(
+            testkit::armTable(), [holes](const game::ArmsurgeryView& a) { return a.holeCount == holes; }));
+    };
+    ASSERT_EQ(drilledTo(2).end, testkit::Outcome::End::Finished);
+    ASSERT_TRUE(g.waitUntil([&s] { return s.holerThumb->opacity() == game::held::inHand; }, 5));
+    EXPECT_TRUE(s.holeRings[2]->isVisible());
+    EXPECT_EQ(s.touchLock, 0);
+
+    g.h.tap(Vec2{150, 600});
+    EXPECT_EQ(s.holerThumb->opacity(), game::held::free);
+    EXPECT_EQ(s.touchLock, 1);
+    EXPECT_FALSE(s.holeRings[2]->isVisible());
+    g.h.wait(0.7);
+    EXPECT_EQ(s.touchLock, 0);
+    EXPECT_TRUE(s.holerThumb->isVisible());
+    EXPECT_FALSE(s.holer->isVisible());
+    EXPECT_EQ(g.step(), code(Step::Holer));
+
+    ASSERT_EQ(drilledTo(3).end, testkit::Outcome::End::Finished);
+    for (std::size_t k = 0; k < 2; ++k) EXPECT_FLOAT_EQ(s.holeMarks[k]->scaleX(), s.units.scale());
+}
+
+// A syringe dropped on another line's ring: the red flash for 3 s, the ring's own burst (with a
+// chime only for the red syringe on the green ring), nothing counted, and at 5 s the syringe,
+// the ring and its dot are back as they were, so that the game still ends.
+TEST(ArmFrame, ASyringeOnAnotherLinesRingCostsAFlashAndAWait) {
+    Arm g;
+    ASSERT_TRUE(g.playUntil(Step::Injections));
+    const game::ArmsurgeryView& s = g.s();
+    const Vec2 syringeTip{-93, -60};
+    const int chimes = g.heard("starTouch.mp3");
+    for (const std::size_t ring : {std::size_t{2}, std::size_t{1}}) {  // the blue ring, then the green
+        g.h.down(testkit::centreOf(*s.syringeThumbs[0]));
+        g.h.move(s.toWorldSpace(s.lineRings[ring]->position() - syringeTip));
+        g.h.up();
+        EXPECT_EQ(s.syringeMode, 10);
+        EXPECT_TRUE(s.redScreen->isVisible());
+        EXPECT_EQ(s.syringeThumbs[0]->opacity(), game::held::used);
+        g.h.wait(3.1);
+        EXPECT_FALSE(s.redScreen->isVisible());
+        EXPECT_EQ(g.heard("starTouch.mp3"), chimes + (ring == 1 ? 1 : 0));
+        EXPECT_FALSE(g.h.sounding(s.syringeLoop));
+        ASSERT_TRUE(g.waitForTouch(Step::Injections, 3));
+        EXPECT_EQ(s.syringeMode, 1);
+        EXPECT_EQ(s.injectionCount, 0);
+        EXPECT_EQ(s.syringeThumbs[0]->opacity(), game::held::free);
+        EXPECT_TRUE(s.syringeThumbs[0]->isVisible());
+        EXPECT_TRUE(s.lineRings[ring]->isVisible());
+        EXPECT_EQ(s.lineDots[ring]->scaleX(), 0);
+    }
+    const testkit::Outcome o = g.play(testkit::armTable());
+    ASSERT_TRUE(o.clean()) << o.summary();
+}
+
 TEST(ArmLevel, StorySixsIntroSkipsIntoTheArmSurgery) {
     testkit::Harness h({.resources = BRACKENWOLD_RESOURCES});
     game::StoryManage = 6;

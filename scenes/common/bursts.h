@@ -1,7 +1,8 @@
 #pragma once
 // Praise for finished work: a particle burst with a sparkle at the worked spot, a full-screen
-// shower for a finale, and a praise voice. Every level's step-done burst is `stepDoneBurst`; its
-// picture, size, draw order, sound and praise are the level's parameters.
+// shower for a finale, and a praise voice. A step-done burst with its own sound and praise is
+// `stepDoneBurst`, its picture, size, draw order, sound and praise the level's parameters; a burst
+// whose step plays its sound and praise itself is `addBurst`.
 
 #include <array>
 #include <cstddef>

@@ -99,6 +99,18 @@ engine::Action hopOnto(engine::Vec2 point) {
     return engine::sequence(engine::delay(hopWait), engine::jumpTo(hopTime, point, hopHeight, 1));
 }
 
+MarkPlacing dropOnto(engine::Sprite* const& tool, engine::Node& mark, engine::Vec2 place,
+                     std::vector<engine::Action> landed) {
+    landed.insert(landed.begin(), hopOnto(place));
+    return {.tool = std::span(&tool, 1),
+            .mark = mark,
+            .rest = place,
+            .hop = 0s,
+            .landed = std::move(landed),
+            .sound = nullptr,
+            .markGoes = MarkGoes::Stays};
+}
+
 void progressBarComesOut(engine::Node& frame, engine::ProgressBar& fill, int mode, const DesignUnits& u,
                          const BarPlaces& places) {
     if (mode != barSlidesIn && mode != barSlidesOut) return;

@@ -17,6 +17,7 @@
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/step_kit.h"
 #include "scenes/common/tool_drag.h"
@@ -107,6 +108,12 @@ engine::ParticleSystem* sparkleBurst(engine::Node& layer, engine::Vec2 at, bool 
 
 /// A thing let go on its place hops there: after 0.2 s one hop of 30 onto `point`, in 0.3 s.
 engine::Action hopOnto(engine::Vec2 point);
+
+/// A stage tool let go on its mark, as `placeOnMark` places it: put on `place` (in the scene's
+/// space) at once, hopping there (`hopOnto`), then doing what `landed` says. The mark stays, and
+/// the tool's state, the hint and the sounds are the scene's own.
+MarkPlacing dropOnto(engine::Sprite* const& tool, engine::Node& mark, engine::Vec2 place,
+                     std::vector<engine::Action> landed = {});
 
 // --- the progress bar ------------------------------------------------------------------------------
 

@@ -1,6 +1,6 @@
 #pragma once
 // The rubbing jobs' progress bar: a frame that waits beside the body and slides in over the job's
-// bar at 0 %, and out again when the job is done. Every level slides it with `barIn` and `barOut`:
+// bar at 0 %, and out again when the job is done. A level slides it with `barIn` and `barOut`:
 // by a distance (500 unless told), or to a place of its own, in its own time and ease.
 
 #include <optional>

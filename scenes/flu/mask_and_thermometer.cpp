@@ -29,9 +29,8 @@ bool FlueCareVIew::dragMask(engine::Vec2 p) {
     wornMask->setOpacity(flu::Done);
     patientMood("Normal");
     maskThumb->setRotation(flu::Cleared);
-    maskThumb->setPosition(at(*this, face));
-    maskThumb->run(engine::sequence(panel::hopOnto(at(*this, face)), engine::hide(),
-                                    engine::call([this] { wornMask->setVisible(true); })));
+    placeOnMark(panel::dropOnto(maskThumb, *dropZone, at(*this, face),
+                                {engine::hide(), engine::call([this] { wornMask->setVisible(true); })}));
     run(engine::sequence(engine::delay(0.7s), engine::call([this] {
                              stepDone(face);
                              toolsGoes(flu::Stage::Mask);

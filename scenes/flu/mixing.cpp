@@ -167,11 +167,10 @@ bool FlueCareVIew::dragMixingDropper(engine::Vec2 p) {
     // The dropper dips into the bowl itself, not into the drop zone.
     if (!reachesMark(*mixingDropper, *bowlBack, p)) return false;
     mixingDropper->setOpacity(flu::Placed);
-    mixingDropper->setPosition(at(*this, dropperInBowl));
-    mixingDropper->run(engine::sequence(panel::hopOnto(at(*this, dropperInBowl)), engine::call([this] {
-                                            mixingDropper->setOpacity(flu::NotYet);
-                                            showTapHint(dropperTapHint);
-                                        })));
+    placeOnMark(panel::dropOnto(mixingDropper, *bowlBack, at(*this, dropperInBowl), {engine::call([this] {
+                                    mixingDropper->setOpacity(flu::NotYet);
+                                    showTapHint(dropperTapHint);
+                                })}));
     return true;
 }
 

@@ -71,7 +71,6 @@ bool FlueCareVIew::dragDropper(engine::Vec2 p) {
     stopHint();
     if (!reachesMark(*dropper, *dropZone, p)) return false;
     dropper->setOpacity(flu::Placed);
-    dropper->setPosition(at(*this, dropperAtNose));
     const engine::Action squeeze = engine::sequence(engine::call([this] {
                                                         dropper->setPicture("tube_02.png");
                                                         noseDrop->setVisible(true);
@@ -82,7 +81,7 @@ bool FlueCareVIew::dragDropper(engine::Vec2 p) {
                                                         play("drop.mp3");
                                                     }),
                                                     engine::delay(0.3s));
-    dropper->run(engine::sequence(panel::hopOnto(at(*this, dropperAtNose)), engine::repeat(4, squeeze)));
+    placeOnMark(panel::dropOnto(dropper, *dropZone, at(*this, dropperAtNose), {engine::repeat(4, squeeze)}));
     // The drops are in: the dropper goes back up, its panel leaves, and the mouth opens.
     run(engine::sequence(engine::delay(3.5s), engine::call([this] {
                              stepDone(noseDropsBurst);
@@ -178,7 +177,6 @@ bool FlueCareVIew::dragGermKiller(engine::Vec2 p) {
     germKiller->setOpacity(flu::Done);
     play("drop.mp3");
     germKiller->setRotation(flu::Cleared);
-    germKiller->setPosition(at(*this, germKillerPlace));
     // The killer gulps twice and bursts; the germs shudder three times and are gone.
     const engine::Action germsGo = engine::call([this] {
         germs->run(engine::sequence(engine::repeat(3, bump(1.1f)), engine::hide(), engine::call([this] {
@@ -190,12 +188,12 @@ bool FlueCareVIew::dragGermKiller(engine::Vec2 p) {
                                         toolsComes(flu::Stage::Laser);
                                     })));
     });
-    germKiller->run(engine::sequence(panel::hopOnto(at(*this, germKillerPlace)),
-                                     engine::repeat(2, bump(1.1f)), engine::call([this] {
-                                         burst("CarAccident.plist", germKillerPlace, 0.7f, killerBurstOrder);
-                                         play("monsterKill.mp3");
-                                     }),
-                                     engine::hide(), germsGo));
+    placeOnMark(panel::dropOnto(germKiller, *dropZone, at(*this, germKillerPlace),
+                                {engine::repeat(2, bump(1.1f)), engine::call([this] {
+                                     burst("CarAccident.plist", germKillerPlace, 0.7f, killerBurstOrder);
+                                     play("monsterKill.mp3");
+                                 }),
+                                 engine::hide(), germsGo}));
     return true;
 }
 

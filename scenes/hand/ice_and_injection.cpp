@@ -21,7 +21,6 @@ namespace {
 using namespace hand;
 
 using namespace std::chrono_literals;
-using engine::Action;
 using engine::Ease;
 using engine::Vec2;
 
