@@ -83,7 +83,8 @@ struct StrandBench {
                    .hiddenAtJoin = {&cuts},
                    .pick = pick,
                    .units = &units};
-        for (std::size_t i = 0; i < strands.ends.size(); ++i) strands.rests[i] = strands.ends[i].spot->position();
+        for (std::size_t i = 0; i < strands.ends.size(); ++i)
+            strands.rests[i] = strands.ends[i].spot->position();
     }
     game::Strands::Sprites firsts{}, seconds{}, wholes{}, cuts{};
     std::array<int, 3> firstStates{}, secondStates{};
@@ -127,7 +128,8 @@ TEST(Joining, ATouchTakesTheFirstOrTheNearestEndAndCarryingItOntoItsPartnerJoins
     EXPECT_LT(nearest.seconds[1]->position().x, -2000);
     for (std::size_t k : {0u, 2u}) {
         ASSERT_NE(game::takeStrandEnd(nearest.strands, nearest.seconds[k]->position()), nullptr);
-        const bool whole = game::carryStrandEnds(nearest.strands, nearest.firsts[k]->position(), [&joins] { ++joins; });
+        const bool whole =
+            game::carryStrandEnds(nearest.strands, nearest.firsts[k]->position(), [&joins] { ++joins; });
         EXPECT_EQ(whole, k == 2) << "strand " << k + 1;
     }
     EXPECT_EQ(joins, 3);

@@ -14,7 +14,7 @@ void sound(const ScrewTurn& turn) {
 // `move` after the turn's wait; at once when it has none.
 engine::Action afterWait(const ScrewTurn& turn, engine::Action move) {
     if (turn.wait <= engine::Seconds{0}) return move;
-    return engine::sequence(engine::delay(turn.wait), std::move(move));
+    return engine::sequence(engine::delay(turn.wait), move);
 }
 
 }  // namespace

@@ -262,7 +262,7 @@ void MouthSurgeryView::buildCorners() {
     probe = hidden(addSprite(*this, "CloseNormal.png", Vec2{523, 563}, design(), u));
     levelButton = addSprite(*this, "level_buttonqox.png", Vec2{75, 960}, design(), u, cornerOrder);
     moreGamesButton = addSprite(*this, "Moregamesqox.png", Vec2{0, 0}, design(), u, cornerOrder);
-    moreGamesButton->setPosition(parked);
+    moreGamesButton->setPosition(moreGamesAway);
     nextButton = hidden(addSprite(*this, "next_buttonqox.png", Vec2{690, 850}, design(), u, cornerOrder));
     nextButton->run(pulse(0.9f * u.scale(), u.scale(), 0.5s));
     buttons = LevelButtons{.level = levelButton, .moreGames = moreGamesButton, .next = nextButton};
