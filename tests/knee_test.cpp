@@ -197,4 +197,28 @@ TEST(KneeSteps, TheDriverOverTwoScrewsDrivesTheSetOnce) {
     EXPECT_GT(k.plateThumbC->scaleX(), 0) << "plate C's thumbnail is drawn at the design scale";
 }
 
+// The driver let go before it meets a screw: its loop stops, it flies home and hides, its
+// thumbnail comes back and the hint to the screws starts again.
+TEST(KneeSteps, ADriverLetGoEarlyStopsItsLoopAndTheHintComesBack) {
+    Knee g;
+    ASSERT_EQ(g.playUntil(Step::FirstDriver).end, testkit::Outcome::End::Finished);
+    ASSERT_TRUE(g.waitForTouch(Step::FirstDriver, 6));
+    const game::KneeSurgery& k = g.s();
+    g.h.down(testkit::centreOf(*k.driverThumb));
+    ASSERT_EQ(g.step(), code(Step::FirstDriverInHand));
+    EXPECT_FALSE(k.hintHand->isVisible());
+    g.h.up();
+    EXPECT_EQ(g.step(), code(Step::FirstDriver));
+    EXPECT_EQ(g.count("stop", "Remok_Screw_Fitting.mp3"), 1);
+    EXPECT_EQ(g.count("resume", "Remok_Screw_Fitting.mp3"), 0);
+    g.h.wait(1);
+    EXPECT_EQ(k.driver->position(), g.at({372, 135}));
+    EXPECT_FALSE(k.driver->isVisible());
+    EXPECT_TRUE(k.driverThumb->isVisible());
+    EXPECT_TRUE(k.hintHand->isVisible());
+    EXPECT_EQ(k.hintStart, g.at({361, 29}));
+    EXPECT_EQ(k.hintEnd, g.at({436, 697}));
+    for (const engine::Sprite* screw : k.screwsFirst) EXPECT_EQ(screw->opacity(), 255);
+}
+
 }  // namespace

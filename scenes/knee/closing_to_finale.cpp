@@ -48,25 +48,6 @@ constexpr std::array<RollTap, 3> rollTaps{{
     {{267, 666}, {97, 659}, "Patto_Use_01KS.png", {214, 698}},
 }};
 
-engine::Action backOutTo(const K& s, Vec2 to, engine::Seconds wait) {
-    return engine::sequence(engine::delay(wait),
-                            engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackOut));
-}
-
-engine::Action backInTo(const K& s, Vec2 to) {
-    return engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackIn);
-}
-
-engine::Action homeAndHide(const K& s, Vec2 home) {
-    return engine::sequence(engine::moveTo(0.5s, s.pt(home.x, home.y)).eased(engine::Ease::BackInOut),
-                            engine::hide());
-}
-
-bool holdsAny(const K& s, const engine::Node& n, const std::array<Vec2, 2>& points) {
-    const engine::Rect box = n.boundingBox();
-    return box.contains(s.pt(points[0].x, points[0].y)) || box.contains(s.pt(points[1].x, points[1].y));
-}
-
 // A used thumbnail shows again on the panel after `wait`, then leaves below it.
 engine::Action thumbLeaves(const K& s, engine::Seconds wait, Vec2 away) {
     return engine::sequence(engine::delay(wait), engine::show(), engine::delay(0.5s), backInTo(s, away));

@@ -49,16 +49,6 @@ constexpr Vec2 cutterThumbUp{359, 66};
 constexpr Vec2 cutterThumbAway{359, -934};
 constexpr Vec2 cutterHome{439, 107};
 constexpr Vec2 openersUp{359, 66};
-constexpr Vec2 barHome{-256, 647};
-
-engine::Action backOutTo(const K& s, Vec2 to, engine::Seconds wait) {
-    return engine::sequence(engine::delay(wait),
-                            engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackOut));
-}
-
-engine::Action backInTo(const K& s, Vec2 to) {
-    return engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackIn);
-}
 
 // The healing clock comes in after `comes`, ticks for 3 s while its hand turns from `turns`, and
 // goes with a woosh.
@@ -72,11 +62,6 @@ void healingClock(K& s, engine::Seconds comes, engine::Seconds turns) {
         }),
         engine::moveTo(0.5s, s.pt(1100, 0))));
     s.clockHands[0]->run(engine::sequence(engine::delay(turns), engine::rotateBy(3s, 360)));
-}
-
-bool boxHolds(const engine::Node& n, std::span<const Vec2> points, const K& s) {
-    const engine::Rect box = n.boundingBox();
-    return std::any_of(points.begin(), points.end(), [&](Vec2 q) { return box.contains(s.pt(q.x, q.y)); });
 }
 
 // A line drawn along its curve in 3 s, the tool riding along it from `from` through `via`, then
@@ -187,7 +172,7 @@ bool KneeSurgery::lookForFracture(Vec2 p) {
     tipProbe->setPosition(p);
     auto& audio = engine::Director::get().audio();
     audio.resume(xrayLoop);
-    if (!boxHolds(*tipProbe, fracture, *this)) return false;
+    if (!holdsAny(*this, *tipProbe, fracture)) return false;
     nextHint(pt(545, 69), pt(356, 565), 3s);
     audio.stop(xrayLoop);
     const Vec2 home = pt(xrayHome.x, xrayHome.y);
@@ -256,7 +241,7 @@ bool KneeSurgery::rubGel(Vec2 p) {
 
 bool KneeSurgery::drawLine(Vec2 p) {
     marker->setPosition(p + pt(markerFromFinger.x, markerFromFinger.y));
-    if (!boxHolds(*marker, lineStart, *this)) return false;
+    if (!holdsAny(*this, *marker, lineStart)) return false;
     nextHint(pt(408, 23), pt(529, 730), 5.6s);
     drawAlong(*this, *marker, *markerLine, {601, 889}, {{{457, 765}, {397, 614}, {417, 421}}}, markerHome);
     particlePoint = markerLine->position();
@@ -273,7 +258,7 @@ bool KneeSurgery::drawLine(Vec2 p) {
 
 bool KneeSurgery::cutLineOpen(Vec2 p) {
     cutter->setPosition(p);
-    if (!boxHolds(*cutter, lineStart, *this)) return false;
+    if (!holdsAny(*this, *cutter, lineStart)) return false;
     nextHint(pt(397, 24), pt(365, 521), 5.6s);
     drawAlong(*this, *cutter, *cutLine, {759, 876}, {{{606, 736}, {560, 604}, {575, 422}}}, cutterHome);
     markerLine->run(hideAfter(3s));
@@ -313,8 +298,7 @@ knee::Rows knee::coversToCutter(KneeSurgery& s) {
            .loop = &K::gelLoop,
            .also = [](K& k) {
                k.released(k.pt(545, 69), k.pt(356, 565), k.progressBar->percentage() < 100);
-               k.progressFrame->stopAllActions();
-               k.progressFrame->setPosition(k.pt(barHome.x, barHome.y));
+               barBack(k);
            }});
     thumbTool(r, Step::Marker, s.markerThumb, s.marker);
     drag(r, Step::Marker, &K::drawLine, steps::Walk::StopAtStep);

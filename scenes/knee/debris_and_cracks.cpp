@@ -53,17 +53,9 @@ constexpr Vec2 dipHintStart{231, 25};
 constexpr Vec2 dipHintEnd{428, 179};
 constexpr Vec2 soakedHintStart{427, 249};
 constexpr Vec2 soakedHintEnd{360, 572};
-constexpr Vec2 barHome{-256, 647};
 
 engine::Action picture(engine::Sprite& s, const char* file) {
     return engine::call([&s, file] { s.setPicture(file); });
-}
-
-// The progress frame stops where it is going and waits beside the screen again; the bar keeps
-// its value.
-void barBack(K& s) {
-    s.progressFrame->stopAllActions();
-    s.progressFrame->setPosition(s.pt(barHome.x, barHome.y));
 }
 
 // The plucker is picked where it stands, even still rising: what moved it ends there, and a hint

@@ -61,20 +61,6 @@ struct ScrewSet {
 constexpr ScrewSet firstStations{{{{390, 887}, {461, 894}, {389, 855}, {466, 855}}}};
 constexpr ScrewSet secondStations{{{{311, 661}, {371, 645}, {288, 633}, {368, 611}}}};
 
-engine::Action backOutTo(const K& s, Vec2 to, engine::Seconds wait) {
-    return engine::sequence(engine::delay(wait),
-                            engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackOut));
-}
-
-engine::Action backInTo(const K& s, Vec2 to) {
-    return engine::moveTo(0.5s, s.pt(to.x, to.y)).eased(engine::Ease::BackIn);
-}
-
-engine::Action homeAndHide(const K& s, Vec2 home) {
-    return engine::sequence(engine::moveTo(0.5s, s.pt(home.x, home.y)).eased(engine::Ease::BackInOut),
-                            engine::hide());
-}
-
 // A node of the close-up's box in the scene's space: the close-up opens at the scene's origin.
 engine::Rect inScene(const K& s, const engine::Node& n) {
     const engine::Rect b = n.boundingBox();
@@ -83,11 +69,6 @@ engine::Rect inScene(const K& s, const engine::Node& n) {
 }
 
 engine::Vec2 placeInScene(const K& s, const engine::Node& n) { return n.position() * s.woundLayer->scaleX(); }
-
-bool holdsAny(const K& s, const engine::Node& n, const std::array<Vec2, 2>& points) {
-    const engine::Rect box = n.boundingBox();
-    return box.contains(s.pt(points[0].x, points[0].y)) || box.contains(s.pt(points[1].x, points[1].y));
-}
 
 bool meetsPoint(const K& s, const engine::Node& n, Vec2 corner) {
     const Vec2 at = s.pt(corner.x, corner.y);

@@ -4,9 +4,11 @@
 // of the step's own that writes the step's next hint.
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "scenes/common/step_kit.h"
+#include "scenes/common/tool_moves.h"
 #include "scenes/knee/knee_surgery.h"
 
 namespace game::knee {
@@ -45,5 +47,43 @@ struct LetGo {
 };
 /// The fly-back row of `g`'s in-hand code.
 void letGo(Rows& r, KneeSurgery& s, const LetGo& g);
+
+// --- the moves and tests every stretch shares (points are design points) ---------------------------
+
+/// After `wait`, onto `to` in 0.5 s with a little overshoot: a tool arriving on the panel.
+inline engine::Action backOutTo(const KneeSurgery& s, engine::Vec2 to, engine::Seconds wait) {
+    return engine::sequence(
+        engine::delay(wait),
+        engine::moveTo(engine::Seconds{0.5}, s.pt(to.x, to.y)).eased(engine::Ease::BackOut));
+}
+
+/// To `to` in 0.5 s, speeding away: a used tool or thumbnail leaving.
+inline engine::Action backInTo(const KneeSurgery& s, engine::Vec2 to) {
+    return engine::moveTo(engine::Seconds{0.5}, s.pt(to.x, to.y)).eased(engine::Ease::BackIn);
+}
+
+/// Back to `home` in 0.5 s, easing in and out, and out of sight.
+inline engine::Action homeAndHide(const KneeSurgery& s, engine::Vec2 home) {
+    return engine::sequence(flyHome(s.pt(home.x, home.y)), engine::hide());
+}
+
+/// Whether `n`'s box contains any of `points`.
+inline bool holdsAny(const KneeSurgery& s, const engine::Node& n, std::span<const engine::Vec2> points) {
+    const engine::Rect box = n.boundingBox();
+    for (const engine::Vec2 q : points) {
+        if (box.contains(s.pt(q.x, q.y))) return true;
+    }
+    return false;
+}
+
+/// Where a release puts the progress frame back, beside the screen.
+inline constexpr engine::Vec2 barHome{-256, 647};
+
+/// The progress frame stops where it is going and waits beside the screen again; the bar keeps
+/// its value.
+inline void barBack(KneeSurgery& s) {
+    s.progressFrame->stopAllActions();
+    s.progressFrame->setPosition(s.pt(barHome.x, barHome.y));
+}
 
 }  // namespace game::knee
