@@ -130,6 +130,29 @@ TEST(MouthFrame, AnInjectionLetGoEarlyStopsItsLoop) {
     EXPECT_TRUE(g.h.soundingLoops().empty());
 }
 
+// A key pressed while the brush is held opens the exit pop-up: the moves after it do no work
+// behind the pop-up, the lift still sends the brush home, and No wakes no loop of the brush.
+TEST(MouthFrame, UnderTheExitPopUpTheHeldBrushDoesNoWork) {
+    Mouth g;
+    ASSERT_TRUE(g.playUntil(Step::Brush));
+    const game::MouthSurgeryView& s = g.s();
+    const engine::Sprite& upper = *s.toothDirt[0];
+    const Vec2 onDirt = upper.parent()->toWorldSpace(upper.position() + Vec2{100, 0});
+    g.h.down(testkit::centreOf(*s.brushThumb));
+    g.h.key();
+    for (int i = 0; i < 20; ++i) g.h.move(onDirt + Vec2{static_cast<float>(i % 2) * 8, 0});
+    EXPECT_EQ(upper.opacity(), 255);
+    EXPECT_EQ(s.bar->percentage(), 0);
+    g.h.up();
+    EXPECT_EQ(g.step(), code(Step::Brush));
+    g.h.wait(0.2);
+    const auto no = testkit::exitPopupNo(&s);
+    ASSERT_TRUE(no.has_value());
+    g.h.tap(*no);
+    g.h.wait(0.2);
+    EXPECT_FALSE(g.h.sounding(s.brushLoop));
+}
+
 // A box tooth let go outside its own gap: its ring goes out, it flies back into the box and may
 // be taken again once the tap hint comes back.
 TEST(MouthFrame, ABoxToothLetGoOutsideItsGapGoesBackToTheBox) {

@@ -201,8 +201,8 @@ bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
     tooth->run(engine::sequence(mouth::hop(gap->position() - teethTray->position()), engine::hide()));
     after(*this, 1s, [this, gap] {
         gap->setVisible(true);
-        burst("Cavity.plist", {0, 0}, 0, "coloring_selected.mp3");
-        stepBurst->setPosition(gap->position());
+        stepBurst = addBurst(*this, "Cavity.plist", gap->position(), {.seconds = 1});
+        play("coloring_selected.mp3");
     });
     arm("appreciate_sound", 1s);
     if (boxTeethFitted <= 3) {
@@ -239,8 +239,8 @@ bool MouthSurgeryView::ringDrag(engine::Vec2 p) {
     ringThumb->run(engine::sequence(mouth::hop(ring->position()), engine::hide()));
     after(*this, 1s, [this] {
         ring->setVisible(true);
-        burst("toolParticle_5.plist", {0, 0}, 0, "coloring_selected.mp3");
-        stepBurst->setPosition(ring->position());
+        stepBurst = addBurst(*this, "toolParticle_5.plist", ring->position(), {.seconds = 1});
+        play("coloring_selected.mp3");
     });
     arm("appreciate_sound", 1s);
     tapPoint = {476.4f, 79.3f};
@@ -273,8 +273,8 @@ bool MouthSurgeryView::ringButtonDrag(engine::Vec2 p) {
     ringButton->run(engine::sequence(mouth::hop(placed->position()), engine::hide()));
     after(*this, 1s, [this, placed] {
         placed->setVisible(true);
-        burst("Cavity.plist", {0, 0}, 0, "coloring_selected.mp3");
-        stepBurst->setPosition(placed->position());
+        stepBurst = addBurst(*this, "Cavity.plist", placed->position(), {.seconds = 1});
+        play("coloring_selected.mp3");
     });
     arm("appreciate_sound", 1s);
     if (ringButtonsPlaced <= 3) {

@@ -24,6 +24,8 @@ constexpr Vec2 creamSlot{243.6f, 66.7f};
 constexpr Vec2 bowlSlot{523.2f, 71.2f};
 constexpr Vec2 gunSlot{372, 82.9f};
 constexpr float gunLine = 415;
+/// Where the gun lands on the lip, at the height of the stitch line.
+constexpr Vec2 gunOnLip{566.4f, 415.0f};
 
 void resume(std::uint32_t loop) { engine::Director::get().audio().resume(loop); }
 void stopLoop(std::uint32_t loop) { engine::Director::get().audio().stop(loop); }
@@ -260,7 +262,7 @@ bool MouthSurgeryView::gunDrag(engine::Vec2 p) {
     stepCode = code(MouthStep::GunTap);
     gunThumb->setOpacity(mouth::usedTool);
     gunRing->setVisible(false);
-    gun->run(mouth::hop(pt(566.4f, gunLine)));
+    gun->run(mouth::hop(pt(gunOnLip)));
     hintStart = {484.8f, 417.4f};
     hintEnd = {232.8f, 418.3f};
     after(*this, 1s, [this] {
