@@ -70,6 +70,7 @@ TEST(ArmFrame, AReleasedToolIsFreeAtOnceAndTheTouchWaitsForItsFlightHome) {
     EXPECT_EQ(g.s().touchLock, 0);
     EXPECT_TRUE(g.s().scopeThumb->isVisible());
     EXPECT_TRUE(g.s().hintHand->isVisible());
+    EXPECT_EQ(g.s().hintHand->rotation(), 0);  // the drag hint's turn of this level's leaning hand
     g.h.down(thumb);
     g.h.move(g.s().scopeRing->position() + Vec2{60, -60});
     g.h.up();
@@ -113,12 +114,15 @@ TEST(ArmFrame, CatchingAGermKeepsTheBannerKeeperRunning) {
     EXPECT_GE(g.count("host", "bannerHeight"), before + 2);
 }
 
-// The driver's loop ends with the last screw, so that nothing can wake it later.
+// The driver's loop ends with the last screw, so that nothing can wake it later; the plate's tap
+// hint then points the leaning hand straight down.
 TEST(ArmFrame, TheDriversLoopStopsWithTheLastScrew) {
     Arm g;
     ASSERT_TRUE(g.playUntil(Step::PlateTap));
     EXPECT_TRUE(g.h.saw("stop", "Screw_Fitting.mp3"));
     EXPECT_FALSE(g.h.sounding(g.s().driverLoop));
+    ASSERT_TRUE(g.waitUntil([&g] { return g.s().hintHand->isVisible(); }, 3));
+    EXPECT_EQ(g.s().hintHand->rotation(), -150);
 }
 
 // Between holes the holer is in the hand with no finger on it: a touch anywhere lets it go home,

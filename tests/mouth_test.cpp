@@ -86,7 +86,8 @@ TEST(MouthLevel, StoryEightsIntroSkipsIntoTheMouthSurgery) {
 // --- the frame -------------------------------------------------------------------------------------
 
 // The first tap makes the boxer show his dirty mouth; a second tap in that second does nothing,
-// and only then does a tap open the mouth.
+// and only then does a tap open the mouth. The leaning hint hand points straight down onto the
+// boxer, and unturned along the tube's drag.
 TEST(MouthFrame, TheFirstTapHoldsTheNextForASecond) {
     Mouth g;
     ASSERT_TRUE(g.waitForTouch(Step::TapPatient, 2));
@@ -99,9 +100,13 @@ TEST(MouthFrame, TheFirstTapHoldsTheNextForASecond) {
     EXPECT_EQ(g.step(), code(Step::FirstTapDone));
     EXPECT_FALSE(g.h.saw("play", "pop_up_open.mp3"));
     ASSERT_TRUE(g.waitForTouch(Step::OpenMouth, 1));
+    EXPECT_TRUE(g.s().hintHand->isVisible());
+    EXPECT_EQ(g.s().hintHand->rotation(), -150);
     g.h.tap(boxer);
     EXPECT_EQ(g.step(), code(Step::Tube));
     EXPECT_TRUE(g.h.saw("play", "pop_up_open.mp3"));
+    ASSERT_TRUE(g.waitUntil([&g] { return g.s().hintHand->isVisible(); }, 3));
+    EXPECT_EQ(g.s().hintHand->rotation(), 0);
 }
 
 // The injection let go before it reaches the throat: its loop ends with the release, so that the

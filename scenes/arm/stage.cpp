@@ -251,7 +251,7 @@ void ArmsurgeryView::buildCorners() {
     progressFrame->setPosition(pt(1011.6f, 500));
 
     hintHand = hidden(addSprite(*this, "wuv_Hand.png", Vec2{248.8f, 230.4f}, design(), u, hintOrder));
-    hint = HintHand{hintHand};
+    hint = HintHand{hintHand, leaningHandTurns};
     probe = hidden(addSprite(*this, "CloseNormal.png", Vec2{523, 563}, design(1.5f), u));
     levelButton = addSprite(*this, "level_buttonqox.png", Vec2{690, 850}, design(), u, cornerOrder);
     moreGamesButton = addSprite(*this, "Moregamesqox.png", Vec2{10000, 10000}, design(), u, cornerOrder);

@@ -5,9 +5,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The picture points straight up; these turns aim it along a drag and down onto a tap.
-constexpr float dragTurn = -45;
-constexpr float tapTurn = -180;
 constexpr float tapHeight = 30;
 constexpr float pulseShrink = 0.9f;
 constexpr engine::Seconds pulseTime = 0.25s;
@@ -16,7 +13,7 @@ constexpr engine::Seconds pulseTime = 0.25s;
 
 void HintHand::drag(engine::Vec2 start, engine::Vec2 end) {
     hand_->stopAllActions();
-    hand_->setRotation(dragTurn);
+    hand_->setRotation(turns_.drag);
     hand_->setPosition(start);
     hand_->setVisible(true);
     hand_->run(engine::forever(engine::sequence(engine::moveTo(2s, end), engine::hide(),
@@ -47,7 +44,7 @@ void HintHand::drag(const std::vector<engine::Vec2>& path, const DragPace& pace)
 
 void HintHand::tap(engine::Vec2 at) {
     hand_->stopAllActions();
-    hand_->setRotation(tapTurn);
+    hand_->setRotation(turns_.tap);
     hand_->setPosition(at);
     hand_->setVisible(true);
     hand_->run(engine::forever(engine::jumpTo(1s, at, tapHeight, 1)));

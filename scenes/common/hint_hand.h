@@ -31,11 +31,21 @@ struct DragPace {
     engine::Seconds hiddenAtStart{0};
 };
 
+/// How a level's hint picture is turned to point along a drag and down onto a tap. The default
+/// suits a hand drawn pointing straight up.
+struct HintTurns {
+    float drag = -45;
+    float tap = -180;
+};
+
+/// The turns of "wuv_Hand.png", a hand drawn leaning 30 degrees to the left of straight up.
+inline constexpr HintTurns leaningHandTurns{.drag = 0, .tap = -150};
+
 class HintHand {
 public:
     HintHand() = default;
-    /// Drives `hand`, a hint-hand sprite the scene has built.
-    explicit HintHand(engine::Sprite* hand) : hand_(hand) {}
+    /// Drives `hand`, a hint-hand sprite the scene has built, turned by `turns` for a drag and a tap.
+    explicit HintHand(engine::Sprite* hand, HintTurns turns = {}) : hand_(hand), turns_(turns) {}
 
     /// Slides from `start` to `end` in 2 s, hides, goes back in 0.5 s, shows; for ever.
     void drag(engine::Vec2 start, engine::Vec2 end);
@@ -61,6 +71,7 @@ public:
 
 private:
     engine::Sprite* hand_ = nullptr;
+    HintTurns turns_;
 };
 
 /// Where a level's hints point: a drag hint's start and end, and a tap hint's point.

@@ -258,7 +258,7 @@ void MouthSurgeryView::buildCorners() {
     barFrame->setPosition(barFrame->position() + Vec2{300, 0});
 
     hintHand = hidden(addSprite(*this, "wuv_Hand.png", Vec2{248.8f, 230.4f}, design(), u, hintOrder));
-    hint = HintHand{hintHand};
+    hint = HintHand{hintHand, leaningHandTurns};
     probe = hidden(addSprite(*this, "CloseNormal.png", Vec2{523, 563}, design(), u));
     levelButton = addSprite(*this, "level_buttonqox.png", Vec2{75, 960}, design(), u, cornerOrder);
     moreGamesButton = addSprite(*this, "Moregamesqox.png", Vec2{0, 0}, design(), u, cornerOrder);
