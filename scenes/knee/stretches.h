@@ -82,8 +82,8 @@ inline constexpr engine::Vec2 barHome{-256, 647};
 /// The progress frame stops where it is going and waits beside the screen again; the bar keeps
 /// its value.
 inline void barBack(KneeSurgery& s) {
-    s.progressFrame->stopAllActions();
-    s.progressFrame->setPosition(s.pt(barHome.x, barHome.y));
+    s.bar_frame->stopAllActions();
+    s.bar_frame->setPosition(s.pt(barHome.x, barHome.y));
 }
 
 }  // namespace game::knee
