@@ -48,10 +48,12 @@ struct Nose_Surgery::Cotton {
 };
 
 void Nose_Surgery::Tool1_Action() {
-    if (!Tool_Use[1]->boundingBox().intersects(box(units, 300, 408, 50, 50)) || Tool_Thumb[1]->tag() != nose::pending)
+    if (!Tool_Use[1]->boundingBox().intersects(box(units, 300, 408, 50, 50)) ||
+        Tool_Thumb[1]->tag() != nose::pending)
         return;
     const float s = units.scale();
-    Heart->run(engine::repeat(3, engine::sequence(engine::scaleTo(0.5s, 0.9f * s), engine::scaleTo(0.5s, s))));
+    Heart->run(
+        engine::repeat(3, engine::sequence(engine::scaleTo(0.5s, 0.9f * s), engine::scaleTo(0.5s, s))));
     Dummy_Dot->setPosition(parkingPlace);
     play("Puzzle_Put.mp3");
     hints->HideArrow1();
@@ -68,7 +70,8 @@ void Nose_Surgery::Tool1_Action() {
 }
 
 void Nose_Surgery::Tool2_Action() {
-    if (!Tool_Use[2]->boundingBox().intersects(box(units, 320, 631, 80, 80)) || Tool_Thumb[2]->tag() != nose::pending)
+    if (!Tool_Use[2]->boundingBox().intersects(box(units, 320, 631, 80, 80)) ||
+        Tool_Thumb[2]->tag() != nose::pending)
         return;
     Oxygen_Particle->run(
         engine::sequence(engine::delay(step), engine::show(), engine::call([] { play("A_Breathing.mp3"); })));
@@ -162,7 +165,8 @@ void Nose_Surgery::rubCoat(const Cotton& c) {
                                                       thumb->setPosition(home);
                                                       coat->run(engine::fadeOut(1s));
                                                   }),
-                                                  engine::delay(0.5s), thumbnailDeparture(), engine::call([this, next] {
+                                                  engine::delay(0.5s), thumbnailDeparture(),
+                                                  engine::call([this, next] {
                                                       Enter_Tool(next, 1.0f);
                                                       Exit_Progress_Bar();
                                                   })));
@@ -171,12 +175,28 @@ void Nose_Surgery::rubCoat(const Cotton& c) {
 
 Nose_Surgery::Cotton Nose_Surgery::cotton(int n) {
     if (n == 3) {
-        return {3,           box(units, 462, 187, 100, 50), Tool3_Dipped, {447, 270},   {447, 194},
-                {447, 270},  "A_NS_Use_3.png",              "A_NS_Use_3_1.png", Tool3_Dirt, {379.9f, 396.09f},
+        return {3,
+                box(units, 462, 187, 100, 50),
+                Tool3_Dipped,
+                {447, 270},
+                {447, 194},
+                {447, 270},
+                "A_NS_Use_3.png",
+                "A_NS_Use_3_1.png",
+                Tool3_Dirt,
+                {379.9f, 396.09f},
                 Tool3_Bottle};
     }
-    return {6,          box(units, 471, 112, 100, 50), Tool6_Dipped, {463, 230},  {463, 179},
-            {463, 200}, "A_NS_Use_6.png",              "A_NS_Use_6_1.png", Tool6_Dirt, {399.36f, 577.25f},
+    return {6,
+            box(units, 471, 112, 100, 50),
+            Tool6_Dipped,
+            {463, 230},
+            {463, 179},
+            {463, 200},
+            "A_NS_Use_6.png",
+            "A_NS_Use_6_1.png",
+            Tool6_Dirt,
+            {399.36f, 577.25f},
             Liquid_Bottle};
 }
 
@@ -189,7 +209,8 @@ void Nose_Surgery::Tool6_water_apply_Action() { dip(cotton(6)); }
 void Nose_Surgery::Tool6_Action() { rubCoat(cotton(6)); }
 
 void Nose_Surgery::Tool4_Action() {
-    if (!Dummy_Dot->boundingBox().intersects(Tool3_Dirt->boundingBox()) || Tool_Thumb[4]->tag() != nose::pending)
+    if (!Dummy_Dot->boundingBox().intersects(Tool3_Dirt->boundingBox()) ||
+        Tool_Thumb[4]->tag() != nose::pending)
         return;
     Dummy_Dot->setPosition(parkingPlace);
     play("JOQ_Injection.mp3");
@@ -199,13 +220,14 @@ void Nose_Surgery::Tool4_Action() {
     burst(at(398.34f, 381.51f), 1.5f);
     engine::Sprite* thumb = Tool_Thumb[4];
     Tool_Use[4]->run(engine::sequence(
-        engine::animate({"A_NS_Tool_4_1.png", "A_NS_Tool_4_2.png", "A_NS_Tool_4_3.png", "A_NS_Tool_4_4.png"}, 0.3s),
+        engine::animate({"A_NS_Tool_4_1.png", "A_NS_Tool_4_2.png", "A_NS_Tool_4_3.png", "A_NS_Tool_4_4.png"},
+                        0.3s),
         returnHome(), engine::call([thumb] {
             thumb->setVisible(true);
             thumb->setPicture("A_NS_Tool_4_4.png");
         }),
-        engine::delay(0.1s), thumbnailDeparture(), engine::call([this] { Close_Hand_Layer(); }), engine::delay(2s),
-        engine::call([this] {
+        engine::delay(0.1s), thumbnailDeparture(), engine::call([this] { Close_Hand_Layer(); }),
+        engine::delay(2s), engine::call([this] {
             Hide_Character();
             Enter_Tool(5, 0.5f);
         })));
@@ -213,7 +235,8 @@ void Nose_Surgery::Tool4_Action() {
 }
 
 void Nose_Surgery::Tool5_Action() {
-    if (!Dummy_Dot->boundingBox().intersects(box(units, 371, 502, 60, 50)) || Tool_Thumb[5]->tag() != nose::pending)
+    if (!Dummy_Dot->boundingBox().intersects(box(units, 371, 502, 60, 50)) ||
+        Tool_Thumb[5]->tag() != nose::pending)
         return;
     Bg->run(engine::sequence(SoundAction::create("JOQ_wrong_item.mp3", 0.41f).action(),
                              SoundAction::create("JOQ_wrong_item.mp3", 0.41f).action()));
@@ -222,12 +245,13 @@ void Nose_Surgery::Tool5_Action() {
     Tool_Thumb[5]->setTag(nose::done);
     Tool_Use[5]->setPosition(at(395.26f, 508.93f));
     engine::Sprite* thumb = Tool_Thumb[5];
-    const engine::Action bob = engine::sequence(engine::moveTo(step, at(395.26f, 490)), engine::moveTo(step, at(395.26f, 508)));
+    const engine::Action bob =
+        engine::sequence(engine::moveTo(step, at(395.26f, 490)), engine::moveTo(step, at(395.26f, 508)));
     Tool_Use[5]->run(engine::sequence(
         bob, bob, engine::delay(1s),
         engine::call([] { engine::Director::get().pushScene(Nose_Magnifier::createScene()); }),
-        engine::delay(0.1s), returnHome(), engine::call([thumb] { thumb->setVisible(true); }), thumbnailDeparture(),
-        engine::call([this] {
+        engine::delay(0.1s), returnHome(), engine::call([thumb] { thumb->setVisible(true); }),
+        thumbnailDeparture(), engine::call([this] {
             Enter_Tool(6, 0);
             burst(at(389.12f, 544.24f), 0);
         })));

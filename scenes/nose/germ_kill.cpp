@@ -34,8 +34,10 @@ constexpr engine::Vec2 mouthRight{610, 94};
 constexpr engine::Vec2 germsWaiting{2000, 2000};
 constexpr engine::Vec2 outOfMouth{410.39917f, 833.802673f};
 constexpr engine::Vec2 cylinderMouth{164, 303};
-constexpr std::array<engine::Vec2, 4> wanderPath{
-    {{652.79895f, 635.49292f}, {418.799164f, 730.140747f}, {106.799332f, 539.042236f}, {283.199249f, 861.746277f}}};
+constexpr std::array<engine::Vec2, 4> wanderPath{{{652.79895f, 635.49292f},
+                                                  {418.799164f, 730.140747f},
+                                                  {106.799332f, 539.042236f},
+                                                  {283.199249f, 861.746277f}}};
 constexpr engine::Seconds wanderLeg = 3s;
 constexpr engine::Seconds mouthOpen = 2s;
 constexpr engine::Seconds nextGerm = 3s;
@@ -50,7 +52,9 @@ Nose_Germ_Kill::~Nose_Germ_Kill() {
     if (coin_Germs_Kill == corner) coin_Germs_Kill = nullptr;
 }
 
-std::unique_ptr<engine::Scene> Nose_Germ_Kill::createScene() { return sceneOf<Nose_Germ_Kill>("Nose_Germ_Kill"); }
+std::unique_ptr<engine::Scene> Nose_Germ_Kill::createScene() {
+    return sceneOf<Nose_Germ_Kill>("Nose_Germ_Kill");
+}
 
 bool Nose_Germ_Kill::init() {
     units = designUnits();
@@ -64,10 +68,11 @@ bool Nose_Germ_Kill::init() {
     corner->moreGamesButton()->setPosition(parkingPlace);
     build();
 
-    Germ_Layer->run(engine::forever(engine::sequence(engine::moveTo(swing, Germ_Layer->position() - engine::Vec2{swingBy, 0}),
-                                                     engine::moveTo(swing, Germ_Layer->position()))));
-    Mouth_Marker->run(
-        engine::forever(engine::sequence(engine::moveTo(swing, mouthLeft), engine::moveTo(swing, mouthRight))));
+    Germ_Layer->run(engine::forever(
+        engine::sequence(engine::moveTo(swing, Germ_Layer->position() - engine::Vec2{swingBy, 0}),
+                         engine::moveTo(swing, Germ_Layer->position()))));
+    Mouth_Marker->run(engine::forever(
+        engine::sequence(engine::moveTo(swing, mouthLeft), engine::moveTo(swing, mouthRight))));
     run(engine::sequence(engine::delay(0s), engine::call([this] { letOut(0); }), engine::delay(mouthOpen),
                          engine::call([this] {
                              closeMouth();
@@ -80,7 +85,8 @@ bool Nose_Germ_Kill::init() {
     touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
     touches.swallows = false;
     engine::listenTouches(*this, touches);
-    scheduleOnce("EnabledKeyBack", [this] { EnabledKeyBack(); }, keyStart);
+    scheduleOnce(
+        "EnabledKeyBack", [this] { EnabledKeyBack(); }, keyStart);
     EyeBlink();
     return true;
 }
@@ -136,8 +142,9 @@ void Nose_Germ_Kill::keyReleased(engine::KeyCode) {}
 
 void Nose_Germ_Kill::EyeBlink() {
     const int wait = engine::Director::get().random().range(2, 3);
-    Eye_Blink->run(engine::repeat(forEver, engine::sequence(engine::delay(engine::Seconds{wait}), engine::show(),
-                                                            engine::delay(0.2s), engine::hide())));
+    Eye_Blink->run(
+        engine::repeat(forEver, engine::sequence(engine::delay(engine::Seconds{wait}), engine::show(),
+                                                 engine::delay(0.2s), engine::hide())));
 }
 
 void Nose_Germ_Kill::Change_Scene() { engine::Director::get().popScene(); }
@@ -167,11 +174,12 @@ void Nose_Germ_Kill::wobbleCylinder() {
     play("metalhitsound.mp3");
     const float fx = units.fx;
     const float fy = units.fy;
-    Cylinder->run(engine::sequence(
-        {engine::rotateTo(0.1s, -5), engine::rotateTo(0.1s, 5), engine::rotateTo(0.3s, -5), engine::rotateTo(0.3s, 5),
-         engine::rotateTo(0.2s, 0), engine::scaleTo(0.2s, 0.95f * fx, fy), engine::scaleTo(0.2s, fx, 0.9f * fy),
-         engine::scaleTo(0.2s, fx, fy), engine::scaleTo(0.2s, 1.1f * fx, 0.95f * fy), engine::scaleTo(0.2s, fx, fy),
-         engine::scaleTo(0.2s, fx, fy)}));
+    Cylinder->run(
+        engine::sequence({engine::rotateTo(0.1s, -5), engine::rotateTo(0.1s, 5), engine::rotateTo(0.3s, -5),
+                          engine::rotateTo(0.3s, 5), engine::rotateTo(0.2s, 0),
+                          engine::scaleTo(0.2s, 0.95f * fx, fy), engine::scaleTo(0.2s, fx, 0.9f * fy),
+                          engine::scaleTo(0.2s, fx, fy), engine::scaleTo(0.2s, 1.1f * fx, 0.95f * fy),
+                          engine::scaleTo(0.2s, fx, fy), engine::scaleTo(0.2s, fx, fy)}));
 }
 
 bool Nose_Germ_Kill::touchBegan(const engine::Touch& touch) {
@@ -197,12 +205,14 @@ bool Nose_Germ_Kill::touchBegan(const engine::Touch& touch) {
     Germ_Particle->setScale(s);
     Germ_Particle->setDuration(0.05f);
     Germ_Particle->run(engine::sequence(engine::moveTo(1s, cylinderMouth), engine::hide()));
-    germ->run(engine::sequence(engine::together(engine::moveTo(1s, cylinderMouth).eased(engine::Ease::ElasticInOut, 0.3f),
-                                                engine::scaleTo(1s, s / 2), engine::rotateTo(1s, 720)),
-                               engine::hide()));
+    germ->run(engine::sequence(
+        engine::together(engine::moveTo(1s, cylinderMouth).eased(engine::Ease::ElasticInOut, 0.3f),
+                         engine::scaleTo(1s, s / 2), engine::rotateTo(1s, 720)),
+        engine::hide()));
     run(engine::sequence(engine::delay(1s), engine::call([this] { wobbleCylinder(); })));
     if (Germ_Count >= germCount) {
-        Main_Layer->run(engine::sequence(engine::delay(popAfterLast), engine::call([this] { Change_Scene(); })));
+        Main_Layer->run(
+            engine::sequence(engine::delay(popAfterLast), engine::call([this] { Change_Scene(); })));
     } else {
         run(engine::sequence(engine::delay(nextGerm), engine::call([this] { letOut(Germ_Count); }),
                              engine::delay(mouthOpen), engine::call([this] {

@@ -50,7 +50,8 @@ constexpr engine::Vec2 finalBurst{512, 384};
 }  // namespace
 
 void Nose_Surgery::Tool13_Action() {
-    if (!Dummy_Dot->boundingBox().intersects(Tool13_Use->boundingBox()) || Tool_Thumb[13]->tag() != nose::pending)
+    if (!Dummy_Dot->boundingBox().intersects(Tool13_Use->boundingBox()) ||
+        Tool_Thumb[13]->tag() != nose::pending)
         return;
     play("put_sfx.mp3");
     hints->HideArrow1();
@@ -63,7 +64,8 @@ void Nose_Surgery::Tool13_Action() {
 }
 
 void Nose_Surgery::Tool14_Action() {
-    if (!Dummy_Dot->boundingBox().intersects(Tool14_Dirt->boundingBox()) || Tool14_Dirt->tag() != nose::pending)
+    if (!Dummy_Dot->boundingBox().intersects(Tool14_Dirt->boundingBox()) ||
+        Tool14_Dirt->tag() != nose::pending)
         return;
     engine::Sprite* use = Tool_Use[14];
     engine::Sprite* item = Tool14_Dirt;
@@ -172,7 +174,8 @@ void Nose_Surgery::Tool16_Action() {
     Guide_Start = Dummy_Dot->position() - guideFromGun;
     Guide_End = Dummy_Dot->position() - guideToFromGun;
     Tool_In_Hand = false;
-    scheduleOnce("HandMethod", [this] { HandMethod(); }, 0.5s);
+    scheduleOnce(
+        "HandMethod", [this] { HandMethod(); }, 0.5s);
 }
 
 void Nose_Surgery::HandMethod() {
@@ -180,9 +183,9 @@ void Nose_Surgery::HandMethod() {
     Hand_Sprite->setVisible(false);
     Hand_Sprite->setRotation(90);
     Hand_Sprite->setPosition(Guide_Start);
-    Hand_Sprite->run(engine::forever(engine::sequence(engine::show(), engine::moveTo(1s, Guide_End),
-                                                      engine::delay(0.5s), engine::hide(),
-                                                      engine::moveTo(0.1s, Guide_Start), engine::delay(0.5s))));
+    Hand_Sprite->run(engine::forever(
+        engine::sequence(engine::show(), engine::moveTo(1s, Guide_End), engine::delay(0.5s), engine::hide(),
+                         engine::moveTo(0.1s, Guide_Start), engine::delay(0.5s))));
 }
 
 void Nose_Surgery::gunTap() {
@@ -239,7 +242,8 @@ void Nose_Surgery::stitchSweep() {
 }
 
 void Nose_Surgery::Tool17_Action() {
-    if (!Dummy_Dot->boundingBox().intersects(box(units, 375, 472, 60, 50)) || Tool_Thumb[17]->tag() != nose::pending)
+    if (!Dummy_Dot->boundingBox().intersects(box(units, 375, 472, 60, 50)) ||
+        Tool_Thumb[17]->tag() != nose::pending)
         return;
     play("put_sfx.mp3");
     Tool_In_Hand = false;

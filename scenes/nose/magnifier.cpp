@@ -57,7 +57,9 @@ Nose_Magnifier::~Nose_Magnifier() {
     if (coin_Nose_Magnifier == corner) coin_Nose_Magnifier = nullptr;
 }
 
-std::unique_ptr<engine::Scene> Nose_Magnifier::createScene() { return sceneOf<Nose_Magnifier>("Nose_Magnifier"); }
+std::unique_ptr<engine::Scene> Nose_Magnifier::createScene() {
+    return sceneOf<Nose_Magnifier>("Nose_Magnifier");
+}
 
 bool Nose_Magnifier::init() {
     units = designUnits();
@@ -75,7 +77,8 @@ bool Nose_Magnifier::init() {
     touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
     touches.swallows = false;
     engine::listenTouches(*this, touches);
-    scheduleOnce("EnabledKeyBack", [this] { EnabledKeyBack(); }, keyStart);
+    scheduleOnce(
+        "EnabledKeyBack", [this] { EnabledKeyBack(); }, keyStart);
     Enter_Tool(1, 0.5f);
     return true;
 }
@@ -133,15 +136,15 @@ void Nose_Magnifier::EnabledKeyBack() {
 void Nose_Magnifier::keyReleased(engine::KeyCode) {}
 
 void Nose_Magnifier::Enter_Tool(int a, float delay) {
-    Laser_Thumb->run(engine::sequence(
-        engine::delay(engine::Seconds{static_cast<double>(delay)}),
-        engine::together(engine::moveTo(arrival, Laser_Pos).eased(engine::Ease::BackIn),
-                         engine::call([] { play("Entry_SFX.mp3"); })),
-        engine::call([this, a] {
-            // A laser picked on its way in needs no hint any more.
-            if (a == 1 && Tool_No == 0)
-                hints->OneWayMove(Laser_Pos, Germ_Pos[0], 0, 0, 1, -1);
-        })));
+    Laser_Thumb->run(
+        engine::sequence(engine::delay(engine::Seconds{static_cast<double>(delay)}),
+                         engine::together(engine::moveTo(arrival, Laser_Pos).eased(engine::Ease::BackIn),
+                                          engine::call([] { play("Entry_SFX.mp3"); })),
+                         engine::call([this, a] {
+                             // A laser picked on its way in needs no hint any more.
+                             if (a == 1 && Tool_No == 0)
+                                 hints->OneWayMove(Laser_Pos, Germ_Pos[0], 0, 0, 1, -1);
+                         })));
 }
 
 void Nose_Magnifier::Exit_Tool(int, float delay) {
@@ -196,7 +199,8 @@ void Nose_Magnifier::Tool1_Action() {
         germ->stopAllActions();
         germ->run(engine::sequence(
             {engine::moveTo(0.2s, Germ_Pos[i]), engine::scaleTo(0.4s, 1.1f).eased(engine::Ease::BackOut),
-             engine::scaleTo(0.4s, 1).eased(engine::Ease::BackOut), engine::scaleTo(0.4s, 0), engine::call([this] {
+             engine::scaleTo(0.4s, 1).eased(engine::Ease::BackOut), engine::scaleTo(0.4s, 0),
+             engine::call([this] {
                  play("WUX_Kill_Germ.mp3");
                  engine::Director::get().audio().stop(Laser_Sound_Id);
                  engine::Sprite* thumb = Laser_Thumb;
@@ -207,7 +211,8 @@ void Nose_Magnifier::Tool1_Action() {
                  Exit_Tool(0, 0);
                  Laser_Use->setScale(0);
                  Laser_Thumb->setTag(10);
-                 scheduleOnce("change_scene", [this] { change_scene(); }, popAfterLast);
+                 scheduleOnce(
+                     "change_scene", [this] { change_scene(); }, popAfterLast);
              })}));
         return;
     }

@@ -43,21 +43,24 @@ constexpr engine::Seconds fallTime = 0.76s;
 struct DrillPath {
     engine::Vec2 a, b;
 };
-constexpr std::array<DrillPath, 3> drillPaths{{{}, {{384, 700.83f}, {448.51f, 710.04f}}, {{375.81f, 546.54f}, {445.44f, 537.33f}}}};
+constexpr std::array<DrillPath, 3> drillPaths{
+    {{}, {{384, 700.83f}, {448.51f, 710.04f}}, {{375.81f, 546.54f}, {445.44f, 537.33f}}}};
 
 }  // namespace
 
 // A thing plucked out falls away spinning, behind the nose and the panel.
 engine::Action Nose_Surgery::fallAway() {
-    return engine::sequence(engine::delay(0.1s),
-                            engine::together(engine::moveBy(fallTime, {0, -700}), engine::rotateBy(fallTime, 360),
-                                             SoundAction::create("JOQ_Dustbin_Catch.mp3", 0.76f).action()));
+    return engine::sequence(
+        engine::delay(0.1s),
+        engine::together(engine::moveBy(fallTime, {0, -700}), engine::rotateBy(fallTime, 360),
+                         SoundAction::create("JOQ_Dustbin_Catch.mp3", 0.76f).action()));
 }
 
 void Nose_Surgery::Too7_Action() {
     if (Nose_Counter < nose::cutPoints) {
         engine::Sprite* point = Cut_Point[slot(Nose_Counter)];
-        if (!Dummy_Dot->boundingBox().intersects(point->boundingBox()) || point->tag() != nose::pending) return;
+        if (!Dummy_Dot->boundingBox().intersects(point->boundingBox()) || point->tag() != nose::pending)
+            return;
         hints->HideArrow1();
         if (Bg->runningActions() == 0) {
             Bg->run(engine::delay(knifeGap));
@@ -83,7 +86,8 @@ void Nose_Surgery::Too7_Action() {
 }
 
 void Nose_Surgery::Too8_Action() {
-    if (!Dummy_Dot->boundingBox().intersects(box(units, 326, 485, 60, 90)) || Tool_Thumb[8]->tag() != nose::pending)
+    if (!Dummy_Dot->boundingBox().intersects(box(units, 326, 485, 60, 90)) ||
+        Tool_Thumb[8]->tag() != nose::pending)
         return;
     play("put_sfx.mp3");
     Tool_In_Hand = false;
@@ -96,7 +100,8 @@ void Nose_Surgery::Too8_Action() {
 }
 
 void Nose_Surgery::Too9_Action() {
-    if (!Dummy_Dot->boundingBox().intersects(box(units, 412, 485, 60, 90)) || Tool_Thumb[9]->tag() != nose::pending)
+    if (!Dummy_Dot->boundingBox().intersects(box(units, 412, 485, 60, 90)) ||
+        Tool_Thumb[9]->tag() != nose::pending)
         return;
     play("put_sfx.mp3");
     Tool_In_Hand = false;
@@ -123,7 +128,8 @@ void Nose_Surgery::openingTap() {
     } else {
         Nose_Counter = 0;
         Cut_Anim->setTag(nose::cutOpen);
-        scheduleOnce("Show_Nose_With_Part", [this] { Show_Nose_With_Part(); }, 1s);
+        scheduleOnce(
+            "Show_Nose_With_Part", [this] { Show_Nose_With_Part(); }, 1s);
         Enter_Tool(10, 1.0f);
     }
     burst(at(tapBurst), 0.5f);
@@ -202,12 +208,14 @@ void Nose_Surgery::Tool11_Action() {
     line->setTag(nose::done);
     thumb->setTag(nose::done);
     engine::ParticleSystem* dust = Detective_Particle;
-    Detective_Particle->run(engine::sequence(engine::place(Drill_Line_Pos[slot(d)]), engine::moveBy(1s, {30, 0}),
+    Detective_Particle->run(engine::sequence(engine::place(Drill_Line_Pos[slot(d)]),
+                                             engine::moveBy(1s, {30, 0}),
                                              engine::call([dust] { dust->stopSystem(); })));
     burst(Drill_Line_Pos[slot(d)], 1.2f);
     const DrillPath& path = drillPaths[slot(d)];
     use->run(engine::sequence(engine::place(at(path.a)), engine::moveTo(1s, at(path.b)),
-                              engine::moveTo(0.2s, Tool_Pos[11]), engine::hide(), engine::call([this, use, thumb, line] {
+                              engine::moveTo(0.2s, Tool_Pos[11]), engine::hide(),
+                              engine::call([this, use, thumb, line] {
                                   auto& audio = engine::Director::get().audio();
                                   audio.stop(Sound_Id);
                                   use->stop(drillFrames_);
@@ -232,7 +240,8 @@ void Nose_Surgery::Tool11_Action() {
 }
 
 void Nose_Surgery::Tool12_Action() {
-    if (!Dummy_Dot->boundingBox().intersects(Tool12_Dirt->boundingBox()) || Tool12_Dirt->opacity() == 255) return;
+    if (!Dummy_Dot->boundingBox().intersects(Tool12_Dirt->boundingBox()) || Tool12_Dirt->opacity() == 255)
+        return;
     hints->HideArrow1();
     rubOnce(*Tool12_Dirt, creamRub);
     raiseBar(*Progress_Bar, creamShare);

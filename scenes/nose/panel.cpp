@@ -38,25 +38,11 @@ struct Hold {
     engine::Vec2 tip;
 };
 constexpr std::array<Hold, 19> holds{{
-    {{0, 0}, {0, 0}},
-    {{-25, -170}, {50, 304}},
-    {{-256, 60}, {256, 80}},
-    {{100, -12}, {80, 0}},
-    {{-96, -30}, {-96, -45}},
-    {{5, 100}, {0, 50}},
-    {{100, -12}, {80, 0}},
-    {{-100, -67}, {-100, -82}},
-    {{100, 0}, {80, 30}},
-    {{-100, 0}, {-80, 30}},
-    {{-100, 30}, {-100, 0}},
-    {{-100, -50}, {-25, -40}},
-    {{-100, 0}, {-90, 0}},
-    {{0, 50}, {0, 0}},
-    {{-100, 110}, {95, -100}},
-    {{-30, 30}, {-65, 100}},
-    {{0, 0}, {0, 0}},
-    {{0, 50}, {0, 0}},
-    {{0, 50}, {0, 0}},
+    {{0, 0}, {0, 0}},         {{-25, -170}, {50, 304}}, {{-256, 60}, {256, 80}},   {{100, -12}, {80, 0}},
+    {{-96, -30}, {-96, -45}}, {{5, 100}, {0, 50}},      {{100, -12}, {80, 0}},     {{-100, -67}, {-100, -82}},
+    {{100, 0}, {80, 30}},     {{-100, 0}, {-80, 30}},   {{-100, 30}, {-100, 0}},   {{-100, -50}, {-25, -40}},
+    {{-100, 0}, {-90, 0}},    {{0, 50}, {0, 0}},        {{-100, 110}, {95, -100}}, {{-30, 30}, {-65, 100}},
+    {{0, 0}, {0, 0}},         {{0, 50}, {0, 0}},        {{0, 50}, {0, 0}},
 }};
 // The cotton's tip, where its liquid drips, from the tool.
 constexpr engine::Vec2 cottonTip{80, -15};
@@ -64,7 +50,8 @@ constexpr engine::Vec2 bottleMouth{510.98f, 202.65f};
 constexpr engine::Vec2 bowlRim{549.89f, 127.42f};
 
 engine::Color4F tint(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1};
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            1};
 }
 
 std::size_t slot(int n) { return static_cast<std::size_t>(n); }
@@ -77,27 +64,29 @@ void Nose_Surgery::Panal_Entry() {
     const engine::Size win = engine::Director::get().windowSize();
     Panal->run(engine::sequence(
         engine::delay(panelWait),
-        engine::together(engine::moveTo(arrivalTime, {win.width / 2, panelY * units.fy}).eased(engine::Ease::BounceIn),
-                         engine::call([] { play("Entry_SFX.mp3"); }))));
+        engine::together(
+            engine::moveTo(arrivalTime, {win.width / 2, panelY * units.fy}).eased(engine::Ease::BounceIn),
+            engine::call([] { play("Entry_SFX.mp3"); }))));
 }
 
 void Nose_Surgery::Enter_Tool(int n, float delay) {
     if (n < 1 || n > nose::toolCount) return;
     engine::Sprite* thumb = Tool_Thumb[slot(n)];
-    thumb->run(engine::sequence(
-        engine::delay(engine::Seconds{static_cast<double>(delay)}),
-        engine::together(engine::moveTo(arrivalTime, Tool_Pos[slot(n)]),
-                         engine::call([] { play("Entry_SFX.mp3"); })),
-        engine::call([this, n] {
-            // A tool picked while it was still arriving has its arrow; its hint would run on.
-            if (Tool_No < n) show_hand_hint(n);
-            if (n == 3) Tool3_Bottle->run(engine::scaleTo(0.5s, 1));
-            if (n == 6) Liquid_Bottle->run(engine::scaleTo(0.5s, 1));
-            if (n == 7) Line_Timer->setOpacity(255);
-            if (n == 11) {
-                for (int k = 1; k <= 2; ++k) Drill_Line[slot(k)]->run(engine::scaleTo(1s, 1));
-            }
-        })));
+    thumb->run(engine::sequence(engine::delay(engine::Seconds{static_cast<double>(delay)}),
+                                engine::together(engine::moveTo(arrivalTime, Tool_Pos[slot(n)]),
+                                                 engine::call([] { play("Entry_SFX.mp3"); })),
+                                engine::call([this, n] {
+                                    // A tool picked while it was still arriving has its arrow; its hint would
+                                    // run on.
+                                    if (Tool_No < n) show_hand_hint(n);
+                                    if (n == 3) Tool3_Bottle->run(engine::scaleTo(0.5s, 1));
+                                    if (n == 6) Liquid_Bottle->run(engine::scaleTo(0.5s, 1));
+                                    if (n == 7) Line_Timer->setOpacity(255);
+                                    if (n == 11) {
+                                        for (int k = 1; k <= 2; ++k)
+                                            Drill_Line[slot(k)]->run(engine::scaleTo(1s, 1));
+                                    }
+                                })));
 }
 
 void Nose_Surgery::Exit_Tool(int n, float delay) {
@@ -112,7 +101,9 @@ void Nose_Surgery::show_hand_hint(int n) {
     std::optional<engine::Vec2> from = Tool_Pos[slot(n)];
     std::optional<engine::Vec2> to;
     switch (n) {
-        case 1: to = at(331.78f, 426.79f); break;
+        case 1:
+            to = at(331.78f, 426.79f);
+            break;
         case 2:
             from = at(402.43f, 100.56f);
             to = at(379.9f, 673.97f);
@@ -125,8 +116,12 @@ void Nose_Surgery::show_hand_hint(int n) {
                 to = at(bottleMouth);
             }
             break;
-        case 4: to = at(398.34f, 381.51f); break;
-        case 5: to = at(393, 528); break;
+        case 4:
+            to = at(398.34f, 381.51f);
+            break;
+        case 5:
+            to = at(393, 528);
+            break;
         case 6:
             if (Tool6_Dipped) {
                 from = at(bowlRim);
@@ -135,27 +130,48 @@ void Nose_Surgery::show_hand_hint(int n) {
                 to = at(bowlRim);
             }
             break;
-        case 7: to = Cut_Point[0]->position(); break;
-        case 8: to = Tool8_Target; break;
-        case 9: to = Tool9_Target; break;
-        case 10: to = Plucker_Pos[1]; break;
+        case 7:
+            to = Cut_Point[0]->position();
+            break;
+        case 8:
+            to = Tool8_Target;
+            break;
+        case 9:
+            to = Tool9_Target;
+            break;
+        case 10:
+            to = Plucker_Pos[1];
+            break;
         case 11:
             for (int k = 1; k <= 2 && !to; ++k) {
                 if (Drill_Line[slot(k)]->tag() == nose::pending) to = Drill_Line_Pos[slot(k)];
             }
             break;
-        case 12: to = Tool12_Dirt_Pos; break;
-        case 13: to = Tool13_Use_Pos; break;
-        case 14: to = Tool14_Dirt_Pos; break;
-        case 15: to = Cream_Pos[1]; break;
-        case 16: to = at(447, 640); break;
-        case 17: to = Tool_Target[17]; break;
+        case 12:
+            to = Tool12_Dirt_Pos;
+            break;
+        case 13:
+            to = Tool13_Use_Pos;
+            break;
+        case 14:
+            to = Tool14_Dirt_Pos;
+            break;
+        case 15:
+            to = Cream_Pos[1];
+            break;
+        case 16:
+            to = at(447, 640);
+            break;
+        case 17:
+            to = Tool_Target[17];
+            break;
         case 18:
             for (int k = 1; k <= 2 && !to; ++k) {
                 if (Bandage[slot(k)]->tag() == nose::pending) to = Bandage_Pos[slot(k)];
             }
             break;
-        default: break;
+        default:
+            break;
     }
     if (!to) return;
     // One hint at a time: a second one started over a running one would fight it for the hand.
@@ -166,19 +182,35 @@ void Nose_Surgery::show_hand_hint(int n) {
 void Nose_Surgery::show_arrow_hint() {
     std::optional<engine::Vec2> point;
     switch (Tool_No) {
-        case 1: point = at(331.78f, 426.79f); break;
-        case 2: point = at(379.9f, 673.97f); break;
-        case 3: point = Tool3_Dipped ? Tool3_Dirt_Pos : at(bottleMouth); break;
-        case 4: point = at(398.34f, 381.51f); break;
-        case 5: point = at(393, 528); break;
-        case 6: point = Tool6_Dipped ? Tool6_Dirt_Pos : at(bowlRim); break;
+        case 1:
+            point = at(331.78f, 426.79f);
+            break;
+        case 2:
+            point = at(379.9f, 673.97f);
+            break;
+        case 3:
+            point = Tool3_Dipped ? Tool3_Dirt_Pos : at(bottleMouth);
+            break;
+        case 4:
+            point = at(398.34f, 381.51f);
+            break;
+        case 5:
+            point = at(393, 528);
+            break;
+        case 6:
+            point = Tool6_Dipped ? Tool6_Dirt_Pos : at(bowlRim);
+            break;
         case 7:
             // After the last point the next move ends the cut: no arrow is left to show.
             if (Nose_Counter < nose::cutPoints && Cut_Point[slot(Nose_Counter)]->tag() == nose::pending)
                 point = Cut_Point[slot(Nose_Counter)]->position();
             break;
-        case 8: point = Tool8_Target; break;
-        case 9: point = Tool9_Target; break;
+        case 8:
+            point = Tool8_Target;
+            break;
+        case 9:
+            point = Tool9_Target;
+            break;
         case 10:
             for (int k = 1; k <= 3 && !point; ++k) {
                 if (Plucker_Use[slot(k)]->tag() == nose::pending) point = Plucker_Pos[slot(k)];
@@ -189,21 +221,30 @@ void Nose_Surgery::show_arrow_hint() {
                 if (Drill_Line[slot(k)]->tag() == nose::pending) point = Drill_Line_Pos[slot(k)];
             }
             break;
-        case 12: point = Tool12_Dirt_Pos; break;
-        case 13: point = Tool13_Use_Pos; break;
-        case 14: point = Tool14_Dirt_Pos; break;
+        case 12:
+            point = Tool12_Dirt_Pos;
+            break;
+        case 13:
+            point = Tool13_Use_Pos;
+            break;
+        case 14:
+            point = Tool14_Dirt_Pos;
+            break;
         case 15:
             for (int k = 1; k <= 2 && !point; ++k) {
                 if (Cream[slot(k)]->opacity() != 255) point = Cream_Pos[slot(k)];
             }
             break;
-        case 17: point = Tool_Target[17]; break;
+        case 17:
+            point = Tool_Target[17];
+            break;
         case 18:
             for (int k = 1; k <= 2 && !point; ++k) {
                 if (Bandage[slot(k)]->tag() == nose::pending) point = Bandage_Pos[slot(k)];
             }
             break;
-        default: break;
+        default:
+            break;
     }
     if (point) hints->Arrow1Indi(*point, 0, arrowScale, -1);
 }
@@ -211,16 +252,18 @@ void Nose_Surgery::show_arrow_hint() {
 void Nose_Surgery::Enter_Progress_Bar() {
     if (Progress_Bar->tag() != nose::pending) return;
     Progress_Bar->setTag(nose::done);
-    Progress_Frame->run(engine::together(game::barIn(0s, {.time = barTime, .ease = engine::Ease::BackOut, .to = barInPlace}),
-                                         engine::call([] { play("Entry_SFX.mp3"); })));
+    Progress_Frame->run(
+        engine::together(game::barIn(0s, {.time = barTime, .ease = engine::Ease::BackOut, .to = barInPlace}),
+                         engine::call([] { play("Entry_SFX.mp3"); })));
 }
 
 void Nose_Surgery::Exit_Progress_Bar() {
     Progress_Bar->setTag(nose::pending);
     engine::ProgressBar* bar = Progress_Bar;
     Progress_Frame->run(engine::sequence(
-        engine::together(game::barOut(0s, {.time = barTime, .ease = engine::Ease::BackOut, .to = barOutPlace}),
-                         engine::call([] { play("Entry_SFX.mp3"); })),
+        engine::together(
+            game::barOut(0s, {.time = barTime, .ease = engine::Ease::BackOut, .to = barOutPlace}),
+            engine::call([] { play("Entry_SFX.mp3"); })),
         engine::call([bar] { bar->setPercentage(0); })));
 }
 
@@ -251,7 +294,8 @@ bool Nose_Surgery::touchBegan(const engine::Touch& touch) {
             closingTap();
         }
     }
-    if (Gun_State == nose::gunPlaced && Dummy_Dot->boundingBox().contains(Touch_Pos) && !Tool_In_Hand && !busy())
+    if (Gun_State == nose::gunPlaced && Dummy_Dot->boundingBox().contains(Touch_Pos) && !Tool_In_Hand &&
+        !busy())
         gunTap();
     return true;
 }
@@ -304,7 +348,9 @@ void Nose_Surgery::place(int n) {
             // The gun is drawn over the nose from its pick-up on, not behind the background.
             Dummy_Dot->setLocalZOrder(gunOrder);
             break;
-        default: use->setPosition(held); break;
+        default:
+            use->setPosition(held);
+            break;
     }
     if (n != 16) use->setVisible(true);
     if (n == 3 || n == 6 || n == 12 || n == 15) Enter_Progress_Bar();
@@ -328,8 +374,12 @@ void Nose_Surgery::dragHeld() {
     use->setPosition(Touch_Pos + holds[slot(n)].use);
     Dummy_Dot->setPosition(use->position() + holds[slot(n)].tip);
     switch (n) {
-        case 1: Tool1_Action(); break;
-        case 2: Tool2_Action(); break;
+        case 1:
+            Tool1_Action();
+            break;
+        case 2:
+            Tool2_Action();
+            break;
         case 3:
             if (Tool3_Dipped) {
                 Cotton_Particle->setPosition(use->position() + cottonTip);
@@ -338,8 +388,12 @@ void Nose_Surgery::dragHeld() {
                 Tool3_dettol_apply_Action();
             }
             break;
-        case 4: Tool4_Action(); break;
-        case 5: Tool5_Action(); break;
+        case 4:
+            Tool4_Action();
+            break;
+        case 5:
+            Tool5_Action();
+            break;
         case 6:
             if (Tool6_Dipped) {
                 Cotton_Particle->setPosition(use->position() + cottonTip);
@@ -348,18 +402,41 @@ void Nose_Surgery::dragHeld() {
                 Tool6_water_apply_Action();
             }
             break;
-        case 7: Too7_Action(); break;
-        case 8: Too8_Action(); break;
-        case 9: Too9_Action(); break;
-        case 10: Too10_Action(); break;
-        case 11: Tool11_Action(); break;
-        case 12: Tool12_Action(); break;
-        case 13: Tool13_Action(); break;
-        case 14: Tool14_Action(); break;
-        case 15: Tool15_Action(); break;
-        case 17: Tool17_Action(); break;
-        case 18: Tool18_Action(); break;
-        default: break;
+        case 7:
+            Too7_Action();
+            break;
+        case 8:
+            Too8_Action();
+            break;
+        case 9:
+            Too9_Action();
+            break;
+        case 10:
+            Too10_Action();
+            break;
+        case 11:
+            Tool11_Action();
+            break;
+        case 12:
+            Tool12_Action();
+            break;
+        case 13:
+            Tool13_Action();
+            break;
+        case 14:
+            Tool14_Action();
+            break;
+        case 15:
+            Tool15_Action();
+            break;
+        case 17:
+            Tool17_Action();
+            break;
+        case 18:
+            Tool18_Action();
+            break;
+        default:
+            break;
     }
 }
 
@@ -395,7 +472,8 @@ void Nose_Surgery::flyBack() {
         Dummy_Dot->run(engine::sequence(engine::moveTo(flyBackTime, Tool_Pos[slot(16)]), engine::hide()));
         thumb->run(engine::sequence(engine::delay(flyBackTime), engine::show()));
     }
-    use->run(engine::sequence(engine::moveTo(flyBackTime, Tool_Pos[slot(n)]), engine::hide(), engine::call(landed)));
+    use->run(engine::sequence(engine::moveTo(flyBackTime, Tool_Pos[slot(n)]), engine::hide(),
+                              engine::call(landed)));
     hints->HideArrow1();
     engine::Director::get().audio().stop(Sound_Id);
     if (n != 16) Dummy_Dot->setPosition(parkingPlace);

@@ -37,7 +37,8 @@ constexpr engine::Seconds blinkShut = 0.2s;
 constexpr std::uint32_t forEver = std::numeric_limits<std::uint32_t>::max();
 
 engine::Color4F tint(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1};
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            1};
 }
 
 struct ToolRow {
@@ -100,7 +101,8 @@ bool Nose_Surgery::init() {
     touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
     touches.swallows = false;
     engine::listenTouches(*this, touches);
-    scheduleOnce("EnabledKeyBack", [this] { EnabledKeyBack(); }, keyStart);
+    scheduleOnce(
+        "EnabledKeyBack", [this] { EnabledKeyBack(); }, keyStart);
 
     Panal_Entry();
     Enter_Tool(1, 1.5f);
@@ -271,7 +273,8 @@ void Nose_Surgery::buildProps() {
     Detective_Particle->stopSystem();
     Tool12_Dirt_Pos = at(391.17f, 568.8f);
     Tool12_Dirt = clear(stretched("A_NS_Tool_12_Dirt.png", {391.17f, 568.8f}, 2));
-    Drop_Particle = Tool_Use[12]->addChild(engine::make<engine::ParticleSystem>("QIM_Dettol_drop_part.plist"), 1);
+    Drop_Particle =
+        Tool_Use[12]->addChild(engine::make<engine::ParticleSystem>("QIM_Dettol_drop_part.plist"), 1);
     Drop_Particle->setPosition({-1.95f, 29.7f});
     Drop_Particle->setStartColor(tint(240, 190, 66));
     Drop_Particle->setEndColor(tint(240, 190, 66));

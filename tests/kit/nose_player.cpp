@@ -58,7 +58,7 @@ Vec2 middleOf(const engine::Node& n) {
 }
 
 // The finger for tool `n` whose working end must reach `target` (a point of the surgery's layer).
-Vec2 fingerFor(const Nose_Surgery& s, int n, Vec2 target) { return s.toWorldSpace(target - tipFromFinger[slot(n)]); }
+Vec2 fingerFor(const Nose_Surgery& s, int n, Vec2 target) { return noseFinger(s, n, target); }
 
 // The due tool's thumbnail is in the panel and free: the child takes it.
 bool ready(const engine::Sprite& thumb) { return showsOnScreen(thumb) && thumb.tag() == nose::pending; }
@@ -77,14 +77,20 @@ int surgeryStep(const Nose_Surgery& s) {
     if (n == 9 && tag == nose::cutOpening) return 95;
     if (n == 15 && tag == nose::cutClosing) return 155;
     switch (n) {
-        case 3: return s.Tool3_Dipped ? 31 : 30;
-        case 6: return s.Tool6_Dipped ? 61 : 60;
+        case 3:
+            return s.Tool3_Dipped ? 31 : 30;
+        case 6:
+            return s.Tool6_Dipped ? 61 : 60;
         case 10:
         case 11:
-        case 18: return 10 * n + s.Nose_Counter;
-        case 15: return 150 + s.Nose_Counter;
-        case 16: return 160 + s.Gun_State;
-        default: return 10 * n;
+        case 18:
+            return 10 * n + s.Nose_Counter;
+        case 15:
+            return 150 + s.Nose_Counter;
+        case 16:
+            return 160 + s.Gun_State;
+        default:
+            return 10 * n;
     }
 }
 
@@ -102,7 +108,8 @@ Gesture rubWith(const Nose_Surgery& s, const engine::Node& tool, int n, Vec2 tar
 Gesture rubCoat(const Nose_Surgery& s, int n, const engine::Sprite& coat) {
     const engine::Sprite& cotton = *s.Tool_Use[slot(n)];
     const engine::Sprite& thumb = *s.Tool_Thumb[slot(n)];
-    if (!showsOnScreen(cotton) || thumb.tag() != nose::pending || cotton.runningActions() != 0) return idle(lookAgain);
+    if (!showsOnScreen(cotton) || thumb.tag() != nose::pending || cotton.runningActions() != 0)
+        return idle(lookAgain);
     return rubWith(s, cotton, n, coat.position());
 }
 
@@ -123,13 +130,15 @@ Gesture knife(const Nose_Surgery& s) {
     if (!ready(thumb)) return idle(lookAgain);
     // Down the line from its top, one point after another, and a little further.
     std::vector<Vec2> via;
-    for (int k = s.Nose_Counter; k < nose::cutPoints; ++k) via.push_back(fingerFor(s, 7, s.Cut_Point[slot(k)]->position()));
+    for (int k = s.Nose_Counter; k < nose::cutPoints; ++k)
+        via.push_back(fingerFor(s, 7, s.Cut_Point[slot(k)]->position()));
     via.push_back(via.back() + Vec2{0, -20});
     return drag(thumb, via).atSpeed(knifeSpeed).hintedBy(*s.hints->hand());
 }
 
 template <std::size_t N>
-std::optional<Vec2> firstPending(const std::array<engine::Sprite*, N>& items, std::size_t from, std::size_t to) {
+std::optional<Vec2> firstPending(const std::array<engine::Sprite*, N>& items, std::size_t from,
+                                 std::size_t to) {
     for (std::size_t k = from; k <= to; ++k) {
         if (items[k]->tag() == nose::pending) return items[k]->position();
     }
@@ -186,36 +195,60 @@ Gesture bandage(const Nose_Surgery& s) {
 
 std::optional<Gesture> surgeryGesture(const Nose_Surgery& s, int step) {
     switch (step) {
-        case 10: return toolTo(s, 1, s.at(331.78f, 426.79f));
-        case 20: return toolTo(s, 2, s.at(379.9f, 673.97f));
-        case 30: return toolTo(s, 3, s.at(512, 212));
-        case 31: return rubCoat(s, 3, *s.Tool3_Dirt);
-        case 40: return toolTo(s, 4, s.Tool3_Dirt_Pos);
-        case 50: return toolTo(s, 5, s.at(401, 527));
-        case 60: return toolTo(s, 6, s.at(521, 137));
-        case 61: return rubCoat(s, 6, *s.Tool6_Dirt);
-        case 70: return knife(s);
-        case 80: return toolTo(s, 8, s.at(356, 530));
-        case 90: return toolTo(s, 9, s.at(442, 530));
+        case 10:
+            return toolTo(s, 1, s.at(331.78f, 426.79f));
+        case 20:
+            return toolTo(s, 2, s.at(379.9f, 673.97f));
+        case 30:
+            return toolTo(s, 3, s.at(512, 212));
+        case 31:
+            return rubCoat(s, 3, *s.Tool3_Dirt);
+        case 40:
+            return toolTo(s, 4, s.Tool3_Dirt_Pos);
+        case 50:
+            return toolTo(s, 5, s.at(401, 527));
+        case 60:
+            return toolTo(s, 6, s.at(521, 137));
+        case 61:
+            return rubCoat(s, 6, *s.Tool6_Dirt);
+        case 70:
+            return knife(s);
+        case 80:
+            return toolTo(s, 8, s.at(356, 530));
+        case 90:
+            return toolTo(s, 9, s.at(442, 530));
         case 95:
-        case 155: return tapCut(s);
+        case 155:
+            return tapCut(s);
         case 100:
         case 101:
-        case 102: return pluck(s);
+        case 102:
+            return pluck(s);
         case 110:
-        case 111: return drill(s);
-        case 120: return rubTool(s, 12, s.Tool12_Dirt_Pos);
-        case 130: return toolTo(s, 13, s.Tool13_Use_Pos);
-        case 140: return toolTo(s, 14, s.Tool14_Dirt_Pos);
+        case 111:
+            return drill(s);
+        case 120:
+            return rubTool(s, 12, s.Tool12_Dirt_Pos);
+        case 130:
+            return toolTo(s, 13, s.Tool13_Use_Pos);
+        case 140:
+            return toolTo(s, 14, s.Tool14_Dirt_Pos);
         case 150:
-        case 151: return cream(s);
-        case 160: return gunIntoHand(s);
-        case 161: return tapGun(s);
-        case 162: return sweep(s);
-        case 170: return toolTo(s, 17, s.at(405, 497));
+        case 151:
+            return cream(s);
+        case 160:
+            return gunIntoHand(s);
+        case 161:
+            return tapGun(s);
+        case 162:
+            return sweep(s);
+        case 170:
+            return toolTo(s, 17, s.at(405, 497));
         case 180:
-        case 181: return bandage(s);
-        default: return std::nullopt;
+        case 181:
+            return bandage(s);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -223,7 +256,8 @@ std::optional<Gesture> surgeryGesture(const Nose_Surgery& s, int step) {
 std::optional<Gesture> germGesture(const game::Nose_Germ_Kill& g) {
     if (g.Germ_Count >= game::Nose_Germ_Kill::germCount) return std::nullopt;
     const engine::Sprite& germ = *g.Germ[slot(g.Germ_Count)];
-    if (germ.opacity() != 255 || germ.scaleX() < g.units.scale() * 0.9f || !showsOnScreen(germ)) return idle(lookAgain);
+    if (germ.opacity() != 255 || germ.scaleX() < g.units.scale() * 0.9f || !showsOnScreen(germ))
+        return idle(lookAgain);
     return tap(germ);
 }
 
@@ -252,6 +286,10 @@ const game::coin_panal* cornerOf(const engine::Scene& running) {
 
 const Nose_Surgery* noseOf(const engine::Scene& running) { return layerOf<Nose_Surgery>(running); }
 
+Vec2 noseFinger(const Nose_Surgery& s, int n, Vec2 target) {
+    return s.toWorldSpace(target - tipFromFinger[slot(n)]);
+}
+
 int noseStep(const engine::Scene& running) {
     if (const auto* g = layerOf<game::Nose_Germ_Kill>(running)) return 200 + g->Germ_Count;
     if (const auto* m = layerOf<game::Nose_Magnifier>(running)) return 300 + m->Germ_Kills;
@@ -261,8 +299,8 @@ int noseStep(const engine::Scene& running) {
 
 Table<engine::Scene> noseTable() {
     std::vector<Row<engine::Scene>> rows;
-    for (int step : {10, 20, 30, 31, 40, 50, 60, 61, 70, 80, 90, 95, 100, 101, 102, 110, 111, 120, 130, 140, 150,
-                     151, 155, 160, 161, 162, 170, 180, 181}) {
+    for (int step : {10,  20,  30,  31,  40,  50,  60,  61,  70,  80,  90,  95,  100, 101, 102,
+                     110, 111, 120, 130, 140, 150, 151, 155, 160, 161, 162, 170, 180, 181}) {
         rows.emplace_back(step, [step](const engine::Scene& running) -> std::optional<Gesture> {
             const Nose_Surgery* s = noseOf(running);
             return s ? surgeryGesture(*s, step) : std::nullopt;

@@ -12,6 +12,8 @@ const game::Nose_Surgery* noseOf(const engine::Scene& running);
 /// the stage of its job; in the germ game 200 plus the germs caught; in the magnifier 300 plus
 /// the germs zapped.
 int noseStep(const engine::Scene& running);
+/// Where the finger goes for tool `n` to bring its working end onto `target`, a point of the layer.
+Vec2 noseFinger(const game::Nose_Surgery& s, int n, Vec2 target);
 /// The surgery's table: from what is due to the gesture a child would make.
 Table<engine::Scene> noseTable();
 /// The same table, ended once `step` is due.
