@@ -190,7 +190,7 @@ TEST(NoseFaults, TheLaserIsTakenOnlyFromItsShownThumbnail) {
     ASSERT_FALSE(m->Tool_In_Hand);
     ASSERT_EQ(m->Germ_Kills, 1);
     g.h.up();
-    g.h.step(20);
+    g.h.wait(0.7);  // past the pick-up delay, within the zap
     g.h.down(m->toWorldSpace(m->Laser_Pos));
     EXPECT_FALSE(m->Tool_In_Hand) << "the laser was taken while it zapped";
     g.h.up();
