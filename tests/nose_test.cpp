@@ -104,16 +104,16 @@ TEST(NoseLevel, StoryNinesIntroAndTheLevelNumberOpenTheNoseSurgery) {
 // already taken on its way in; the more-games button never shows and key input waits 1.5 s.
 TEST(NoseLevel, TheFirstToolArrivesTwiceWithOneHint) {
     {
-    Nose g;
-    const game::Nose_Surgery& s = g.s();
-    EXPECT_FALSE(testkit::showsOnScreen(*s.corner->moreGamesButton()));
-    EXPECT_TRUE(testkit::showsOnScreen(*s.corner->levelButton()));
-    g.h.wait(1.4);
-    g.h.key();
-    EXPECT_EQ(game::open_check, 0);
-    g.h.wait(0.8);
-    EXPECT_EQ(g.heard("Entry_SFX.mp3"), 3);  // the panel and tool 1 twice
-    EXPECT_EQ(s.hints->hand()->runningActions(), 1u);
+        Nose g;
+        const game::Nose_Surgery& s = g.s();
+        EXPECT_FALSE(testkit::showsOnScreen(*s.corner->moreGamesButton()));
+        EXPECT_TRUE(testkit::showsOnScreen(*s.corner->levelButton()));
+        g.h.wait(1.4);
+        g.h.key();
+        EXPECT_EQ(game::open_check, 0);
+        g.h.wait(0.8);
+        EXPECT_EQ(g.heard("Entry_SFX.mp3"), 3);  // the panel and tool 1 twice
+        EXPECT_EQ(s.hints->hand()->runningActions(), 1u);
     }
     Nose early;
     const engine::Sprite& thumb = *early.s().Tool_Thumb[1];
@@ -261,7 +261,8 @@ TEST(NoseFaults, TheCreamEndsOnceWhicheverSpotIsFinishedLast) {
     const game::Nose_Surgery& s = g.s();
     auto rubSpot = [&](int k) {
         const Vec2 at = testkit::noseFinger(s, 15, s.Cream_Pos[static_cast<std::size_t>(k)]);
-        for (int i = 0; i < 300 && s.Tool_In_Hand && s.Cream[static_cast<std::size_t>(k)]->opacity() != 255; ++i) {
+        for (int i = 0; i < 300 && s.Tool_In_Hand && s.Cream[static_cast<std::size_t>(k)]->opacity() != 255;
+             ++i) {
             g.h.move(at + Vec2{i % 2 == 0 ? 3.0f : -3.0f, 0});
             g.h.step();
         }
