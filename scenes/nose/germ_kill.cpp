@@ -166,6 +166,7 @@ void Nose_Germ_Kill::closeMouth() { Germ_Mouth->setPicture("Smile_1qox.png"); }
 void Nose_Germ_Kill::wander(int g) {
     if (g < 0 || g >= germCount) return;
     std::vector<engine::Action> legs;
+    legs.reserve(wanderPath.size());
     for (engine::Vec2 p : wanderPath) legs.push_back(engine::moveTo(wanderLeg, p));
     Germ[static_cast<std::size_t>(g)]->run(engine::forever(engine::sequence(legs)));
 }
