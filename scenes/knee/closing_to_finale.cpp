@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/staples.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/knee/stretches.h"
 
@@ -33,6 +34,8 @@ constexpr Vec2 plasterScissorsHome{396.0f, 93.7f};
 constexpr Vec2 plasterScissorsWait{396.0f, -406.3f};
 constexpr Vec2 plasterScissorsAway{396.0f, -921};
 constexpr std::array<Vec2, 2> castEdge{{{624, 259}, {565, 238}}};
+constexpr Vec2 retractorHint{647, 637};
+constexpr Vec2 firstRollTapHint{488, 336};
 
 // Each of the first three taps on the roll: where the next tap is hinted, where the roll swings
 // and where it comes to rest with which picture.
@@ -47,11 +50,6 @@ constexpr std::array<RollTap, 3> rollTaps{{
     {{590, 556}, {664, 536}, "Patto_Use_02KS.png", {619, 581}},
     {{267, 666}, {97, 659}, "Patto_Use_01KS.png", {214, 698}},
 }};
-
-// A used thumbnail shows again on the panel after `wait`, then leaves below it.
-engine::Action thumbLeaves(const K& s, engine::Seconds wait, Vec2 away) {
-    return engine::sequence(engine::delay(wait), engine::show(), engine::delay(0.5s), backInTo(s, away));
-}
 
 }  // namespace
 
@@ -79,9 +77,7 @@ bool KneeSurgery::tapRetractor(Vec2 p) {
     retractors[0]->run(engine::sequence(engine::moveTo(0.5s, pt(601, -1323)), engine::hide()));
     retractors[1]->run(engine::sequence(engine::moveTo(0.5s, pt(196, -1448)), engine::hide()));
     closedCutLine->run(showAfter(0.4s));
-    after(*this, 2s, [] { play("panel_come.mp3"); });
-    gun_thumb->run(backOutTo(*this, staplerThumbUp, 2s));
-    gun->run(backOutTo(*this, staplerHome, 2s));
+    toolComes(*this, *gun_thumb, staplerThumbUp, *gun, staplerHome, 2s);
     arm("touch_manage", 2.6s);
     // The tap sets no lock of its own.
     step = code(Step::Stapler);
@@ -92,31 +88,25 @@ bool KneeSurgery::staple(Vec2 p) {
     gun->setPosition(p);
     tipProbe->setScale(staplerTipScale * units.scale());
     tipProbe->setPosition(p + pt(staplerTip.x, staplerTip.y));
-    const float k = bone_popup->scaleX();
-    const engine::Rect probe = tipProbe->boundingBox();
-    auto& audio = engine::Director::get().audio();
     // Strictly in order: each mark stapled lets the next one be stapled in the same move.
-    for (std::size_t i = 0; i < stitch_marks.size(); ++i) {
-        engine::Sprite& mark = *stitch_marks[i];
-        const engine::Rect b = mark.boundingBox();
-        const engine::Rect box{{b.origin.x * k, b.origin.y * k}, {b.size.width * k, b.size.height * k}};
-        if (mark.opacity() != 255 || mark.isVisible() || !probe.intersects(box)) continue;
-        audio.resume(stapler_loop_id);
-        gun->run(engine::animate({"Gun_use2KS.png", "Gun_use1KS.png"}, 0.25s));
-        ++staple_count;
-        mark.setVisible(true);
-        if (i + 1 < stitch_marks.size()) stitch_marks[i + 1]->setOpacity(255);
-    }
+    staple_count += static_cast<int>(staplesUnderTip({.gun = std::span(&gun, 1),
+                                                      .tip = *tipProbe,
+                                                      .marks = stitch_marks,
+                                                      .loop = stapler_loop_id,
+                                                      .firing = 0.25s,
+                                                      .once = true,
+                                                      .firingPictures = {"Gun_use2KS.png", "Gun_use1KS.png"},
+                                                      .inOrder = true,
+                                                      .marksScale = bone_popup->scaleX()}));
     if (staple_count != stitchCount) return false;
+    auto& audio = engine::Director::get().audio();
     nextHint(pt(372, 70), pt(589, 360), 3s);
     audio.stop(stapler_loop_id);
     staple_count = stitchCount + 1;
     gun->run(homeAndHide(*this, staplerHome));
     after(*this, 1s, [] { play("tool_fly_back.mp3"); });
     gun_thumb->run(thumbLeaves(*this, 0.5s, staplerThumbAway));
-    after(*this, 2.5s, [] { play("panel_come.mp3"); });
-    roll_thumb->run(backOutTo(*this, rollThumbUp, 2.5s));
-    roll->run(backOutTo(*this, rollHome, 2.5s));
+    toolComes(*this, *roll_thumb, rollThumbUp, *roll, rollHome, 2.5s);
     arm("touch_manage", 3.1s);
     step = code(Step::Roll);
     return true;
@@ -125,9 +115,7 @@ bool KneeSurgery::staple(Vec2 p) {
 bool KneeSurgery::layRoll(Vec2 p) {
     roll->setPosition(p);
     if (!holdsAny(*this, *roll, rollTarget)) return false;
-    hint.stop();
-    hint_from = pt(488, 336);
-    arm("Scallhandpointer", 0.4s);
+    hintAt(code(Step::RollTaps), 0.4s);
     roll->setPosition(pt(rollLaid.x, rollLaid.y));
     arm("touch_manage", 0.5s);
     step = code(Step::RollTaps);
@@ -142,8 +130,7 @@ bool KneeSurgery::tapRoll(Vec2 p) {
     plasterStrips[tapNo]->run(showAfter(0.5s));
     if (tapNo < rollTaps.size()) {
         const RollTap& t = rollTaps[tapNo];
-        hint_from = pt(t.hint.x, t.hint.y);
-        arm("Scallhandpointer", 0.5s);
+        hintAt(step + 1, 0.5s);
         roll->run(engine::sequence(engine::moveTo(0.5s, pt(t.swing.x, t.swing.y)), engine::call([this, &t] {
                                        roll->setPicture(t.picture);
                                        roll->setPosition(pt(t.rest.x, t.rest.y));
@@ -169,9 +156,8 @@ bool KneeSurgery::tapRoll(Vec2 p) {
     for (engine::Sprite* day : dayNumbers) day->run(days());
     arm("FLIPPING", 2s);
     plaster_scissors_thumb->setPosition(pt(plasterScissorsWait.x, plasterScissorsWait.y));
-    after(*this, 7s, [] { play("panel_come.mp3"); });
-    plaster_scissors_thumb->run(backOutTo(*this, plasterScissorsHome, 7s));
-    plaster_scissors->run(backOutTo(*this, plasterScissorsHome, 7s));
+    toolComes(*this, *plaster_scissors_thumb, plasterScissorsHome, *plaster_scissors, plasterScissorsHome,
+              7s);
     arm("touch_manage", 7.7s);
     step = code(Step::PlasterScissors);
     touch_lock = 1;
@@ -212,6 +198,16 @@ bool KneeSurgery::cutPlaster(Vec2 p) {
 
 knee::Rows knee::closingToFinale(KneeSurgery& s) {
     Rows r;
+    // The taps: a retractor, then the roll four times, each tap's hint where the roll lies next.
+    r.hints.push_back(
+        {.waiting = code(Step::Retractor), .start = retractorHint, .kind = steps::HintKind::Tap});
+    r.hints.push_back(
+        {.waiting = code(Step::RollTaps), .start = firstRollTapHint, .kind = steps::HintKind::Tap});
+    for (std::size_t k = 0; k < rollTaps.size(); ++k) {
+        r.hints.push_back({.waiting = code(Step::RollTaps) + static_cast<int>(k) + 1,
+                           .start = rollTaps[k].hint,
+                           .kind = steps::HintKind::Tap});
+    }
     tap(r, Step::Retractor, &K::tapRetractor);
     r.pickUps.push_back({.waiting = code(Step::Stapler),
                          .inHand = inHand(Step::Stapler),

@@ -181,9 +181,7 @@ bool KneeSurgery::lookForFracture(Vec2 p) {
         engine::together(backInTo(*this, xrayAway), engine::call([] { play("tool_fly_back.mp3"); }))));
     xray_stencil->run(engine::sequence(engine::delay(0.5s), engine::moveTo(0.5s, home), engine::delay(0.5s),
                                        backInTo(*this, xrayAway)));
-    after(*this, 2.5s, [] { play("panel_come.mp3"); });
-    gel_thumb->run(backOutTo(*this, gelThumbUp, 2.5s));
-    gel_stick->run(backOutTo(*this, gelStickHome, 2.5s));
+    toolComes(*this, *gel_thumb, gelThumbUp, *gel_stick, gelStickHome, 2.5s);
     arm("touch_manage", 3.1s);
     step = code(Step::Gel);
     return true;
@@ -232,9 +230,7 @@ bool KneeSurgery::rubGel(Vec2 p) {
     arm("progressbar_go", 1s);
     healingClock(*this, 2s, 3s);
     gel_images[2]->run(engine::sequence(engine::delay(2s), engine::fadeTo(3s, 0)));
-    after(*this, 6s, [] { play("panel_come.mp3"); });
-    markerThumb->run(backOutTo(*this, markerThumbUp, 6s));
-    marker->run(backOutTo(*this, markerHome, 6s));
+    toolComes(*this, *markerThumb, markerThumbUp, *marker, markerHome, 6s);
     arm("touch_manage", 6.6s);
     return true;
 }
@@ -248,9 +244,7 @@ bool KneeSurgery::drawLine(Vec2 p) {
     arm("Particle_Method", 3.5s);
     arm("appreciate_sound", 3.5s);
     thumbLeaves(*this, *markerThumb, markerThumbAway);
-    after(*this, 5s, [] { play("panel_come.mp3"); });
-    cutter_thumb->run(backOutTo(*this, cutterThumbUp, 5s));
-    cutter->run(backOutTo(*this, markerHome, 5s));
+    toolComes(*this, *cutter_thumb, cutterThumbUp, *cutter, markerHome, 5s);
     arm("touch_manage", 5.7s);
     step = code(Step::Cutter);
     return true;

@@ -102,9 +102,9 @@ void pluck(K& s, engine::Sprite& item, Vec2 grip, Step busyCode, Step waiting) {
 }
 
 // The fourth of a pass: the plucker leaves, and `next` arrives 3 s later with its hint.
-void passEnds(K& s, Vec2 hint_to, engine::Seconds hintAfter, Step nextStep, engine::Sprite& next,
+void passEnds(K& s, Vec2 hintEnd, engine::Seconds hintAfter, Step nextStep, engine::Sprite& next,
               Vec2 nextHome) {
-    s.nextHint(s.pt(pluckerHintStart.x, pluckerHintStart.y), s.pt(hint_to.x, hint_to.y), hintAfter);
+    s.nextHint(s.pt(pluckerHintStart.x, pluckerHintStart.y), s.pt(hintEnd.x, hintEnd.y), hintAfter);
     s.touch_lock = 1;
     s.pluck_count = 0;
     s.disarm("touch_manage");
@@ -305,6 +305,8 @@ bool KneeSurgery::cleanLastCracks(Vec2 p) {
 
 knee::Rows knee::debrisAndCracks(KneeSurgery& s) {
     Rows r;
+    // The first hint: from the plucker's home down to the debris.
+    r.hints.push_back({.waiting = code(Step::Debris), .start = pluckerHintStart, .end = debrisHintEnd});
     tap(r, Step::Debris, &K::pickPlucker);
     drag(r, Step::Debris, &K::takeDebris, steps::Walk::StopAtStep);
     letGo(r, s, {.waiting = Step::Debris, .frames = {s.plucker}, .home = pluckerHome, .also = [](K& k) {

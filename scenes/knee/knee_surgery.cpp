@@ -63,6 +63,8 @@ bool KneeSurgery::init() {
     popupFlag = 50;
     buildStage();
     table = knee::table(*this);
+    // The first hint: from the plucker's home up to the debris.
+    hintAt(code(KneeStep::Debris), 1.5s);
     // Touches only: the scene never hears a key.
     engine::TouchListener touches;
     touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
@@ -137,6 +139,19 @@ void KneeSurgery::nextHint(Vec2 start, Vec2 end, engine::Seconds wait) {
     hint.stop();
     hint_from = start;
     hint_to = end;
+    arm("callhandpointer", wait);
+}
+
+void KneeSurgery::hintAt(int waiting, engine::Seconds wait) { kit.hintAfter(table, waiting, wait); }
+
+void KneeSurgery::showHint(const steps::HintRow& row, engine::Seconds wait) {
+    hint.stop();
+    hint_from = pt(row.start.x, row.start.y);
+    if (row.kind == steps::HintKind::Tap) {
+        arm("Scallhandpointer", wait);
+        return;
+    }
+    hint_to = pt(row.end.x, row.end.y);
     arm("callhandpointer", wait);
 }
 

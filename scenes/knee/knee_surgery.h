@@ -140,6 +140,11 @@ public:
     /// The common end of an early release: the hint points of the step, its drag hint 0.5 s
     /// later when `hintBack`, and the lock open 0.6 s later.
     void released(engine::Vec2 start, engine::Vec2 end, bool hintBack = true);
+    /// The hint row of the step whose waiting code is `waiting`, `wait` from now: the hand stops,
+    /// takes the row's points, and its drag or tap hint starts.
+    void hintAt(int waiting, engine::Seconds wait);
+    /// How the kit's hint rows show here: by `callhandpointer` or `Scallhandpointer`.
+    void showHint(const steps::HintRow& row, engine::Seconds wait);
     /// The progress frame slides 300 to the right of where it stands.
     void barComes();
     /// A design point on this window.
@@ -347,6 +352,7 @@ public:
                                      .hint = &KneeSurgery::hint,
                                      .pickSound = "button_touch.mp3",
                                      .backSound = "return_tool.mp3",
+                                     .showHint = &KneeSurgery::showHint,
                                      .lockTouch = true,
                                      .lock = &KneeSurgery::touch_lock}};
 

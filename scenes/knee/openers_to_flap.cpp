@@ -20,6 +20,7 @@ using Step = KneeStep;
 using K = KneeSurgery;
 
 constexpr Vec2 openersHome{359, 66};
+constexpr Vec2 openerTapHint{387, 508};
 constexpr std::array<Vec2, 2> firstOpenerSpot{{{329, 560}, {343, 604}}};
 constexpr std::array<Vec2, 2> secondOpenerSpot{{{362, 649}, {348, 602}}};
 constexpr Vec2 scissorsThumbUp{384, 63};
@@ -46,7 +47,7 @@ struct BoneCut {
     Vec2 at;
     std::size_t piece;
     int state;
-    Vec2 hint_to;
+    Vec2 hintEnd;
     std::array<Vec2, 5> path;
 };
 constexpr std::array<BoneCut, 2> sawCuts{{
@@ -88,6 +89,14 @@ engine::Action snips(float open, float shut) {
     return engine::repeat(3, engine::sequence(engine::rotateTo(0.5s, open), engine::rotateTo(0.5s, shut)));
 }
 
+// The scissors done with the flap go home after their snips; their thumbnail shows a moment and
+// leaves the panel.
+void scissorsLeave(K& s) {
+    s.scissor->run(engine::sequence(engine::delay(3s), homeAndHide(s, scissorsHome)));
+    s.scissor_thumb->run(thumbLeaves(s, 3.5s, scissorsThumbAway));
+    after(s, 4s, [] { play("tool_fly_back.mp3"); });
+}
+
 // The screws of a set fly down onto their places, half a second apart, and the driver comes.
 void screwsFlyIn(K& s, const std::array<engine::Sprite*, 4>& set) {
     for (std::size_t i = 0; i < set.size(); ++i) {
@@ -97,9 +106,7 @@ void screwsFlyIn(K& s, const std::array<engine::Sprite*, 4>& set) {
             engine::delay(2s + 0.5s * static_cast<double>(i)), engine::call([] { play("woosh.mp3"); }),
             engine::moveTo(0.5s, {at.x, at.y - screwsWaitAbove * s.units.fy}).eased(engine::Ease::BackIn)));
     }
-    after(s, 3s, [] { play("panel_come.mp3"); });
-    s.driver_thumb->run(backOutTo(s, driverThumbUp, 3s));
-    s.driver->run(backOutTo(s, driverHome, 3s));
+    toolComes(s, *s.driver_thumb, driverThumbUp, *s.driver, driverHome, 3s);
     s.arm("touch_manage", 4.1s);
 }
 
@@ -209,9 +216,7 @@ bool KneeSurgery::setFirstOpener(Vec2 p) {
 bool KneeSurgery::setSecondOpener(Vec2 p) {
     opener_b->setPosition(p);
     if (!holdsAny(*this, *opener_b, secondOpenerSpot)) return false;
-    hint.stop();
-    hint_from = pt(387, 508);
-    arm("Scallhandpointer", 0.4s);
+    hintAt(code(Step::OpenerTap), 0.4s);
     opener_b->setPosition(pt(277, 619));
     step = code(Step::OpenerTap);
     arm("touch_manage", 0.5s);
@@ -235,9 +240,7 @@ bool KneeSurgery::tapOpener(Vec2 p) {
                                      engine::scaleTo(0.5s, units.scale()).eased(engine::Ease::BackIn)));
     scissor_thumb->stopAllActions();
     scissor->stopAllActions();
-    after(*this, 2s, [] { play("panel_come.mp3"); });
-    scissor_thumb->run(backOutTo(*this, scissorsThumbUp, 2s));
-    scissor->run(backOutTo(*this, scissorsHome, 2s));
+    toolComes(*this, *scissor_thumb, scissorsThumbUp, *scissor, scissorsHome, 2s);
     arm("touch_manage", 2.6s);
     nextHint(pt(387, 26), pt(492, 513), 2.5s);
     toolPanel->setLocalZOrder(2);
@@ -255,13 +258,8 @@ bool KneeSurgery::openFlap(Vec2 p) {
     scissor->run(snips(45, 50));
     bone_top_2->run(hideAfter(3s));
     bone_top_1->run(showAfter(3s));
-    scissor->run(engine::sequence(engine::delay(3s), homeAndHide(*this, scissorsHome)));
-    scissor_thumb->run(engine::sequence(engine::delay(3.5s), engine::show(), engine::delay(0.5s),
-                                        backInTo(*this, scissorsThumbAway)));
-    after(*this, 4s, [] { play("tool_fly_back.mp3"); });
-    after(*this, 5s, [] { play("panel_come.mp3"); });
-    cut_machine_thumb->run(backOutTo(*this, sawThumbUp, 5s));
-    cut_machine->run(backOutTo(*this, sawHome, 5s));
+    scissorsLeave(*this);
+    toolComes(*this, *cut_machine_thumb, sawThumbUp, *cut_machine, sawHome, 5s);
     arm("touch_manage", 5.6s);
     step = code(Step::Saw);
     return true;
@@ -294,7 +292,7 @@ bool KneeSurgery::cutBone(Vec2 p) {
         if (piece.opacity() != 0 || !meetsPoint(*this, *tipProbe, c.at)) continue;
         cut = true;
         cut_state = c.state;
-        nextHint(pt(389, 38), pt(c.hint_to.x, c.hint_to.y), 4.5s);
+        nextHint(pt(389, 38), pt(c.hintEnd.x, c.hintEnd.y), 4.5s);
         if (c.piece == 0) engine::Director::get().audio().play("cutter_1.mp3", true);
         ++cut_count;
         cut_dust->run(engine::sequence(engine::show(), engine::delay(4s), engine::hide()));
@@ -323,9 +321,7 @@ bool KneeSurgery::cutBone(Vec2 p) {
             play("tool_fly_back.mp3");
             step = code(Step::PlateA);
         });
-        after(*this, 6s, [] { play("panel_come.mp3"); });
-        plate2_thumb->run(backOutTo(*this, plateHome, 6s));
-        plate2->run(backOutTo(*this, plateHome, 6s));
+        toolComes(*this, *plate2_thumb, plateHome, *plate2, plateHome, 6s);
         arm("touch_manage", 6.7s);
         cut_count = 3;
     }
@@ -337,9 +333,7 @@ bool KneeSurgery::layPlateA(Vec2 p) {
     if (!plate2->boundingBox().intersects(inScene(*this, *plate2_zone))) return false;
     nextHint(pt(376, 34), pt(442, 640), 1.6s);
     placePlate(*this, *plate2, *plate2_zone);
-    after(*this, 1s, [] { play("panel_come.mp3"); });
-    plate3_thumb->run(backOutTo(*this, plateHome, 1s));
-    plate3->run(backOutTo(*this, plateHome, 1s));
+    toolComes(*this, *plate3_thumb, plateHome, *plate3, plateHome, 1s);
     arm("touch_manage", 1.7s);
     step = code(Step::FirstPairB);
     return true;
@@ -421,14 +415,9 @@ bool KneeSurgery::closeFlap(Vec2 p) {
     bone_top_1->run(hideAfter(3s));
     particlePoint = placeInScene(*this, *bone_top_2);
     arm("Particle_Method", 3s);
-    scissor->run(engine::sequence(engine::delay(3s), homeAndHide(*this, scissorsHome)));
-    scissor_thumb->run(engine::sequence(engine::delay(3.5s), engine::show(), engine::delay(0.5s),
-                                        backInTo(*this, scissorsThumbAway)));
-    after(*this, 4s, [] { play("tool_fly_back.mp3"); });
+    scissorsLeave(*this);
     after(*this, 5s, [] { play("panel_come.mp3"); });
-    hint.stop();
-    hint_from = pt(647, 637);
-    arm("Scallhandpointer", 5.5s);
+    hintAt(code(Step::Retractor), 5.5s);
     arm("touch_manage", 5.6s);
     step = code(Step::Retractor);
     return true;
@@ -436,6 +425,8 @@ bool KneeSurgery::closeFlap(Vec2 p) {
 
 knee::Rows knee::openersToFlap(KneeSurgery& s) {
     Rows r;
+    r.hints.push_back(
+        {.waiting = code(Step::OpenerTap), .start = openerTapHint, .kind = steps::HintKind::Tap});
     // The opener thumbnail stays on the panel under each opener.
     for (const auto& [waiting, opener] :
          {std::pair{Step::FirstOpener, s.opener_a}, std::pair{Step::SecondOpener, s.opener_b}}) {

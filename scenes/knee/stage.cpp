@@ -301,10 +301,6 @@ void KneeSurgery::buildStage() {
     }
     hint_hand = hidden(perAxisOf(addSprite(*this, "Hand_Indicator.png", Vec2{247, 453}, design(), u, 50)));
     hint = HintHand(hint_hand);
-    // The first hint: from the plucker's home up to the debris.
-    hint_from = pt(407, 43);
-    hint_to = pt(530, 874);
-    arm("callhandpointer", 1.5s);
     LevelButtons buttons;
     buttons.level = addSprite(*this, "level_buttonqox.png", Vec2{75, 960}, design(), u, 3);
     buttons.moreGames = addSprite(*this, "Moregamesqox.png", parkingPlace, plain(k), u, 3);
