@@ -9,6 +9,7 @@
 #include "tests/kit/back_player.h"
 #include "tests/kit/flu_care_player.h"
 #include "tests/kit/flu_room_player.h"
+#include "tests/kit/foot_care_player.h"
 #include "tests/kit/hand_player.h"
 #include "tests/kit/knee_player.h"
 #include "tests/kit/leg_player.h"
@@ -29,6 +30,7 @@ std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
         {"ArmsurgeryView", [] { return makePlayer(armTable()); }},
         {"KneeSurgery", [] { return makePlayer(kneeTable()); }},
         {"MouthSurgeryView", [] { return makePlayer(mouthTable()); }},
+        {"footCareView", [] { return makePlayer(footCareTable()); }},
     };
 }
 
