@@ -32,8 +32,9 @@ TEST(FootCare, OpensWithEveryStageAwayAndEveryPopUpClosed) {
     EXPECT_FLOAT_EQ(s.designPopup->scaleX(), 0);
     EXPECT_EQ(s.designPopup->position(), (Vec2{0, 0}));
     EXPECT_EQ(s.clockLayer->position(), (Vec2{-1000, 0}));
-    for (const engine::Sprite* tool : {s.mainToolPanel, s.scissorsThumb, s.stage23IceBag, s.injection, s.tubeBack,
-                                       s.pluckerThumb, s.cottonThumb, s.magnifierThumb, s.heelTubeCap}) {
+    for (const engine::Sprite* tool :
+         {s.mainToolPanel, s.scissorsThumb, s.stage23IceBag, s.injection, s.tubeBack, s.pluckerThumb,
+          s.cottonThumb, s.magnifierThumb, s.heelTubeCap}) {
         EXPECT_LT(tool->position().y, 0) << tool->pictureName();
     }
     EXPECT_GT(s.pimple[3]->position().x, 768);
@@ -79,8 +80,6 @@ TEST(FootCare, PlaysFromTheVinesToTheFinale) {
     EXPECT_EQ(testkit::footCareOf(*g.h.scene()), &s);
 }
 
-TEST(FootCare, PlaysCleanlyUnderMischief) {
-    expectCleanUnderMischief<Game>(testkit::footCareTable, 6, 5);
-}
+TEST(FootCare, PlaysCleanlyUnderMischief) { expectCleanUnderMischief<Game>(testkit::footCareTable, 6, 5); }
 
 }  // namespace

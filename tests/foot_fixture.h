@@ -9,7 +9,8 @@
 namespace testkit {
 
 struct FootCare : LevelFixture<game::footCareView> {
-    explicit FootCare(std::uint32_t seed = 1) : LevelFixture("footCareView", std::nullopt, seed), care(&layer()) {}
+    explicit FootCare(std::uint32_t seed = 1)
+        : LevelFixture("footCareView", std::nullopt, seed), care(&layer()) {}
     /// Plays cleanly until `due` comes due, and lets the screen settle for `settle` seconds.
     void playUntil(FootDue due, double settle = 0) {
         playThrough(footCareTableUntil(due));

@@ -122,7 +122,8 @@ void footCareView::toolsGoes(foot::Away n) { panel::runStage<footCareView>(*this
 void footCareView::handAction(foot::Hint n) { panel::handAction(*hintHand, hints_, n, units); }
 
 void footCareView::progressBarComesOut(int mode) {
-    panel::progressBarComesOut(*barFrame, *bar, mode, units, {.in = {56.4f, 526.4f}, .out = {-243.6f, 526.4f}});
+    panel::progressBarComesOut(*barFrame, *bar, mode, units,
+                               {.in = {56.4f, 526.4f}, .out = {-243.6f, 526.4f}});
 }
 
 void footCareView::ParticleCallTools(int kind) { toolBursts.call(*this, kind); }
@@ -156,15 +157,17 @@ void footCareView::ringOn(engine::Vec2 where) {
 
 void footCareView::openPopup(engine::Layer& view, std::function<void()> then) {
     view.setPosition(popupOpen);
-    view.run(engine::sequence(engine::delay(0.2s),
-                              engine::together(engine::scaleTo(0.7s, 1), engine::call([] { play("pop_up_open.mp3"); })),
-                              engine::delay(0.7s), engine::call(std::move(then))));
+    view.run(engine::sequence(
+        engine::delay(0.2s),
+        engine::together(engine::scaleTo(0.7s, 1), engine::call([] { play("pop_up_open.mp3"); })),
+        engine::delay(0.7s), engine::call(std::move(then))));
 }
 
 void footCareView::closePopup(engine::Layer& view, std::function<void()> then) {
-    view.run(engine::sequence(engine::delay(0.2s),
-                              engine::together(engine::scaleTo(0.7s, 0), engine::call([] { play("close_popup.mp3"); })),
-                              engine::delay(0.7s), engine::call(std::move(then))));
+    view.run(engine::sequence(
+        engine::delay(0.2s),
+        engine::together(engine::scaleTo(0.7s, 0), engine::call([] { play("close_popup.mp3"); })),
+        engine::delay(0.7s), engine::call(std::move(then))));
 }
 
 void footCareView::bounceAndHide(engine::Sprite& tool, engine::Vec2 place, float height, engine::Seconds jump,
@@ -184,14 +187,16 @@ void footCareView::rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 of
 }
 
 void footCareView::clockIn() {
-    clockLayer->run(engine::sequence(engine::moveTo(0.5s, clockOn), engine::call([] { play("tools_comes.mp3"); })));
+    clockLayer->run(
+        engine::sequence(engine::moveTo(0.5s, clockOn), engine::call([] { play("tools_comes.mp3"); })));
 }
 
 void footCareView::clockStarts() {
     auto& audio = engine::Director::get().audio();
     clockLoopId = audio.play("K617_clock.mp3", true);
     audio.resume(clockLoopId);
-    clockLayer->run(engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1.0f))));
+    clockLayer->run(
+        engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1.0f))));
 }
 
 void footCareView::clockHands(std::function<void()> healed) {

@@ -173,8 +173,8 @@ public:
     void closePopup(engine::Layer& view, std::function<void()> then);
     /// A tool placed on its target bounces there: a jump onto `place`, and `pulses` pulses to 1.1
     /// and back, a `rest`, hidden, then `then`.
-    void bounceAndHide(engine::Sprite& tool, engine::Vec2 place, float height, engine::Seconds jump, int pulses,
-                       engine::Seconds rest, std::function<void()> then);
+    void bounceAndHide(engine::Sprite& tool, engine::Vec2 place, float height, engine::Seconds jump,
+                       int pulses, engine::Seconds rest, std::function<void()> then);
     /// The rubbing rule's move: the tip probe goes to where `tool` was plus `offset` at scale `k`
     /// (so it trails the tool by one move); then the tool goes to the finger at `p`.
     void rubMove(engine::Sprite& tool, engine::Vec2 p, engine::Vec2 offset, float k);
@@ -192,7 +192,9 @@ public:
     void quietIdleLoops();
 
     [[nodiscard]] static int state(const engine::Node& n) { return n.opacity(); }
-    [[nodiscard]] static bool touched(const engine::Node& n, engine::Vec2 p) { return n.boundingBox().contains(p); }
+    [[nodiscard]] static bool touched(const engine::Node& n, engine::Vec2 p) {
+        return n.boundingBox().contains(p);
+    }
     [[nodiscard]] static bool overlaps(const engine::Node& a, const engine::Node& b) {
         return a.boundingBox().intersects(b.boundingBox());
     }
@@ -478,8 +480,9 @@ private:
     std::vector<panel::StageEntry<footCareView, foot::Away, foot::Hint>> departures_;
     std::vector<steps::HintRow> hints_;
     steps::StepKit<footCareView> kit_{
-        *this, panel::stageWiring<footCareView>(&footCareView::returns_, &footCareView::stopHint, true, nullptr,
-                                  {.stopsOldLoop = true, .landingEase = engine::Ease::BackInOut})};
+        *this,
+        panel::stageWiring<footCareView>(&footCareView::returns_, &footCareView::stopHint, true, nullptr,
+                                         {.stopsOldLoop = true, .landingEase = engine::Ease::BackInOut})};
     TouchRoute<footCareView> route_{*this,
                                     kit_,
                                     {.cornerButtons = &footCareView::cornerButtons,

@@ -29,8 +29,12 @@ constexpr engine::Vec2 screenMiddle{384, 512};
 constexpr std::array<engine::Vec2, 2> cutPlaces{{{609.6f, 349.7f}, {396.0f, 878.9f}}};
 constexpr std::array<engine::Vec2, 5> scratchPlaces{
     {{610.8f, 439.9f}, {355.2f, 506.6f}, {462.0f, 719.3f}, {228.0f, 839.2f}, {388.8f, 958.2f}}};
-constexpr std::array<engine::Vec2, 6> bloodPlaces{
-    {{609.6f, 445.3f}, {352.8f, 508.4f}, {459.6f, 716.6f}, {328.8f, 744.6f}, {226.8f, 838.3f}, {393.6f, 958.2f}}};
+constexpr std::array<engine::Vec2, 6> bloodPlaces{{{609.6f, 445.3f},
+                                                   {352.8f, 508.4f},
+                                                   {459.6f, 716.6f},
+                                                   {328.8f, 744.6f},
+                                                   {226.8f, 838.3f},
+                                                   {393.6f, 958.2f}}};
 constexpr std::array<engine::Vec2, 4> pimplePlaces{
     {{487.2f, 411.0f}, {495.6f, 620.2f}, {194.4f, 772.5f}, {337.2f, 966.3f}}};
 // The first pimple's ring stands 50 to the left of it.
@@ -63,7 +67,8 @@ struct Builder {
     engine::Node& scene;
     const DesignUnits& u;
 
-    engine::Sprite* sprite(engine::Node& parent, std::string_view picture, Place p, Scale s = design()) const {
+    engine::Sprite* sprite(engine::Node& parent, std::string_view picture, Place p,
+                           Scale s = design()) const {
         return addSprite(parent, picture, p, s, u);
     }
     engine::Sprite* sprite(std::string_view picture, Place p, Scale s = design()) const {
@@ -121,19 +126,21 @@ void footCareView::buildStage() {
     }
     whiteBandage = b.sprite("legcare_White_Bandage.png", {{603.6f, 332.6f}});
     for (std::size_t k = 0; k < scratch.size(); ++k) {
-        scratch[k] = b.waiting(numbered("legcare_scratch_%d.png", static_cast<int>(k) + 1), {scratchPlaces[k]},
-                               foot::NotYet);
+        scratch[k] = b.waiting(numbered("legcare_scratch_%d.png", static_cast<int>(k) + 1),
+                               {scratchPlaces[k]}, foot::NotYet);
     }
     for (std::size_t k = 0; k < blood.size(); ++k) {
-        blood[k] =
-            b.waiting(numbered("legcare_blood_%d.png", static_cast<int>(k) + 1), {bloodPlaces[k]}, foot::NotYet);
+        blood[k] = b.waiting(numbered("legcare_blood_%d.png", static_cast<int>(k) + 1), {bloodPlaces[k]},
+                             foot::NotYet);
     }
     for (std::size_t k = 0; k < pimple.size(); ++k) {
         const int n = static_cast<int>(k) + 1;
         // The fourth pimple, its ring and its tap hint wait 1000 to the right; its dark twin not.
         const engine::Vec2 away = k == 3 ? right1000 : engine::Vec2{};
-        pimpleDark[k] = b.waiting(numbered("legcare_dirty_pimple_%d_dark.png", n), {pimplePlaces[k]}, foot::NotYet);
-        pimple[k] = b.waiting(numbered("legcare_dirty_pimple_%d.png", n), {pimplePlaces[k], away}, foot::NotYet);
+        pimpleDark[k] =
+            b.waiting(numbered("legcare_dirty_pimple_%d_dark.png", n), {pimplePlaces[k]}, foot::NotYet);
+        pimple[k] =
+            b.waiting(numbered("legcare_dirty_pimple_%d.png", n), {pimplePlaces[k], away}, foot::NotYet);
         pimpleCream[k] = b.sprite("legcare_tube_cream.png", {creamPlaces[k]});
         pimpleCream[k]->setScale(0);
         pimpleCream[k]->setAnchor({0.5f, 0});
@@ -162,7 +169,8 @@ void footCareView::buildStage() {
     dustbinFront = b.sprite("legcare_dustbin_01.png", {{67.2f, 95.5f}, left800});
     plucker = b.hidden("plucker_1.png", {{384.0f, 82.9f}, below1000});
     for (std::size_t k = 0; k < pluckedSplinter.size(); ++k) {
-        pluckedSplinter[k] = b.sprite(*plucker, numbered("glass_%d.png", static_cast<int>(k) + 1), {heldSplinter});
+        pluckedSplinter[k] =
+            b.sprite(*plucker, numbered("glass_%d.png", static_cast<int>(k) + 1), {heldSplinter});
         pluckedSplinter[k]->setVisible(false);
     }
     pluckerBack = b.sprite(*plucker, "plucker_back.png", {pluckerBackPlace});
@@ -179,7 +187,8 @@ void footCareView::buildStage() {
     tubeCap = b.waiting("legcare_tube_up.png", {tubeCapPlace, below1000}, foot::CapInert);
     cottonThumb = b.sprite("legcare_cotton_thumb.png", {panelToolPlace, below1000});
     cotton = b.sprite("legcare_cotton_youse.png", {panelToolPlace, below1000});
-    for (engine::Sprite*& strip : bandageThumb) strip = b.sprite("legcare_bandage_thumb.png", {panelToolPlace, below1000});
+    for (engine::Sprite*& strip : bandageThumb)
+        strip = b.sprite("legcare_bandage_thumb.png", {panelToolPlace, below1000});
     firstStrip = bandageThumb[0];
     buildPopups(1);  // the design pop-up
     scissorsThumb2 = b.sprite("2panal_scisser.png", {scissorsPlace, below1000});
@@ -190,7 +199,8 @@ void footCareView::buildStage() {
     buildPopups(2);  // the magnifier pop-up
     magnifierPopupPanel = b.sprite("legcare_penal.png", {panelPlace, below1000});
     for (std::size_t k = 0; k < lensThumb.size(); ++k) {
-        const std::string picture = numbered("legcare_Magnifying_glass_thumb_%d.png", static_cast<int>(k) + 1);
+        const std::string picture =
+            numbered("legcare_Magnifying_glass_thumb_%d.png", static_cast<int>(k) + 1);
         lensThumb[k] = b.waiting(picture, {lensPlaces[k], below1000}, foot::NotYet);
         lensHome[k] = b.waiting(picture, {lensPlaces[k]}, 0);
     }
@@ -219,7 +229,8 @@ void footCareView::buildStage() {
     heelPopupPanel = b.sprite("legcare_penal.png", {panelPlace, below1000});
     heelCream = b.sprite("aedi_cream.png", {{298.8f, 110.9f}, below1000}, perAxis());
     heelCreamCap = b.sprite("aedi_cream_cap.png", {{313.2f, 194.7f}, below1000}, perAxis());
-    heelCotton = b.waiting("aedi_cream_cotton.png", {{501.6f, 74.8f}, below1000}, foot::CottonInert, true, perAxis());
+    heelCotton =
+        b.waiting("aedi_cream_cotton.png", {{501.6f, 74.8f}, below1000}, foot::CottonInert, true, perAxis());
     heelTissueThumb = b.sprite("legcare_tissue_thumb.png", {panelToolPlace, below1000});
     heelTissue = b.hidden("legcare_tissue_youse.png", {panelToolPlace, below1000});
     heelTubeBack = b.sprite("legcare_tube_back.png", {tubeBackPlace, below1000});
@@ -303,9 +314,10 @@ void footCareView::buildPopups(int which) {
             constexpr std::array<float, 5> upperRow{147.6f, 266.4f, 394.8f, 512.4f, 633.6f};
             constexpr std::array<float, 5> lowerRow{126.0f, 234.0f, 362.4f, 478.8f, 606.0f};
             for (std::size_t k = 0; k < bandageDesign.size(); ++k) {
-                const engine::Vec2 p = k < 5 ? engine::Vec2{upperRow[k], 608.7f} : engine::Vec2{lowerRow[k - 5], 411.0f};
-                bandageDesign[k] =
-                    b.sprite(*designPopup, numbered("legcare_bandage_youse_%d.png", static_cast<int>(k) + 1), {p});
+                const engine::Vec2 p =
+                    k < 5 ? engine::Vec2{upperRow[k], 608.7f} : engine::Vec2{lowerRow[k - 5], 411.0f};
+                bandageDesign[k] = b.sprite(
+                    *designPopup, numbered("legcare_bandage_youse_%d.png", static_cast<int>(k) + 1), {p});
                 bandageDesign[k]->setOpacity(foot::NotYet);
             }
             break;

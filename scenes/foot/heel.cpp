@@ -100,14 +100,15 @@ bool footCareView::dragCottonToJar(engine::Vec2 p) {
     heelCotton->run(engine::sequence(
         engine::repeat(2, engine::sequence(engine::scaleTo(0.3s, 1.1f), engine::scaleTo(0.3s, 1.0f))),
         engine::delay(0.8s), engine::call([this, jar] {
-            heelCotton->run(engine::sequence(engine::moveTo(0.3s, at(*this, cottonHome)).eased(engine::Ease::BackInOut),
-                                             engine::call([this, jar] {
-                                                 play("tool_fly_back.mp3");
-                                                 handAction(foot::Hint::CottonToHeel);
-                                                 heelCotton->setOpacity(foot::Available);
-                                                 randomSound();
-                                                 burstAt(jar);
-                                             })));
+            heelCotton->run(
+                engine::sequence(engine::moveTo(0.3s, at(*this, cottonHome)).eased(engine::Ease::BackInOut),
+                                 engine::call([this, jar] {
+                                     play("tool_fly_back.mp3");
+                                     handAction(foot::Hint::CottonToHeel);
+                                     heelCotton->setOpacity(foot::Available);
+                                     randomSound();
+                                     burstAt(jar);
+                                 })));
         })));
     return true;
 }
@@ -187,7 +188,8 @@ bool footCareView::rubHeelTissue(engine::Vec2 p) {
                .onRub =
                    [this, usedUp](std::size_t) {
                        const float pct = bar->percentage();
-                       if (within(pct, 30, 40) && tissuesUsedUp == 0) heelTissue->setPicture("green_drit_tissue.png");
+                       if (within(pct, 30, 40) && tissuesUsedUp == 0)
+                           heelTissue->setPicture("green_drit_tissue.png");
                        if (within(pct, 33, 40) && tissuesUsedUp == 0) {
                            tissuesUsedUp = 1;
                            usedUp();
@@ -229,7 +231,8 @@ bool footCareView::rubHeelTissue(engine::Vec2 p) {
                                          progressBarComesOut(panel::barSlidesOut);
                                          toolsGoes(foot::Away::HeelTissue);
                                      }),
-                                     engine::delay(0.7s), engine::call([this] { toolsComes(foot::Stage::HeelTube); })));
+                                     engine::delay(0.7s),
+                                     engine::call([this] { toolsComes(foot::Stage::HeelTube); })));
     return true;
 }
 
@@ -265,7 +268,8 @@ bool footCareView::dragHeelTube(engine::Vec2 p) {
         heelTube->setPosition(spot->position());
         const engine::Action squeeze = engine::sequence(
             engine::scaleTo(0.3s, 0.9f), engine::call([] { play("drop.mp3"); }), engine::scaleTo(0.3s, 1.0f));
-        heelTube->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, spot->position() + besideSpot, 30, 1),
+        heelTube->run(engine::sequence(engine::delay(0.2s),
+                                       engine::jumpTo(0.3s, spot->position() + besideSpot, 30, 1),
                                        engine::repeat(4, squeeze), engine::delay(1.6s),
                                        engine::moveTo(0.3s, at(*this, tubeHome)), engine::call([this] {
                                            play("tool_fly_back.mp3");
@@ -273,7 +277,8 @@ bool footCareView::dragHeelTube(engine::Vec2 p) {
                                            heelTubeBack->setOpacity(foot::Available);
                                        })));
         run(engine::sequence(engine::delay(3.2s), engine::call([this, spot] { praiseAt(spot->position()); }),
-                             engine::delay(1.4s), engine::call([] {}), engine::delay(0.7s), engine::call([this] {
+                             engine::delay(1.4s), engine::call([] {}), engine::delay(0.7s),
+                             engine::call([this] {
                                  if (heelTubePhase != 1) return;
                                  toolsGoes(foot::Away::HeelTube);
                                  heelTubePhase = 3;
@@ -321,11 +326,12 @@ foot::Rows foot::heelCare(footCareView& scene) {
     Rows r;
     pick(r, &S::tapHeel);
     pick(r, &S::tapCreamCap);
-    take(r, Tool{.touched = scene.heelCotton,
-                 .frames = {scene.heelCotton},
-                 .loop = &S::cottonLoopId,
-                 .loopFile = "rubbing_soap.mp3",
-                 .state = {scene.heelCotton, Available, InHand}},
+    take(r,
+         Tool{.touched = scene.heelCotton,
+              .frames = {scene.heelCotton},
+              .loop = &S::cottonLoopId,
+              .loopFile = "rubbing_soap.mp3",
+              .state = {scene.heelCotton, Available, InHand}},
          [](S& s) { s.stopHint(); });
     pick(r, &S::tapHeelCotton);
     take(r, fromThumb(scene.heelTissueThumb, scene.heelTissue, &S::tissueLoopId, "towel.mp3"));

@@ -118,9 +118,10 @@ void footCareView::lensCloseUp(int chosen) {
         lensBusy = 0;
     };
     const auto fadeInWithSound = [result](engine::Sprite& art) {
-        art.run(engine::sequence(engine::delay(0.2s),
-                                 engine::together(engine::fadeTo(0.7s, 255), engine::call([] { play("pop_up_open.mp3"); })),
-                                 engine::delay(0.5s), engine::call(result)));
+        art.run(engine::sequence(
+            engine::delay(0.2s),
+            engine::together(engine::fadeTo(0.7s, 255), engine::call([] { play("pop_up_open.mp3"); })),
+            engine::delay(0.5s), engine::call(result)));
     };
     switch (chosen) {
         case 1:
@@ -148,7 +149,8 @@ void footCareView::lensCloseUp(int chosen) {
                         g->setOpacity(foot::Available);
                         secondHintHand->setPosition(at(*this, germHintAt));
                         secondHintHand->setVisible(true);
-                        g->run(engine::forever(engine::sequence(engine::scaleTo(0.3s, swell), engine::scaleTo(0.3s, 1.0f))));
+                        g->run(engine::forever(
+                            engine::sequence(engine::scaleTo(0.3s, swell), engine::scaleTo(0.3s, 1.0f))));
                     })));
             }
             break;
@@ -165,7 +167,8 @@ bool footCareView::tapGerm(engine::Vec2 p) {
         g->stopAllActions();
         g->setOpacity(foot::InHand);
         engine::Sprite* twin = germTwin[k];
-        g->run(engine::sequence(engine::scaleTo(0.2s, 1.1f), engine::scaleTo(0.2s, 0), engine::call([this, g, twin] {
+        g->run(engine::sequence(engine::scaleTo(0.2s, 1.1f), engine::scaleTo(0.2s, 0),
+                                engine::call([this, g, twin] {
                                     play("Geams_Kill.mp3");
                                     g->setPosition(g->position() + engine::Vec2{germGone, 0});
                                     burstAt(twin->position());
@@ -175,9 +178,9 @@ bool footCareView::tapGerm(engine::Vec2 p) {
         if (germsTapped != germCount) continue;
         run(engine::sequence(engine::delay(0.8s), engine::call([this] { toolsGoes(foot::Away::Lenses); }),
                              engine::delay(0.8s), engine::call([this] {
-                                 magnifierPopup->run(engine::together(engine::scaleTo(0.7s, 0), engine::call([] {
-                                                                          play("close_popup.mp3");
-                                                                      })));
+                                 magnifierPopup->run(
+                                     engine::together(engine::scaleTo(0.7s, 0),
+                                                      engine::call([] { play("close_popup.mp3"); })));
                              }),
                              engine::delay(0.9s), engine::call([this] {
                                  starBurst(starAt);
@@ -230,7 +233,8 @@ bool footCareView::rubTissue(engine::Vec2 p) {
                                      progressBarComesOut(panel::barSlidesOut);
                                      toolsGoes(foot::Away::Tissue);
                                  }),
-                                 engine::delay(0.7s), engine::call([this] { toolsComes(foot::Stage::FirstStitcher); })));
+                                 engine::delay(0.7s),
+                                 engine::call([this] { toolsComes(foot::Stage::FirstStitcher); })));
     return true;
 }
 
@@ -243,7 +247,9 @@ bool lensHeld(const footCareView& s) {
     return footCareView::state(lens) == foot::InHand && footCareView::pending(lens);
 }
 
-bool tissueRubs(const footCareView& s) { return footCareView::state(*s.tissue) == foot::InHand && s.tissueState == 0; }
+bool tissueRubs(const footCareView& s) {
+    return footCareView::state(*s.tissue) == foot::InHand && s.tissueState == 0;
+}
 
 }  // namespace
 

@@ -113,7 +113,8 @@ bool footCareView::tapTubeCap(engine::Vec2 p) {
     hintHand->setVisible(false);
     tubeCap->setOpacity(foot::InHand);
     play("Button_Click.mp3");
-    tubeCap->run(engine::sequence(engine::moveTo(0.3s, tubeCap->position() + engine::Vec2{-30, 20}), engine::hide()));
+    tubeCap->run(
+        engine::sequence(engine::moveTo(0.3s, tubeCap->position() + engine::Vec2{-30, 20}), engine::hide()));
     run(engine::sequence(engine::delay(0.6s), engine::call([this] {
                              tube->setOpacity(foot::TubeReady);
                              handAction(foot::Hint::InjectionToPimple);
@@ -138,9 +139,10 @@ bool footCareView::dragTube(engine::Vec2 p) {
         const int count = ++creamsApplied;
         cream->run(engine::scaleTo(2s, 1.0f));
         tube->setPosition(cream->position());
-        const engine::Action squeeze = engine::sequence(engine::scaleTo(0.3s, 0.9f),
-                                                        engine::call([] { play("drop.mp3"); }), engine::scaleTo(0.3s, 1.0f));
-        tube->run(engine::sequence(engine::delay(0.2s), engine::jumpTo(0.3s, cream->position() + besideSpot, 30, 1),
+        const engine::Action squeeze = engine::sequence(
+            engine::scaleTo(0.3s, 0.9f), engine::call([] { play("drop.mp3"); }), engine::scaleTo(0.3s, 1.0f));
+        tube->run(engine::sequence(engine::delay(0.2s),
+                                   engine::jumpTo(0.3s, cream->position() + besideSpot, 30, 1),
                                    engine::repeat(4, squeeze), engine::delay(1.6s),
                                    engine::moveTo(0.3s, at(*this, tubeHome)), engine::call([this] {
                                        play("tool_fly_back.mp3");
@@ -150,7 +152,8 @@ bool footCareView::dragTube(engine::Vec2 p) {
                                    })));
         engine::Sprite* dark = pimpleDark[k];
         // Only the fourth spot's own chain ends the stage, however soon after the third it comes.
-        run(engine::sequence(engine::delay(3.2s), engine::call([this, cream] { praiseAt(cream->position()); }),
+        run(engine::sequence(engine::delay(3.2s),
+                             engine::call([this, cream] { praiseAt(cream->position()); }),
                              engine::delay(1.4s), engine::call([dark, cream] {
                                  dark->run(engine::scaleTo(0.3s, 0));
                                  cream->run(engine::scaleTo(0.3s, 0));

@@ -27,7 +27,9 @@ constexpr float bloodShare = 0.13f;
 constexpr int bloodSpots = 6;
 constexpr engine::Vec2 finalAt{382.8f, 608.5f};
 
-engine::Action homeEased(engine::Vec2 home) { return engine::moveTo(0.3s, home).eased(engine::Ease::BackInOut); }
+engine::Action homeEased(engine::Vec2 home) {
+    return engine::moveTo(0.3s, home).eased(engine::Ease::BackInOut);
+}
 
 }  // namespace
 
@@ -46,38 +48,38 @@ bool footCareView::dragPlucker(engine::Vec2 p) {
         splinterRing[k]->setVisible(false);
         plucker->setPosition(glass->position() + onSplinter);
         pluckerBack->setVisible(true);
-        const engine::Action wiggle =
-            engine::sequence(engine::rotateTo(0.3s, 1.5f), engine::call([] { play("tweezers_close_on_thorm.mp3"); }),
-                             engine::rotateTo(0.3s, -1.5f));
+        const engine::Action wiggle = engine::sequence(
+            engine::rotateTo(0.3s, 1.5f), engine::call([] { play("tweezers_close_on_thorm.mp3"); }),
+            engine::rotateTo(0.3s, -1.5f));
         plucker->run(engine::sequence(engine::repeat(3, wiggle), engine::moveBy(0.3s, {30, 30})));
         // The caught splinter is the one this catch names, whatever comes after it.
-        run(engine::sequence(engine::delay(2s), engine::call([this, k] {
-                                 engine::Sprite* held = pluckedSplinter[k];
-                                 splinter[k]->setVisible(false);
-                                 held->setVisible(true);
-                                 held->run(engine::sequence(
-                                     engine::delay(0.5s),
-                                     engine::jumpTo(0.5s, held->position() - engine::Vec2{0, 800}, 100, 1),
-                                     engine::hide()));
-                                 plucker->setPicture("plucker_2.png");
-                                 splinter[k]->setPosition({at(*this, {splinterGone, 0}).x, splinter[k]->position().y});
-                                 play("ouchh_sound.mp3");
-                             }),
-                             engine::delay(1.5s), engine::call([this, k] {
-                                 plucker->setPicture("plucker_1.png");
-                                 burstAt(splinterRing[k]->position());
-                                 play("Change_Sound.mp3");
-                                 if (splintersPlucked < splinterCount) {
-                                     plucker->run(engine::sequence(homeEased(at(*this, pluckerHome)), engine::call([this] {
-                                                                       play("tool_fly_back.mp3");
-                                                                       pluckerThumb->setOpacity(foot::Available);
-                                                                       plucker->setOpacity(foot::Available);
-                                                                       plucker->setVisible(false);
-                                                                       pluckFinished = 0;
-                                                                   })));
-                                 }
-                                 pluckFinished = 1;
-                             })));
+        run(engine::sequence(
+            engine::delay(2s), engine::call([this, k] {
+                engine::Sprite* held = pluckedSplinter[k];
+                splinter[k]->setVisible(false);
+                held->setVisible(true);
+                held->run(engine::sequence(
+                    engine::delay(0.5s),
+                    engine::jumpTo(0.5s, held->position() - engine::Vec2{0, 800}, 100, 1), engine::hide()));
+                plucker->setPicture("plucker_2.png");
+                splinter[k]->setPosition({at(*this, {splinterGone, 0}).x, splinter[k]->position().y});
+                play("ouchh_sound.mp3");
+            }),
+            engine::delay(1.5s), engine::call([this, k] {
+                plucker->setPicture("plucker_1.png");
+                burstAt(splinterRing[k]->position());
+                play("Change_Sound.mp3");
+                if (splintersPlucked < splinterCount) {
+                    plucker->run(engine::sequence(homeEased(at(*this, pluckerHome)), engine::call([this] {
+                                                      play("tool_fly_back.mp3");
+                                                      pluckerThumb->setOpacity(foot::Available);
+                                                      plucker->setOpacity(foot::Available);
+                                                      plucker->setVisible(false);
+                                                      pluckFinished = 0;
+                                                  })));
+                }
+                pluckFinished = 1;
+            })));
         play("jump_once.mp3");
         if (splintersPlucked == splinterCount) {
             plucker->setOpacity(foot::Done);
@@ -148,7 +150,8 @@ bool footCareView::rubCotton(engine::Vec2 p) {
                                      progressBarComesOut(panel::barSlidesOut);
                                      toolsGoes(foot::Away::Cotton);
                                  }),
-                                 engine::delay(0.7s), engine::call([this] { toolsComes(foot::Stage::Strips); })));
+                                 engine::delay(0.7s),
+                                 engine::call([this] { toolsComes(foot::Stage::Strips); })));
     return true;
 }
 

@@ -128,7 +128,8 @@ bool machineAlongPins(footCareView& s, const Stitching& st, std::span<engine::Sp
             s.closePopup(popup, [&s, &st, &popup, burstAndPraise] {
                 popup.setPosition(popupParked);
                 burstAndPraise();
-                s.run(engine::sequence(engine::delay(0.7s), engine::call([&s, &st] { s.toolsComes(st.plaster); })));
+                s.run(engine::sequence(engine::delay(0.7s),
+                                       engine::call([&s, &st] { s.toolsComes(st.plaster); })));
             });
         })));
     return true;
@@ -145,8 +146,8 @@ bool plasterOnCut(footCareView& s, engine::Sprite& thumb, engine::Sprite& applie
     s.stageRing()->setVisible(false);
     thumb.setPosition(at(s, st.plasterStart));
     thumb.run(engine::sequence(
-        engine::moveTo(0.4s, at(s, st.plasterSweep)), engine::moveTo(0.4s, at(s, st.plasterBack)), engine::delay(0.5s),
-        engine::hide(), engine::call([&s, &applied, &st, next = std::move(next)] {
+        engine::moveTo(0.4s, at(s, st.plasterSweep)), engine::moveTo(0.4s, at(s, st.plasterBack)),
+        engine::delay(0.5s), engine::hide(), engine::call([&s, &applied, &st, next = std::move(next)] {
             s.mainToolPanel->run(engine::moveBy(0.5s, {0, -1000}));
             applied.run(engine::sequence(
                 engine::together(engine::fadeTo(0.5s, 255), engine::call([] { play("popcorn_out.mp3"); })),
@@ -181,7 +182,8 @@ bool footCareView::dragSecondStitcher(engine::Vec2 p) {
 
 bool footCareView::dragFirstPlaster(engine::Vec2 p) {
     return plasterOnCut(*this, *plasterThumb1, *plaster1, first, p, [this] {
-        run(engine::sequence(engine::delay(0.8s), engine::call([this] { toolsComes(foot::Stage::SecondStitcher); })));
+        run(engine::sequence(engine::delay(0.8s),
+                             engine::call([this] { toolsComes(foot::Stage::SecondStitcher); })));
     });
 }
 
@@ -204,10 +206,12 @@ foot::Rows foot::stitching(footCareView& scene) {
     using S = footCareView;
     Rows r;
     take(r, own(scene.stitcherThumbA, "button_touch.mp3"));
-    take(r, fromThumb(scene.stitcherThumbB, scene.stitcher1, &S::stitchLoopId, "Stapler.mp3", "button_touch.mp3"));
+    take(r, fromThumb(scene.stitcherThumbB, scene.stitcher1, &S::stitchLoopId, "Stapler.mp3",
+                      "button_touch.mp3"));
     take(r, own(scene.plasterThumb1, "button_touch.mp3"));
     take(r, own(scene.stitcherThumbC, "button_touch.mp3"));
-    take(r, fromThumb(scene.stitcherThumbD, scene.stitcher2, &S::stitchLoopId, "Stapler.mp3", "button_touch.mp3"));
+    take(r, fromThumb(scene.stitcherThumbD, scene.stitcher2, &S::stitchLoopId, "Stapler.mp3",
+                      "button_touch.mp3"));
     take(r, own(scene.plasterThumb2, "button_touch.mp3"));
     drag(r, held<&S::stitcherThumbA>, &S::dragFirstStitcherThumb);
     drag(r, held<&S::stitcher1>, &S::dragFirstStitcher);

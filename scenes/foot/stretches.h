@@ -37,15 +37,15 @@ Stretch table(footCareView& s);
 Stretch stages();
 
 // One stretch a file, in playing order.
-Rows iceTaps(footCareView& s);        ///< vines_and_ice.cpp: the tray and the ring in the ice pop-up
-Rows vinesAndBags(footCareView& s);   ///< vines_and_ice.cpp: the scissors and the filled bag
-Rows emptyBag(footCareView& s);       ///< vines_and_ice.cpp: the empty bag, tested last
-Rows pimples(footCareView& s);        ///< pimples.cpp: the injection and the tube
-Rows splinters(footCareView& s);      ///< splinters_and_blood.cpp: the plucker and the cotton
-Rows strips(footCareView& s);         ///< strips_and_bandage.cpp: the strips, designs and scissors
-Rows magnifier(footCareView& s);      ///< magnifier_and_tissue.cpp
-Rows stitching(footCareView& s);      ///< stitching.cpp: both stitchings and plasters
-Rows heelCare(footCareView& s);       ///< heel.cpp: the heel pop-up's cream, tissue and tube
+Rows iceTaps(footCareView& s);       ///< vines_and_ice.cpp: the tray and the ring in the ice pop-up
+Rows vinesAndBags(footCareView& s);  ///< vines_and_ice.cpp: the scissors and the filled bag
+Rows emptyBag(footCareView& s);      ///< vines_and_ice.cpp: the empty bag, tested last
+Rows pimples(footCareView& s);       ///< pimples.cpp: the injection and the tube
+Rows splinters(footCareView& s);     ///< splinters_and_blood.cpp: the plucker and the cotton
+Rows strips(footCareView& s);        ///< strips_and_bandage.cpp: the strips, designs and scissors
+Rows magnifier(footCareView& s);     ///< magnifier_and_tissue.cpp
+Rows stitching(footCareView& s);     ///< stitching.cpp: both stitchings and plasters
+Rows heelCare(footCareView& s);      ///< heel.cpp: the heel pop-up's cream, tissue and tube
 
 inline constexpr bool sound = true;
 inline constexpr bool silent = false;
@@ -57,7 +57,8 @@ bool held(const footCareView& s) {
 }
 
 /// A tool that is its own thumbnail, taken where it lies while its state reads `ready`.
-inline Tool own(engine::Sprite* tool, const char* click = nullptr, int ready = Available, int inHand = InHand) {
+inline Tool own(engine::Sprite* tool, const char* click = nullptr, int ready = Available,
+                int inHand = InHand) {
     return {.touched = tool, .frames = {tool}, .state = {tool, ready, inHand}, .sound = click};
 }
 /// A tool in use taken from its thumbnail: the thumbnail turns `ThumbAway`, the tool shows, and

@@ -62,7 +62,8 @@ bool footCareView::dragStrip(engine::Vec2 p) {
         strip->setOpacity(foot::Done);
         play("popcorn_out.mp3");
         strip->run(engine::sequence(
-            engine::delay(0.2s), engine::jumpTo(0.3s, target->position(), 30, 1), engine::call([this, strip, target] {
+            engine::delay(0.2s), engine::jumpTo(0.3s, target->position(), 30, 1),
+            engine::call([this, strip, target] {
                 strip->run(engine::sequence(engine::scaleTo(0.3s, 1.1f), engine::scaleTo(0.3s, 1.0f)));
                 if (!pending(*scratch[4]) && fifthStripTilted == 0) {
                     fifthStripTilted = 1;
@@ -70,25 +71,25 @@ bool footCareView::dragStrip(engine::Vec2 p) {
                     strip->setPosition(target->position() - engine::Vec2{0, fifthStripLower});
                 }
             })));
-        run(engine::sequence(engine::delay(1s), engine::call([this] {
-                                 designPopup->setPosition({0, 0});
-                                 designPopup->run(engine::sequence(
-                                     engine::delay(0.2s),
-                                     engine::together(engine::scaleTo(0.7s, 1),
-                                                      engine::call([] { play("pop_up_open.mp3"); })),
-                                     engine::call([this] {
-                                         secondHintHand->setPosition(bandageDesign[0]->position() -
-                                                                     engine::Vec2{0, designHintAbove});
-                                         if (designHintShown == 0) {
-                                             secondHintHand->setVisible(true);
-                                             designHintShown = 1;
-                                         }
-                                         if (stripsPlaced < stripCount) {
-                                             for (engine::Sprite* d : bandageDesign) d->setOpacity(foot::Available);
-                                         }
-                                         if (stripsPlaced <= stripCount) designBusy = 0;
-                                     })));
-                             })));
+        run(engine::sequence(
+            engine::delay(1s), engine::call([this] {
+                designPopup->setPosition({0, 0});
+                designPopup->run(engine::sequence(
+                    engine::delay(0.2s),
+                    engine::together(engine::scaleTo(0.7s, 1), engine::call([] { play("pop_up_open.mp3"); })),
+                    engine::call([this] {
+                        secondHintHand->setPosition(bandageDesign[0]->position() -
+                                                    engine::Vec2{0, designHintAbove});
+                        if (designHintShown == 0) {
+                            secondHintHand->setVisible(true);
+                            designHintShown = 1;
+                        }
+                        if (stripsPlaced < stripCount) {
+                            for (engine::Sprite* d : bandageDesign) d->setOpacity(foot::Available);
+                        }
+                        if (stripsPlaced <= stripCount) designBusy = 0;
+                    })));
+            })));
         return true;
     }
     return false;
@@ -118,8 +119,9 @@ bool footCareView::tapDesign(engine::Vec2 p) {
             })));
         if (next <= stripCount) {
             engine::Sprite* following = bandageThumb[static_cast<std::size_t>(next - 1)];
-            run(engine::sequence(engine::delay(1s),
-                                 engine::call([this, following] { following->setPosition(at(*this, stripHome)); })));
+            run(engine::sequence(engine::delay(1s), engine::call([this, following] {
+                                     following->setPosition(at(*this, stripHome));
+                                 })));
         } else if (healingStarted == 0) {
             healingStarted = 1;
             designBusy = 1;
@@ -173,28 +175,34 @@ bool footCareView::dragBandageScissors(engine::Vec2 p) {
     cutBandage2->setVisible(true);
     const engine::Action snip =
         engine::sequence(engine::delay(0.2s), engine::animate({"2scissor_01.png", "2scissor_02.png"}, 0.3s));
-    scissors2->run(engine::sequence(snip, snip, engine::call([this] { scissors2->setPicture("2scissor_01.png"); })));
-    const engine::Action snipSound = engine::sequence(engine::delay(0.5s), engine::call([] { play("art_paper_scissors.mp3"); }));
+    scissors2->run(
+        engine::sequence(snip, snip, engine::call([this] { scissors2->setPicture("2scissor_01.png"); })));
+    const engine::Action snipSound =
+        engine::sequence(engine::delay(0.5s), engine::call([] { play("art_paper_scissors.mp3"); }));
     run(engine::sequence(snipSound, snipSound));
     scissors2->run(engine::sequence(
         engine::delay(0.2s), engine::moveTo(2s, at(*this, cutEnd)), engine::delay(0.3s), engine::call([this] {
             whiteBandage->setVisible(false);
             cutBandage1->run(engine::sequence(
-                engine::jumpTo(0.5s, cutBandage1->position() + engine::Vec2{-60, -800}, 100, 1), engine::hide()));
+                engine::jumpTo(0.5s, cutBandage1->position() + engine::Vec2{-60, -800}, 100, 1),
+                engine::hide()));
             cutBandage2->run(engine::sequence(
-                engine::jumpTo(0.5s, cutBandage2->position() + engine::Vec2{60, -800}, 100, 1), engine::hide()));
+                engine::jumpTo(0.5s, cutBandage2->position() + engine::Vec2{60, -800}, 100, 1),
+                engine::hide()));
         }),
         engine::delay(0.8s), engine::call([this] {
             scissors2->stopAllActions();
-            scissors2->run(engine::sequence(engine::moveTo(0.5s, at(*this, bandageScissorsHome)).eased(engine::Ease::BackIn),
-                                            engine::call([this] {
-                                                play("tool_fly_back.mp3");
-                                                scissorsThumb2->setOpacity(foot::Available);
-                                                scissors2->setVisible(false);
-                                            })));
+            scissors2->run(engine::sequence(
+                engine::moveTo(0.5s, at(*this, bandageScissorsHome)).eased(engine::Ease::BackIn),
+                engine::call([this] {
+                    play("tool_fly_back.mp3");
+                    scissorsThumb2->setOpacity(foot::Available);
+                    scissors2->setVisible(false);
+                })));
         })));
     run(engine::sequence(engine::delay(3.5s), engine::call([this] { praiseAt(at(*this, bandageBurstAt)); }),
-                         engine::delay(0.7s), engine::call([this] { toolsGoes(foot::Away::BandageScissors); }),
+                         engine::delay(0.7s),
+                         engine::call([this] { toolsGoes(foot::Away::BandageScissors); }),
                          engine::delay(0.7s), engine::call([this] { toolsComes(foot::Stage::Magnifier); })));
     return true;
 }

@@ -60,12 +60,13 @@ void footCareView::cutVine(std::size_t k) {
         }),
         engine::scaleTo(0.3s, 1.0f), engine::call([this] { scissors->setPicture("2scissor_01.png"); }),
         engine::delay(0.5s), engine::call([this] {
-            scissors->run(engine::sequence(engine::moveTo(0.3s, at(*this, scissorsHome)), engine::call([this] {
-                                               play("tool_fly_back.mp3");
-                                               scissorsThumb->setOpacity(foot::Available);
-                                               scissors->setVisible(false);
-                                               if (vinesCut <= 3) scissors->setOpacity(foot::Available);
-                                           })));
+            scissors->run(
+                engine::sequence(engine::moveTo(0.3s, at(*this, scissorsHome)), engine::call([this] {
+                                     play("tool_fly_back.mp3");
+                                     scissorsThumb->setOpacity(foot::Available);
+                                     scissors->setVisible(false);
+                                     if (vinesCut <= 3) scissors->setOpacity(foot::Available);
+                                 })));
         })));
     // Only the fourth cut's own chain ends the stage, however soon after the third it comes.
     run(engine::sequence(engine::delay(2.2s), engine::call([this, zone] { praiseAt(zone->position()); }),
@@ -111,11 +112,12 @@ bool footCareView::tapIceTray(engine::Vec2 p) {
     iceTray->setPicture(numbered("legcare_iTray%d.png", n));
     const float k = units.scale();
     for (engine::Sprite* bag : {iceBagFront, iceBagBack}) {
-        bag->run(engine::sequence(
-            engine::delay(1s), engine::together(engine::scaleTo(0.2s, k, 1.1f * k), engine::rotateTo(0.2s, -2)),
-            engine::together(engine::scaleTo(0.2s, k, 1.2f * k), engine::rotateTo(0.2s, 0)),
-            engine::together(engine::scaleTo(0.2s, k, 1.1f * k), engine::rotateTo(0.2s, 2)),
-            engine::together(engine::scaleTo(0.2s, k, k), engine::rotateTo(0.2s, 0))));
+        bag->run(
+            engine::sequence(engine::delay(1s),
+                             engine::together(engine::scaleTo(0.2s, k, 1.1f * k), engine::rotateTo(0.2s, -2)),
+                             engine::together(engine::scaleTo(0.2s, k, 1.2f * k), engine::rotateTo(0.2s, 0)),
+                             engine::together(engine::scaleTo(0.2s, k, 1.1f * k), engine::rotateTo(0.2s, 2)),
+                             engine::together(engine::scaleTo(0.2s, k, k), engine::rotateTo(0.2s, 0))));
     }
     engine::Sprite* cube = trayIce[static_cast<std::size_t>(n - 1)];
     cube->setVisible(true);
@@ -158,9 +160,8 @@ bool footCareView::dragIceRing(engine::Vec2 p) {
             iceBagBack->setVisible(false);
             praiseAt(at(*this, iceBurstAt));
         }),
-        engine::delay(0.4s), engine::call([this] {
-            closePopup(*icePopup, [this] { toolsComes(foot::Stage::IceBag); });
-        })));
+        engine::delay(0.4s),
+        engine::call([this] { closePopup(*icePopup, [this] { toolsComes(foot::Stage::IceBag); }); })));
     return true;
 }
 
@@ -179,8 +180,8 @@ bool footCareView::dragFullBag(engine::Vec2 p) {
         ++icedFingers;
         stage2IceBag->setPosition(finger->position());
         const engine::Vec2 on = finger->position() + engine::Vec2{0, 30};
-        const engine::Action press =
-            engine::sequence(engine::jumpTo(0.3s, on, 30, 1), engine::call([] { play("category_selection_3.mp3"); }));
+        const engine::Action press = engine::sequence(engine::jumpTo(0.3s, on, 30, 1),
+                                                      engine::call([] { play("category_selection_3.mp3"); }));
         stage2IceBag->run(engine::sequence(
             engine::delay(0.2s), engine::jumpTo(0.3s, on, 30, 1), press, press, press,
             engine::call([finger] { finger->run(engine::scaleTo(0.3s, 0)); }), engine::delay(0.9s),
@@ -256,8 +257,7 @@ foot::Rows foot::emptyBag(footCareView& scene) {
     drag(r, held<&S::stage23IceBag>, &S::dragEmptyBag);
     flyBack(
         r, scene, held<&S::stage23IceBag>, scene.stage23IceBag, bagHome,
-        [](S& s) { s.stage23IceBag->setOpacity(Available); },
-        [](S& s) { s.handAction(Hint::BagToFinger); });
+        [](S& s) { s.stage23IceBag->setOpacity(Available); }, [](S& s) { s.handAction(Hint::BagToFinger); });
     return r;
 }
 

@@ -101,17 +101,22 @@ struct Detector {
 const std::array detectors{
     Detector{FootDue::Vine,
              [](const footCareView& s) {
-                 return state(s.scissors) == foot::Available && shows(s.scissorsThumb) && firstPending(s.vineZone);
+                 return state(s.scissors) == foot::Available && shows(s.scissorsThumb) &&
+                        firstPending(s.vineZone);
              }},
     Detector{FootDue::EmptyBag,
-             [](const footCareView& s) { return state(s.stage23IceBag) == foot::Available && shows(s.stage23IceBag); }},
+             [](const footCareView& s) {
+                 return state(s.stage23IceBag) == foot::Available && shows(s.stage23IceBag);
+             }},
     Detector{FootDue::IceTray,
              [](const footCareView& s) { return open(s.icePopup) && state(s.iceTray) == foot::Available; }},
-    Detector{FootDue::IceRing,
-             [](const footCareView& s) { return open(s.icePopup) && state(s.iceRingThumb) == foot::Available; }},
+    Detector{
+        FootDue::IceRing,
+        [](const footCareView& s) { return open(s.icePopup) && state(s.iceRingThumb) == foot::Available; }},
     Detector{FootDue::FullBag,
              [](const footCareView& s) {
-                 return state(s.stage2IceBag) == foot::Available && shows(s.stage2IceBag) && firstPending(s.redFinger);
+                 return state(s.stage2IceBag) == foot::Available && shows(s.stage2IceBag) &&
+                        firstPending(s.redFinger);
              }},
     Detector{FootDue::Injection,
              [](const footCareView& s) {
@@ -126,7 +131,8 @@ const std::array detectors{
              }},
     Detector{FootDue::Plucker,
              [](const footCareView& s) {
-                 return state(s.plucker) == foot::Available && shows(s.pluckerThumb) && firstPending(s.splinter);
+                 return state(s.plucker) == foot::Available && shows(s.pluckerThumb) &&
+                        firstPending(s.splinter);
              }},
     Detector{FootDue::Cotton,
              [](const footCareView& s) {
@@ -136,10 +142,13 @@ const std::array detectors{
     Detector{FootDue::Design, [](const footCareView& s) { return dueDesign(s) != nullptr; }},
     Detector{FootDue::BandageScissors,
              [](const footCareView& s) {
-                 return state(s.scissors2) == foot::Available && shows(s.scissorsThumb2) && s.whiteBandage->isVisible();
+                 return state(s.scissors2) == foot::Available && shows(s.scissorsThumb2) &&
+                        s.whiteBandage->isVisible();
              }},
     Detector{FootDue::Magnifier,
-             [](const footCareView& s) { return state(s.magnifierThumb) == foot::Available && shows(s.magnifierThumb); }},
+             [](const footCareView& s) {
+                 return state(s.magnifierThumb) == foot::Available && shows(s.magnifierThumb);
+             }},
     Detector{FootDue::Lens, [](const footCareView& s) { return open(s.magnifierPopup) && dueLens(s); }},
     Detector{FootDue::Germ, [](const footCareView& s) { return open(s.magnifierPopup) && dueGerm(s); }},
     Detector{FootDue::Tissue,
@@ -147,39 +156,56 @@ const std::array detectors{
                  return state(s.tissue) == foot::Available && shows(s.tissueThumb) && s.tissueState == 0;
              }},
     Detector{FootDue::FirstStitcher,
-             [](const footCareView& s) { return state(s.stitcherThumbA) == foot::Available && shows(s.stitcherThumbA); }},
+             [](const footCareView& s) {
+                 return state(s.stitcherThumbA) == foot::Available && shows(s.stitcherThumbA);
+             }},
     Detector{FootDue::FirstStitching,
              [](const footCareView& s) {
-                 return open(s.firstStitchPopup) && state(s.stitcher1) == foot::Available && shows(s.stitcherThumbB);
+                 return open(s.firstStitchPopup) && state(s.stitcher1) == foot::Available &&
+                        shows(s.stitcherThumbB);
              }},
     Detector{FootDue::FirstPlaster,
-             [](const footCareView& s) { return state(s.plasterThumb1) == foot::Available && shows(s.plasterThumb1); }},
+             [](const footCareView& s) {
+                 return state(s.plasterThumb1) == foot::Available && shows(s.plasterThumb1);
+             }},
     Detector{FootDue::SecondStitcher,
-             [](const footCareView& s) { return state(s.stitcherThumbC) == foot::Available && shows(s.stitcherThumbC); }},
+             [](const footCareView& s) {
+                 return state(s.stitcherThumbC) == foot::Available && shows(s.stitcherThumbC);
+             }},
     Detector{FootDue::SecondStitching,
              [](const footCareView& s) {
-                 return open(s.secondStitchPopup) && state(s.stitcher2) == foot::Available && shows(s.stitcherThumbD);
+                 return open(s.secondStitchPopup) && state(s.stitcher2) == foot::Available &&
+                        shows(s.stitcherThumbD);
              }},
     Detector{FootDue::SecondPlaster,
-             [](const footCareView& s) { return state(s.plasterThumb2) == foot::Available && shows(s.plasterThumb2); }},
+             [](const footCareView& s) {
+                 return state(s.plasterThumb2) == foot::Available && shows(s.plasterThumb2);
+             }},
     Detector{FootDue::HeelTap, [](const footCareView& s) { return state(s.stageRing()) == foot::Done; }},
     Detector{FootDue::CreamCap,
-             [](const footCareView& s) { return state(s.heelCreamCap) == foot::Available && shows(s.heelCreamCap); }},
-    Detector{FootDue::CottonToJar,
-             [](const footCareView& s) { return state(s.heelCotton) == foot::CottonDry && shows(s.heelCotton); }},
+             [](const footCareView& s) {
+                 return state(s.heelCreamCap) == foot::Available && shows(s.heelCreamCap);
+             }},
+    Detector{
+        FootDue::CottonToJar,
+        [](const footCareView& s) { return state(s.heelCotton) == foot::CottonDry && shows(s.heelCotton); }},
     Detector{FootDue::HeelCream,
              [](const footCareView& s) {
                  return state(s.heelCotton) == foot::Available && shows(s.heelCotton) && s.heelCreamDone == 0;
              }},
     Detector{FootDue::HeelTissue,
              [](const footCareView& s) {
-                 return state(s.heelTissue) == foot::Available && shows(s.heelTissueThumb) && s.heelTissueDone == 0;
+                 return state(s.heelTissue) == foot::Available && shows(s.heelTissueThumb) &&
+                        s.heelTissueDone == 0;
              }},
     Detector{FootDue::HeelTubeCap,
-             [](const footCareView& s) { return state(s.heelTubeCap) == foot::Available && shows(s.heelTubeCap); }},
+             [](const footCareView& s) {
+                 return state(s.heelTubeCap) == foot::Available && shows(s.heelTubeCap);
+             }},
     Detector{FootDue::HeelTube,
              [](const footCareView& s) {
-                 return state(s.heelTube) == foot::TubeReady && shows(s.heelTubeBack) && pending(s.heelCreamSpot[0]);
+                 return state(s.heelTube) == foot::TubeReady && shows(s.heelTubeBack) &&
+                        pending(s.heelCreamSpot[0]);
              }},
 };
 
@@ -200,16 +226,18 @@ constexpr int longRubStrokes = 160;
 
 // The stitching machine runs along the pins from the one it must reach next.
 template <std::size_t N>
-Gesture stitchAlong(const footCareView& s, const engine::Sprite& thumb, const std::array<engine::Sprite*, N>& pins,
-                    int next, int last) {
+Gesture stitchAlong(const footCareView& s, const engine::Sprite& thumb,
+                    const std::array<engine::Sprite*, N>& pins, int next, int last) {
     std::vector<Vec2> via;
-    for (int k = next; k < last; ++k) via.push_back(fingerFor(s, *pins[static_cast<std::size_t>(k - 1)], stitcherTip));
+    for (int k = next; k < last; ++k)
+        via.push_back(fingerFor(s, *pins[static_cast<std::size_t>(k - 1)], stitcherTip));
     return drag(thumb, via).atSpeed(300);
 }
 
 template <class F>
 std::function<std::optional<Gesture>(const engine::Scene&)> onCare(F make) {
-    return [make](const engine::Scene& running) -> std::optional<Gesture> { return make(*footCareOf(running)); };
+    return
+        [make](const engine::Scene& running) -> std::optional<Gesture> { return make(*footCareOf(running)); };
 }
 
 }  // namespace
@@ -261,20 +289,24 @@ Table<engine::Scene> footCareTable() {
                  onCare([](F s) { return drag(*s.stage23IceBag, {fingerFor(s, *s.redFinger[0], bagTip)}); })},
                 {FootDue::IceTray, onCare([](F s) { return tap(*s.iceTray).hintedBy(*s.secondHintHand); })},
                 // The ring goes onto the open bag's neck, where the hint hand's drag ends.
-                {FootDue::IceRing,
-                 onCare([](F s) { return drag(*s.iceRingThumb, {onScreen(s, {604.8f, 245.2f})}); })},
+                {FootDue::IceRing, onCare([](F s) {
+                     return drag(*s.iceRingThumb, {onScreen(s, {604.8f, 245.2f})});
+                 })},
                 {FootDue::FullBag, onCare([](F s) {
                      return drag(*s.stage2IceBag, {fingerFor(s, *firstPending(s.redFinger), bagTip)});
                  })},
-                {FootDue::Injection, onCare([](F s) { return drag(*s.injection, {centreOf(*duePimple(s))}); })},
+                {FootDue::Injection,
+                 onCare([](F s) { return drag(*s.injection, {centreOf(*duePimple(s))}); })},
                 {FootDue::InjectionTap, onCare([](F s) { return tap(*s.injection); })},
                 {FootDue::TubeCap, onCare([](F s) { return tap(*s.tubeCap).hintedBy(*s.secondHintHand); })},
-                {FootDue::Tube, onCare([](F s) { return drag(*s.tubeBack, {fingerFor(s, *dueCreamRing(s), tubeTip)}); })},
+                {FootDue::Tube,
+                 onCare([](F s) { return drag(*s.tubeBack, {fingerFor(s, *dueCreamRing(s), tubeTip)}); })},
                 {FootDue::Plucker, onCare([](F s) {
                      return drag(*s.pluckerThumb, {fingerFor(s, *firstPending(s.splinter), pluckerTip)});
                  })},
                 {FootDue::Cotton, onCare([](F s) {
-                     return rub(*s.cottonThumb, fingerFor(s, *firstPending(s.blood), cottonTip), rubReach, rubStrokes);
+                     return rub(*s.cottonThumb, fingerFor(s, *firstPending(s.blood), cottonTip), rubReach,
+                                rubStrokes);
                  })},
                 {FootDue::Strip,
                  onCare([](F s) { return drag(*dueStrip(s), {centreOf(*firstPending(s.scratch))}); })},
@@ -284,33 +316,43 @@ Table<engine::Scene> footCareTable() {
                  })},
                 {FootDue::Magnifier,
                  onCare([](F s) { return drag(*s.magnifierThumb, {centreOf(*s.stageRing())}); })},
-                {FootDue::Lens, onCare([](F s) { return drag(*dueLens(s), {onScreen(s, {394.8f, 618.4f})}); })},
+                {FootDue::Lens, onCare([](F s) {
+                     return drag(*dueLens(s), {onScreen(s, {394.8f, 618.4f})});
+                 })},
                 {FootDue::Germ, onCare([](F s) { return tap(*dueGerm(s)); })},
                 {FootDue::Tissue, onCare([](F s) {
-                     return rub(*s.tissueThumb, fingerFor(s, *s.tissueDust, tissueTip), rubReach, longRubStrokes);
+                     return rub(*s.tissueThumb, fingerFor(s, *s.tissueDust, tissueTip), rubReach,
+                                longRubStrokes);
                  })},
                 {FootDue::FirstStitcher,
                  onCare([](F s) { return drag(*s.stitcherThumbA, {centreOf(*s.stageRing())}); })},
-                {FootDue::FirstStitching,
-                 onCare([](F s) { return stitchAlong(s, *s.stitcherThumbB, s.stitchPin1, s.firstStitchPin, 10); })},
+                {FootDue::FirstStitching, onCare([](F s) {
+                     return stitchAlong(s, *s.stitcherThumbB, s.stitchPin1, s.firstStitchPin, 10);
+                 })},
                 {FootDue::FirstPlaster,
                  onCare([](F s) { return drag(*s.plasterThumb1, {centreOf(*s.stageRing())}); })},
                 {FootDue::SecondStitcher,
                  onCare([](F s) { return drag(*s.stitcherThumbC, {centreOf(*s.stageRing())}); })},
-                {FootDue::SecondStitching,
-                 onCare([](F s) { return stitchAlong(s, *s.stitcherThumbD, s.stitchPin2, s.secondStitchPin, 7); })},
+                {FootDue::SecondStitching, onCare([](F s) {
+                     return stitchAlong(s, *s.stitcherThumbD, s.stitchPin2, s.secondStitchPin, 7);
+                 })},
                 {FootDue::SecondPlaster,
                  onCare([](F s) { return drag(*s.plasterThumb2, {centreOf(*s.stageRing())}); })},
                 // The heel's spot cannot be seen: the tap hint points at it.
-                {FootDue::HeelTap, onCare([](F s) { return tap(*s.stageRing()).hintedBy(*s.secondHintHand); })},
-                {FootDue::CreamCap, onCare([](F s) { return tap(*s.heelCreamCap).hintedBy(*s.secondHintHand); })},
-                {FootDue::CottonToJar,
-                 onCare([](F s) { return drag(*s.heelCotton, {onScreen(s, {309.6f, 209.1f})}); })},
+                {FootDue::HeelTap,
+                 onCare([](F s) { return tap(*s.stageRing()).hintedBy(*s.secondHintHand); })},
+                {FootDue::CreamCap,
+                 onCare([](F s) { return tap(*s.heelCreamCap).hintedBy(*s.secondHintHand); })},
+                {FootDue::CottonToJar, onCare([](F s) {
+                     return drag(*s.heelCotton, {onScreen(s, {309.6f, 209.1f})});
+                 })},
                 {FootDue::HeelCream, onCare([](F s) {
-                     return rub(*s.heelCotton, fingerFor(s, *s.heelDirt, cottonTip), rubReach, longRubStrokes);
+                     return rub(*s.heelCotton, fingerFor(s, *s.heelDirt, cottonTip), rubReach,
+                                longRubStrokes);
                  })},
                 {FootDue::HeelTissue, onCare([](F s) {
-                     return rub(*s.heelTissueThumb, fingerFor(s, *s.heelDirt, tissueTip), rubReach, longRubStrokes);
+                     return rub(*s.heelTissueThumb, fingerFor(s, *s.heelDirt, tissueTip), rubReach,
+                                longRubStrokes);
                  })},
                 {FootDue::HeelTubeCap,
                  onCare([](F s) { return tap(*s.heelTubeCap).hintedBy(*s.secondHintHand); })},
