@@ -272,7 +272,6 @@ public:
     void resetInjection();
     void injectionReady();
     void parkDustbins();
-    void handOver1();
     void icedFingersDone();
 
     using Sprites2 = std::array<engine::Sprite*, 2>;

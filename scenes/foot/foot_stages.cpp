@@ -13,10 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using S = footCareView;
-using foot::Away;
-using foot::Hint;
-using foot::sound;
-using foot::Stage;
 
 constexpr panel::StageMove up = panel::rise();
 constexpr panel::StageMove upBack = panel::eased(panel::rise(), engine::Ease::BackOut);
