@@ -1,6 +1,7 @@
 #include "scenes/common/panel_stage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/director.h"
@@ -31,6 +32,13 @@ constexpr std::array stagePraiseVoices{
     "amazing.mp3",  "great.mp3", "Excellent.mp3", "Vary_Good.mp3", "oh_wow.mp3",
     "GOOD_JOB.mp3", "cool.mp3",  "Well_Done.mp3", "perfect.mp3",
 };
+constexpr std::array backgroundBurstFiles{
+    "BAckgrpund_1.plist",
+    "BAckgrpund_2.plist",
+    "BAckgrpund_3.plist",
+    "BAckgrpund_4.plist",
+};
+constexpr engine::Vec2 backgroundBurstPlace{402.0f, 548.1f};
 constexpr std::array toolBurstFiles{
     "toolsParticle_1.plist",
     "toolsParticle_2.plist",
@@ -97,6 +105,14 @@ engine::ParticleSystem* ToolBursts::stepDone(engine::Node& layer, engine::Vec2 a
                        .praise = praise ? std::function<void()>{randomSound} : std::function<void()>{},
                        .praiseAfter = 0s});
     return latest_[slot];
+}
+
+void ToolBursts::background(engine::Node& layer) {
+    const std::uint32_t pick = engine::Director::get().random().next32();
+    play("Change_Sound.mp3");
+    const std::size_t slot = pick & 3U;
+    latest_[slot] =
+        burst(layer, backgroundBurstFiles[slot], backgroundBurstPlace, toolBurstSeconds, designUnits());
 }
 
 engine::ParticleSystem* ToolBursts::latest(int kind) const {

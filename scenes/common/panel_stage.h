@@ -104,6 +104,10 @@ public:
     /// The step-done burst: the change sound and the burst of `stepDoneKind`, as a call of that
     /// kind gives them, but at `at` (design units), and a praise voice when `praise` is set.
     engine::ParticleSystem* stepDone(engine::Node& layer, engine::Vec2 at, bool praise, const DesignUnits& u);
+    /// `callParticleBackground`: a random number first, then the change sound, and a burst of one
+    /// of the four background files, chosen by the number's two lowest bits, in the middle of the
+    /// screen for 0.5 s; it becomes the latest of that file's number.
+    void background(engine::Node& layer);
     /// The latest burst of `kind` (1 to 4), or null.
     [[nodiscard]] engine::ParticleSystem* latest(int kind) const;
 

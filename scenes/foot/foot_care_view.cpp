@@ -128,6 +128,7 @@ void footCareView::progressBarComesOut(int mode) {
 
 void footCareView::ParticleCallTools(int kind) { toolBursts.call(*this, kind); }
 void footCareView::randomSound() { panel::randomSound(); }
+void footCareView::callParticleBackground() { toolBursts.background(*this); }
 
 engine::ParticleSystem* footCareView::burst(const char* file, engine::Vec2 where, float seconds) {
     return panel::burst(*this, file, where, seconds, units);

@@ -148,6 +148,8 @@ public:
     void progressBarComesOut(int mode);
     void ParticleCallTools(int kind);
     void randomSound();
+    /// A background burst of one of four files, at random; nothing calls it.
+    void callParticleBackground();
     /// A burst of `file` at `at` (design units), design scale, emitting `seconds`, at draw order 100.
     engine::ParticleSystem* burst(const char* file, engine::Vec2 at, float seconds = 0.7f);
     /// The step-done burst with a praise voice, moved to `at` (a point of the scene's space).
