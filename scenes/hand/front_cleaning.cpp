@@ -142,7 +142,11 @@ constexpr hand::TweezersJob frontStones{
 
 hand::Rows hand::frontCleaning(Hand_Surgery& s) {
     Rows r;
-    // The first cut's hint starts as the scissors come in at the start.
+    // The scissors come in as the level opens, and the first cut's hint starts as they come.
+    steps::opening(r, Step::FirstCut, {{s.scissorsThumb, toolArrival()}}, 1s, [&s] {
+        s.bandageRings[0]->setVisible(true);
+        s.scheduleTimer("ToolCome_Sound", 0.01s);
+    });
     r.hints.push_back({.waiting = code(Step::FirstCut), .start = firstCutHintStart, .end = firstCutHintEnd});
     // The second cut is due once the first is made; the tweezers come after the second.
     r.arrivals.push_back({.waiting = code(Step::SecondCut),

@@ -618,7 +618,6 @@ private:
     void buildTapeChooserAndClock();
     void buildBars();
     void buildHintHand();
-    void startFirstTool();
     void listen();
 
     // The corner buttons, tested first on every touch; true when the exit pop-up opened.

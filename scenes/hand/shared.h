@@ -16,8 +16,8 @@ namespace game::hand {
 
 /// The hint hand's modes, as `GenRightPointer_Method` takes them.
 using hintModes::dragHint;
+using hintModes::stopHint;
 using hintModes::tapHint;
-inline constexpr int stopHint = 100;
 /// How high a tool hops onto its target.
 inline constexpr float hopHeight = 100;
 /// Where the laser's beam rests beside the laser, at the set-up and after each use (design point).

@@ -11,6 +11,7 @@
 #include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
+#include "scenes/common/xray_window.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
@@ -155,17 +156,12 @@ hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
 
 bool Hand_Surgery::xrayFinger(Vec2 p) {
     // The window follows the machine over the hand; the hint stays while it looks for the bone.
-    xrayMachine->setPosition(p);
-    xrayStencil->setPosition(p);
-    xrayZone[1]->setPosition(p);
-    if (!touches(*xrayZone[1], *xrayZone[0])) return false;
+    const XrayScan scan{
+        .lens = *xrayStencil, .machine = *xrayMachine, .probe = *xrayZone[1], .target = *xrayZone[0]};
+    if (!scan.over(p)) return false;
     stepCode = busy(Step::XRay);
-    park(*xrayZone[0], parked);
-    play("x-ray.mp3");
-    xrayStencil->setPosition(at(*this, xrayDrop));
-    xrayMachine->setPosition(at(*this, xrayDrop));
     // A second's look at the bone, then the window closes and the pop-up opens.
-    xrayStencil->run(hideAfter(1s));
+    scan.found(at(*this, xrayDrop), parked);
     xrayMachine->run(hideAfter(1s));
     popupBackdrop->run(showAfter(1s));
     fingerPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));
