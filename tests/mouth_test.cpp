@@ -210,4 +210,19 @@ TEST(MouthFrame, TheGunLetGoDuringTheSweepStaysAndGoesOn) {
     EXPECT_EQ(g.step(), code(Step::Healing));
 }
 
+// A tap on the gun let go before its first stitch brings no hint back: the gun lying on the lip
+// is all the child sees, and sweeping it finishes the level.
+TEST(MouthFrame, TheGunTappedAndLetGoBeforeAStitchIsSweptOnWithoutAHint) {
+    Mouth g;
+    ASSERT_TRUE(g.playUntil(Step::GunTap));
+    const game::MouthSurgeryView& s = g.s();
+    g.h.tap(testkit::centreOf(*s.gun));
+    g.h.wait(0.5);
+    EXPECT_EQ(g.step(), code(Step::GunTap));
+    EXPECT_EQ(s.stitchesMade, 0);
+    EXPECT_FALSE(testkit::showsOnScreen(*s.hintHand));
+    const testkit::Outcome o = g.play(testkit::mouthTable());
+    EXPECT_TRUE(o.clean()) << o.summary();
+}
+
 }  // namespace

@@ -4,14 +4,11 @@
 
 #include "scenes/arm/arm_surgery.h"
 
-#include <array>
-#include <string>
-#include <string_view>
-
 #include "engine/director.h"
 #include "scenes/arm/stretches.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/level_exit.h"
+#include "scenes/common/level_routines.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/common/scene_kit.h"
 
@@ -25,31 +22,10 @@ constexpr int exitOrder = 100;
 // The next button first, then the more-games and the level button; each clicks
 // "button_touch.mp3", the level button before its pop-up pauses the sound; the next button
 // counts once, by its opacity, and stays in sight.
-constexpr CornerButtonRules cornerRules{.order = {Corner::Next, Corner::MoreGames, Corner::Level},
-                                        .levelSound = "button_touch.mp3",
-                                        .levelClicksFirst = true,
-                                        .exitOrder = exitOrder,
-                                        .moreGamesSound = "button_touch.mp3",
-                                        .nextClick = NextClick::First,
-                                        .nextMarksItselfUsed = true};
+constexpr CornerButtonRules cornerRules = nextFirstCorners(exitOrder);
 
 constexpr engine::Vec2 firstHintStart{381.6f, 91.0f};
 constexpr engine::Vec2 firstHintEnd{289.2f, 515.6f};
-
-// One praise voice a value of the random number modulo 11; the eleventh is silence.
-constexpr std::array<const char*, 11> praise{
-    "amazing.mp3",
-    "awesome.mp3",
-    "perfect.mp3",
-    "fantastic.mp3",
-    "great.mp3",
-    "welldone.mp3",
-    "wonderful.mp3",
-    "you_are_very_telented.mp3",
-    "you_have_got_skills.mp3",
-    "Excellent.mp3",
-    nullptr,
-};
 
 }  // namespace
 
@@ -121,15 +97,6 @@ void ArmsurgeryView::dragHintAgain() { handaction(1); }
 
 void ArmsurgeryView::handaction(int code) {
     switch (code) {
-        case 1:
-            hint.drag(dragStart, dragEnd);
-            break;
-        case 2:
-            hint.tap(tapPoint);
-            break;
-        case 100:
-            hint.stop();
-            break;
         case 101:
             startGermGame();
             break;
@@ -143,16 +110,14 @@ void ArmsurgeryView::handaction(int code) {
             finale();
             break;
         default:
+            showHintMode(hint, code, {.dragFrom = dragStart, .dragTo = dragEnd, .tapAt = tapPoint});
             break;
     }
 }
 
 void ArmsurgeryView::touchmanage() { touchLock = 0; }
 
-void ArmsurgeryView::appreciate_sound() {
-    const std::size_t n = engine::Director::get().random().next32() % praise.size();
-    if (praise[n]) play(praise[n]);
-}
+void ArmsurgeryView::appreciate_sound() { praiseOfTen("Excellent.mp3", true); }
 
 void ArmsurgeryView::progressbar_Come() { progressFrame->run(engine::moveTo(0.5s, pt(711.6f, 500))); }
 
@@ -162,26 +127,14 @@ void ArmsurgeryView::progressbar_go() {
 }
 
 void ArmsurgeryView::arm(const char* name, engine::Seconds wait) {
-    const std::string_view n{name};
-    void (ArmsurgeryView::*routine)() = nullptr;
-    if (n == "touchmanage") routine = &ArmsurgeryView::touchmanage;
-    if (n == "appreciate_sound") routine = &ArmsurgeryView::appreciate_sound;
-    if (n == "progressbar_Come") routine = &ArmsurgeryView::progressbar_Come;
-    if (n == "progressbar_go") routine = &ArmsurgeryView::progressbar_go;
-    if (n == "Oven_Timer_Sound") routine = &ArmsurgeryView::Oven_Timer_Sound;
-    if (n == "Oven_Done_Sound") routine = &ArmsurgeryView::Oven_Done_Sound;
-    if (!routine) return;
-    scheduleOnce(
-        std::string(n), [this, routine] { (this->*routine)(); }, wait);
+    armOnce(*this, name, wait, panelRoutines<ArmsurgeryView>);
 }
 
 void ArmsurgeryView::handactionAfter(engine::Seconds wait, int code) {
-    run(engine::sequence(engine::delay(wait), engine::call([this, code] { handaction(code); })));
+    game::handactionAfter(*this, wait, code);
 }
 
-void ArmsurgeryView::stepAfter(engine::Seconds wait, ArmStep step) {
-    run(engine::sequence(engine::delay(wait), engine::call([this, step] { stepCode = code(step); })));
-}
+void ArmsurgeryView::stepAfter(engine::Seconds wait, ArmStep step) { game::stepAfter(*this, wait, step); }
 
 void ArmsurgeryView::dueAfter(engine::Seconds wait, ArmStep step, int hint) {
     run(engine::sequence(engine::delay(wait), engine::call([this, step, hint] {
@@ -193,15 +146,11 @@ void ArmsurgeryView::dueAfter(engine::Seconds wait, ArmStep step, int hint) {
 
 engine::ParticleSystem* ArmsurgeryView::burst(const char* file, engine::Vec2 at, int order,
                                               const char* sound) {
-    stepBurst = addBurst(*this, file, at, {.order = order, .seconds = 1});
-    if (sound) play(sound);
+    stepBurst =
+        stepDoneBurst(*this, at, {.file = file, .look = {.order = order, .seconds = 1}, .sound = sound});
     return stepBurst;
 }
 
-void ArmsurgeryView::mood(const char* animation) {
-    patient->clearTracks();
-    patient->setToSetupPose();
-    patient->setAnimation(0, animation, true);
-}
+void ArmsurgeryView::mood(const char* animation) { playMood(*patient, animation, true); }
 
 }  // namespace game

@@ -5,11 +5,11 @@
 #include "engine/director.h"
 #include "scenes/arm/stretches.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_moves.h"
 
 namespace game {
 
 using namespace std::chrono_literals;
-using arm::hop;
 using arm::later;
 using arm::moveWith;
 using arm::rise;

@@ -8,12 +8,13 @@
 #include "scenes/arm/stretches.h"
 #include "scenes/common/build_kit.h"
 #include "scenes/common/bursts.h"
+#include "scenes/common/level_routines.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_moves.h"
 
 namespace game {
 
 using namespace std::chrono_literals;
-using arm::hop;
 using arm::later;
 using arm::moveWith;
 using arm::rise;
@@ -300,16 +301,8 @@ bool ArmsurgeryView::wrapTap(Vec2 p) {
 }
 
 void ArmsurgeryView::finale() {
-    stopSoundsNow();
-    play("coloring_selected.mp3");
-    finaleBursts[0] = addBurst(*this, "paperparticle.plist", pt(384, 1024), {.order = 0, .seconds = 2});
-    nextButton->setVisible(true);
-    run(later(1s, [this] {
-        play("Change_Sound.mp3");
-        finaleBursts[1] =
-            addBurst(*this, "quorvatelism.plist", nextButton->position(), {.order = 100, .seconds = 1});
-        play("cheer_Quimble_Zestarra.mp3");
-    }));
+    finaleWithNext(*this, *nextButton, units, {.paperOrder = 0, .sparkleOrder = 100}, finaleBursts[0],
+                   finaleBursts[1]);
 }
 
 }  // namespace game

@@ -5,13 +5,13 @@
 
 #include "engine/director.h"
 #include "scenes/arm/stretches.h"
+#include "scenes/common/healing_clock.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
 
 namespace game {
 
 using namespace std::chrono_literals;
-using arm::hop;
 using arm::later;
 using arm::moveWith;
 using arm::rise;
@@ -81,7 +81,7 @@ arm::Rows arm::examination(ArmsurgeryView& s) {
 
 bool ArmsurgeryView::scopeDrag(Vec2 p) {
     scope->setPosition(p);
-    if (!arm::probeMeets(*this, p, scopeTip, *scopeRing)) return false;
+    if (!probeMeets(*this, p, scopeTip, *scopeRing)) return false;
     scopeRing->setVisible(false);
     scopeThumb->setOpacity(held::used);
     stepCode = code(ArmStep::Heartbeat);
@@ -246,11 +246,7 @@ bool ArmsurgeryView::germTap(Vec2 p) {
         run(later(4s, [this] { germLayer->run(arm::popupCloses()); }));
         run(later(7s, [this] { clockLayer->run(arm::popupOpens(units)); }));
         run(later(8s, [this] {
-            clockFace->setVisible(true);
-            clockHands[0]->setVisible(true);
-            clockHands[1]->setVisible(true);
-            clockHands[0]->run(engine::rotateBy(8s, 35));
-            clockHands[1]->run(engine::rotateBy(8s, 360));
+            turnClockHands(*clockFace, *clockHands[0], *clockHands[1], 8s);
             Oven_Timer_Sound();
         }));
         arm("Oven_Done_Sound", 16s);

@@ -6,11 +6,11 @@
 #include "engine/director.h"
 #include "scenes/arm/stretches.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_moves.h"
 
 namespace game {
 
 using namespace std::chrono_literals;
-using arm::hop;
 using arm::later;
 using arm::moveWith;
 using arm::rise;
@@ -138,7 +138,7 @@ void ArmsurgeryView::screwsFlyIn() {
 
 bool ArmsurgeryView::driverDrag(Vec2 p) {
     driver->setPosition(p);
-    if (!arm::probeMeets(*this, p, driverTip, *holeMarks[0])) return false;
+    if (!probeMeets(*this, p, driverTip, *holeMarks[0])) return false;
     holeRings[0]->setVisible(false);
     driverThumb->setOpacity(held::used);
     stepCode = code(ArmStep::Screwing);

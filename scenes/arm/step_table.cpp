@@ -18,47 +18,12 @@ Rows table(ArmsurgeryView& s) {
 }
 
 void tool(Rows& r, const Tool& t) {
-    const steps::OpacityState state{.node = t.picked, .ready = held::free, .held = held::inHand};
-    engine::Node* flying = t.inUse ? static_cast<engine::Node*>(t.inUse) : t.picked;
-    std::vector<engine::Node*> shown;
-    if (t.inUse) shown.push_back(t.inUse);
-    shown.insert(shown.end(), t.rings.begin(), t.rings.end());
-    std::vector<engine::Node*> hidden = t.rings;
-    hidden.insert(hidden.end(), t.hides.begin(), t.hides.end());
-    const steps::Due due = t.dueWhile ? steps::Due::AnyStep : steps::Due::AtStep;
-    r.pickUps.push_back({.waiting = code(t.waiting),
-                         .inHand = code(t.waiting),
-                         .tool = {.touched = t.picked,
-                                  .thumb = t.inUse ? t.picked : nullptr,
-                                  .shown = shown,
-                                  .frames = {flying},
-                                  .home = t.picked,
-                                  .loop = t.loop,
-                                  .loopFile = t.loopFile ? t.loopFile : "",
-                                  .toFinger = t.toFinger ? flying : nullptr,
-                                  .state = state},
-                         .due = due,
-                         .also = t.dueWhile,
-                         .then = t.then});
-    r.drags.push_back({.inHand = code(t.waiting),
-                       .drag = t.drag,
-                       .walk = steps::Walk::GoOn,
-                       .due = due,
-                       .also = t.dueWhile,
-                       .state = state});
-    r.flyBacks.push_back({.inHand = code(t.waiting),
-                          .waiting = code(t.waiting),
-                          .frames = {flying},
-                          .hidesAtHome = t.inUse != nullptr,
-                          .hideAtOnce = hidden,
-                          .stopped = t.stops,
-                          .thumb = t.inUse ? t.picked : nullptr,
-                          .thumbBack = t.inUse ? steps::ThumbBack::AfterFlight : steps::ThumbBack::None,
-                          .loop = t.loop,
-                          .hintWait = 0.6s,
-                          .also = t.letGo ? t.letGo : &ArmsurgeryView::afterRelease,
-                          .due = due,
-                          .state = state});
+    steps::opacityTool(r, t,
+                       {.free = held::free,
+                        .held = held::inHand,
+                        .readsState = true,
+                        .hintWait = 0.6s,
+                        .letGo = &ArmsurgeryView::afterRelease});
 }
 
 engine::Action rise(bool sounds) {
@@ -90,10 +55,6 @@ engine::Action moveWith(engine::Seconds d, engine::Vec2 to, const char* sound) {
     return engine::together(engine::moveTo(d, to), engine::call([sound] { play(sound); }));
 }
 
-engine::Action hop(engine::Vec2 to) {
-    return engine::together(engine::jumpTo(1s, to, 50, 1), engine::call([] { play("bubble_pop.mp3"); }));
-}
-
 engine::Action later(engine::Seconds wait, std::function<void()> then) {
     return engine::sequence(engine::delay(wait), engine::call(std::move(then)));
 }
@@ -117,10 +78,5 @@ bool rubbed(ArmsurgeryView& s, engine::Sprite* tool, engine::Vec2 p, engine::Vec
 }
 
 bool reads(const engine::Node* n, int value) { return n->opacity() == value; }
-
-bool probeMeets(ArmsurgeryView& s, engine::Vec2 p, engine::Vec2 by, const engine::Node& target) {
-    s.probe->setPosition(p + by);
-    return s.probe->boundingBox().intersects(target.boundingBox());
-}
 
 }  // namespace game::arm

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenes/arm/arm_surgery.h"
+#include "scenes/common/opacity_tools.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/step_kit.h"
 
@@ -33,31 +34,10 @@ Rows injections(ArmsurgeryView& s);
 /// closing.cpp: the wound closed, the staples, the cream, the plaster and the finale.
 Rows closing(ArmsurgeryView& s);
 
-/// A tool of the arm. `picked` is what the finger lands on, free at 255 and held at 254; where
-/// the tool has a separate tool in use (`inUse`), the pick-up hides `picked` and shows it, and a
-/// release flies it home and hides it, `picked` showing again 0.5 s later; a tool that is its own
-/// thumbnail flies home itself and stays in sight. `ring` shows at the pick-up and hides at the
-/// release; `loop` starts paused at the pick-up and stops at the release. A release frees the
-/// tool at once, locks the touch until 0.6 s and brings the drag hint back then; `letGo` runs
-/// besides (and must call `ArmsurgeryView::afterRelease` itself).
-struct Tool {
-    ArmStep waiting;
-    engine::Sprite* picked;
-    Handler drag;
-    engine::Sprite* inUse = nullptr;
-    std::vector<engine::Node*> rings{};
-    std::uint32_t ArmsurgeryView::*loop = nullptr;
-    const char* loopFile = nullptr;
-    Extra then = nullptr;
-    Extra letGo = nullptr;
-    /// Due at any step while this holds (the syringes), rather than at `waiting`.
-    Check dueWhile = nullptr;
-    /// Their actions end at the release, before the fly-back; these hide with it.
-    std::vector<engine::Node*> stops{};
-    std::vector<engine::Node*> hides{};
-    /// The tool in use jumps to the finger at the pick-up.
-    bool toFinger = false;
-};
+/// A tool of the arm: taken at opacity 255, held at 254, its in-hand code its waiting one. A
+/// release frees the tool at once, locks the touch until 0.6 s and brings the drag hint back
+/// then; a tool's own `letGo` runs instead of `ArmsurgeryView::afterRelease` (and must call it).
+using Tool = steps::OpacityTool<ArmsurgeryView, ArmStep>;
 void tool(Rows& r, const Tool& t);
 
 /// The thumbnail's rise of 500 onto the panel in 1 s, easing out, with "panel_come.mp3" or silent.
@@ -72,8 +52,6 @@ engine::Action popupCloses();
 engine::Action leaveTo(engine::Vec2 to);
 /// A move to `to` in `d` with `sound` as it starts.
 engine::Action moveWith(engine::Seconds d, engine::Vec2 to, const char* sound);
-/// One jump of height 50 to `to` in 1 s, with "bubble_pop.mp3" as it starts.
-engine::Action hop(engine::Vec2 to);
 /// After `wait`, a call of `then`.
 engine::Action later(engine::Seconds wait, std::function<void()> then);
 /// A rubbing move: `tool` follows the finger, its tip probe `tip` away, and works `item` by
@@ -83,7 +61,5 @@ bool rubbed(ArmsurgeryView& s, engine::Sprite* tool, engine::Vec2 p, engine::Vec
             RubStep step, float share, std::uint32_t loop);
 /// True while the node's opacity is `value`.
 bool reads(const engine::Node* n, int value);
-/// The tip probe at `p + by`; true when its box meets `target`'s.
-bool probeMeets(ArmsurgeryView& s, engine::Vec2 p, engine::Vec2 by, const engine::Node& target);
 
 }  // namespace game::arm

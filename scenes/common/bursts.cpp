@@ -25,7 +25,7 @@ engine::ParticleSystem* addBurst(engine::Node& layer, const char* file, engine::
 std::size_t playPraise(std::span<const char* const> voices) {
     auto& director = engine::Director::get();
     const std::size_t n = director.random().next32() % voices.size();
-    director.audio().play(voices[n]);
+    if (voices[n]) director.audio().play(voices[n]);
     return n;
 }
 

@@ -20,7 +20,8 @@ inline constexpr int burstOrder = 5000;
 /// The praise voices a level uses unless it has its own.
 extern const std::array<const char*, 8> defaultPraise;
 
-/// One of `voices` at random: a random number modulo their count. Returns which one played.
+/// One of `voices` at random: a random number modulo their count; a null voice is a silence.
+/// Returns which one was drawn.
 std::size_t playPraise(std::span<const char* const> voices);
 /// One of the default praise voices.
 void playPraise();

@@ -57,6 +57,15 @@ void HealingClock::run(engine::Node& owner, std::function<void()> tick, std::fun
     owner.scheduleOnce("Oven_Done_Sound", std::move(done), wait + clockShown);
 }
 
+void turnClockHands(engine::Node& face, engine::Node& hand1, engine::Node& hand2, engine::Seconds turning,
+                    ClockTurns turns) {
+    face.setVisible(true);
+    hand1.setVisible(true);
+    hand2.setVisible(true);
+    hand1.run(engine::rotateBy(turning, turns.hand1));
+    hand2.run(engine::rotateBy(turning, turns.hand2));
+}
+
 void HealingClock::turn(engine::Seconds wait, engine::Seconds turning, std::function<void()> shown,
                         std::function<void()> done, ClockTurns turns) {
     clockFace->run(engine::sequence(engine::delay(wait), engine::show(), engine::call(std::move(shown))));

@@ -32,6 +32,11 @@ struct ClockTurns {
     float hand2 = 360;  ///< the long hand
 };
 
+/// A clock a level builds itself: its face and hands shown at once, and the hands turned by
+/// `turns` in `turning`.
+void turnClockHands(engine::Node& face, engine::Node& hand1, engine::Node& hand2, engine::Seconds turning,
+                    ClockTurns turns = {});
+
 class HealingClock {
 public:
     /// Builds the hidden clock on `parent` at draw order `z`, already bouncing in place.

@@ -49,6 +49,19 @@ struct CornerButtonRules {
     bool nextOnlyWhileShown = true;
 };
 
+/// The corner rules of the later stories: the next button first, then the more-games and the
+/// level button, each clicking "button_touch.mp3", the level button before its pop-up pauses
+/// the sound; the next button counts once, by its opacity, and stays in sight.
+constexpr CornerButtonRules nextFirstCorners(int exitOrder) {
+    return {.order = {Corner::Next, Corner::MoreGames, Corner::Level},
+            .levelSound = "button_touch.mp3",
+            .levelClicksFirst = true,
+            .exitOrder = exitOrder,
+            .moreGamesSound = "button_touch.mp3",
+            .nextClick = NextClick::First,
+            .nextMarksItselfUsed = true};
+}
+
 /// What a touch did to the corner buttons.
 struct CornerTouch {
     bool opened = false;  ///< the level button opened the exit pop-up

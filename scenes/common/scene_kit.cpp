@@ -13,6 +13,10 @@ std::uint32_t pausedLoop(const char* file) {
     return id;
 }
 
+void resumeLoop(std::uint32_t id) { engine::Director::get().audio().resume(id); }
+
+void stopLoop(std::uint32_t id) { engine::Director::get().audio().stop(id); }
+
 void stopSoundsNow() { engine::Director::get().audio().stopAll(); }
 
 engine::Action stopSounds() {

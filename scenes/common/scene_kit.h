@@ -22,6 +22,9 @@ void play(const char* file);
 /// A tool's noise at its pick-up: `file` started looped and paused at once, so that it sounds
 /// only while the tool works. Returns its play id.
 std::uint32_t pausedLoop(const char* file);
+/// A tool's loop wakes from its pause, and stops, by its play id.
+void resumeLoop(std::uint32_t id);
+void stopLoop(std::uint32_t id);
 /// Stops every sound effect at once: a tool's loop and whatever else still sounds.
 void stopSoundsNow();
 /// A call that stops every sound effect: how a tool's loop ends in a sequence.

@@ -22,6 +22,12 @@ void followFinger(std::span<engine::Sprite* const> frames, engine::Node& tip, en
 
 /// True when the tip probe's box meets the target's; touching edges count.
 bool touches(const engine::Node& tip, const engine::Node& target);
+/// The level's tip probe (`scene.probe`) put at `p + by`; true when its box meets `target`'s.
+template <class Scene>
+bool probeMeets(Scene& scene, engine::Vec2 p, engine::Vec2 by, const engine::Node& target) {
+    scene.probe->setPosition(p + by);
+    return touches(*scene.probe, target);
+}
 
 /// Where an item of a job of several items stands.
 enum ItemState : int { ItemPending = 0, ItemTaken = 1, ItemClosed = 2 };

@@ -10,11 +10,14 @@ namespace game {
 /// How far a thumbnail travels between its waiting place below the screen and the panel.
 inline constexpr float panelRise = 500;
 
-/// After `wait`, rises onto the panel in 1 s with a little overshoot.
-engine::Action toolArrival(engine::Seconds wait = engine::Seconds{0});
+/// After `wait`, rises onto the panel in 1 s with a little overshoot, with `sound` as it sets off
+/// when one is given.
+engine::Action toolArrival(engine::Seconds wait = engine::Seconds{0}, const char* sound = nullptr);
 /// After `wait`, sinks `by` off the panel in `d`, speeding away; `reveal` shows the thumbnail first.
 engine::Action toolDeparture(engine::Seconds wait = engine::Seconds{0}, bool reveal = false,
                              float by = panelRise, engine::Seconds d = engine::Seconds{1});
+/// One jump of height 50 to `to` in 1 s, with "bubble_pop.mp3" as it starts.
+engine::Action hop(engine::Vec2 to);
 /// Back to `home` in `d`, easing in and out: a tool let go before its job was done.
 engine::Action flyHome(engine::Vec2 home, engine::Seconds d = engine::Seconds{0.5});
 

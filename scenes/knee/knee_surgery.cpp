@@ -9,8 +9,10 @@
 
 #include "engine/director.h"
 #include "scenes/common/bursts.h"
+#include "scenes/common/calendar.h"
 #include "scenes/common/level_buttons.h"
 #include "scenes/common/level_exit.h"
+#include "scenes/common/level_routines.h"
 #include "scenes/common/named_timers.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/common/scene_kit.h"
@@ -25,25 +27,7 @@ using engine::Vec2;
 constexpr int exitOrder = 100;
 // Every button clicks "button_touch.mp3", the level button before its pop-up; the next button
 // counts once, by its opacity, and stays in sight.
-constexpr CornerButtonRules cornerRules{.order = {Corner::Next, Corner::MoreGames, Corner::Level},
-                                        .levelSound = "button_touch.mp3",
-                                        .levelClicksFirst = true,
-                                        .exitOrder = exitOrder,
-                                        .moreGamesSound = "button_touch.mp3",
-                                        .nextMarksItselfUsed = true};
-
-constexpr std::array<const char*, 10> praise{
-    "amazing.mp3",
-    "awesome.mp3",
-    "perfect.mp3",
-    "fantastic.mp3",
-    "great.mp3",
-    "welldone.mp3",
-    "wonderful.mp3",
-    "you_are_very_telented.mp3",
-    "you_have_got_skills.mp3",
-    "excellent.mp3",
-};
+constexpr CornerButtonRules cornerRules = nextFirstCorners(exitOrder);
 
 // The progress frame's way in and out, and where a release puts it back.
 constexpr float barTravel = 300;
@@ -139,20 +123,9 @@ void KneeSurgery::Particle_Method() {
     sparkle = addBurst(*this, "clean.plist", particlePoint, {.order = 20});
 }
 
-void KneeSurgery::appreciate_sound() { playPraise(praise); }
+void KneeSurgery::appreciate_sound() { praiseOfTen("excellent.mp3", false); }
 
-void KneeSurgery::FLIPPING() {
-    const auto away = [] { return engine::turnAboutXTo(1s, -90); };
-    calendarPages[0]->run(engine::sequence(away(), engine::hide()));
-    dayNumbers[0]->run(engine::sequence(away(), engine::hide()));
-    for (std::size_t k = 2; k <= 11; ++k) {
-        const engine::Seconds wait = 0.3s * static_cast<double>(k - 1);
-        for (engine::Sprite* s : {calendarPages[k - 1], dayNumbers[k - 1]}) {
-            s->run(engine::sequence(engine::delay(wait), engine::show(), away(), engine::hide()));
-        }
-    }
-    after(*this, 0.3s, [] { play("Page_Flip.mp3"); });
-}
+void KneeSurgery::FLIPPING() { turnCalendarPages(*this, calendarPages, dayNumbers); }
 
 void KneeSurgery::FullScreenParticle() {
     play("cheer_Quimble_Zestarra.mp3");

@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_moves.h"
 #include "scenes/mouth/steps.h"
 
 namespace game {
@@ -16,6 +17,8 @@ using engine::Vec2;
 using mouth::code;
 
 constexpr float jobDone = 98;
+// A dirt, a germ or a stain takes rubs until it is rubbed down below the resting opacity.
+const auto stillDirty = [](const engine::Sprite& item) { return item.opacity() >= restingOpacity; };
 constexpr Vec2 tubeSlot{199.2f, 74.8f};
 constexpr Vec2 brushSlot{560.4f, 70.3f};
 constexpr Vec2 pluckerSlot{394.8f, 75.7f};
@@ -23,23 +26,20 @@ constexpr Vec2 spraySlot{364.8f, 123.5f};
 constexpr std::array<Vec2, 5> pullPoints{
     {{236.4f, 494}, {692.4f, 472.3f}, {594, 631.9f}, {288, 646.3f}, {445.2f, 394.8f}}};
 
-void resume(std::uint32_t loop) { engine::Director::get().audio().resume(loop); }
-void stopLoop(std::uint32_t loop) { engine::Director::get().audio().stop(loop); }
-
 }  // namespace
 
 bool MouthSurgeryView::tubeDrag(engine::Vec2 p) {
     if (tubeThumb->opacity() != mouth::inHand) return false;
     tubeThumb->setPosition(p);
-    if (!mouth::meets(*tubeThumb, *pasteStrip)) return false;
+    if (!touches(*tubeThumb, *pasteStrip)) return false;
     hint.stop();
     stepCode = code(MouthStep::Brush);
     tubeThumb->setOpacity(mouth::usedTool);
     tube->setPosition(pt(475.2f, 165));
-    tubeThumb->run(engine::sequence(mouth::hop(pt(475.2f, 165)), engine::hide()));
+    tubeThumb->run(engine::sequence(hop(pt(475.2f, 165)), engine::hide()));
     tube->run(engine::sequence(engine::delay(1s), engine::show(), engine::moveTo(1s, pt(513.6f, 161.4f))));
     after(*this, 1s, [this] {
-        resume(tubeLoop);
+        resumeLoop(tubeLoop);
         pasteStrip->setVisible(true);
         pasteStrip->run(engine::fadeTo(1s, 255));
     });
@@ -63,20 +63,17 @@ bool MouthSurgeryView::brushDrag(engine::Vec2 p) {
     if (brushThumb->opacity() != mouth::inHand) return false;
     brush->setPosition(p);
     probe->setPosition(p + Vec2{-100, 0});
+    // A dirt the last move rubbed clean goes, with its burst a frame later.
     for (engine::Sprite* dirt : toothDirt) {
-        if (mouth::meets(*probe, *dirt) && dirt->opacity() >= 11) {
-            resume(brushLoop);
-            dirt->setOpacity(dirt->opacity() - 2);
-            bar->setPercentage(bar->percentage() + 0.41f);
-        } else if (dirt->opacity() == 9) {
-            dirt->setOpacity(0);
-            const Vec2 at = dirt->position();
-            after(*this, 0s, [this, at] {
-                stepBurst = addBurst(*this, "toolParticle_5.plist", at, {.seconds = 1});
-                play("coloring_selected.mp3");
-            });
-        }
+        if (dirt->opacity() != 9) continue;
+        dirt->setOpacity(0);
+        const Vec2 at = dirt->position();
+        after(*this, 0s, [this, at] {
+            stepBurst = addBurst(*this, "toolParticle_5.plist", at, {.seconds = 1});
+            play("coloring_selected.mp3");
+        });
     }
+    mouth::rubAtProbe(*this, toothDirt, wipeClean(2), 0.41f, brushLoop, stillDirty);
     if (bar->percentage() <= jobDone) return false;
     hint.stop();
     stepCode = code(MouthStep::Plucker);
@@ -107,7 +104,7 @@ bool MouthSurgeryView::pluckerDrag(engine::Vec2 p) {
     bool pulled = false;
     for (std::size_t k = 0; k < debrisRings.size(); ++k) {
         engine::Sprite* r = debrisRings[k];
-        if (!mouth::meets(*probe, *r) || r->opacity() != mouth::freeTool) continue;
+        if (!touches(*probe, *r) || r->opacity() != mouth::freeTool) continue;
         pulled = true;
         r->setOpacity(mouth::inHand);
         r->setVisible(false);
@@ -153,7 +150,7 @@ bool MouthSurgeryView::pluckerDrag(engine::Vec2 p) {
         }
         arm("appreciate_sound", 3.5s);
         const Vec2 pull = pt(pullPoints[k]);
-        plucker->run(engine::sequence(mouth::hop(pull), engine::moveTo(1s, pull + Vec2{30, 30})));
+        plucker->run(engine::sequence(hop(pull), engine::moveTo(1s, pull + Vec2{30, 30})));
     }
     return pulled;
 }
@@ -162,19 +159,15 @@ bool MouthSurgeryView::sprayDrag(engine::Vec2 p) {
     if (sprayLock != 0 || spray->opacity() != mouth::inHand) return false;
     spray->setPosition(p);
     probe->setPosition(p + Vec2{-100, 100});
-    for (engine::Sprite* germ : germs) {
-        if (mouth::meets(*probe, *germ) && germ->opacity() >= 11) {
-            resume(sprayLoop);
-            germ->setOpacity(germ->opacity() - 21);
-            bar->setPercentage(bar->percentage() + 1.23f);
-        }
-        if (germ->opacity() == 3) {
-            germ->setOpacity(0);
-            stepBurst = addBurst(*this, "Cavity.plist", germ->position(), {.seconds = 0});
-            play("coloring_selected.mp3");
-            play("Geams_Kill.mp3");
-        }
-    }
+    // A germ sprayed down to 3 dies at once.
+    mouth::rubAtProbe(*this, germs, wipeClean(21), 1.23f, sprayLoop, stillDirty, [this](std::size_t k) {
+        engine::Sprite* germ = germs[k];
+        if (germ->opacity() != 3) return;
+        germ->setOpacity(0);
+        stepBurst = addBurst(*this, "Cavity.plist", germ->position(), {.seconds = 0});
+        play("coloring_selected.mp3");
+        play("Geams_Kill.mp3");
+    });
     if (bar->percentage() <= jobDone) return false;
     hint.stop();
     stepCode = code(MouthStep::CavityTool);

@@ -4,15 +4,14 @@
 
 #include "scenes/mouth/mouth_surgery.h"
 
-#include <array>
-#include <string>
-#include <string_view>
-
 #include "engine/director.h"
 #include "scenes/common/bursts.h"
+#include "scenes/common/healing_clock.h"
 #include "scenes/common/level_exit.h"
+#include "scenes/common/level_routines.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_moves.h"
 #include "scenes/mouth/steps.h"
 
 namespace game {
@@ -25,32 +24,11 @@ constexpr int exitOrder = 100;
 constexpr int topOrder = 100;
 // The next button first, then the more-games and the level button, each with "button_touch.mp3";
 // the next button counts once, by its opacity.
-constexpr CornerButtonRules cornerRules{.order = {Corner::Next, Corner::MoreGames, Corner::Level},
-                                        .levelSound = "button_touch.mp3",
-                                        .levelClicksFirst = true,
-                                        .exitOrder = exitOrder,
-                                        .moreGamesSound = "button_touch.mp3",
-                                        .nextClick = NextClick::First,
-                                        .nextMarksItselfUsed = true};
+constexpr CornerButtonRules cornerRules = nextFirstCorners(exitOrder);
 
 constexpr engine::Vec2 firstTapPoint{340, 600};
 constexpr engine::Vec2 ringTapPoint{356.4f, 646.3f};
 constexpr engine::Vec2 lipTapPoint{327.6f, 550};
-
-// One praise voice a value of the random number modulo 11; the eleventh is silence.
-constexpr std::array<const char*, 11> praise{
-    "amazing.mp3",
-    "awesome.mp3",
-    "perfect.mp3",
-    "fantastic.mp3",
-    "great.mp3",
-    "welldone.mp3",
-    "wonderful.mp3",
-    "you_are_very_telented.mp3",
-    "you_have_got_skills.mp3",
-    "excellent.mp3",
-    nullptr,
-};
 
 }  // namespace
 
@@ -141,15 +119,6 @@ void MouthSurgeryView::releaseBoxTooth() {
 
 void MouthSurgeryView::handaction(int code) {
     switch (code) {
-        case 1:
-            hint.drag(hintStart, hintEnd);
-            break;
-        case 2:
-            hint.tap(tapPoint);
-            break;
-        case 100:
-            hint.stop();
-            break;
         case 101:
             gargleAndSpit();
             break;
@@ -157,6 +126,7 @@ void MouthSurgeryView::handaction(int code) {
             finale();
             break;
         default:
+            showHintMode(hint, code, {.dragFrom = hintStart, .dragTo = hintEnd, .tapAt = tapPoint});
             break;
     }
 }
@@ -167,10 +137,7 @@ void MouthSurgeryView::touchmanage() {
     chosenBoxTooth = 0;
 }
 
-void MouthSurgeryView::appreciate_sound() {
-    const std::size_t n = engine::Director::get().random().next32() % praise.size();
-    if (praise[n]) play(praise[n]);
-}
+void MouthSurgeryView::appreciate_sound() { praiseOfTen("excellent.mp3", true); }
 
 void MouthSurgeryView::progressbar_Come() {
     barFrame->run(engine::moveTo(0.4s, barFrame->position() + engine::Vec2{-300, 0}));
@@ -216,13 +183,7 @@ void MouthSurgeryView::healingClock() {
         clockPopup->run(
             engine::together(engine::moveTo(1s, {0, 0}), engine::call([] { play("panel_come.mp3"); })));
     });
-    after(*this, 3s, [this] {
-        clockFace->setVisible(true);
-        longHand->setVisible(true);
-        shortHand->setVisible(true);
-        longHand->run(engine::rotateBy(8s, 35));
-        shortHand->run(engine::rotateBy(8s, 360));
-    });
+    after(*this, 3s, [this] { turnClockHands(*clockFace, *longHand, *shortHand, 8s); });
     arm("Oven_Timer_Sound", 3s);
     arm("Oven_Done_Sound", 11s);
 }
@@ -246,34 +207,16 @@ void MouthSurgeryView::gargleAndSpit() {
 }
 
 void MouthSurgeryView::finale() {
-    stopSoundsNow();
-    play("coloring_selected.mp3");
-    finalePaper = addBurst(*this, "paperparticle.plist", pt(384, 1024), {.seconds = 2});
-    nextButton->setVisible(true);
-    after(*this, 1s, [this] {
-        play("Change_Sound.mp3");
-        finaleSparkle =
-            addBurst(*this, "quorvatelism.plist", nextButton->position(), {.order = topOrder, .seconds = 1});
-    });
-    after(*this, 1s, [] { play("cheer_Quimble_Zestarra.mp3"); });
+    finaleWithNext(*this, *nextButton, units, {.paperOrder = burstOrder, .sparkleOrder = topOrder},
+                   finalePaper, finaleSparkle);
 }
 
 void MouthSurgeryView::arm(const char* name, engine::Seconds wait) {
-    const std::string_view n{name};
-    void (MouthSurgeryView::*routine)() = nullptr;
-    if (n == "touchmanage") routine = &MouthSurgeryView::touchmanage;
-    if (n == "appreciate_sound") routine = &MouthSurgeryView::appreciate_sound;
-    if (n == "progressbar_Come") routine = &MouthSurgeryView::progressbar_Come;
-    if (n == "progressbar_go") routine = &MouthSurgeryView::progressbar_go;
-    if (n == "Oven_Timer_Sound") routine = &MouthSurgeryView::Oven_Timer_Sound;
-    if (n == "Oven_Done_Sound") routine = &MouthSurgeryView::Oven_Done_Sound;
-    if (!routine) return;
-    scheduleOnce(
-        std::string(n), [this, routine] { (this->*routine)(); }, wait);
+    armOnce(*this, name, wait, panelRoutines<MouthSurgeryView>);
 }
 
 void MouthSurgeryView::handactionAfter(engine::Seconds wait, int code) {
-    run(engine::sequence(engine::delay(wait), engine::call([this, code] { handaction(code); })));
+    game::handactionAfter(*this, wait, code);
 }
 
 void MouthSurgeryView::dragHintAfter(engine::Seconds wait, engine::Vec2 start, engine::Vec2 end) {
@@ -282,22 +225,16 @@ void MouthSurgeryView::dragHintAfter(engine::Seconds wait, engine::Vec2 start, e
     handactionAfter(wait, 1);
 }
 
-void MouthSurgeryView::stepAfter(engine::Seconds wait, MouthStep step) {
-    run(engine::sequence(engine::delay(wait), engine::call([this, step] { stepCode = code(step); })));
-}
+void MouthSurgeryView::stepAfter(engine::Seconds wait, MouthStep step) { game::stepAfter(*this, wait, step); }
 
 engine::ParticleSystem* MouthSurgeryView::burst(const char* file, engine::Vec2 at, int order,
                                                 const char* sound, float seconds) {
-    stepBurst = addBurst(*this, file, pt(at), {.order = order, .seconds = seconds});
-    if (sound) play(sound);
+    stepBurst = stepDoneBurst(*this, pt(at),
+                              {.file = file, .look = {.order = order, .seconds = seconds}, .sound = sound});
     return stepBurst;
 }
 
-void MouthSurgeryView::mood(const char* animation, bool loop) {
-    patient->clearTracks();
-    patient->setToSetupPose();
-    patient->setAnimation(0, animation, loop);
-}
+void MouthSurgeryView::mood(const char* animation, bool loop) { playMood(*patient, animation, loop); }
 
 void MouthSurgeryView::departure(engine::Sprite* thumb, engine::Vec2 slot, engine::Seconds wait,
                                  const char* sound) {
@@ -312,10 +249,8 @@ void MouthSurgeryView::departure(engine::Sprite* thumb, engine::Vec2 slot, engin
     });
 }
 
-void MouthSurgeryView::arrival(engine::Sprite* thumb, engine::Seconds wait, bool sounds) {
-    engine::Action up = engine::moveBy(1s, {0, 500}).eased(engine::Ease::BackOut);
-    if (sounds) up = engine::together(up, engine::call([] { play("panel_come.mp3"); }));
-    thumb->run(engine::sequence(engine::delay(wait), up));
+void MouthSurgeryView::arrival(engine::Node* thumb, engine::Seconds wait, bool sounds) {
+    thumb->run(toolArrival(wait, sounds ? "panel_come.mp3" : nullptr));
 }
 
 void MouthSurgeryView::returnHome(engine::Sprite* tool, const char* sound, bool eased, bool hides) {

@@ -110,7 +110,7 @@ public:
     /// The thumbnail's move from its slot 500 down in 1 s, easing in, with `sound` if any.
     void departure(engine::Sprite* thumb, engine::Vec2 slot, engine::Seconds wait, const char* sound);
     /// After `wait`, the sprite rises 500 in 1 s, easing out, with "panel_come.mp3" if `sounds`.
-    void arrival(engine::Sprite* thumb, engine::Seconds wait, bool sounds = true);
+    void arrival(engine::Node* thumb, engine::Seconds wait, bool sounds = true);
     /// The sprite back to the home position in 0.5 s (eased or plain) with `sound`, then hidden.
     void returnHome(engine::Sprite* tool, const char* sound, bool eased, bool hides = true);
     /// The drag hint from `start` to `end` after `wait`.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/opacity_tools.h"
 #include "scenes/common/scene_kit.h"
 
 namespace game {
@@ -16,60 +17,13 @@ namespace {
 using namespace std::chrono_literals;
 using S = MouthSurgeryView;
 
-/// A tool of the mouth: `picked` is what the finger lands on, free at 255 and held at 254. Where
-/// it has a tool in use, the pick-up hides `picked` (unless `thumbStays`) and shows it; a release
-/// flies it home and hides it as `picked` comes back. A tool that is its own thumbnail flies home
-/// and stays in sight.
-struct Tool {
-    MouthStep waiting;
-    engine::Sprite* picked;
-    steps::Handler<S> drag;
-    engine::Sprite* inUse = nullptr;
-    std::vector<engine::Node*> rings{};
-    std::uint32_t S::*loop = nullptr;
-    const char* loopFile = nullptr;
-    /// The tool in use jumps to the finger at the pick-up, or to the thumbnail's place.
-    bool toFinger = false;
-    bool toThumb = false;
-    bool thumbStays = false;
-    steps::Extra<S> then = nullptr;
-    steps::Extra<S> letGo = nullptr;
-    std::vector<engine::Node*> hides{};
-};
+// A tool of the mouth: taken at 255, held at 254, its in-hand code the next after its waiting one;
+// a release brings no hint back by itself (the level's release does).
+using Tool = steps::OpacityTool<S, MouthStep>;
 
 void tool(Rows& r, const Tool& t) {
-    const steps::OpacityState state{.node = t.picked, .ready = freeTool, .held = inHand};
-    engine::Sprite* flying = t.inUse ? t.inUse : t.picked;
-    std::vector<engine::Node*> shown;
-    if (t.inUse) shown.push_back(t.inUse);
-    shown.insert(shown.end(), t.rings.begin(), t.rings.end());
-    std::vector<engine::Node*> hidden = t.rings;
-    hidden.insert(hidden.end(), t.hides.begin(), t.hides.end());
-    r.pickUps.push_back({.waiting = code(t.waiting),
-                         .inHand = held(t.waiting),
-                         .tool = {.touched = t.picked,
-                                  .thumb = t.inUse ? t.picked : nullptr,
-                                  .thumbStays = t.thumbStays,
-                                  .shown = shown,
-                                  .frames = {flying},
-                                  .home = t.picked,
-                                  .loop = t.loop,
-                                  .loopFile = t.loopFile ? t.loopFile : "",
-                                  .toFinger = t.toFinger ? flying : nullptr,
-                                  .state = state},
-                         .then = t.then});
-    r.drags.push_back({.inHand = held(t.waiting), .drag = t.drag, .walk = steps::Walk::GoOn});
-    r.flyBacks.push_back(
-        {.inHand = held(t.waiting),
-         .waiting = code(t.waiting),
-         .frames = {flying},
-         .hidesAtHome = t.inUse != nullptr,
-         .hideAtOnce = hidden,
-         .thumb = (t.inUse && !t.thumbStays) ? t.picked : nullptr,
-         .thumbBack = (t.inUse && !t.thumbStays) ? steps::ThumbBack::AfterFlight : steps::ThumbBack::None,
-         .loop = t.loop,
-         .hintBack = steps::HintBack::None,
-         .also = t.letGo});
+    steps::opacityTool(
+        r, t, {.free = freeTool, .held = inHand, .inHandAfter = 1, .hintBack = steps::HintBack::None});
 }
 
 // A tool in use that starts from its thumbnail's place.
@@ -93,17 +47,19 @@ int releaseHint(int waiting) {
     }
 }
 
-engine::Action hop(engine::Vec2 to) {
-    return engine::together(engine::jumpTo(1s, to, 50, 1), engine::call([] { play("bubble_pop.mp3"); }));
-}
-
-bool meets(const engine::Node& a, const engine::Node& b) {
-    return a.boundingBox().intersects(b.boundingBox());
-}
-
-bool probeMeets(MouthSurgeryView& s, engine::Vec2 p, engine::Vec2 by, const engine::Node& target) {
-    s.probe->setPosition(p + by);
-    return meets(*s.probe, target);
+RubMove rubAtProbe(MouthSurgeryView& s, std::span<engine::Sprite* const> items, RubStep step, float share,
+                   std::uint32_t loop, std::function<bool(const engine::Sprite&)> takes,
+                   std::function<void(std::size_t)> onRub) {
+    const RubJob job{.tip = *s.probe,
+                     .items = items,
+                     .step = step,
+                     .takes = std::move(takes),
+                     .bar = *s.bar,
+                     .share = share,
+                     .sound = RubSound::OnItemsTaking,
+                     .loop = loop,
+                     .onRub = std::move(onRub)};
+    return rubWhereItIs(job);
 }
 
 Rows table(MouthSurgeryView& s) {

@@ -1,9 +1,12 @@
 #pragma once
 // The mouth surgery's table of steps and the small moves its stretches share.
 
+#include <cstdint>
 #include <functional>
+#include <span>
 
 #include "engine/action.h"
+#include "scenes/common/rubbing.h"
 #include "scenes/mouth/mouth_surgery.h"
 
 namespace game::mouth {
@@ -16,12 +19,12 @@ Rows table(MouthSurgeryView& s);
 /// The hint an early release brings back at the waiting value `waiting`: 1 the drag, 2 the tap.
 int releaseHint(int waiting);
 
-/// One jump of height 50 to `to` (a point of the scene) in 1 s, with "bubble_pop.mp3" as it starts.
-engine::Action hop(engine::Vec2 to);
-/// The tip probe at `p + by` (points); true when its box meets `target`'s.
-bool probeMeets(MouthSurgeryView& s, engine::Vec2 p, engine::Vec2 by, const engine::Node& target);
-/// True when the boxes of `a` and `b` meet.
-bool meets(const engine::Node& a, const engine::Node& b);
+/// A rub of the tool the level has put at the finger, its tip at the scene's probe: each of
+/// `items` the probe meets and `takes` is rubbed by `step`, `loop` waking as it is met and the bar
+/// gaining `share`; `onRub` runs after each rub.
+RubMove rubAtProbe(MouthSurgeryView& s, std::span<engine::Sprite* const> items, RubStep step, float share,
+                   std::uint32_t loop, std::function<bool(const engine::Sprite&)> takes,
+                   std::function<void(std::size_t)> onRub = {});
 /// The step code becomes `step`: the code, read as an int.
 inline int code(MouthStep step) { return static_cast<int>(step); }
 /// The in-hand value of a waiting step.

@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_moves.h"
 #include "scenes/mouth/steps.h"
 
 namespace game {
@@ -24,9 +25,6 @@ constexpr std::array<Vec2, 4> toothPulls{{{366, 564.3f}, {428.4f, 558}, {495.6f,
 constexpr std::array<Vec2, 4> brokenPlaces{
     {{280.8f, 645.4f}, {338.4f, 646.3f}, {409.2f, 640}, {468, 644.5f}}};
 
-void resume(std::uint32_t loop) { engine::Director::get().audio().resume(loop); }
-void stopLoop(std::uint32_t loop) { engine::Director::get().audio().stop(loop); }
-
 engine::Action popupScale(float to, const char* sound) {
     return engine::together(engine::scaleTo(0.5s, to), engine::call([sound] { play(sound); }));
 }
@@ -40,7 +38,7 @@ bool MouthSurgeryView::cavityDrag(engine::Vec2 p) {
     bool hit = false;
     for (std::size_t j = 0; j < cavityRings.size(); ++j) {
         engine::Sprite* r = cavityRings[j];
-        if (!mouth::meets(*probe, *r)) continue;
+        if (!touches(*probe, *r)) continue;
         hit = true;
         cavityTool->setVisible(false);
         hint.stop();
@@ -67,9 +65,9 @@ bool MouthSurgeryView::drillDrag(engine::Vec2 p) {
     drill->setPosition(p);
     probe->setPosition(p + Vec2{0, -100});
     probe->setVisible(false);
-    if (mouth::meets(*probe, *cavityFill) && cavityFill->percentage() > 1) {
+    if (touches(*probe, *cavityFill) && cavityFill->percentage() > 1) {
         cavityFill->setPercentage(cavityFill->percentage() - 0.25f);
-        resume(drillLoop);
+        resumeLoop(drillLoop);
     }
     if (cavityFill->percentage() != 1) return false;
     after(*this, 0s, [this] {
@@ -113,7 +111,7 @@ bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
     probe->setScale(units.scale() / 2);
     std::size_t t = toothRings.size();
     for (std::size_t i = 0; i < toothRings.size(); ++i) {
-        if (mouth::meets(*probe, *toothRings[i]) && toothRings[i]->opacity() == mouth::freeTool) {
+        if (touches(*probe, *toothRings[i]) && toothRings[i]->opacity() == mouth::freeTool) {
             t = i;
             break;
         }
@@ -156,9 +154,7 @@ bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
             forcepsThumb->run(engine::sequence(engine::delay(0.5s), engine::show()));
         });
         departure(forcepsThumb, forcepsSlot, 4s, "tool_back_to_place.mp3");
-        teethTray->run(engine::sequence(
-            engine::delay(5s), engine::together(engine::moveBy(1s, {0, 500}).eased(engine::Ease::BackOut),
-                                                engine::call([] { play("panel_come.mp3"); }))));
+        arrival(teethTray, 5s);
         tapPoint = {384, 120};
         arm("touchmanage", 6s);
         handactionAfter(6s, 2);
@@ -173,7 +169,7 @@ bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
     }
     arm("appreciate_sound", 3.5s);
     const Vec2 pull = pt(toothPulls[t]);
-    forceps->run(engine::sequence(mouth::hop(pull), engine::rotateTo(0.25s, 10), engine::rotateTo(0.25s, 0),
+    forceps->run(engine::sequence(hop(pull), engine::rotateTo(0.25s, 10), engine::rotateTo(0.25s, 0),
                                   engine::rotateTo(0.25s, -10), engine::rotateTo(0.25s, 0)));
     return true;
 }
@@ -198,7 +194,7 @@ bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
     toothRings[i]->setVisible(false);
     toothRings[i]->setPosition(parked);
     ++boxTeethFitted;
-    tooth->run(engine::sequence(mouth::hop(gap->position() - teethTray->position()), engine::hide()));
+    tooth->run(engine::sequence(hop(gap->position() - teethTray->position()), engine::hide()));
     after(*this, 1s, [this, gap] {
         gap->setVisible(true);
         stepBurst = addBurst(*this, "Cavity.plist", gap->position(), {.seconds = 1});
@@ -232,11 +228,11 @@ bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
 bool MouthSurgeryView::ringDrag(engine::Vec2 p) {
     if (ringThumb->opacity() != mouth::inHand) return false;
     ringThumb->setPosition(p);
-    if (!mouth::meets(*ringThumb, *ring)) return false;
+    if (!touches(*ringThumb, *ring)) return false;
     hint.stop();
     ringThumb->setOpacity(mouth::usedTool);
     stepCode = code(MouthStep::RingButton);
-    ringThumb->run(engine::sequence(mouth::hop(ring->position()), engine::hide()));
+    ringThumb->run(engine::sequence(hop(ring->position()), engine::hide()));
     after(*this, 1s, [this] {
         ring->setVisible(true);
         stepBurst = addBurst(*this, "toolParticle_5.plist", ring->position(), {.seconds = 1});
@@ -255,8 +251,7 @@ bool MouthSurgeryView::ringButtonDrag(engine::Vec2 p) {
     ringButton->setPosition(p);
     std::size_t t = ringButtonRings.size();
     for (std::size_t i = 0; i < ringButtonRings.size(); ++i) {
-        if (mouth::meets(*ringButton, *ringButtonRings[i]) &&
-            ringButtonRings[i]->opacity() == mouth::freeTool) {
+        if (touches(*ringButton, *ringButtonRings[i]) && ringButtonRings[i]->opacity() == mouth::freeTool) {
             t = i;
             break;
         }
@@ -270,7 +265,7 @@ bool MouthSurgeryView::ringButtonDrag(engine::Vec2 p) {
     ringButtonThumb->setOpacity(mouth::usedTool);
     stepCode = code(MouthStep::RingSetting);
     engine::Sprite* placed = ringButtons[t];
-    ringButton->run(engine::sequence(mouth::hop(placed->position()), engine::hide()));
+    ringButton->run(engine::sequence(hop(placed->position()), engine::hide()));
     after(*this, 1s, [this, placed] {
         placed->setVisible(true);
         stepBurst = addBurst(*this, "Cavity.plist", placed->position(), {.seconds = 1});

@@ -4,6 +4,7 @@
 #include "engine/director.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_moves.h"
 #include "scenes/mouth/steps.h"
 
 namespace game {
@@ -15,6 +16,9 @@ using mouth::code;
 
 constexpr float jobDone = 98;
 constexpr float rubShare = 0.41f;
+constexpr int creamLaid = 239;
+// A stain takes rubs until it is rubbed down below the resting opacity.
+const auto stillDirty = [](const engine::Sprite& item) { return item.opacity() >= restingOpacity; };
 constexpr Vec2 injectionSlot{343.2f, 85.6f};
 constexpr Vec2 tongueSlot{388.8f, 54.1f};
 constexpr Vec2 removerSlot{396, 40.6f};
@@ -27,20 +31,17 @@ constexpr float gunLine = 415;
 /// Where the gun lands on the lip, at the height of the stitch line.
 constexpr Vec2 gunOnLip{566.4f, 415.0f};
 
-void resume(std::uint32_t loop) { engine::Director::get().audio().resume(loop); }
-void stopLoop(std::uint32_t loop) { engine::Director::get().audio().stop(loop); }
-
 }  // namespace
 
 bool MouthSurgeryView::injectionDrag(engine::Vec2 p) {
     if (injection->opacity() != mouth::inHand) return false;
     injection->setPosition(p);
-    if (!mouth::meets(*injection, *throat)) return false;
+    if (!touches(*injection, *throat)) return false;
     injection->setOpacity(mouth::usedTool);
     stepCode = code(MouthStep::Tongue);
-    injection->run(mouth::hop(pt(486, 575.1f)));
+    injection->run(hop(pt(486, 575.1f)));
     after(*this, 1s, [this] {
-        resume(injectionLoop);
+        resumeLoop(injectionLoop);
         injection->run(engine::animate({"injection_use_01qox.png", "injection_use_02qox.png",
                                         "injection_use_03qox.png", "injection_use_04qox.png"},
                                        0.5s));
@@ -64,11 +65,7 @@ bool MouthSurgeryView::tongueDrag(engine::Vec2 p) {
     if (tongueCleaner->opacity() != mouth::inHand) return false;
     tongueCleaner->setPosition(p);
     probe->setPosition(p + Vec2{0, 60});
-    if (mouth::meets(*probe, *tongueDirt) && tongueDirt->opacity() >= 11) {
-        resume(tongueLoop);
-        tongueDirt->setOpacity(tongueDirt->opacity() - 1);
-        bar->setPercentage(bar->percentage() + rubShare);
-    }
+    mouth::rubAtProbe(*this, std::span(&tongueDirt, 1), wipeClean(1), rubShare, tongueLoop, stillDirty);
     if (bar->percentage() <= jobDone) return false;
     hint.stop();
     stepCode = code(MouthStep::Remover);
@@ -92,13 +89,13 @@ bool MouthSurgeryView::tongueDrag(engine::Vec2 p) {
 bool MouthSurgeryView::removerDrag(engine::Vec2 p) {
     if (remover->opacity() != mouth::inHand) return false;
     remover->setPosition(p);
-    if (!mouth::meets(*remover, *throatRing)) return false;
+    if (!touches(*remover, *throatRing)) return false;
     remover->setOpacity(mouth::usedTool);
     stepCode = code(MouthStep::Bottle);
     throatRing->setVisible(false);
-    remover->run(mouth::hop(pt(397.2f, 370.5f)));
+    remover->run(hop(pt(397.2f, 370.5f)));
     after(*this, 1s, [this] {
-        resume(waterLoop);
+        resumeLoop(waterLoop);
         const float x = units.fx;
         const float y = units.fy;
         remover->run(
@@ -123,14 +120,14 @@ bool MouthSurgeryView::removerDrag(engine::Vec2 p) {
 bool MouthSurgeryView::bottleDrag(engine::Vec2 p) {
     if (bottleThumb->opacity() != mouth::inHand) return false;
     bottleThumb->setPosition(p);
-    if (!mouth::meets(*bottleThumb, *throatRing)) return false;
+    if (!touches(*bottleThumb, *throatRing)) return false;
     bottleThumb->setOpacity(mouth::usedTool);
     stepCode = code(MouthStep::Gargle);
     throatRing->setVisible(false);
-    bottleThumb->run(engine::sequence(mouth::hop(bottle->position()), engine::hide()));
+    bottleThumb->run(engine::sequence(hop(bottle->position()), engine::hide()));
     after(*this, 1s, [this] {
         bottle->setVisible(true);
-        resume(waterLoop);
+        resumeLoop(waterLoop);
         bottle->run(
             engine::repeat(4, engine::animate({"water_bottle_1vyq.png", "water_bottle_2vyq.png"}, 0.25s)));
         mouthWater->run(engine::scaleTo(2s, units.scale()));
@@ -161,12 +158,9 @@ bool MouthSurgeryView::swabDrag(engine::Vec2 p) {
     if (swab->opacity() != mouth::inHand) return false;
     swab->setPosition(p);
     probe->setPosition(p + Vec2{100, 0});
-    if (mouth::meets(*probe, *lipBlood) && lipBlood->opacity() >= 11) {
-        resume(swabLoop);
-        lipBlood->setOpacity(lipBlood->opacity() - 1);
-        swabTip->setOpacity(swabTip->opacity() + 1);
-        bar->setPercentage(bar->percentage() + rubShare);
-    }
+    // The swab's tip reddens with each rub.
+    mouth::rubAtProbe(*this, std::span(&lipBlood, 1), wipeClean(1), rubShare, swabLoop, stillDirty,
+                      [this](std::size_t) { swabTip->setOpacity(swabTip->opacity() + 1); });
     if (bar->percentage() <= jobDone) return false;
     hint.stop();
     stepCode = code(MouthStep::CreamDip);
@@ -192,18 +186,18 @@ bool MouthSurgeryView::swabDrag(engine::Vec2 p) {
 bool MouthSurgeryView::dipDrag(engine::Vec2 p) {
     if (creamSwab->opacity() != mouth::inHand) return false;
     creamSwab->setPosition(p);
-    if (!mouth::meets(*creamSwab, *bowlZone)) return false;
+    if (!touches(*creamSwab, *bowlZone)) return false;
     stepCode = code(MouthStep::CreamLip);
     creamSwab->setOpacity(mouth::usedTool);
     const Vec2 dip = pt(538.8f, 144.2f);
     const Vec2 up{0, 50};
-    creamSwab->run(engine::sequence(
-        engine::together(engine::rotateTo(1s, 90), mouth::hop(pt(538.8f, 130.7f) + up)), engine::hide()));
+    creamSwab->run(engine::sequence(engine::together(engine::rotateTo(1s, 90), hop(pt(538.8f, 130.7f) + up)),
+                                    engine::hide()));
     creamSwab->run(engine::sequence({engine::delay(1s), engine::show(), engine::moveTo(0.5s, dip),
                                      engine::moveTo(0.5s, dip + up), engine::moveTo(0.5s, dip),
                                      engine::moveTo(0.5s, dip + up)}));
     after(*this, 1s, [this] {
-        resume(dipLoop);
+        resumeLoop(dipLoop);
         creamTip->run(engine::fadeTo(2s, 255));
     });
     after(*this, 3s, [this] {
@@ -225,12 +219,11 @@ bool MouthSurgeryView::creamDrag(engine::Vec2 p) {
     if (creamSwab->opacity() != mouth::inHand) return false;
     creamSwab->setPosition(p);
     probe->setPosition(p + Vec2{100, 0});
-    if (mouth::meets(*probe, *lipCream) && lipCream->opacity() <= 239) {
-        resume(swabLoop);
-        lipCream->setOpacity(lipCream->opacity() + 1);
-        creamTip->setOpacity(creamTip->opacity() - 1);
-        bar->setPercentage(bar->percentage() + rubShare);
-    }
+    // The cream goes from the swab's tip onto the lip, a rub at a time.
+    mouth::rubAtProbe(
+        *this, std::span(&lipCream, 1), {.by = 1, .until = creamLaid}, rubShare, swabLoop,
+        [](const engine::Sprite& cream) { return cream.opacity() <= creamLaid; },
+        [this](std::size_t) { creamTip->setOpacity(creamTip->opacity() - 1); });
     if (bar->percentage() <= jobDone) return false;
     hint.stop();
     stepCode = code(MouthStep::Gun);
@@ -257,12 +250,12 @@ bool MouthSurgeryView::creamDrag(engine::Vec2 p) {
 bool MouthSurgeryView::gunDrag(engine::Vec2 p) {
     if (gunThumb->opacity() != mouth::inHand) return false;
     gun->setPosition(p);
-    if (!mouth::meets(*gun, *gunRing)) return false;
+    if (!touches(*gun, *gunRing)) return false;
     hint.stop();
     stepCode = code(MouthStep::GunTap);
     gunThumb->setOpacity(mouth::usedTool);
     gunRing->setVisible(false);
-    gun->run(mouth::hop(pt(gunOnLip)));
+    gun->run(hop(pt(gunOnLip)));
     hintStart = {484.8f, 417.4f};
     hintEnd = {232.8f, 418.3f};
     after(*this, 1s, [this] {
@@ -280,11 +273,11 @@ bool MouthSurgeryView::sweepDrag(engine::Vec2 p) {
     gun->setPosition({p.x, pt(0, gunLine).y});
     probe->setPosition({p.x - 50, pt(0, gunLine).y});
     for (engine::Sprite* st : stitches) {
-        if (!mouth::meets(*gun, *st) || st->opacity() != mouth::freeTool) continue;
+        if (!touches(*gun, *st) || st->opacity() != mouth::freeTool) continue;
         st->setOpacity(mouth::inHand);
         st->setVisible(true);
         ++stitchesMade;
-        resume(staplerLoop);
+        resumeLoop(staplerLoop);
         if (stitchesMade != 10) continue;
         stitchesMade = 11;
         stepCode = code(MouthStep::Healing);

@@ -156,11 +156,11 @@ Gesture suck(const MouthSurgeryView& s) {
     return drag(nozzle, {fingerFor(*s.throatRing)}).hintedBy(*s.hintHand);
 }
 
-// The gun sweeps along the lip from where it stands, to the far end of the cut.
+// The gun sweeps along the lip from where it stands, to the far end of the cut. The hint shows it
+// the first time; a sweep let go early, even before its first stitch, brings no hint back, and the
+// child sweeps the gun it sees lying there.
 Gesture sweep(const MouthSurgeryView& s) {
-    if (!onScreen(*s.gun) || s.gun->opacity() != game::mouth::freeTool || !onScreen(*s.hintHand)) {
-        return idle(lookAgain);
-    }
+    if (!onScreen(*s.gun) || s.gun->opacity() != game::mouth::freeTool) return idle(lookAgain);
     const Vec2 from = s.gun->position();
     return drag(*s.gun, {s.toWorldSpace({game::at(s, {sweepEnd, 0}).x, from.y})}).atSpeed(300);
 }
