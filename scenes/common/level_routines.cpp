@@ -37,7 +37,8 @@ void finaleWithNext(engine::Node& layer, engine::Node& nextButton, const DesignU
     nextButton.setVisible(true);
     after(layer, 1s, [&layer, &nextButton, &sparkle, order = look.sparkleOrder] {
         play("Change_Sound.mp3");
-        sparkle = addBurst(layer, "quorvatelism.plist", nextButton.position(), {.order = order, .seconds = 1});
+        sparkle =
+            addBurst(layer, "quorvatelism.plist", nextButton.position(), {.order = order, .seconds = 1});
         play("cheer_Quimble_Zestarra.mp3");
     });
 }

@@ -89,8 +89,12 @@ void opacityTool(Rows<S>& r, const OpacityTool<S, Step>& t, const OpacityRules<S
                          .due = due,
                          .also = t.dueWhile,
                          .then = t.then});
-    r.drags.push_back(
-        {.inHand = inHand, .drag = t.drag, .walk = Walk::GoOn, .due = due, .also = t.dueWhile, .state = rowState});
+    r.drags.push_back({.inHand = inHand,
+                       .drag = t.drag,
+                       .walk = Walk::GoOn,
+                       .due = due,
+                       .also = t.dueWhile,
+                       .state = rowState});
     r.flyBacks.push_back({.inHand = inHand,
                           .waiting = waiting,
                           .frames = {flying},
