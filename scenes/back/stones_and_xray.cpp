@@ -123,10 +123,7 @@ back::Rows back::stonesAndXray(Back_Surgery& s) {
         .cues = {{s.progressFrame, barIn(3.2s)}, {s.tissueThumb, riseOntoPanel(3.2s, s.units.fy)}},
         .hintAt = 4.1s,
         .dueAt = 4.2s,
-        .then = [&s] {
-            s.scheduleTimer("ToolBack_Sound", 2.2s);
-            s.scheduleTimer("ToolCome_Sound", 3.2s);
-        }};
+        .then = [&s] { toolChangeSounds(s, 2.2s, 3.2s); }};
     for (engine::Sprite* pointer : s.dustPointers) dust.cues.push_back({pointer, showAfter(4.2s)});
     r.arrivals.push_back(std::move(dust));
     steps::dragHint(r, BackStep::Dust, {tissueHintStart, tissueHintEnd});
@@ -139,10 +136,7 @@ back::Rows back::stonesAndXray(Back_Surgery& s) {
                           .cues = {{s.xrayMachine, toolArrival(3.6s)}},
                           .hintAt = 4.6s,
                           .dueAt = 4.7s,
-                          .then = [&s] {
-                              s.scheduleTimer("ToolBack_Sound", 2.6s);
-                              s.scheduleTimer("ToolCome_Sound", 3.6s);
-                          }});
+                          .then = [&s] { toolChangeSounds(s, 2.6s, 3.6s); }});
     steps::dragHint(r, BackStep::Xray, {xrayHintStart, xrayHintEnd});
     r.arrivals.push_back({.waiting = code(BackStep::Anaesthesia),
                           .cues = {{s.anaesthesiaThumb, toolArrival(3s)}, {s.anaesthesiaRing, showAfter(4s)}},

@@ -221,10 +221,7 @@ void hand::tissueComes(Rows& r, Hand_Surgery& s, const TweezersJob& job) {
                                    {s.progressFrame, barIn(3.2s)}},
                           .hintAt = 4.2s,
                           .dueAt = 4.3s,
-                          .then = [&s] {
-                              s.scheduleTimer("ToolBack_Sound", 2.2s);
-                              s.scheduleTimer("ToolCome_Sound", 3.2s);
-                          }};
+                          .then = [&s] { toolChangeSounds(s, 2.2s, 3.2s); }};
     for (engine::Sprite* pointer : s.*job.nextPointers) row.cues.push_back({pointer, showAfter(4.2s)});
     r.arrivals.push_back(std::move(row));
     r.hints.push_back({.waiting = code(job.next), .start = tissueHintStart, .end = job.hintEnd});

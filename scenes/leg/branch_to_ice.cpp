@@ -274,8 +274,7 @@ bool LegSurgery::openIcePopup(Vec2 p) {
     itemCounter = 1;
     touchLock = locked;
     stopHint(*this);
-    icePopup->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
-                                   engine::scaleTo(0.5s, units.scale())));
+    icePopup->run(popupOpens(units.scale()));
     openAndHint(*this, Step::TrayTaps, 0.7s);
     return true;
 }
@@ -288,23 +287,24 @@ bool LegSurgery::tapTray(Vec2 p) {
     const std::size_t cube = static_cast<std::size_t>(c - 2);
     hintHand->setVisible(false);
     tray->setPicture(numbered("KVTJ_iTray%d.png", c));
-    engine::Sprite& held = *toolInUse;
-    held.stopAllActions();
-    held.setPicture("KVTJ_iice_use.png");
-    held.setScale(units.scale());
-    held.setRotation(0);
-    held.setAnchor({0.5f, 0.5f});
-    held.setPosition(trayCubePoints[cube]);
-    held.setVisible(true);
+    // The tool in use is the cube.
+    toolInUse->stopAllActions();
+    toolInUse->setRotation(0);
     const float fy = units.fy;
-    iceBag->run(bagSways(units.scale(), fy));
-    const TrayTap tap = trayTap(cube);
     const bool last = cube + 1 == trayCubes;
     std::vector<engine::Action> then;
     if (!last) then.push_back(codeAfter(*this, 0s, Step::TrayTaps));
-    held.run(cubeFlight(bagLandingPoints[cube], tap.bounces,
-                        {.thrown = cubeJump * fy, .bounce = cubeHop * fy}, std::move(then)));
-    bagCubes[cube]->run(showAfter(tap.cubeShows));
+    const TrayTap tap = throwCube({.cube = *toolInUse,
+                                   .picture = "KVTJ_iice_use.png",
+                                   .scale = units.scale(),
+                                   .from = trayCubePoints[cube],
+                                   .to = bagLandingPoints[cube],
+                                   .heights = {.thrown = cubeJump * fy, .bounce = cubeHop * fy},
+                                   .bag = *iceBag,
+                                   .width = units.scale(),
+                                   .height = fy,
+                                   .bagCube = *bagCubes[cube]},
+                                  cube, std::move(then));
     // The last cube's ring comes once the bag has settled.
     const engine::Seconds open = last ? 2s : tap.cubeShows;
     openAndHint(*this, last ? Step::Ring : Step::TrayTaps, open);

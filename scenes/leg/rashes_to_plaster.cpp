@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
 #include "scenes/common/bursts.h"
+#include "scenes/common/ice_popup.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
@@ -115,8 +116,7 @@ bool LegSurgery::openRashPopup(Vec2 p) {
     stepCode = code(Step::Dropper);
     touchLock = locked;
     stopHint(*this);
-    rashPopup->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
-                                    engine::scaleTo(0.5s, units.scale())));
+    rashPopup->run(popupOpens(units.scale()));
     toolPanel->run(hideAfter(0.5s));
     openAndHint(*this, Step::Dropper, 0.7s);
     return true;
@@ -225,10 +225,7 @@ bool LegSurgery::tapGerm(Vec2 p) {
             itemCounter = 0;
             touchLock = locked;
             stepCode = code(Step::ClosingTaps);
-            rashPopup->run(
-                engine::sequence(engine::delay(2.5s), engine::call([] { play("popup_close.mp3"); }),
-                                 engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
-                                                  engine::scaleTo(0.5s, 0))));
+            rashPopup->run(popupCloses(2.5s));
             toolPanel->run(showAfter(3s));
             arm("LayerCmpltParticle", 0.5s);
             openAndHint(*this, Step::ClosingTaps, 3s);

@@ -537,7 +537,7 @@ leg::Rows leg::scannerToScrews(LegSurgery& s) {
     comes(r, s, {.waiting = Step::Holer, .thumb = s.holerThumb, .to = holerOnPanel, .also = [&s, overBone] {
                      s.itemCounter = 0;
                      overBone();
-                     s.wireThumb->setPosition({2000, 2000});
+                     park(*s.wireThumb);
                  }});
     dragHintOf(r, Step::Holer, holeHintStart, designOf(s, leftOfHole(s, 0)));
     comes(r, s, {.waiting = Step::Screw, .thumb = s.screwThumb, .to = onPanel, .also = [&s, overBone] {

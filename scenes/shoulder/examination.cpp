@@ -93,7 +93,7 @@ void Shoulder_surgery::buildRedPoints() {
         redPoints[i]->setTag(markTag);
     }
     redScreen = hidden(addSprite(*this, "Red_Screen.png", {screenMiddle}, design(), u));
-    redScreen->run(engine::forever(engine::sequence(engine::fadeTo(0.25s, 255), engine::fadeTo(0.25s, 150))));
+    redScreen->run(painPulse());
     redScreen->addChild(engine::make<engine::Sprite>("body_ouch.png"), ouchFaceOrder)
         ->setPosition(ouchFacePlace);
 }
