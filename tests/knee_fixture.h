@@ -15,14 +15,14 @@ struct Knee : LevelFixture<game::KneeSurgery> {
     /// The scene as the player reads it.
     [[nodiscard]] const game::KneeSurgery& s() const { return *testkit::kneeOf(*h.scene()); }
     /// The step code.
-    [[nodiscard]] int step() const { return s().stepCode; }
+    [[nodiscard]] int step() const { return s().step; }
     /// Steps the game until `due` is the step code, for at most `seconds`.
     bool waitFor(game::KneeStep due, double seconds = 10) {
         return waitUntil([this, due] { return step() == game::code(due); }, seconds);
     }
     /// Steps the game until the touch lock opens at `due`, for at most `seconds`.
     bool waitForTouch(game::KneeStep due, double seconds = 10) {
-        return waitUntil([this, due] { return step() == game::code(due) && s().touchLock == 0; }, seconds);
+        return waitUntil([this, due] { return step() == game::code(due) && s().touch_lock == 0; }, seconds);
     }
     /// Plays the test player's table, earlier stretches and all, until `due` is the step code.
     testkit::Outcome playUntil(game::KneeStep due) { return play(testkit::kneeTableUntil(due)); }

@@ -36,8 +36,10 @@ TEST(KneeLevel, PlaysCleanlyToTheNextButtonWhichLeadsOnOnce) {
     EXPECT_EQ(g.heard("tweezers_on_tray.mp3"), 8);
     EXPECT_EQ(g.heard("Page_Flip.mp3"), 1);
     for (const engine::Sprite* slot : g.s().coverSlots) EXPECT_EQ(slot->opacity(), 253);
-    for (const engine::Sprite* target : g.s().targetsB) EXPECT_FALSE(target->isVisible()) << "closed away";
-    EXPECT_EQ(g.s().stitches, 24);
+    for (const auto* zones : {&g.s().plate3_zones_1, &g.s().plate3_zones_2}) {
+        for (const engine::Sprite* target : *zones) EXPECT_FALSE(target->isVisible()) << "closed away";
+    }
+    EXPECT_EQ(g.s().staple_count, 24);
     EXPECT_TRUE(g.h.missingFiles().empty());
 
     const Vec2 next = testkit::centreOf(*g.s().nextButton);
@@ -75,13 +77,13 @@ TEST(KneeSteps, ThePluckerCaughtAsItRisesRestsAtHomeWithNoHintUnderTheFinger) {
     g.h.down(rising);
     EXPECT_EQ(g.step(), code(Step::DebrisInHand));
     g.h.wait(0.5);
-    EXPECT_FALSE(g.s().hintHand->isVisible());
+    EXPECT_FALSE(g.s().hint_hand->isVisible());
     g.h.up();
     g.h.wait(2);
     EXPECT_EQ(g.s().plucker->position(), g.at({384, 74}));
     EXPECT_EQ(g.s().plucker->pictureName(), "Placker_ThumbKS.png");
     EXPECT_EQ(g.step(), code(Step::Debris));
-    EXPECT_TRUE(g.s().hintHand->isVisible()) << "the release brings the hint back while nothing is taken";
+    EXPECT_TRUE(g.s().hint_hand->isVisible()) << "the release brings the hint back while nothing is taken";
 }
 
 // Two pieces under the jaws in one move: one is taken, and the plucker makes one trip home.
@@ -92,7 +94,7 @@ TEST(KneeSteps, TwoPiecesUnderTheJawsGiveOneTripHome) {
     g.layer().debris[1]->setPosition(g.s().debris[0]->position());
     const Vec2 jaws = g.s().debris[0]->position() - g.at({-120, 10});
     g.h.drag({g.onScreen(g.s().plucker->position()), g.onScreen(jaws)});
-    EXPECT_EQ(g.s().plucked, 1);
+    EXPECT_EQ(g.s().pluck_count, 1);
     g.h.wait(2.5);
     EXPECT_EQ(g.s().plucker->position(), g.at({384, 74}));
     EXPECT_EQ(g.step(), code(Step::Debris));
@@ -106,17 +108,17 @@ TEST(KneeSteps, AReleaseBringsTheHintBackOnlyWhileNothingIsTaken) {
     g.h.down(g.onScreen(g.s().plucker->position()));
     g.h.up();
     g.h.wait(0.6);
-    EXPECT_TRUE(g.s().hintHand->isVisible());
-    EXPECT_EQ(g.s().hintStart, g.at({407, 43}));
+    EXPECT_TRUE(g.s().hint_hand->isVisible());
+    EXPECT_EQ(g.s().hint_from, g.at({407, 43}));
 
     const Vec2 jaws = g.s().debris[0]->position() - g.at({-120, 10});
     g.h.drag({g.onScreen(g.s().plucker->position()), g.onScreen(jaws)});
-    ASSERT_EQ(g.s().plucked, 1);
+    ASSERT_EQ(g.s().pluck_count, 1);
     ASSERT_TRUE(g.waitForTouch(Step::Debris, 3));
     g.h.down(g.onScreen(g.s().plucker->position()));
     g.h.up();
     g.h.wait(1);
-    EXPECT_FALSE(g.s().hintHand->isVisible());
+    EXPECT_FALSE(g.s().hint_hand->isVisible());
 }
 
 // While the lock holds a touch reaches only the corner buttons: the level button still opens the
@@ -124,7 +126,7 @@ TEST(KneeSteps, AReleaseBringsTheHintBackOnlyWhileNothingIsTaken) {
 TEST(KneeSteps, TheLockLeavesOnlyTheCornerButtonsAndNoKeyIsHeard) {
     Knee g;
     ASSERT_TRUE(g.waitForTouch(Step::Debris, 3));
-    g.layer().touchLock = 1;
+    g.layer().touch_lock = 1;
     g.h.tap(g.onScreen(g.s().plucker->position()));
     EXPECT_EQ(g.step(), code(Step::Debris));
     g.h.key();
@@ -143,7 +145,7 @@ TEST(KneeSteps, TheLockLeavesOnlyTheCornerButtonsAndNoKeyIsHeard) {
 TEST(KneeSteps, OneSpotAndOnePictureATap) {
     Knee g;
     ASSERT_EQ(g.playUntil(Step::Covers).end, testkit::Outcome::End::Finished);
-    ASSERT_TRUE(g.waitUntil([&g] { return g.s().touchLock == 0 && g.s().spotHands[0]->isVisible(); }, 5));
+    ASSERT_TRUE(g.waitUntil([&g] { return g.s().touch_lock == 0 && g.s().spotHands[0]->isVisible(); }, 5));
     game::KneeSurgery& k = g.layer();
     k.coverSlots[2]->setPosition(k.coverSlots[0]->position());
     g.h.tap(g.onScreen(k.coverSlots[0]->position()));
@@ -168,8 +170,8 @@ TEST(KneeSteps, BothOpenersUnderTheFingerOpenTheWoundOnce) {
     ASSERT_EQ(g.playUntil(Step::OpenerTap).end, testkit::Outcome::End::Finished);
     ASSERT_TRUE(g.waitForTouch(Step::OpenerTap, 3));
     game::KneeSurgery& k = g.layer();
-    k.openers[1]->setPosition(k.openers[0]->position());
-    g.h.tap(testkit::centreOf(*k.openers[0]));
+    k.opener_b->setPosition(k.opener_a->position());
+    g.h.tap(testkit::centreOf(*k.opener_a));
     g.h.wait(1.2);
     EXPECT_EQ(g.heard("JOQ_Heart_Click.mp3"), 1);
     EXPECT_EQ(g.heard("pop_up_open.mp3"), 5) << "one for each of the four covers, one for the wound";
@@ -183,18 +185,17 @@ TEST(KneeSteps, TheDriverOverTwoScrewsDrivesTheSetOnce) {
     ASSERT_EQ(g.playUntil(Step::FirstDriver).end, testkit::Outcome::End::Finished);
     ASSERT_TRUE(g.waitForTouch(Step::FirstDriver, 6));
     const game::KneeSurgery& k = g.s();
-    const Vec2 between = (k.screwsFirst[0]->position() + k.screwsFirst[2]->position()) * 0.5f;
-    g.h.drag({testkit::centreOf(*k.driverThumb), g.onScreen(between)});
+    const Vec2 between = (k.screws_1[0]->position() + k.screws_1[2]->position()) * 0.5f;
+    g.h.drag({testkit::centreOf(*k.driver_thumb), g.onScreen(between)});
     EXPECT_EQ(g.step(), code(Step::PlateC));
-    const int driven =
-        static_cast<int>(std::count_if(k.screwsFirst.begin(), k.screwsFirst.end(),
-                                       [](const engine::Sprite* s) { return s->opacity() == 254; }));
+    const int driven = static_cast<int>(std::count_if(
+        k.screws_1.begin(), k.screws_1.end(), [](const engine::Sprite* s) { return s->opacity() == 254; }));
     EXPECT_EQ(driven, 1);
     g.h.wait(8);
     EXPECT_EQ(g.count("resume", "Remok_Screw_Fitting.mp3"), 1);
-    EXPECT_EQ(k.driverThumb->position(), g.at({374, -938}));
-    EXPECT_EQ(k.plateThumbC->position(), g.at({370, 70}));
-    EXPECT_GT(k.plateThumbC->scaleX(), 0) << "plate C's thumbnail is drawn at the design scale";
+    EXPECT_EQ(k.driver_thumb->position(), g.at({374, -938}));
+    EXPECT_EQ(k.plate1_thumb->position(), g.at({370, 70}));
+    EXPECT_GT(k.plate1_thumb->scaleX(), 0) << "plate C's thumbnail is drawn at the design scale";
 }
 
 // The driver let go before it meets a screw: its loop stops, it flies home and hides, its
@@ -204,9 +205,9 @@ TEST(KneeSteps, ADriverLetGoEarlyStopsItsLoopAndTheHintComesBack) {
     ASSERT_EQ(g.playUntil(Step::FirstDriver).end, testkit::Outcome::End::Finished);
     ASSERT_TRUE(g.waitForTouch(Step::FirstDriver, 6));
     const game::KneeSurgery& k = g.s();
-    g.h.down(testkit::centreOf(*k.driverThumb));
+    g.h.down(testkit::centreOf(*k.driver_thumb));
     ASSERT_EQ(g.step(), code(Step::FirstDriverInHand));
-    EXPECT_FALSE(k.hintHand->isVisible());
+    EXPECT_FALSE(k.hint_hand->isVisible());
     g.h.up();
     EXPECT_EQ(g.step(), code(Step::FirstDriver));
     EXPECT_EQ(g.count("stop", "Remok_Screw_Fitting.mp3"), 1);
@@ -214,11 +215,11 @@ TEST(KneeSteps, ADriverLetGoEarlyStopsItsLoopAndTheHintComesBack) {
     g.h.wait(1);
     EXPECT_EQ(k.driver->position(), g.at({372, 135}));
     EXPECT_FALSE(k.driver->isVisible());
-    EXPECT_TRUE(k.driverThumb->isVisible());
-    EXPECT_TRUE(k.hintHand->isVisible());
-    EXPECT_EQ(k.hintStart, g.at({361, 29}));
-    EXPECT_EQ(k.hintEnd, g.at({436, 697}));
-    for (const engine::Sprite* screw : k.screwsFirst) EXPECT_EQ(screw->opacity(), 255);
+    EXPECT_TRUE(k.driver_thumb->isVisible());
+    EXPECT_TRUE(k.hint_hand->isVisible());
+    EXPECT_EQ(k.hint_from, g.at({361, 29}));
+    EXPECT_EQ(k.hint_to, g.at({436, 697}));
+    for (const engine::Sprite* screw : k.screws_1) EXPECT_EQ(screw->opacity(), 255);
 }
 
 }  // namespace

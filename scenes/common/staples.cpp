@@ -20,8 +20,19 @@ void staple(const StapleSweep& sweep, engine::Sprite& mark) {
     if (sweep.gun.size() > 1) {
         sweep.gun[0]->run(engine::sequence(engine::hide(), engine::delay(sweep.firing), engine::show()));
         sweep.gun[1]->run(engine::sequence(engine::show(), engine::delay(sweep.firing), engine::hide()));
+    } else if (!sweep.firingPictures.empty()) {
+        sweep.gun[0]->run(engine::animate(sweep.firingPictures, sweep.firing));
     }
     if (sweep.loop != 0) engine::Director::get().audio().resume(sweep.loop);
+}
+
+// Whether the tip meets the mark, the mark's box scaled into the tip's space.
+bool underTip(const StapleSweep& sweep, const engine::Node& mark) {
+    if (sweep.marksScale == 1) return touches(sweep.tip, mark);
+    const engine::Rect b = mark.boundingBox();
+    const float k = sweep.marksScale;
+    const engine::Rect box{{b.origin.x * k, b.origin.y * k}, {b.size.width * k, b.size.height * k}};
+    return sweep.tip.boundingBox().intersects(box);
 }
 
 }  // namespace
@@ -36,10 +47,14 @@ bool stapleUnderTip(const StapleSweep& sweep) {
 
 std::size_t staplesUnderTip(const StapleSweep& sweep) {
     std::size_t stapled = 0;
-    for (engine::Sprite* mark : sweep.marks) {
-        if ((sweep.once && mark->isVisible()) || !touches(sweep.tip, *mark)) continue;
+    for (std::size_t i = 0; i < sweep.marks.size(); ++i) {
+        engine::Sprite* mark = sweep.marks[i];
+        if ((sweep.once && mark->isVisible()) || (sweep.inOrder && mark->opacity() != markStapled) ||
+            !underTip(sweep, *mark))
+            continue;
         staple(sweep, *mark);
         ++stapled;
+        if (sweep.inOrder && i + 1 < sweep.marks.size()) sweep.marks[i + 1]->setOpacity(markStapled);
     }
     return stapled;
 }

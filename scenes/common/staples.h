@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/types.h"
@@ -28,6 +30,15 @@ struct StapleSweep {
     std::uint32_t loop;           ///< the gun's noise, resumed at each staple; 0: the level sounds its own
     engine::Seconds firing{0.2};  ///< how long the firing frame shows
     bool once = false;            ///< a mark already shown is passed over, not stapled again
+    /// A gun of one frame that fires by its pictures: it shows them in turn, `firing` each, at
+    /// every staple. None: it does not flash.
+    std::vector<std::string> firingPictures{};
+    /// The marks take staples in their order: only a mark at `markStapled` is ready, and each
+    /// staple readies the next, which the same move may staple too.
+    bool inOrder = false;
+    /// The marks stand in a layer scaled by this at the scene's origin: their boxes are scaled
+    /// into the tip's space.
+    float marksScale = 1;
 };
 
 /// The first mark under the tip is stapled, even one stapled before; true when there was one.

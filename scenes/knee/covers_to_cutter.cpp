@@ -53,7 +53,7 @@ constexpr Vec2 openersUp{359, 66};
 // The healing clock comes in after `comes`, ticks for 3 s while its hand turns from `turns`, and
 // goes with a woosh.
 void healingClock(K& s, engine::Seconds comes, engine::Seconds turns) {
-    s.clockLayer->run(engine::sequence(
+    s.clock_layer->run(engine::sequence(
         engine::delay(comes), engine::moveTo(0.5s, {0, 0}), engine::delay(0.5s),
         engine::call([] { engine::Director::get().audio().play("timer_clock_tick_loop12.mp3", true); }),
         engine::delay(3s), engine::call([] {
@@ -61,7 +61,7 @@ void healingClock(K& s, engine::Seconds comes, engine::Seconds turns) {
             play("woosh.mp3");
         }),
         engine::moveTo(0.5s, s.pt(1100, 0))));
-    s.clockHands[0]->run(engine::sequence(engine::delay(turns), engine::rotateBy(3s, 360)));
+    s.clock_hands[0]->run(engine::sequence(engine::delay(turns), engine::rotateBy(3s, 360)));
 }
 
 // A line drawn along its curve in 3 s, the tool riding along it from `from` through `via`, then
@@ -100,7 +100,7 @@ bool KneeSurgery::chooseSpot(Vec2 p) {
         after(*this, 0s, [] { play("pop_up_open.mp3"); });
         picturePopup->run(engine::scaleTo(0.5s, units.scale()).eased(engine::Ease::BackIn));
         popupFlag = 1;
-        touchLock = 1;
+        touch_lock = 1;
         arm("touch_manage", 0.6s);
         return true;
     }
@@ -129,7 +129,7 @@ bool KneeSurgery::pickPicture(Vec2 p) {
             picturePopup->run(
                 engine::sequence(engine::delay(0.3s), engine::scaleTo(0.5s, 0).eased(engine::Ease::BackOut)));
             popupFlag = 0;
-            touchLock = 1;
+            touch_lock = 1;
             arm("touch_manage", 1s);
         }
         if (picks == coversToPick) coversHeal();
@@ -150,91 +150,87 @@ void KneeSurgery::coversHeal() {
     for (std::size_t n = 11; n < cracks.size(); ++n) cracks[n]->run(hideAfter(5s));
     nextHint(pt(390, 68), pt(379, 564), 6.5s);
     after(*this, 6s, [] { play("panel_come.mp3"); });
-    xrayMachine->run(backOutTo(*this, xrayHome, 6s));
+    xray_machine->run(backOutTo(*this, xrayHome, 6s));
     arm("touch_manage", 6.6s);
-    stepCode = code(KneeStep::Xray);
-    touchLock = 1;
+    step = code(KneeStep::Xray);
+    touch_lock = 1;
 }
 
 bool KneeSurgery::pickXray(Vec2 p) {
-    if (!xrayMachine->boundingBox().contains(p)) return false;
+    if (!xray_machine->boundingBox().contains(p)) return false;
     hint.stop();
     play("button_touch.mp3");
-    xrayLoop = pausedLoop("x-ray.mp3");
-    stepCode = code(Step::XrayInHand);
-    touchLock = 1;
+    xray_loop_id = pausedLoop("x-ray.mp3");
+    step = code(Step::XrayInHand);
+    touch_lock = 1;
     return true;
 }
 
 bool KneeSurgery::lookForFracture(Vec2 p) {
-    xrayMachine->setPosition(p);
-    xray.lens->setPosition(p);
+    xray_machine->setPosition(p);
+    xray_stencil->setPosition(p);
     tipProbe->setPosition(p);
     auto& audio = engine::Director::get().audio();
-    audio.resume(xrayLoop);
+    audio.resume(xray_loop_id);
     if (!holdsAny(*this, *tipProbe, fracture)) return false;
     nextHint(pt(545, 69), pt(356, 565), 3s);
-    audio.stop(xrayLoop);
+    audio.stop(xray_loop_id);
     const Vec2 home = pt(xrayHome.x, xrayHome.y);
-    xrayMachine->run(engine::sequence(
+    xray_machine->run(engine::sequence(
         engine::delay(0.5s), engine::moveTo(0.5s, home), engine::delay(0.5s),
         engine::together(backInTo(*this, xrayAway), engine::call([] { play("tool_fly_back.mp3"); }))));
-    xray.lens->run(engine::sequence(engine::delay(0.5s), engine::moveTo(0.5s, home), engine::delay(0.5s),
-                                    backInTo(*this, xrayAway)));
-    after(*this, 2.5s, [] { play("panel_come.mp3"); });
-    gelThumb->run(backOutTo(*this, gelThumbUp, 2.5s));
-    gelStick->run(backOutTo(*this, gelStickHome, 2.5s));
+    xray_stencil->run(engine::sequence(engine::delay(0.5s), engine::moveTo(0.5s, home), engine::delay(0.5s),
+                                       backInTo(*this, xrayAway)));
+    toolComes(*this, *gel_thumb, gelThumbUp, *gel_stick, gelStickHome, 2.5s);
     arm("touch_manage", 3.1s);
-    stepCode = code(Step::Gel);
+    step = code(Step::Gel);
     return true;
 }
 
 bool KneeSurgery::pickGel(Vec2 p) {
-    if (!gelStick->boundingBox().contains(p)) return false;
+    if (!gel_stick->boundingBox().contains(p)) return false;
     hint.stop();
     play("button_touch.mp3");
-    gelLoop = pausedLoop("rubbing_cream.mp3");
+    gel_loop_id = pausedLoop("rubbing_cream.mp3");
     barComes();
-    stepCode = code(Step::GelInHand);
-    touchLock = 1;
+    step = code(Step::GelInHand);
+    touch_lock = 1;
     return true;
 }
 
 bool KneeSurgery::rubGel(Vec2 p) {
-    gelStick->setPosition(p);
+    gel_stick->setPosition(p);
     tipProbe->setPosition(p + pt(gelTip.x, gelTip.y));
-    if (!touches(*tipProbe, *gelTarget)) return false;
-    gelLayers[0]->setOpacity(std::min(255, gelLayers[0]->opacity() + gelThickens));
-    progressBar->setPercentage(std::min(100.0f, progressBar->percentage() + gelShare));
+    if (!touches(*tipProbe, *gel_zone)) return false;
+    gel_images[0]->setOpacity(std::min(255, gel_images[0]->opacity() + gelThickens));
+    bar->setPercentage(std::min(100.0f, bar->percentage() + gelShare));
     auto& audio = engine::Director::get().audio();
-    audio.resume(gelLoop);
-    const float bar = progressBar->percentage();
-    if (bar >= secondCoatAt) {
-        gelLayers[0]->setOpacity(0);
-        gelLayers[1]->setOpacity(255);
+    audio.resume(gel_loop_id);
+    const float filled = bar->percentage();
+    if (filled >= secondCoatAt) {
+        gel_images[0]->setOpacity(0);
+        gel_images[1]->setOpacity(255);
     }
-    if (bar >= thirdCoatAt) {
-        gelLayers[1]->setOpacity(0);
-        gelLayers[2]->setOpacity(255);
+    if (filled >= thirdCoatAt) {
+        gel_images[1]->setOpacity(0);
+        gel_images[2]->setOpacity(255);
     }
-    if (bar < 100) return true;
+    if (filled < 100) return true;
     nextHint(pt(416, 23), pt(526, 727), 6.5s);
-    progressBar->setPercentage(99);
-    stepCode = code(Step::Marker);
-    audio.stop(gelLoop);
-    particlePoint = gelTarget->position();
+    bar->setPercentage(99);
+    step = code(Step::Marker);
+    audio.stop(gel_loop_id);
+    particlePoint = gel_zone->position();
     arm("Particle_Method", 0.1s);
     arm("appreciate_sound", 0.1s);
-    gelThumb->run(engine::sequence(engine::delay(1s), backInTo(*this, gelThumbAway)));
-    gelStick->run(engine::sequence(
+    gel_thumb->run(engine::sequence(engine::delay(1s), backInTo(*this, gelThumbAway)));
+    gel_stick->run(engine::sequence(
         engine::moveTo(0.5s, pt(gelStickHome.x, gelStickHome.y)).eased(engine::Ease::BackInOut),
         engine::delay(0.5s), backInTo(*this, gelStickAway)));
     arm("progressbar_go", 1s);
     healingClock(*this, 2s, 3s);
-    gelLayers[2]->run(engine::sequence(engine::delay(2s), engine::fadeTo(3s, 0)));
-    after(*this, 6s, [] { play("panel_come.mp3"); });
-    markerThumb->run(backOutTo(*this, markerThumbUp, 6s));
-    marker->run(backOutTo(*this, markerHome, 6s));
+    gel_images[2]->run(engine::sequence(engine::delay(2s), engine::fadeTo(3s, 0)));
+    toolComes(*this, *markerThumb, markerThumbUp, *marker, markerHome, 6s);
     arm("touch_manage", 6.6s);
     return true;
 }
@@ -243,16 +239,14 @@ bool KneeSurgery::drawLine(Vec2 p) {
     marker->setPosition(p + pt(markerFromFinger.x, markerFromFinger.y));
     if (!holdsAny(*this, *marker, lineStart)) return false;
     nextHint(pt(408, 23), pt(529, 730), 5.6s);
-    drawAlong(*this, *marker, *markerLine, {601, 889}, {{{457, 765}, {397, 614}, {417, 421}}}, markerHome);
-    particlePoint = markerLine->position();
+    drawAlong(*this, *marker, *mark_line, {601, 889}, {{{457, 765}, {397, 614}, {417, 421}}}, markerHome);
+    particlePoint = mark_line->position();
     arm("Particle_Method", 3.5s);
     arm("appreciate_sound", 3.5s);
     thumbLeaves(*this, *markerThumb, markerThumbAway);
-    after(*this, 5s, [] { play("panel_come.mp3"); });
-    cutterThumb->run(backOutTo(*this, cutterThumbUp, 5s));
-    cutter->run(backOutTo(*this, markerHome, 5s));
+    toolComes(*this, *cutter_thumb, cutterThumbUp, *cutter, markerHome, 5s);
     arm("touch_manage", 5.7s);
-    stepCode = code(Step::Cutter);
+    step = code(Step::Cutter);
     return true;
 }
 
@@ -260,15 +254,15 @@ bool KneeSurgery::cutLineOpen(Vec2 p) {
     cutter->setPosition(p);
     if (!holdsAny(*this, *cutter, lineStart)) return false;
     nextHint(pt(397, 24), pt(365, 521), 5.6s);
-    drawAlong(*this, *cutter, *cutLine, {759, 876}, {{{606, 736}, {560, 604}, {575, 422}}}, cutterHome);
-    markerLine->run(hideAfter(3s));
-    particlePoint = markerLine->position();
+    drawAlong(*this, *cutter, *cut_line, {759, 876}, {{{606, 736}, {560, 604}, {575, 422}}}, cutterHome);
+    mark_line->run(hideAfter(3s));
+    particlePoint = mark_line->position();
     arm("Particle_Method", 3.5s);
-    thumbLeaves(*this, *cutterThumb, cutterThumbAway);
+    thumbLeaves(*this, *cutter_thumb, cutterThumbAway);
     after(*this, 5s, [] { play("panel_come.mp3"); });
-    for (engine::Sprite* n : {openerThumb, openers[0], openers[1]}) n->run(backOutTo(*this, openersUp, 5s));
+    for (engine::Sprite* n : {opener_thumb, opener_a, opener_b}) n->run(backOutTo(*this, openersUp, 5s));
     arm("touch_manage", 5.7s);
-    stepCode = code(Step::FirstOpener);
+    step = code(Step::FirstOpener);
     return true;
 }
 
@@ -285,19 +279,19 @@ knee::Rows knee::coversToCutter(KneeSurgery& s) {
     drag(r, Step::Xray, &K::lookForFracture, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::Xray,
-           .frames = {s.xrayMachine, s.xray.lens},
+           .frames = {s.xray_machine, s.xray_stencil},
            .home = xrayHome,
-           .loop = &K::xrayLoop,
+           .loop = &K::xray_loop_id,
            .also = [](K& k) { k.released(k.pt(390, 68), k.pt(379, 564)); }});
     tap(r, Step::Gel, &K::pickGel);
     drag(r, Step::Gel, &K::rubGel, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::Gel,
-           .frames = {s.gelStick},
+           .frames = {s.gel_stick},
            .home = gelStickHome,
-           .loop = &K::gelLoop,
+           .loop = &K::gel_loop_id,
            .also = [](K& k) {
-               k.released(k.pt(545, 69), k.pt(356, 565), k.progressBar->percentage() < 100);
+               k.released(k.pt(545, 69), k.pt(356, 565), k.bar->percentage() < 100);
                barBack(k);
            }});
     thumbTool(r, Step::Marker, s.markerThumb, s.marker);
@@ -309,14 +303,14 @@ knee::Rows knee::coversToCutter(KneeSurgery& s) {
            .hidesAtHome = true,
            .thumb = s.markerThumb,
            .also = [](K& k) { k.released(k.pt(416, 23), k.pt(526, 727)); }});
-    thumbTool(r, Step::Cutter, s.cutterThumb, s.cutter);
+    thumbTool(r, Step::Cutter, s.cutter_thumb, s.cutter);
     drag(r, Step::Cutter, &K::cutLineOpen, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::Cutter,
            .frames = {s.cutter},
            .home = cutterHome,
            .hidesAtHome = true,
-           .thumb = s.cutterThumb,
+           .thumb = s.cutter_thumb,
            .also = [](K& k) { k.released(k.pt(408, 23), k.pt(529, 730)); }});
     return r;
 }

@@ -68,14 +68,14 @@ bool pickPluckerFor(K& s, Vec2 p, Step inHandCode) {
     s.plucker->setPicture("Placker_UseKSk.png");
     s.plucker->setVisible(true);
     play("button_touch.mp3");
-    s.stepCode = code(inHandCode);
-    s.touchLock = 1;
+    s.step = code(inHandCode);
+    s.touch_lock = 1;
     return true;
 }
 
 // One piece or stone taken at its grip: it is pulled out and jumps away, the plucker goes home.
 void pluck(K& s, engine::Sprite& item, Vec2 grip, Step busyCode, Step waiting) {
-    ++s.plucked;
+    ++s.pluck_count;
     const Vec2 g = s.pt(grip.x, grip.y);
     s.plucker->setPosition(g);
     s.particlePoint = item.position();
@@ -96,8 +96,8 @@ void pluck(K& s, engine::Sprite& item, Vec2 grip, Step busyCode, Step waiting) {
         engine::moveTo(0.5s, s.pt(pluckerHome.x, pluckerHome.y)).eased(engine::Ease::BackInOut),
         picture(pl, "Placker_ThumbKS.png")));
     s.arm("appreciate_sound", 1.5s);
-    s.stepCode = code(busyCode);
-    s.run(setCodeAfter(1.9s, s.stepCode, code(waiting)));
+    s.step = code(busyCode);
+    s.run(setCodeAfter(1.9s, s.step, code(waiting)));
     s.arm("touch_manage", 2s);
 }
 
@@ -105,10 +105,10 @@ void pluck(K& s, engine::Sprite& item, Vec2 grip, Step busyCode, Step waiting) {
 void passEnds(K& s, Vec2 hintEnd, engine::Seconds hintAfter, Step nextStep, engine::Sprite& next,
               Vec2 nextHome) {
     s.nextHint(s.pt(pluckerHintStart.x, pluckerHintStart.y), s.pt(hintEnd.x, hintEnd.y), hintAfter);
-    s.touchLock = 1;
-    s.plucked = 0;
+    s.touch_lock = 1;
+    s.pluck_count = 0;
     s.disarm("touch_manage");
-    s.run(setCodeAfter(1.9s, s.stepCode, code(nextStep)));
+    s.run(setCodeAfter(1.9s, s.step, code(nextStep)));
     s.plucker->run(engine::sequence(
         engine::delay(2.5s),
         engine::together(engine::moveTo(0.5s, s.pt(pluckerAway.x, pluckerAway.y)).eased(engine::Ease::BackIn),
@@ -122,12 +122,12 @@ void passEnds(K& s, Vec2 hintEnd, engine::Seconds hintAfter, Step nextStep, engi
 // A clean crack: its ring goes, a small burst with its sound, praise, and the loop rests.
 void crackCleaned(K& s, std::size_t n, int restsAt) {
     engine::Sprite& crack = *s.cracks[n];
-    s.crackRings[n]->setVisible(false);
+    s.crack_rings[n]->setVisible(false);
     addBurst(s, "Back_Level_Button.plist", crack.position(), {.k = 0.5f, .order = 10, .seconds = 0.5f});
     play("ParticleSound1.mp3");
     s.arm("appreciate_sound", 0.1s);
     crack.setOpacity(restsAt);
-    engine::Director::get().audio().pause(s.swabLoop);
+    engine::Director::get().audio().pause(s.cotton_loop_id);
 }
 
 // The swab rubs the cracks its tip meets, each by one a move, the bar gaining `share` a rub.
@@ -137,26 +137,26 @@ void rubCracks(K& s, std::span<engine::Sprite* const> cracks, std::size_t first,
                   .items = cracks,
                   .step = {-1, 0},
                   .takes = [cleanAt](const engine::Sprite& c) { return c.opacity() > cleanAt; },
-                  .bar = *s.progressBar,
+                  .bar = *s.bar,
                   .share = share,
                   .sound = RubSound::OnItemsTaking,
-                  .loop = s.swabLoop,
+                  .loop = s.cotton_loop_id,
                   .onRub =
                       [&s, cracks, first, cleanAt, restsAt](std::size_t k) {
                           if (cracks[k]->opacity() > cleanAt) return;
-                          ++s.cleanedCracks;
+                          ++s.crack_count;
                           crackCleaned(s, first + k, restsAt);
                       }});
 }
 
 void showRings(K& s, std::size_t from, std::size_t count, int dirtyFrom) {
     for (std::size_t n = from; n < from + count; ++n) {
-        if (s.cracks[n]->opacity() >= dirtyFrom) s.crackRings[n]->setVisible(true);
+        if (s.cracks[n]->opacity() >= dirtyFrom) s.crack_rings[n]->setVisible(true);
     }
 }
 
 void hideRings(K& s, std::size_t from, std::size_t count) {
-    for (std::size_t n = from; n < from + count; ++n) s.crackRings[n]->setVisible(false);
+    for (std::size_t n = from; n < from + count; ++n) s.crack_rings[n]->setVisible(false);
 }
 
 }  // namespace
@@ -173,7 +173,8 @@ bool KneeSurgery::takeDebris(Vec2 p) {
         engine::Sprite& piece = *debris[i];
         if (piece.opacity() != 255 || !touches(*tipProbe, piece)) continue;
         pluck(*this, piece, debrisGrips[i], Step::DebrisTaken, Step::Debris);
-        if (plucked == itemsAPass) passEnds(*this, stonesHintEnd, 3.6s, Step::Stones, *plucker, pluckerHome);
+        if (pluck_count == itemsAPass)
+            passEnds(*this, stonesHintEnd, 3.6s, Step::Stones, *plucker, pluckerHome);
         return true;
     }
     return false;
@@ -188,110 +189,110 @@ bool KneeSurgery::takeStone(Vec2 p) {
         stone.setOpacity(254);
         stone.setPicture("Stone_01KS.png");
         pluck(*this, stone, stoneGrips[i], Step::StoneTaken, Step::Stones);
-        if (plucked == itemsAPass) passEnds(*this, swabHintEnd, 3.5s, Step::Cracks, *swab, swabHome);
+        if (pluck_count == itemsAPass) passEnds(*this, swabHintEnd, 3.5s, Step::Cracks, *siccor, swabHome);
         return true;
     }
     return false;
 }
 
 bool KneeSurgery::pickSwab(Vec2 p) {
-    if (!swab->boundingBox().contains(p)) return false;
+    if (!siccor->boundingBox().contains(p)) return false;
     hint.stop();
-    swabLoop = pausedLoop("cotton.mp3");
+    cotton_loop_id = pausedLoop("cotton.mp3");
     showRings(*this, 0, firstCracks, firstCleanAt + 1);
     barComes();
     play("button_touch.mp3");
-    stepCode = code(Step::CracksInHand);
-    touchLock = 1;
+    step = code(Step::CracksInHand);
+    touch_lock = 1;
     return true;
 }
 
 bool KneeSurgery::cleanCracks(Vec2 p) {
-    swab->setPosition(p + pt(swabFromFinger.x, swabFromFinger.y));
+    siccor->setPosition(p + pt(swabFromFinger.x, swabFromFinger.y));
     tipProbe->setPosition(p + pt(swabTip.x, swabTip.y));
     rubCracks(*this, std::span(cracks).first(firstCracks), 0, firstCleanAt, 0, firstShare);
-    if (cleanedCracks != static_cast<int>(firstCracks)) return false;
+    if (crack_count != static_cast<int>(firstCracks)) return false;
     nextHint(pt(dipHintStart.x, dipHintStart.y), pt(dipHintEnd.x, dipHintEnd.y), 2.6s);
-    swab->setPicture("use_siccorKS.png");
-    cleanedCracks = 0;
-    engine::Director::get().audio().stop(swabLoop);
-    stepCode = code(Step::Dip);
+    siccor->setPicture("use_siccorKS.png");
+    crack_count = 0;
+    engine::Director::get().audio().stop(cotton_loop_id);
+    step = code(Step::Dip);
     const float k = units.scale();
-    swab->run(engine::sequence(engine::moveTo(0.5s, pt(485, 70)), engine::delay(0.5s),
-                               engine::moveTo(0.5s, pt(485, -930)).eased(engine::Ease::BackIn),
-                               engine::call([this, k] {
-                                   swab->setPicture("Thum_siccorKS.png");
-                                   swab->setScale(0.7f * k);
-                                   swab->setPosition(pt(dipHome.x, -948));
-                               })));
+    siccor->run(engine::sequence(engine::moveTo(0.5s, pt(485, 70)), engine::delay(0.5s),
+                                 engine::moveTo(0.5s, pt(485, -930)).eased(engine::Ease::BackIn),
+                                 engine::call([this, k] {
+                                     siccor->setPicture("Thum_siccorKS.png");
+                                     siccor->setScale(0.7f * k);
+                                     siccor->setPosition(pt(dipHome.x, -948));
+                                 })));
     arm("progressbar_go", 1s);
     after(*this, 1s, [] { play("tool_fly_back.mp3"); });
     after(*this, 2s, [] { play("panel_come.mp3"); });
-    swab->run(engine::sequence(engine::delay(2s),
-                               engine::moveTo(0.5s, pt(dipHome.x, dipHome.y)).eased(engine::Ease::BackOut)));
-    iodineBottle->run(engine::sequence(
+    siccor->run(engine::sequence(
+        engine::delay(2s), engine::moveTo(0.5s, pt(dipHome.x, dipHome.y)).eased(engine::Ease::BackOut)));
+    iodine_bottle->run(engine::sequence(
         engine::delay(2s), engine::moveTo(0.5s, pt(bottleUp.x, bottleUp.y)).eased(engine::Ease::BackOut)));
     arm("touch_manage", 2.7s);
     return true;
 }
 
 bool KneeSurgery::turnSwab(Vec2 p) {
-    if (!swab->boundingBox().contains(p)) return false;
+    if (!siccor->boundingBox().contains(p)) return false;
     hint.stop();
     play("button_touch.mp3");
-    swab->setRotation(-90);
-    stepCode = code(Step::DipInHand);
-    touchLock = 1;
+    siccor->setRotation(-90);
+    step = code(Step::DipInHand);
+    touch_lock = 1;
     return true;
 }
 
 bool KneeSurgery::dipSwab(Vec2 p) {
-    swab->setPosition(p);
-    const engine::Rect box = swab->boundingBox();
+    siccor->setPosition(p);
+    const engine::Rect box = siccor->boundingBox();
     if (!box.contains(pt(bottleMouth[0].x, bottleMouth[0].y)) &&
         !box.contains(pt(bottleMouth[1].x, bottleMouth[1].y)))
         return false;
     play("injection_levels 2.mp3");
     nextHint(pt(soakedHintStart.x, soakedHintStart.y), pt(soakedHintEnd.x, soakedHintEnd.y), 1.9s);
     const Vec2 over = pt(overKnee.x, overKnee.y);
-    swab->setPosition(over);
+    siccor->setPosition(over);
     particlePoint = over;
     arm("Particle_Method", 1.8s);
     const Vec2 up = pt(overKnee.x, 345);
-    swab->run(engine::repeat(3, engine::sequence(engine::moveTo(0.3s, up), engine::moveTo(0.3s, over))));
-    swab->run(engine::sequence(engine::delay(1.8s), picture(*swab, "use_siccorKS.png")));
+    siccor->run(engine::repeat(3, engine::sequence(engine::moveTo(0.3s, up), engine::moveTo(0.3s, over))));
+    siccor->run(engine::sequence(engine::delay(1.8s), picture(*siccor, "use_siccorKS.png")));
     arm("touch_manage", 2s);
-    stepCode = code(Step::LastCracks);
+    step = code(Step::LastCracks);
     return true;
 }
 
 bool KneeSurgery::pickSoakedSwab(Vec2 p) {
-    if (!swab->boundingBox().contains(p)) return false;
+    if (!siccor->boundingBox().contains(p)) return false;
     hint.stop();
     play("button_touch.mp3");
     barComes();
     showRings(*this, firstCracks, lastCracks, lastCleanAt);
-    swabLoop = pausedLoop("cotton.mp3");
-    swab->setRotation(-90);
-    stepCode = code(Step::LastCracksInHand);
-    touchLock = 1;
+    cotton_loop_id = pausedLoop("cotton.mp3");
+    siccor->setRotation(-90);
+    step = code(Step::LastCracksInHand);
+    touch_lock = 1;
     return true;
 }
 
 bool KneeSurgery::cleanLastCracks(Vec2 p) {
-    swab->setPosition(p);
+    siccor->setPosition(p);
     tipProbe->setPosition(p + pt(soakedSwabTip.x, soakedSwabTip.y));
     rubCracks(*this, std::span(cracks).subspan(firstCracks, lastCracks), firstCracks, lastCleanAt,
               lastCleanAt - 1, lastShare);
-    if (cleanedCracks != static_cast<int>(lastCracks)) return false;
-    swab->setPicture("use_siccorKS.png");
-    cleanedCracks = 0;
-    engine::Director::get().audio().stop(swabLoop);
-    stepCode = code(Step::Covers);
-    swab->run(engine::sequence(
+    if (crack_count != static_cast<int>(lastCracks)) return false;
+    siccor->setPicture("use_siccorKS.png");
+    crack_count = 0;
+    engine::Director::get().audio().stop(cotton_loop_id);
+    step = code(Step::Covers);
+    siccor->run(engine::sequence(
         engine::together(engine::moveTo(0.5s, pt(dipHome.x, dipHome.y)), engine::rotateTo(0.5s, 0)),
         engine::delay(0.5s), engine::moveTo(0.5s, pt(dipHome.x, -948)).eased(engine::Ease::BackIn)));
-    iodineBottle->run(engine::sequence(
+    iodine_bottle->run(engine::sequence(
         engine::delay(1s), engine::moveTo(0.5s, pt(bottleAway.x, bottleAway.y)).eased(engine::Ease::BackIn)));
     arm("progressbar_go", 1s);
     arm("touch_manage", 1.2s);
@@ -304,11 +305,13 @@ bool KneeSurgery::cleanLastCracks(Vec2 p) {
 
 knee::Rows knee::debrisAndCracks(KneeSurgery& s) {
     Rows r;
+    // The first hint: from the plucker's home down to the debris.
+    r.hints.push_back({.waiting = code(Step::Debris), .start = pluckerHintStart, .end = debrisHintEnd});
     tap(r, Step::Debris, &K::pickPlucker);
     drag(r, Step::Debris, &K::takeDebris, steps::Walk::StopAtStep);
     letGo(r, s, {.waiting = Step::Debris, .frames = {s.plucker}, .home = pluckerHome, .also = [](K& k) {
                      k.released(k.pt(pluckerHintStart.x, pluckerHintStart.y),
-                                k.pt(debrisHintEnd.x, debrisHintEnd.y), k.plucked == 0);
+                                k.pt(debrisHintEnd.x, debrisHintEnd.y), k.pluck_count == 0);
                      k.returns.after(*k.plucker, 0.5s,
                                      [&k] { k.plucker->setPicture("Placker_ThumbKS.png"); });
                  }});
@@ -316,7 +319,7 @@ knee::Rows knee::debrisAndCracks(KneeSurgery& s) {
     drag(r, Step::Stones, &K::takeStone, steps::Walk::StopAtStep);
     letGo(r, s, {.waiting = Step::Stones, .frames = {s.plucker}, .home = pluckerHome, .also = [](K& k) {
                      k.released(k.pt(pluckerHintStart.x, pluckerHintStart.y),
-                                k.pt(stonesHintEnd.x, stonesHintEnd.y), k.plucked == 0);
+                                k.pt(stonesHintEnd.x, stonesHintEnd.y), k.pluck_count == 0);
                      k.returns.after(*k.plucker, 0.5s,
                                      [&k] { k.plucker->setPicture("Placker_ThumbKS.png"); });
                  }});
@@ -324,31 +327,31 @@ knee::Rows knee::debrisAndCracks(KneeSurgery& s) {
     drag(r, Step::Cracks, &K::cleanCracks, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::Cracks,
-           .frames = {s.swab},
+           .frames = {s.siccor},
            .home = swabHome,
-           .loop = &K::swabLoop,
+           .loop = &K::cotton_loop_id,
            .also = [](K& k) {
                k.released(k.pt(pluckerHintStart.x, pluckerHintStart.y), k.pt(swabHintEnd.x, swabHintEnd.y),
-                          k.cleanedCracks == 0);
+                          k.crack_count == 0);
                hideRings(k, 0, firstCracks);
                barBack(k);
            }});
     tap(r, Step::Dip, &K::turnSwab);
     drag(r, Step::Dip, &K::dipSwab, steps::Walk::StopAtStep);
-    letGo(r, s, {.waiting = Step::Dip, .frames = {s.swab}, .home = dipHome, .also = [](K& k) {
+    letGo(r, s, {.waiting = Step::Dip, .frames = {s.siccor}, .home = dipHome, .also = [](K& k) {
                      k.released(k.pt(dipHintStart.x, dipHintStart.y), k.pt(dipHintEnd.x, dipHintEnd.y));
-                     k.swab->run(engine::rotateTo(0.5s, 0));
+                     k.siccor->run(engine::rotateTo(0.5s, 0));
                  }});
     tap(r, Step::LastCracks, &K::pickSoakedSwab);
     drag(r, Step::LastCracks, &K::cleanLastCracks, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::LastCracks,
-           .frames = {s.swab},
+           .frames = {s.siccor},
            .home = overKnee,
-           .loop = &K::swabLoop,
+           .loop = &K::cotton_loop_id,
            .also = [](K& k) {
                k.released(k.pt(soakedHintStart.x, soakedHintStart.y), k.pt(soakedHintEnd.x, soakedHintEnd.y),
-                          k.cleanedCracks == 0);
+                          k.crack_count == 0);
                hideRings(k, firstCracks, lastCracks);
                barBack(k);
            }});

@@ -58,11 +58,13 @@ std::unique_ptr<engine::Scene> KneeSurgery::createScene() { return sceneOf<KneeS
 bool KneeSurgery::init() {
     units = designUnits();
     startTreatmentScene(*this, true);
-    stepCode = code(KneeStep::Debris);
-    sawState = 50;
+    step = code(KneeStep::Debris);
+    cut_state = 50;
     popupFlag = 50;
     buildStage();
     table = knee::table(*this);
+    // The first hint: from the plucker's home up to the debris.
+    hintAt(code(KneeStep::Debris), 1.5s);
     // Touches only: the scene never hears a key.
     engine::TouchListener touches;
     touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
@@ -98,24 +100,24 @@ bool KneeSurgery::arm(std::string_view name, engine::Seconds wait) {
 void KneeSurgery::disarm(std::string_view name) { unschedule(name); }
 
 void KneeSurgery::callhandpointer() {
-    hint.drag({hintStart, hintEnd},
+    hint.drag({hint_from, hint_to},
               {.leg = 1s, .rest = 0.5s, .back = 0.1s, .hiddenRest = 0.5s, .shownRest = 0.5s});
 }
 
-void KneeSurgery::Scallhandpointer() { hint.press(hintStart, 0.8f, 1.0f, 0.3s, 0.1s, 10000); }
+void KneeSurgery::Scallhandpointer() { hint.press(hint_from, 0.8f, 1.0f, 0.3s, 0.1s, 10000); }
 
-void KneeSurgery::touch_manage() { touchLock = 0; }
+void KneeSurgery::touch_manage() { touch_lock = 0; }
 
 void KneeSurgery::barComes() {
-    const Vec2 at = progressFrame->position();
-    progressFrame->run(engine::moveTo(0.4s, {at.x + barTravel * units.fx, at.y}));
+    const Vec2 at = bar_frame->position();
+    bar_frame->run(engine::moveTo(0.4s, {at.x + barTravel * units.fx, at.y}));
 }
 
 void KneeSurgery::progressbar_go() {
-    const Vec2 at = progressFrame->position();
-    progressFrame->run(engine::together(engine::moveTo(0.5s, {at.x - barTravel * units.fx, at.y}),
-                                        engine::call([] { play("tool_fly_back.mp3"); })));
-    after(*this, 0.5s, [this] { progressBar->setPercentage(0); });
+    const Vec2 at = bar_frame->position();
+    bar_frame->run(engine::together(engine::moveTo(0.5s, {at.x - barTravel * units.fx, at.y}),
+                                    engine::call([] { play("tool_fly_back.mp3"); })));
+    after(*this, 0.5s, [this] { bar->setPercentage(0); });
 }
 
 void KneeSurgery::Particle_Method() {
@@ -135,15 +137,28 @@ void KneeSurgery::FullScreenParticle() {
 
 void KneeSurgery::nextHint(Vec2 start, Vec2 end, engine::Seconds wait) {
     hint.stop();
-    hintStart = start;
-    hintEnd = end;
+    hint_from = start;
+    hint_to = end;
+    arm("callhandpointer", wait);
+}
+
+void KneeSurgery::hintAt(int waiting, engine::Seconds wait) { kit.hintAfter(table, waiting, wait); }
+
+void KneeSurgery::showHint(const steps::HintRow& row, engine::Seconds wait) {
+    hint.stop();
+    hint_from = pt(row.start.x, row.start.y);
+    if (row.kind == steps::HintKind::Tap) {
+        arm("Scallhandpointer", wait);
+        return;
+    }
+    hint_to = pt(row.end.x, row.end.y);
     arm("callhandpointer", wait);
 }
 
 void KneeSurgery::released(Vec2 start, Vec2 end, bool hintBack) {
     hint.stop();
-    hintStart = start;
-    hintEnd = end;
+    hint_from = start;
+    hint_to = end;
     if (hintBack) arm("callhandpointer", 0.5s);
     arm("touch_manage", 0.6s);
 }

@@ -140,6 +140,11 @@ public:
     /// The common end of an early release: the hint points of the step, its drag hint 0.5 s
     /// later when `hintBack`, and the lock open 0.6 s later.
     void released(engine::Vec2 start, engine::Vec2 end, bool hintBack = true);
+    /// The hint row of the step whose waiting code is `waiting`, `wait` from now: the hand stops,
+    /// takes the row's points, and its drag or tap hint starts.
+    void hintAt(int waiting, engine::Seconds wait);
+    /// How the kit's hint rows show here: by `callhandpointer` or `Scallhandpointer`.
+    void showHint(const steps::HintRow& row, engine::Seconds wait);
     /// The progress frame slides 300 to the right of where it stands.
     void barComes();
     /// A design point on this window.
@@ -208,25 +213,25 @@ public:
     // --- state -------------------------------------------------------------------------------------
 
     engine::Vec2 particlePoint;
-    engine::Vec2 hintStart;
-    engine::Vec2 hintEnd;
-    std::uint32_t machineLoop = 0;
-    int boneCuts = 0;
-    int sawState = 50;
-    int platesLaid = 0;
-    std::uint32_t driverLoop = 0;
-    int stitches = 0;
-    std::uint32_t plasterScissorsLoop = 0;
+    engine::Vec2 hint_from;
+    engine::Vec2 hint_to;
+    std::uint32_t stapler_loop_id = 0;
+    int cut_count = 0;
+    int cut_state = 50;
+    int plates_placed = 0;
+    std::uint32_t screw_loop_id = 0;
+    int staple_count = 0;
+    std::uint32_t plaster_loop_id = 0;
     int popupFlag = 50;
     int picks = 0;
-    int stepCode = code(KneeStep::Debris);
-    int touchLock = 0;
-    int plucked = 0;
-    std::uint32_t swabLoop = 0;
-    int cleanedCracks = 0;
+    int step = code(KneeStep::Debris);
+    int touch_lock = 0;
+    int pluck_count = 0;
+    std::uint32_t cotton_loop_id = 0;
+    int crack_count = 0;
     int pickedPicture = 0;
-    std::uint32_t xrayLoop = 0;
-    std::uint32_t gelLoop = 0;
+    std::uint32_t xray_loop_id = 0;
+    std::uint32_t gel_loop_id = 0;
     engine::Vec2 toolHome;
     DesignUnits units;
 
@@ -235,97 +240,100 @@ public:
     engine::Sprite* background = nullptr;
     engine::Sprite* xrayPicture = nullptr;
     XrayWindow xray;  ///< the knee, drawn everywhere but under the x-ray machine's window
+    engine::Node* xray_stencil = nullptr;  ///< the window's lens, which moves with the machine
     Sprites16 cracks{};
-    Sprites16 crackRings{};
+    Sprites16 crack_rings{};
     Sprites4 debris{};
     Sprites4 stones{};
     Sprites5 coverSlots{};
     engine::Sprite* toolPanel = nullptr;
     engine::Sprite* plucker = nullptr;
-    engine::Sprite* iodineBottle = nullptr;
-    engine::Sprite* swab = nullptr;
+    engine::Sprite* iodine_bottle = nullptr;
+    engine::Sprite* siccor = nullptr;
 
     // The picture pop-up.
     engine::Layer* picturePopup = nullptr;
     engine::Sprite* picturePopupBack = nullptr;
     Sprites10 pictures{};
 
-    engine::Sprite* xrayMachine = nullptr;
-    engine::Sprite* gelTarget = nullptr;
-    Sprites3 gelLayers{};
-    engine::Sprite* gelThumb = nullptr;
-    engine::Sprite* gelStick = nullptr;
-    engine::ProgressBar* markerLine = nullptr;
+    engine::Sprite* xray_machine = nullptr;
+    engine::Sprite* gel_zone = nullptr;
+    Sprites3 gel_images{};
+    engine::Sprite* gel_thumb = nullptr;
+    engine::Sprite* gel_stick = nullptr;
+    engine::ProgressBar* mark_line = nullptr;
     engine::Sprite* markerThumb = nullptr;
     engine::Sprite* marker = nullptr;
-    engine::ProgressBar* cutLine = nullptr;
+    engine::ProgressBar* cut_line = nullptr;
     engine::Sprite* woundOpening = nullptr;
-    engine::Sprite* cutterThumb = nullptr;
+    engine::Sprite* cutter_thumb = nullptr;
     engine::Sprite* cutter = nullptr;
     engine::Sprite* cutMark = nullptr;
     Sprites3 bonePieces{};
-    engine::Sprite* openerThumb = nullptr;
-    Sprites2 openers{};
+    engine::Sprite* opener_thumb = nullptr;
+    engine::Sprite* opener_a = nullptr;
+    engine::Sprite* opener_b = nullptr;
     engine::Sprite* woundClosing = nullptr;
 
     // The wound layer: the opened knee, its bones, flaps, plate targets, stitches and strips.
-    engine::Layer* woundLayer = nullptr;
+    engine::Layer* bone_popup = nullptr;
     engine::Sprite* woundBackdrop = nullptr;
     engine::Sprite* woundFrameBack = nullptr;
     engine::Sprite* woundFrameFront = nullptr;
     engine::Sprite* redWound = nullptr;
     Sprites2 cutPieces{};  ///< cut pieces 1 and 2
-    engine::Sprite* targetC1 = nullptr;
-    engine::Sprite* targetA1 = nullptr;
-    Sprites4 targetsB{};  ///< B1 to B4
+    engine::Sprite* plate1_zone = nullptr;
+    engine::Sprite* plate2_zone = nullptr;
+    Sprites2 plate3_zones_1{};  ///< the first pair's targets, B1 and B2
+    Sprites2 plate3_zones_2{};  ///< the second pair's, B3 and B4
     Sprites2 bonesUnderCuts{};
-    engine::Sprite* flapClosed = nullptr;
-    engine::Sprite* flapOpen = nullptr;
+    engine::Sprite* bone_top_2 = nullptr;
+    engine::Sprite* bone_top_1 = nullptr;
     engine::Sprite* closedCutLine = nullptr;
-    Sprites23 stitchMarks{};
+    Sprites23 stitch_marks{};
     Sprites4 plasterStrips{};
     Sprites2 retractors{};
 
     // The later tools.
-    engine::Sprite* scissorsThumb = nullptr;
-    engine::Sprite* scissors = nullptr;
-    engine::Sprite* sawThumb = nullptr;
-    engine::Sprite* saw = nullptr;
+    engine::Sprite* scissor_thumb = nullptr;
+    engine::Sprite* scissor = nullptr;
+    engine::Sprite* cut_machine_thumb = nullptr;
+    engine::Sprite* cut_machine = nullptr;
     engine::Sprite* sawBlade = nullptr;
-    engine::ParticleSystem* sawSparks = nullptr;
-    engine::Sprite* plateThumbA = nullptr;
-    engine::Sprite* plateA = nullptr;
-    engine::Sprite* plateThumbB = nullptr;
-    engine::Sprite* plateB = nullptr;
-    Sprites4 screwsFirst{};
-    engine::Sprite* plateThumbC = nullptr;
-    engine::Sprite* plateC = nullptr;
-    Sprites4 screwsSecond{};
-    engine::Sprite* driverThumb = nullptr;
+    engine::ParticleSystem* cut_dust = nullptr;
+    engine::Sprite* plate2_thumb = nullptr;
+    engine::Sprite* plate2 = nullptr;
+    engine::Sprite* plate3_thumb = nullptr;
+    engine::Sprite* plate3 = nullptr;
+    Sprites4 screws_1{};
+    engine::Sprite* plate1_thumb = nullptr;
+    engine::Sprite* plate1 = nullptr;
+    Sprites4 screws_2{};
+    engine::Sprite* driver_thumb = nullptr;
     engine::Sprite* driver = nullptr;
-    engine::Sprite* staplerThumb = nullptr;
-    engine::Sprite* stapler = nullptr;
-    engine::Sprite* rollThumb = nullptr;
+    engine::Sprite* gun_thumb = nullptr;
+    engine::Sprite* gun = nullptr;
+    engine::Sprite* roll_thumb = nullptr;
     engine::Sprite* roll = nullptr;
     engine::Sprite* darkBackdrop = nullptr;
     engine::Sprite* calendarBack = nullptr;
     Sprites12 calendarPages{};
     Sprites12 dayNumbers{};
     Sprites2 cutPlasterHalves{};
-    engine::Sprite* plasterScissorsThumb = nullptr;
-    engine::Sprite* plasterScissors = nullptr;
+    engine::Sprite* plaster_scissors_thumb = nullptr;
+    engine::Sprite* plaster_scissors = nullptr;
     engine::ParticleSystem* plasterDust = nullptr;
 
     // The clock, the progress bar, the probe and the hands.
-    engine::Layer* clockLayer = nullptr;
+    engine::Layer* clock_layer = nullptr;
     engine::Sprite* clockBackdrop = nullptr;
     engine::Sprite* clockFace = nullptr;
-    Sprites2 clockHands{};
-    engine::Sprite* progressFrame = nullptr;
-    engine::ProgressBar* progressBar = nullptr;
+    Sprites2 clock_hands{};
+    engine::Sprite* bar_frame = nullptr;
+    engine::ProgressBar* bar = nullptr;
     engine::Sprite* tipProbe = nullptr;
     Sprites4 spotHands{};
-    engine::Sprite* hintHand = nullptr;
+    engine::Sprite* hint_hand = nullptr;
     engine::Sprite* levelButton = nullptr;
     engine::Sprite* moreGamesButton = nullptr;
     engine::Sprite* nextButton = nullptr;
@@ -338,14 +346,15 @@ public:
     ToolReturns returns;
     steps::Rows<KneeSurgery> table;
     steps::StepKit<KneeSurgery> kit{*this,
-                                    {.code = &KneeSurgery::stepCode,
+                                    {.code = &KneeSurgery::step,
                                      .home = &KneeSurgery::toolHome,
                                      .returns = &KneeSurgery::returns,
                                      .hint = &KneeSurgery::hint,
                                      .pickSound = "button_touch.mp3",
                                      .backSound = "return_tool.mp3",
+                                     .showHint = &KneeSurgery::showHint,
                                      .lockTouch = true,
-                                     .lock = &KneeSurgery::touchLock}};
+                                     .lock = &KneeSurgery::touch_lock}};
 
 private:
     void buildStage();

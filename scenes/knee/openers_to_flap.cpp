@@ -20,6 +20,7 @@ using Step = KneeStep;
 using K = KneeSurgery;
 
 constexpr Vec2 openersHome{359, 66};
+constexpr Vec2 openerTapHint{387, 508};
 constexpr std::array<Vec2, 2> firstOpenerSpot{{{329, 560}, {343, 604}}};
 constexpr std::array<Vec2, 2> secondOpenerSpot{{{362, 649}, {348, 602}}};
 constexpr Vec2 scissorsThumbUp{384, 63};
@@ -64,11 +65,11 @@ constexpr ScrewSet secondStations{{{{311, 661}, {371, 645}, {288, 633}, {368, 61
 // A node of the close-up's box in the scene's space: the close-up opens at the scene's origin.
 engine::Rect inScene(const K& s, const engine::Node& n) {
     const engine::Rect b = n.boundingBox();
-    const float k = s.woundLayer->scaleX();
+    const float k = s.bone_popup->scaleX();
     return {{b.origin.x * k, b.origin.y * k}, {b.size.width * k, b.size.height * k}};
 }
 
-engine::Vec2 placeInScene(const K& s, const engine::Node& n) { return n.position() * s.woundLayer->scaleX(); }
+engine::Vec2 placeInScene(const K& s, const engine::Node& n) { return n.position() * s.bone_popup->scaleX(); }
 
 bool meetsPoint(const K& s, const engine::Node& n, Vec2 corner) {
     const Vec2 at = s.pt(corner.x, corner.y);
@@ -88,6 +89,14 @@ engine::Action snips(float open, float shut) {
     return engine::repeat(3, engine::sequence(engine::rotateTo(0.5s, open), engine::rotateTo(0.5s, shut)));
 }
 
+// The scissors done with the flap go home after their snips; their thumbnail shows a moment and
+// leaves the panel.
+void scissorsLeave(K& s) {
+    s.scissor->run(engine::sequence(engine::delay(3s), homeAndHide(s, scissorsHome)));
+    s.scissor_thumb->run(thumbLeaves(s, 3.5s, scissorsThumbAway));
+    after(s, 4s, [] { play("tool_fly_back.mp3"); });
+}
+
 // The screws of a set fly down onto their places, half a second apart, and the driver comes.
 void screwsFlyIn(K& s, const std::array<engine::Sprite*, 4>& set) {
     for (std::size_t i = 0; i < set.size(); ++i) {
@@ -97,9 +106,7 @@ void screwsFlyIn(K& s, const std::array<engine::Sprite*, 4>& set) {
             engine::delay(2s + 0.5s * static_cast<double>(i)), engine::call([] { play("woosh.mp3"); }),
             engine::moveTo(0.5s, {at.x, at.y - screwsWaitAbove * s.units.fy}).eased(engine::Ease::BackIn)));
     }
-    after(s, 3s, [] { play("panel_come.mp3"); });
-    s.driverThumb->run(backOutTo(s, driverThumbUp, 3s));
-    s.driver->run(backOutTo(s, driverHome, 3s));
+    toolComes(s, *s.driver_thumb, driverThumbUp, *s.driver, driverHome, 3s);
     s.arm("touch_manage", 4.1s);
 }
 
@@ -122,31 +129,31 @@ bool layPlateB(K& s, const Pair& pair) {
     // Over both targets at once, the plate is laid on both.
     for (std::size_t i = 0; i < pair.targets.size(); ++i) {
         engine::Sprite& target = *pair.targets[i];
-        if (target.isVisible() || !s.plateB->boundingBox().intersects(inScene(s, target))) continue;
+        if (target.isVisible() || !s.plate3->boundingBox().intersects(inScene(s, target))) continue;
         laid = true;
         s.nextHint(s.pt(pair.hintStarts[i].x, pair.hintStarts[i].y),
                    s.pt(pair.hintEnds[i].x, pair.hintEnds[i].y), pair.hintAfter);
-        ++s.platesLaid;
-        placePlate(s, *s.plateB, target);
-        s.plateB->run(engine::sequence(engine::delay(0.5s), engine::place(s.pt(plateAway.x, plateAway.y))));
-        if (s.platesLaid != pairOfPlates) {
+        ++s.plates_placed;
+        placePlate(s, *s.plate3, target);
+        s.plate3->run(engine::sequence(engine::delay(0.5s), engine::place(s.pt(plateAway.x, plateAway.y))));
+        if (s.plates_placed != pairOfPlates) {
             after(s, 1s, [] { play("panel_come.mp3"); });
-            s.plateThumbB->run(engine::sequence(
+            s.plate3_thumb->run(engine::sequence(
                 engine::delay(0.5s), engine::place(s.pt(plateAway.x, plateAway.y)), engine::delay(0.5s),
                 engine::show(),
                 engine::moveTo(0.5s, s.pt(plateHome.x, plateHome.y)).eased(engine::Ease::BackOut)));
         }
-        s.run(setCodeAfter(1.5s, s.stepCode, code(pair.waiting)));
+        s.run(setCodeAfter(1.5s, s.step, code(pair.waiting)));
         s.arm("touch_manage", 1.7s);
-        s.stepCode = steps::busy(pair.waiting);
-        if (s.platesLaid == pairOfPlates) {
+        s.step = steps::busy(pair.waiting);
+        if (s.plates_placed == pairOfPlates) {
             s.nextHint(s.pt(pair.nextHintStart.x, pair.nextHintStart.y),
                        s.pt(pair.nextHintEnd.x, pair.nextHintEnd.y), 4s);
-            s.touchLock = 1;
+            s.touch_lock = 1;
             s.disarm("touch_manage");
-            s.platesLaid = 0;
-            s.run(setCodeAfter(1.5s, s.stepCode, code(pair.next)));
-            s.plateThumbB->stopAllActions();
+            s.plates_placed = 0;
+            s.run(setCodeAfter(1.5s, s.step, code(pair.next)));
+            s.plate3_thumb->stopAllActions();
             screwsFlyIn(s, *pair.screws);
         }
     }
@@ -168,8 +175,8 @@ bool driveSet(K& s, const std::array<engine::Sprite*, 4>& set, const ScrewSet& s
     engine::Sprite& d = *s.driver;
     d.run(engine::repeat(20, engine::animate({"Driver_use1KS.png", "Driver_use2KS.png"}, 0.25s)));
     auto& audio = engine::Director::get().audio();
-    audio.resume(s.driverLoop);
-    after(s, 5s, [&s, loop = s.driverLoop] { engine::Director::get().audio().stop(loop); });
+    audio.resume(s.screw_loop_id);
+    after(s, 5s, [&s, loop = s.screw_loop_id] { engine::Director::get().audio().stop(loop); });
     const float sink = 40 * s.units.fy;
     std::vector<engine::Action> visit;
     for (std::size_t i = 0; i < stations.stations.size(); ++i) {
@@ -179,7 +186,7 @@ bool driveSet(K& s, const std::array<engine::Sprite*, 4>& set, const ScrewSet& s
         visit.push_back(engine::moveTo(1.2s, {at.x, at.y - sink}));
     }
     visit.push_back(homeAndHide(s, driverHome));
-    visit.push_back(engine::call([&s] { s.driverThumb->setVisible(true); }));
+    visit.push_back(engine::call([&s] { s.driver_thumb->setVisible(true); }));
     d.run(engine::sequence(std::move(visit)));
     constexpr std::array<double, 4> turns{0.5, 1.7, 2.9, 4.1};
     for (std::size_t i = 0; i < set.size(); ++i) {
@@ -188,7 +195,7 @@ bool driveSet(K& s, const std::array<engine::Sprite*, 4>& set, const ScrewSet& s
             engine::animate({"Screw1KS.png", "Screw2KS.png", "Screw3KS.png", "Screw4KS.png"}, 0.15s)));
     }
     after(s, 5.8s, [] { play("tool_fly_back.mp3"); });
-    s.driverThumb->run(engine::sequence(engine::delay(5.8s), backInTo(s, driverThumbAway)));
+    s.driver_thumb->run(engine::sequence(engine::delay(5.8s), backInTo(s, driverThumbAway)));
     after(s, 7s, [] { play("panel_come.mp3"); });
     s.arm("touch_manage", 7.6s);
     return true;
@@ -197,157 +204,144 @@ bool driveSet(K& s, const std::array<engine::Sprite*, 4>& set, const ScrewSet& s
 }  // namespace
 
 bool KneeSurgery::setFirstOpener(Vec2 p) {
-    openers[0]->setPosition(p);
-    if (!holdsAny(*this, *openers[0], firstOpenerSpot)) return false;
+    opener_a->setPosition(p);
+    if (!holdsAny(*this, *opener_a, firstOpenerSpot)) return false;
     nextHint(pt(397, 24), pt(353, 563), 0.4s);
-    openers[0]->setPosition(pt(405, 574));
-    stepCode = code(Step::SecondOpener);
+    opener_a->setPosition(pt(405, 574));
+    step = code(Step::SecondOpener);
     arm("touch_manage", 0.5s);
     return true;
 }
 
 bool KneeSurgery::setSecondOpener(Vec2 p) {
-    openers[1]->setPosition(p);
-    if (!holdsAny(*this, *openers[1], secondOpenerSpot)) return false;
-    hint.stop();
-    hintStart = pt(387, 508);
-    arm("Scallhandpointer", 0.4s);
-    openers[1]->setPosition(pt(277, 619));
-    stepCode = code(Step::OpenerTap);
+    opener_b->setPosition(p);
+    if (!holdsAny(*this, *opener_b, secondOpenerSpot)) return false;
+    hintAt(code(Step::OpenerTap), 0.4s);
+    opener_b->setPosition(pt(277, 619));
+    step = code(Step::OpenerTap);
     arm("touch_manage", 0.5s);
     return true;
 }
 
 bool KneeSurgery::tapOpener(Vec2 p) {
     // One opening a tap, whichever opener the finger is on.
-    if (!openers[0]->boundingBox().contains(p) && !openers[1]->boundingBox().contains(p)) return false;
+    if (!opener_a->boundingBox().contains(p) && !opener_b->boundingBox().contains(p)) return false;
     play("button_touch.mp3");
     play("JOQ_Heart_Click.mp3");
-    cutLine->setVisible(false);
+    cut_line->setVisible(false);
     woundOpening->setVisible(true);
     woundOpening->run(
         engine::animate({"Fame_Animation_2.png", "Fame_Animation_3.png", "Fame_Animation_4.png"}, 0.2s));
-    for (engine::Sprite* o : openers) o->stopAllActions();
-    openers[0]->run(engine::moveTo(0.4s, pt(576, 533)));
-    openers[1]->run(engine::moveTo(0.4s, pt(160, 591)));
+    for (engine::Sprite* o : {opener_a, opener_b}) o->stopAllActions();
+    opener_a->run(engine::moveTo(0.4s, pt(576, 533)));
+    opener_b->run(engine::moveTo(0.4s, pt(160, 591)));
     after(*this, 1s, [] { play("pop_up_open.mp3"); });
-    woundLayer->run(engine::sequence(engine::delay(1s),
+    bone_popup->run(engine::sequence(engine::delay(1s),
                                      engine::scaleTo(0.5s, units.scale()).eased(engine::Ease::BackIn)));
-    scissorsThumb->stopAllActions();
-    scissors->stopAllActions();
-    after(*this, 2s, [] { play("panel_come.mp3"); });
-    scissorsThumb->run(backOutTo(*this, scissorsThumbUp, 2s));
-    scissors->run(backOutTo(*this, scissorsHome, 2s));
+    scissor_thumb->stopAllActions();
+    scissor->stopAllActions();
+    toolComes(*this, *scissor_thumb, scissorsThumbUp, *scissor, scissorsHome, 2s);
     arm("touch_manage", 2.6s);
     nextHint(pt(387, 26), pt(492, 513), 2.5s);
     toolPanel->setLocalZOrder(2);
-    stepCode = code(Step::FlapScissors);
-    touchLock = 1;
+    step = code(Step::FlapScissors);
+    touch_lock = 1;
     return true;
 }
 
 bool KneeSurgery::openFlap(Vec2 p) {
-    scissors->setPosition(p);
-    if (!holdsAny(*this, *scissors, flapEdge)) return false;
+    scissor->setPosition(p);
+    if (!holdsAny(*this, *scissor, flapEdge)) return false;
     nextHint(pt(389, 38), pt(481, 483), 5.5s);
-    scissors->setPosition(pt(534, 494));
+    scissor->setPosition(pt(534, 494));
     play("snd_Hit_Stone.mp3");
-    scissors->run(snips(45, 50));
-    flapClosed->run(hideAfter(3s));
-    flapOpen->run(showAfter(3s));
-    scissors->run(engine::sequence(engine::delay(3s), homeAndHide(*this, scissorsHome)));
-    scissorsThumb->run(engine::sequence(engine::delay(3.5s), engine::show(), engine::delay(0.5s),
-                                        backInTo(*this, scissorsThumbAway)));
-    after(*this, 4s, [] { play("tool_fly_back.mp3"); });
-    after(*this, 5s, [] { play("panel_come.mp3"); });
-    sawThumb->run(backOutTo(*this, sawThumbUp, 5s));
-    saw->run(backOutTo(*this, sawHome, 5s));
+    scissor->run(snips(45, 50));
+    bone_top_2->run(hideAfter(3s));
+    bone_top_1->run(showAfter(3s));
+    scissorsLeave(*this);
+    toolComes(*this, *cut_machine_thumb, sawThumbUp, *cut_machine, sawHome, 5s);
     arm("touch_manage", 5.6s);
-    stepCode = code(Step::Saw);
+    step = code(Step::Saw);
     return true;
 }
 
 bool KneeSurgery::pickSaw(Vec2 p) {
-    if (!sawThumb->boundingBox().contains(p)) return false;
+    if (!cut_machine_thumb->boundingBox().contains(p)) return false;
     hint.stop();
     play("button_touch.mp3");
     // The saw runs from the pick-up on.
-    machineLoop = engine::Director::get().audio().play("cutter_1.mp3", true);
-    sawThumb->setVisible(false);
+    stapler_loop_id = engine::Director::get().audio().play("cutter_1.mp3", true);
+    cut_machine_thumb->setVisible(false);
     sawBlade->setPicture("KVTJ_plate_Cutter.png");
     sawBlade->setVisible(true);
-    saw->setPicture("KVTJ_iMachin_up.png");
-    saw->setVisible(true);
-    saw->setPosition(pt(379.2f, 134.3f));
-    saw->setAnchor({0.5f, 0.5f});
-    stepCode = code(Step::SawInHand);
-    touchLock = 1;
+    cut_machine->setPicture("KVTJ_iMachin_up.png");
+    cut_machine->setVisible(true);
+    cut_machine->setPosition(pt(379.2f, 134.3f));
+    cut_machine->setAnchor({0.5f, 0.5f});
+    step = code(Step::SawInHand);
+    touch_lock = 1;
     return true;
 }
 
 bool KneeSurgery::cutBone(Vec2 p) {
-    saw->setPosition(p);
+    cut_machine->setPosition(p);
     tipProbe->setPosition(p + pt(sawTip.x, sawTip.y));
     bool cut = false;
     for (const BoneCut& c : sawCuts) {
         engine::Sprite& piece = *cutPieces[c.piece];
         if (piece.opacity() != 0 || !meetsPoint(*this, *tipProbe, c.at)) continue;
         cut = true;
-        sawState = c.state;
+        cut_state = c.state;
         nextHint(pt(389, 38), pt(c.hintEnd.x, c.hintEnd.y), 4.5s);
         if (c.piece == 0) engine::Director::get().audio().play("cutter_1.mp3", true);
-        ++boneCuts;
-        sawSparks->run(engine::sequence(engine::show(), engine::delay(4s), engine::hide()));
+        ++cut_count;
+        cut_dust->run(engine::sequence(engine::show(), engine::delay(4s), engine::hide()));
         piece.run(engine::fadeTo(4s, 255));
         bonesUnderCuts[c.piece]->run(engine::fadeTo(4s, 0));
-        saw->setPosition(pt(c.path[0].x, c.path[0].y));
+        cut_machine->setPosition(pt(c.path[0].x, c.path[0].y));
         std::vector<engine::Action> way;
         for (std::size_t i = 1; i < c.path.size(); ++i)
             way.push_back(engine::moveTo(1s, pt(c.path[i].x, c.path[i].y)));
         way.push_back(stopSounds());
         way.push_back(backInTo(*this, sawHome));
         way.push_back(engine::hide());
-        way.push_back(engine::call([this] { stepCode = code(Step::Saw); }));
-        saw->run(engine::sequence(std::move(way)));
-        sawThumb->run(showAfter(4.5s));
+        way.push_back(engine::call([this] { step = code(Step::Saw); }));
+        cut_machine->run(engine::sequence(std::move(way)));
+        cut_machine_thumb->run(showAfter(4.5s));
         arm("touch_manage", 4.6s);
-        stepCode = code(Step::Sawing);
+        step = code(Step::Sawing);
     }
-    if (boneCuts == 2) {
-        sawState = 10;
+    if (cut_count == 2) {
+        cut_state = 10;
         nextHint(pt(383, 35), pt(471, 614), 6.5s);
-        touchLock = 1;
+        touch_lock = 1;
         disarm("touch_manage");
-        sawThumb->run(engine::sequence(engine::delay(5s), backInTo(*this, sawThumbAway)));
+        cut_machine_thumb->run(engine::sequence(engine::delay(5s), backInTo(*this, sawThumbAway)));
         after(*this, 5s, [this] {
             play("tool_fly_back.mp3");
-            stepCode = code(Step::PlateA);
+            step = code(Step::PlateA);
         });
-        after(*this, 6s, [] { play("panel_come.mp3"); });
-        plateThumbA->run(backOutTo(*this, plateHome, 6s));
-        plateA->run(backOutTo(*this, plateHome, 6s));
+        toolComes(*this, *plate2_thumb, plateHome, *plate2, plateHome, 6s);
         arm("touch_manage", 6.7s);
-        boneCuts = 3;
+        cut_count = 3;
     }
     return cut;
 }
 
 bool KneeSurgery::layPlateA(Vec2 p) {
-    plateA->setPosition(p);
-    if (!plateA->boundingBox().intersects(inScene(*this, *targetA1))) return false;
+    plate2->setPosition(p);
+    if (!plate2->boundingBox().intersects(inScene(*this, *plate2_zone))) return false;
     nextHint(pt(376, 34), pt(442, 640), 1.6s);
-    placePlate(*this, *plateA, *targetA1);
-    after(*this, 1s, [] { play("panel_come.mp3"); });
-    plateThumbB->run(backOutTo(*this, plateHome, 1s));
-    plateB->run(backOutTo(*this, plateHome, 1s));
+    placePlate(*this, *plate2, *plate2_zone);
+    toolComes(*this, *plate3_thumb, plateHome, *plate3, plateHome, 1s);
     arm("touch_manage", 1.7s);
-    stepCode = code(Step::FirstPairB);
+    step = code(Step::FirstPairB);
     return true;
 }
 
 bool KneeSurgery::layFirstPair(Vec2 p) {
-    plateB->setPosition(p);
-    return layPlateB(*this, {.targets = {targetsB[0], targetsB[1]},
+    plate3->setPosition(p);
+    return layPlateB(*this, {.targets = {plate3_zones_1[0], plate3_zones_1[1]},
                              .hintStarts = {{{397, 24}, {376, 34}}},
                              .hintEnds = {{{536, 626}, {442, 640}}},
                              .hintAfter = 1.6s,
@@ -355,38 +349,38 @@ bool KneeSurgery::layFirstPair(Vec2 p) {
                              .next = Step::FirstDriver,
                              .nextHintStart = {361, 29},
                              .nextHintEnd = {436, 697},
-                             .screws = &screwsFirst});
+                             .screws = &screws_1});
 }
 
 bool KneeSurgery::driveFirstSet(Vec2 p) {
     driver->setPosition(p);
-    if (!driveSet(*this, screwsFirst, firstStations)) return false;
-    plateThumbC->run(backOutTo(*this, plateHome, 7s));
-    plateC->run(backOutTo(*this, plateHome, 7s));
+    if (!driveSet(*this, screws_1, firstStations)) return false;
+    plate1_thumb->run(backOutTo(*this, plateHome, 7s));
+    plate1->run(backOutTo(*this, plateHome, 7s));
     nextHint(pt(401, 33), pt(430, 436), 7.5s);
-    stepCode = code(Step::PlateC);
+    step = code(Step::PlateC);
     return true;
 }
 
 bool KneeSurgery::layPlateC(Vec2 p) {
-    plateC->setPosition(p);
-    if (!plateC->boundingBox().intersects(inScene(*this, *targetC1))) return false;
+    plate1->setPosition(p);
+    if (!plate1->boundingBox().intersects(inScene(*this, *plate1_zone))) return false;
     nextHint(pt(378, 26), pt(447, 418), 1.5s);
-    placePlate(*this, *plateC, *targetC1);
+    placePlate(*this, *plate1, *plate1_zone);
     after(*this, 1s, [] { play("panel_come.mp3"); });
-    plateThumbB->setLocalZOrder(10);
-    plateThumbB->run(
+    plate3_thumb->setLocalZOrder(10);
+    plate3_thumb->run(
         engine::sequence(engine::delay(1s), engine::show(),
                          engine::moveTo(0.5s, pt(plateHome.x, plateHome.y)).eased(engine::Ease::BackOut)));
-    plateB->run(backOutTo(*this, plateHome, 1s));
+    plate3->run(backOutTo(*this, plateHome, 1s));
     arm("touch_manage", 1.7s);
-    stepCode = code(Step::SecondPairB);
+    step = code(Step::SecondPairB);
     return true;
 }
 
 bool KneeSurgery::laySecondPair(Vec2 p) {
-    plateB->setPosition(p);
-    return layPlateB(*this, {.targets = {targetsB[2], targetsB[3]},
+    plate3->setPosition(p);
+    return layPlateB(*this, {.targets = {plate3_zones_2[0], plate3_zones_2[1]},
                              .hintStarts = {{{378, 26}, {378, 26}}},
                              .hintEnds = {{{447, 418}, {343, 407}}},
                              .hintAfter = 1.5s,
@@ -394,55 +388,52 @@ bool KneeSurgery::laySecondPair(Vec2 p) {
                              .next = Step::SecondDriver,
                              .nextHintStart = {409, 41},
                              .nextHintEnd = {364, 459},
-                             .screws = &screwsSecond});
+                             .screws = &screws_2});
 }
 
 bool KneeSurgery::driveSecondSet(Vec2 p) {
     driver->setPosition(p);
-    if (!driveSet(*this, screwsSecond, secondStations)) return false;
-    for (engine::Sprite* n : {scissorsThumb, scissors}) {
+    if (!driveSet(*this, screws_2, secondStations)) return false;
+    for (engine::Sprite* n : {scissor_thumb, scissor}) {
         n->run(engine::sequence(engine::delay(7s), engine::call([n] { n->setLocalZOrder(5); })));
     }
-    scissorsThumb->run(backOutTo(*this, scissorsThumbUp, 7s));
-    scissors->run(backOutTo(*this, scissorsHome, 7s));
+    scissor_thumb->run(backOutTo(*this, scissorsThumbUp, 7s));
+    scissor->run(backOutTo(*this, scissorsHome, 7s));
     nextHint(pt(367, 24), pt(249, 558), 7.5s);
-    stepCode = code(Step::FlapClosing);
+    step = code(Step::FlapClosing);
     return true;
 }
 
 bool KneeSurgery::closeFlap(Vec2 p) {
-    scissors->setPosition(p);
-    if (!meetsPoint(*this, *scissors, flapCloseSpot)) return false;
+    scissor->setPosition(p);
+    if (!meetsPoint(*this, *scissor, flapCloseSpot)) return false;
     play("snd_Hit_Stone.mp3");
-    scissors->setPosition(pt(151, 631));
-    scissors->run(snips(-5, -10));
-    flapClosed->run(engine::sequence(engine::delay(3s), engine::show(),
-                                     engine::call([this] { flapClosed->setGlobalZOrder(1); })));
-    flapOpen->run(hideAfter(3s));
-    particlePoint = placeInScene(*this, *flapClosed);
+    scissor->setPosition(pt(151, 631));
+    scissor->run(snips(-5, -10));
+    bone_top_2->run(engine::sequence(engine::delay(3s), engine::show(),
+                                     engine::call([this] { bone_top_2->setGlobalZOrder(1); })));
+    bone_top_1->run(hideAfter(3s));
+    particlePoint = placeInScene(*this, *bone_top_2);
     arm("Particle_Method", 3s);
-    scissors->run(engine::sequence(engine::delay(3s), homeAndHide(*this, scissorsHome)));
-    scissorsThumb->run(engine::sequence(engine::delay(3.5s), engine::show(), engine::delay(0.5s),
-                                        backInTo(*this, scissorsThumbAway)));
-    after(*this, 4s, [] { play("tool_fly_back.mp3"); });
+    scissorsLeave(*this);
     after(*this, 5s, [] { play("panel_come.mp3"); });
-    hint.stop();
-    hintStart = pt(647, 637);
-    arm("Scallhandpointer", 5.5s);
+    hintAt(code(Step::Retractor), 5.5s);
     arm("touch_manage", 5.6s);
-    stepCode = code(Step::Retractor);
+    step = code(Step::Retractor);
     return true;
 }
 
 knee::Rows knee::openersToFlap(KneeSurgery& s) {
     Rows r;
+    r.hints.push_back(
+        {.waiting = code(Step::OpenerTap), .start = openerTapHint, .kind = steps::HintKind::Tap});
     // The opener thumbnail stays on the panel under each opener.
     for (const auto& [waiting, opener] :
-         {std::pair{Step::FirstOpener, s.openers[0]}, std::pair{Step::SecondOpener, s.openers[1]}}) {
+         {std::pair{Step::FirstOpener, s.opener_a}, std::pair{Step::SecondOpener, s.opener_b}}) {
         r.pickUps.push_back({.waiting = code(waiting),
                              .inHand = inHand(waiting),
-                             .tool = {.touched = s.openerThumb,
-                                      .thumb = s.openerThumb,
+                             .tool = {.touched = s.opener_thumb,
+                                      .thumb = s.opener_thumb,
                                       .thumbStays = true,
                                       .shown = {opener},
                                       .frames = {opener}}});
@@ -450,77 +441,77 @@ knee::Rows knee::openersToFlap(KneeSurgery& s) {
     drag(r, Step::FirstOpener, &K::setFirstOpener, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::FirstOpener,
-           .frames = {s.openers[0]},
+           .frames = {s.opener_a},
            .home = openersHome,
            .hidesAtHome = true,
            .also = [](K& k) { k.released(k.pt(397, 24), k.pt(365, 521)); }});
     drag(r, Step::SecondOpener, &K::setSecondOpener, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::SecondOpener,
-           .frames = {s.openers[1]},
+           .frames = {s.opener_b},
            .home = openersHome,
            .hidesAtHome = true,
            .also = [](K& k) { k.released(k.pt(397, 24), k.pt(353, 563)); }});
     tap(r, Step::OpenerTap, &K::tapOpener);
-    thumbTool(r, Step::FlapScissors, s.scissorsThumb, s.scissors);
+    thumbTool(r, Step::FlapScissors, s.scissor_thumb, s.scissor);
     drag(r, Step::FlapScissors, &K::openFlap, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::FlapScissors,
-           .frames = {s.scissors},
+           .frames = {s.scissor},
            .home = scissorsHome,
            .hidesAtHome = true,
-           .thumb = s.scissorsThumb,
+           .thumb = s.scissor_thumb,
            .also = [](K& k) { k.released(k.pt(387, 26), k.pt(492, 513)); }});
     tap(r, Step::Saw, &K::pickSaw);
     drag(r, Step::Saw, &K::cutBone, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::Saw,
-           .frames = {s.saw},
+           .frames = {s.cut_machine},
            .home = sawHome,
            .hidesAtHome = true,
-           .thumb = s.sawThumb,
-           .loop = &K::machineLoop,
+           .thumb = s.cut_machine_thumb,
+           .loop = &K::stapler_loop_id,
            .also = [](K& k) {
-               k.released(k.pt(389, 38), k.sawState == 0 ? k.pt(502, 582) : k.pt(481, 483));
-               k.sawSparks->stopAllActions();
-               k.sawSparks->setVisible(false);
+               k.released(k.pt(389, 38), k.cut_state == 0 ? k.pt(502, 582) : k.pt(481, 483));
+               k.cut_dust->stopAllActions();
+               k.cut_dust->setVisible(false);
            }});
-    thumbTool(r, Step::PlateA, s.plateThumbA, s.plateA);
+    thumbTool(r, Step::PlateA, s.plate2_thumb, s.plate2);
     drag(r, Step::PlateA, &K::layPlateA, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::PlateA,
-           .frames = {s.plateA},
+           .frames = {s.plate2},
            .home = plateHome,
            .hidesAtHome = true,
-           .thumb = s.plateThumbA,
+           .thumb = s.plate2_thumb,
            .also = [](K& k) { k.released(k.pt(383, 35), k.pt(471, 614)); }});
     for (Step pair : {Step::FirstPairB, Step::SecondPairB}) {
-        thumbTool(r, pair, s.plateThumbB, s.plateB);
+        thumbTool(r, pair, s.plate3_thumb, s.plate3);
         drag(r, pair, pair == Step::FirstPairB ? &K::layFirstPair : &K::laySecondPair,
              steps::Walk::StopAtStep);
     }
     letGo(r, s,
           {.waiting = Step::FirstPairB,
-           .frames = {s.plateB},
+           .frames = {s.plate3},
            .home = plateHome,
            .hidesAtHome = true,
-           .thumb = s.plateThumbB,
+           .thumb = s.plate3_thumb,
            .also = [](K& k) { k.released(k.pt(376, 34), k.pt(442, 640)); }});
     letGo(r, s,
           {.waiting = Step::SecondPairB,
-           .frames = {s.plateB},
+           .frames = {s.plate3},
            .home = plateHome,
            .hidesAtHome = true,
-           .thumb = s.plateThumbB,
+           .thumb = s.plate3_thumb,
            .also = [](K& k) { k.released(k.pt(378, 26), k.pt(447, 418)); }});
     for (Step set : {Step::FirstDriver, Step::SecondDriver}) {
         r.pickUps.push_back({.waiting = code(set),
                              .inHand = inHand(set),
-                             .tool = {.touched = s.driverThumb,
-                                      .thumb = s.driverThumb,
+                             .tool = {.touched = s.driver_thumb,
+                                      .thumb = s.driver_thumb,
                                       .shown = {s.driver},
                                       .frames = {s.driver},
-                                      .loop = &K::driverLoop,
+                                      .loop = &K::screw_loop_id,
                                       .loopFile = "Remok_Screw_Fitting.mp3"}});
         drag(r, set, set == Step::FirstDriver ? &K::driveFirstSet : &K::driveSecondSet,
              steps::Walk::StopAtStep);
@@ -531,43 +522,43 @@ knee::Rows knee::openersToFlap(KneeSurgery& s) {
            .frames = {s.driver},
            .home = driverHome,
            .hidesAtHome = true,
-           .thumb = s.driverThumb,
-           .loop = &K::driverLoop,
+           .thumb = s.driver_thumb,
+           .loop = &K::screw_loop_id,
            .also = [](K& k) { k.released(k.pt(361, 29), k.pt(436, 697)); }});
     letGo(r, s,
           {.waiting = Step::SecondDriver,
            .frames = {s.driver},
            .home = driverHome,
            .hidesAtHome = true,
-           .thumb = s.driverThumb,
-           .loop = &K::driverLoop,
+           .thumb = s.driver_thumb,
+           .loop = &K::screw_loop_id,
            .also = [](K& k) { k.released(k.pt(409, 41), k.pt(364, 459)); }});
-    thumbTool(r, Step::PlateC, s.plateThumbC, s.plateC);
+    thumbTool(r, Step::PlateC, s.plate1_thumb, s.plate1);
     drag(r, Step::PlateC, &K::layPlateC, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::PlateC,
-           .frames = {s.plateC},
+           .frames = {s.plate1},
            .home = plateHome,
            .hidesAtHome = true,
-           .thumb = s.plateThumbC,
+           .thumb = s.plate1_thumb,
            .also = [](K& k) { k.released(k.pt(401, 33), k.pt(430, 436)); }});
     r.pickUps.push_back({.waiting = code(Step::FlapClosing),
                          .inHand = inHand(Step::FlapClosing),
-                         .tool = {.touched = s.scissorsThumb,
-                                  .thumb = s.scissorsThumb,
-                                  .shown = {s.scissors},
-                                  .frames = {s.scissors}},
+                         .tool = {.touched = s.scissor_thumb,
+                                  .thumb = s.scissor_thumb,
+                                  .shown = {s.scissor},
+                                  .frames = {s.scissor}},
                          .then = [](K& k) {
-                             k.scissors->setFlippedX(false);
-                             k.scissors->setRotation(-10);
+                             k.scissor->setFlippedX(false);
+                             k.scissor->setRotation(-10);
                          }});
     drag(r, Step::FlapClosing, &K::closeFlap, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::FlapClosing,
-           .frames = {s.scissors},
+           .frames = {s.scissor},
            .home = scissorsHome,
            .hidesAtHome = true,
-           .thumb = s.scissorsThumb,
+           .thumb = s.scissor_thumb,
            .also = [](K& k) { k.released(k.pt(367, 24), k.pt(249, 558)); }});
     return r;
 }

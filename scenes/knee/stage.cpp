@@ -96,16 +96,17 @@ void KneeSurgery::buildStage() {
     xrayPicture = addSprite(*this, "X_Ray_UseKS.png", Vec2{402, 596}, design(), u);
     xray.build(*this, "KneeKS.png", Vec2{460, 512}, "x-ray_machine2.png", u,
                {.bodyShown = true, .spareNode = false});
+    xray_stencil = xray.lens;
     for (std::size_t i = 0; i < cracks.size(); ++i) {
         cracks[i] = addSprite(*this, numbered("Knee_Crack_%dKS.png", static_cast<int>(i) + 1), crackPlaces[i],
                               design(), u);
     }
-    for (std::size_t i = 0; i < crackRings.size(); ++i) {
-        crackRings[i] = hidden(addSprite(*this, "circle_indicatore.png", crackPlaces[i], design(), u));
-        crackRings[i]->run(engine::forever(engine::rotateTo(2s, 720)));
+    for (std::size_t i = 0; i < crack_rings.size(); ++i) {
+        crack_rings[i] = hidden(addSprite(*this, "circle_indicatore.png", crackPlaces[i], design(), u));
+        crack_rings[i]->run(engine::forever(engine::rotateTo(2s, 720)));
     }
-    clear(crackRings[hiddenRing]);
-    place(*crackRings[hiddenRing], parked, u);
+    clear(crack_rings[hiddenRing]);
+    place(*crack_rings[hiddenRing], parked, u);
     for (std::size_t i = 0; i < debris.size(); ++i) {
         debris[i] = addSprite(*this, "Pan_01KS.png", debrisPlaces[i], design(), u);
     }
@@ -122,10 +123,10 @@ void KneeSurgery::buildStage() {
     after(*this, 1s, [] { play("panel_come.mp3"); });
     plucker->run(
         engine::sequence(engine::delay(1s), engine::moveTo(0.5s, pt(384, 74)).eased(engine::Ease::BackOut)));
-    iodineBottle = addSprite(*this, "Iodine_bottleKS.png", Vec2{450, -891}, design(), u);
-    swab = addSprite(*this, "Thum_siccorKS.png", Vec2{485, -930}, design(), u);
-    swab->setFlippedX(true);
-    swab->setAnchor({0.9f, 0.5f});
+    iodine_bottle = addSprite(*this, "Iodine_bottleKS.png", Vec2{450, -891}, design(), u);
+    siccor = addSprite(*this, "Thum_siccorKS.png", Vec2{485, -930}, design(), u);
+    siccor->setFlippedX(true);
+    siccor->setAnchor({0.9f, 0.5f});
 
     picturePopup = addChild(engine::make<engine::Layer>());
     picturePopup->setScale(0);
@@ -135,15 +136,15 @@ void KneeSurgery::buildStage() {
                                 picturePlaces[i], design(), u);
     }
 
-    xrayMachine = addSprite(*this, "x-ray_machine.png", Vec2{384, -898}, design(), u);
-    gelTarget = hidden(addSprite(*this, "CloseNormal.png", Vec2{343, 567}, perAxis(1, 4), u));
-    for (std::size_t i = 0; i < gelLayers.size(); ++i) {
-        gelLayers[i] = clear(perAxisOf(addSprite(
+    xray_machine = addSprite(*this, "x-ray_machine.png", Vec2{384, -898}, design(), u);
+    gel_zone = hidden(addSprite(*this, "CloseNormal.png", Vec2{343, 567}, perAxis(1, 4), u));
+    for (std::size_t i = 0; i < gel_images.size(); ++i) {
+        gel_images[i] = clear(perAxisOf(addSprite(
             *this, numbered("Gel_Use_0%dKS.png", static_cast<int>(i) + 1), gelPlaces[i], design(), u)));
     }
-    gelThumb = addSprite(*this, "Gel_ThambKS.png", Vec2{245, -933}, design(), u);
-    gelStick = addSprite(*this, "Stick_UseKS.png", Vec2{616, -848}, design(), u);
-    gelStick->setAnchor({0.9f, 0.7f});
+    gel_thumb = addSprite(*this, "Gel_ThambKS.png", Vec2{245, -933}, design(), u);
+    gel_stick = addSprite(*this, "Stick_UseKS.png", Vec2{616, -848}, design(), u);
+    gel_stick->setAnchor({0.9f, 0.7f});
     auto line = [this, &u](const char* picture, Vec2 at, float kx, float ky) {
         auto bar = makeDownwardReveal(picture);
         bar->setPosition(u.at(at.x, at.y));
@@ -151,12 +152,12 @@ void KneeSurgery::buildStage() {
         bar->setScaleY(ky);
         return addChild(std::move(bar));
     };
-    markerLine = line("MarkKS.png", {419, 565}, u.fx, 0.9f * k);
+    mark_line = line("MarkKS.png", {419, 565}, u.fx, 0.9f * k);
     markerThumb = addSprite(*this, "Marker_thumbKS.png", Vec2{384, -944}, design(), u);
     marker = hidden(addSprite(*this, "Marker_UseKS.png", Vec2{388, 62}, design(), u));
-    cutLine = line("Cut_02KS.png", {418, 561}, u.fx, 0.9f * u.fy);
+    cut_line = line("Cut_02KS.png", {418, 561}, u.fx, 0.9f * u.fy);
     woundOpening = hidden(addSprite(*this, "Fame_Animation_1.png", Vec2{376, 550}, design(), u));
-    cutterThumb = addSprite(*this, "Cutter_thumbKS.png", Vec2{359, -934}, design(), u);
+    cutter_thumb = addSprite(*this, "Cutter_thumbKS.png", Vec2{359, -934}, design(), u);
     cutter = hidden(addSprite(*this, "Cutter_useKS.png", Vec2{359, -934}, design(), u));
     cutter->setAnchor({0.8f, 0.8f});
     // The cut mark and the bone pieces wait closed sideways; no step opens them.
@@ -165,83 +166,81 @@ void KneeSurgery::buildStage() {
     for (std::size_t i = 0; i < bonePieces.size(); ++i) {
         bonePieces[i] = addSprite(*this, pieceFiles[i], Vec2{360, 566}, perAxis(0, 1), u);
     }
-    openerThumb = addSprite(*this, "opner_thumbKS.png", Vec2{359, -934}, design(), u);
-    const std::array<float, 2> openerTurns{100, -75};
-    for (std::size_t i = 0; i < openers.size(); ++i) {
-        openers[i] = hidden(addSprite(*this, "opner_useKS.png", Vec2{359, -934}, design(), u));
-        openers[i]->setRotation(openerTurns[i]);
-    }
+    opener_thumb = addSprite(*this, "opner_thumbKS.png", Vec2{359, -934}, design(), u);
+    opener_a = hidden(addSprite(*this, "opner_useKS.png", Vec2{359, -934}, design(), u));
+    opener_a->setRotation(100);
+    opener_b = hidden(addSprite(*this, "opner_useKS.png", Vec2{359, -934}, design(), u));
+    opener_b->setRotation(-75);
     woundClosing = hidden(addSprite(*this, "Fame_Animation_P_4.png", Vec2{398, 567}, design(), u, 2));
 
-    woundLayer = addChild(engine::make<engine::Layer>());
-    woundLayer->setScale(0);
-    engine::Node& w = *woundLayer;
+    bone_popup = addChild(engine::make<engine::Layer>());
+    bone_popup->setScale(0);
+    engine::Node& w = *bone_popup;
     woundBackdrop = addSprite(w, "Pop_BG_05KS.png", screenMiddle, design(), u);
     woundFrameBack = addSprite(w, "Pop_BG_03KS.png", Vec2{384, 562}, design(), u);
     woundFrameFront = addSprite(w, "Pop_BG_04KS.png", Vec2{384, 562}, design(), u);
     redWound = addSprite(w, "Red_shape.png", Vec2{399, 566}, design(), u);
     cutPieces[1] = clear(addSprite(w, "Cut_Bone_02L.png", Vec2{438, 740}, perAxis(), u));
     cutPieces[0] = clear(addSprite(w, "Cut_Bone_01L.png", Vec2{350, 423}, perAxis(), u));
-    targetC1 = hidden(addSprite(w, "Steel_P_01KS.png", Vec2{383, 524}, perAxis(), u));
-    targetA1 = hidden(addSprite(w, "Steel_P_02KS.png", Vec2{438, 627}, perAxis(), u));
-    targetsB[0] = hidden(addSprite(w, "Steel_P_03KS.png", targetBPlaces[0], perAxis(), u));
-    targetsB[1] = hidden(addSprite(w, "Steel_P_03KS.png", targetBPlaces[1], perAxis(), u));
+    plate1_zone = hidden(addSprite(w, "Steel_P_01KS.png", Vec2{383, 524}, perAxis(), u));
+    plate2_zone = hidden(addSprite(w, "Steel_P_02KS.png", Vec2{438, 627}, perAxis(), u));
+    plate3_zones_1[0] = hidden(addSprite(w, "Steel_P_03KS.png", targetBPlaces[0], perAxis(), u));
+    plate3_zones_1[1] = hidden(addSprite(w, "Steel_P_03KS.png", targetBPlaces[1], perAxis(), u));
     bonesUnderCuts[0] = addSprite(w, "Cut_Bone_07L.png", Vec2{383, 426}, perAxis(), u);
     bonesUnderCuts[1] = addSprite(w, "Cut_Bone_11L.png", Vec2{441, 728}, perAxis(), u);
-    flapClosed = addSprite(w, "P_Bone_Top_2.png", Vec2{369, 600}, perAxis(), u);
-    flapOpen = hidden(addSprite(w, "P_Bone_Top_1.png", Vec2{329, 607}, perAxis(), u));
-    targetsB[2] = hidden(addSprite(w, "Steel_P_03KS.png", targetBPlaces[2], perAxis(), u));
-    targetsB[2]->setRotation(30);
-    targetsB[3] = hidden(addSprite(w, "Steel_P_03KS.png", targetBPlaces[3], perAxis(), u));
+    bone_top_2 = addSprite(w, "P_Bone_Top_2.png", Vec2{369, 600}, perAxis(), u);
+    bone_top_1 = hidden(addSprite(w, "P_Bone_Top_1.png", Vec2{329, 607}, perAxis(), u));
+    plate3_zones_2[0] = hidden(addSprite(w, "Steel_P_03KS.png", targetBPlaces[2], perAxis(), u));
+    plate3_zones_2[0]->setRotation(30);
+    plate3_zones_2[1] = hidden(addSprite(w, "Steel_P_03KS.png", targetBPlaces[3], perAxis(), u));
     closedCutLine = hidden(addSprite(w, "Cut_02KS.png", Vec2{465, 579}, design(), u));
-    for (std::size_t i = 0; i < stitchMarks.size(); ++i) {
+    for (std::size_t i = 0; i < stitch_marks.size(); ++i) {
         engine::Sprite* mark = hidden(addSprite(w, "StichKS.png", stitchPlaces[i], perAxis(), u));
         mark->setRotation(i < steeperStitches ? -70 : -80);
         mark->setOpacity(i == 0 ? 255 : 254);
-        stitchMarks[i] = mark;
+        stitch_marks[i] = mark;
     }
     for (std::size_t i = 0; i < plasterStrips.size(); ++i) {
         plasterStrips[i] = hidden(addSprite(w, numbered("Patto_0%dKS.png", static_cast<int>(i) + 1),
                                             stripPlaces[i], i == 2 ? perAxis(0.95f, 1) : perAxis(), u));
     }
 
-    scissorsThumb = addSprite(*this, "scissor_thumbKS.png", Vec2{384, -937}, design(), u, 3);
-    scissors = hidden(addSprite(*this, "scissor_USeKS.png", Vec2{417, -923}, design(), u, 3));
-    scissors->setRotation(50);
-    scissors->setFlippedX(true);
-    sawThumb = addSprite(*this, "KVTJ_im_Cutter_thumb.png", Vec2{370, -919}, design(), u, 3);
+    scissor_thumb = addSprite(*this, "scissor_thumbKS.png", Vec2{384, -937}, design(), u, 3);
+    scissor = hidden(addSprite(*this, "scissor_USeKS.png", Vec2{417, -923}, design(), u, 3));
+    scissor->setRotation(50);
+    scissor->setFlippedX(true);
+    cut_machine_thumb = addSprite(*this, "KVTJ_im_Cutter_thumb.png", Vec2{370, -919}, design(), u, 3);
     constexpr int sawOrder = 5;
-    saw = hidden(addSprite(*this, "KVTJ_iMachin_up.png", Vec2{376, -873}, design(), u, sawOrder));
-    sawBlade = saw->addChild(engine::make<engine::Sprite>("KVTJ_plate_Cutter.png"), sawOrder - 6);
+    cut_machine = hidden(addSprite(*this, "KVTJ_iMachin_up.png", Vec2{376, -873}, design(), u, sawOrder));
+    sawBlade = cut_machine->addChild(engine::make<engine::Sprite>("KVTJ_plate_Cutter.png"), sawOrder - 6);
     sawBlade->setPosition({62.4f, 38.8f});
     sawBlade->run(engine::forever(engine::rotateBy(0.5s, 360)));
-    sawSparks = saw->addChild(engine::make<engine::ParticleSystem>("eye_hair 2.plist"), sawOrder - 7);
-    sawSparks->setPosition({79.2f, 0});
-    sawSparks->setVisible(false);
-    plateThumbA = addSprite(*this, "Steel_P_Thumb_02KS.png", Vec2{370, -930}, design(), u, 3);
-    plateA = hidden(addSprite(*this, "Steel_P_02KS.png", Vec2{370, -930}, design(), u, 3));
-    plateThumbB = addSprite(*this, "Steel_P_Thumb_03KS.png", Vec2{370, -930}, design(), u, 5);
-    plateB = hidden(addSprite(*this, "Steel_P_03KS.png", Vec2{370, -930}, design(), u, 3));
-    for (std::size_t i = 0; i < screwsFirst.size(); ++i) {
-        screwsFirst[i] = addSprite(*this, "Screw1KS.png", screwFirstPlaces[i], perAxis(), u, i >= 2 ? 3 : 0);
+    cut_dust = cut_machine->addChild(engine::make<engine::ParticleSystem>("eye_hair 2.plist"), sawOrder - 7);
+    cut_dust->setPosition({79.2f, 0});
+    cut_dust->setVisible(false);
+    plate2_thumb = addSprite(*this, "Steel_P_Thumb_02KS.png", Vec2{370, -930}, design(), u, 3);
+    plate2 = hidden(addSprite(*this, "Steel_P_02KS.png", Vec2{370, -930}, design(), u, 3));
+    plate3_thumb = addSprite(*this, "Steel_P_Thumb_03KS.png", Vec2{370, -930}, design(), u, 5);
+    plate3 = hidden(addSprite(*this, "Steel_P_03KS.png", Vec2{370, -930}, design(), u, 3));
+    for (std::size_t i = 0; i < screws_1.size(); ++i) {
+        screws_1[i] = addSprite(*this, "Screw1KS.png", screwFirstPlaces[i], perAxis(), u, i >= 2 ? 3 : 0);
     }
-    plateThumbC = addSprite(*this, "Steel_P_Thumb_01KS.png", Vec2{370, -930}, design(), u, 3);
-    plateC = hidden(addSprite(*this, "Steel_P_01KS.png", Vec2{370, -930}, design(), u, 3));
-    for (std::size_t i = 0; i < screwsSecond.size(); ++i) {
-        screwsSecond[i] =
-            addSprite(*this, "Screw1KS.png", screwSecondPlaces[i], perAxis(), u, i >= 2 ? 3 : 0);
+    plate1_thumb = addSprite(*this, "Steel_P_Thumb_01KS.png", Vec2{370, -930}, design(), u, 3);
+    plate1 = hidden(addSprite(*this, "Steel_P_01KS.png", Vec2{370, -930}, design(), u, 3));
+    for (std::size_t i = 0; i < screws_2.size(); ++i) {
+        screws_2[i] = addSprite(*this, "Screw1KS.png", screwSecondPlaces[i], perAxis(), u, i >= 2 ? 3 : 0);
     }
-    driverThumb = addSprite(*this, "Driver_thumbKS.png", Vec2{374, -938}, design(), u, 3);
+    driver_thumb = addSprite(*this, "Driver_thumbKS.png", Vec2{374, -938}, design(), u, 3);
     driver = hidden(addSprite(*this, "Driver_use1KS.png", Vec2{372, -865}, design(), u, 3));
     driver->setAnchor({0.5f, 0.8f});
     retractors[0] = addSprite(w, "opner_useKS.png", Vec2{659, 700}, design(), u, 5);
     retractors[0]->setRotation(100);
     retractors[1] = addSprite(w, "opner_useKS.png", Vec2{143, 564}, design(), u, 5);
     retractors[1]->setRotation(-75);
-    staplerThumb = addSprite(*this, "Gun_ThumbKS.png", Vec2{372, -921}, design(), u, 3);
-    stapler = hidden(addSprite(*this, "Gun_use1KS.png", Vec2{379, -920}, design(), u, 3));
-    stapler->setRotation(90);
-    rollThumb = addSprite(*this, "Patto_ThumbKS.png", Vec2{390, -905}, design(), u, 3);
+    gun_thumb = addSprite(*this, "Gun_ThumbKS.png", Vec2{372, -921}, design(), u, 3);
+    gun = hidden(addSprite(*this, "Gun_use1KS.png", Vec2{379, -920}, design(), u, 3));
+    gun->setRotation(90);
+    roll_thumb = addSprite(*this, "Patto_ThumbKS.png", Vec2{390, -905}, design(), u, 3);
     roll = addSprite(*this, "Patto_Use_02KS.png", Vec2{393, -896}, design(), u, 3);
     darkBackdrop = hidden(addSprite(*this, "back_screen.png", screenMiddle, design(), u));
     calendarBack = hidden(addSprite(*this, "calander_back.png", Vec2{424, 562}, design(), u));
@@ -258,12 +257,12 @@ void KneeSurgery::buildStage() {
     }
     cutPlasterHalves[0] = hidden(addSprite(*this, "cut_plaster_01.png", Vec2{462, 554}, perAxis(), u));
     cutPlasterHalves[1] = hidden(addSprite(*this, "cut_plaster_02.png", Vec2{325, 537}, perAxis(), u));
-    plasterScissorsThumb =
+    plaster_scissors_thumb =
         addSprite(*this, "plaster_panal_scisser.png", Vec2{396.0f, -406.3f}, design(), u, 5);
-    plasterScissors =
+    plaster_scissors =
         hidden(addSprite(*this, "plaster_scissor_01.png", Vec2{396.0f, -406.3f}, design(), u, 5));
-    plasterScissors->setRotation(-90);
-    plasterDust = plasterScissors->addChild(
+    plaster_scissors->setRotation(-90);
+    plasterDust = plaster_scissors->addChild(
         engine::make<engine::ParticleSystem>("JOQ_4_White_Cotton_Particle.plist"), 9);
     plasterDust->setPosition({217, 175});
     plasterDust->setDuration(-1);
@@ -271,41 +270,37 @@ void KneeSurgery::buildStage() {
     plasterDust->setEndColor({1, 1, 1, 1});
     plasterDust->setVisible(false);
 
-    clockLayer = addChild(engine::make<engine::Layer>(), 7);
-    clockLayer->setPosition(pt(1100, 0));
-    engine::Node& c = *clockLayer;
+    clock_layer = addChild(engine::make<engine::Layer>(), 7);
+    clock_layer->setPosition(pt(1100, 0));
+    engine::Node& c = *clock_layer;
     clockBackdrop = addSprite(c, "trans-bg.png", screenMiddle, design(), u);
     auto jumping = [&u](engine::Sprite* s) {
         s->run(engine::forever(engine::jumpTo(1s, s->position(), 50 * u.fy, 1)));
         return s;
     };
     clockFace = jumping(addSprite(c, "clock_bgKS.png", Vec2{394.8f, 585.9f}, design(), u, 7));
-    clockHands[0] = addSprite(c, "clock_point_01KS.png", Vec2{392.4f, 574.2f}, design(), u, 7);
-    clockHands[0]->setAnchor({0.5f, 0.1f});
-    jumping(clockHands[0]);
-    clockHands[1] = addSprite(c, "clock_point_02KS.png", Vec2{387.6f, 577.8f}, design(), u, 7);
-    clockHands[1]->setAnchor({0.1f, 0.5f});
-    jumping(clockHands[1]);
+    clock_hands[0] = addSprite(c, "clock_point_01KS.png", Vec2{392.4f, 574.2f}, design(), u, 7);
+    clock_hands[0]->setAnchor({0.5f, 0.1f});
+    jumping(clock_hands[0]);
+    clock_hands[1] = addSprite(c, "clock_point_02KS.png", Vec2{387.6f, 577.8f}, design(), u, 7);
+    clock_hands[1]->setAnchor({0.1f, 0.5f});
+    jumping(clock_hands[1]);
 
-    progressFrame = addSprite(*this, "Progress_Bar_Up_Part.png", Vec2{-251, 647}, design(), u);
-    auto bar = std::make_unique<engine::ProgressBar>("Progress_Bar_Down_Part.png");
-    bar->setMidpoint({1, 0});
-    bar->setBarChangeRate({0, 1});
-    bar->setAnchor({0.1f, 0});
-    bar->setPosition({43.2f, 25.2f});
-    bar->setPercentage(0);
-    progressBar = progressFrame->addChild(std::move(bar), 10);
+    bar_frame = addSprite(*this, "Progress_Bar_Up_Part.png", Vec2{-251, 647}, design(), u);
+    auto filling = std::make_unique<engine::ProgressBar>("Progress_Bar_Down_Part.png");
+    filling->setMidpoint({1, 0});
+    filling->setBarChangeRate({0, 1});
+    filling->setAnchor({0.1f, 0});
+    filling->setPosition({43.2f, 25.2f});
+    filling->setPercentage(0);
+    bar = bar_frame->addChild(std::move(filling), 10);
     tipProbe = hidden(addSprite(*this, "CloseNormal.png", Vec2{665.6f, 245.6f}, design(), u, 20));
     for (std::size_t i = 0; i < spotHands.size(); ++i) {
         spotHands[i] = hidden(addSprite(*this, "Hand_Indicator.png", spotHandPlaces[i], design(), u, 10));
         spotHands[i]->run(slowPulse(k));
     }
-    hintHand = hidden(perAxisOf(addSprite(*this, "Hand_Indicator.png", Vec2{247, 453}, design(), u, 50)));
-    hint = HintHand(hintHand);
-    // The first hint: from the plucker's home up to the debris.
-    hintStart = pt(407, 43);
-    hintEnd = pt(530, 874);
-    arm("callhandpointer", 1.5s);
+    hint_hand = hidden(perAxisOf(addSprite(*this, "Hand_Indicator.png", Vec2{247, 453}, design(), u, 50)));
+    hint = HintHand(hint_hand);
     LevelButtons buttons;
     buttons.level = addSprite(*this, "level_buttonqox.png", Vec2{75, 960}, design(), u, 3);
     buttons.moreGames = addSprite(*this, "Moregamesqox.png", parkingPlace, plain(k), u, 3);

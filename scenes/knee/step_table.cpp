@@ -1,5 +1,6 @@
 // The knee surgery's table: its stretches in playing order, and the knee's own fly-back.
 
+#include "scenes/common/scene_kit.h"
 #include "scenes/knee/stretches.h"
 
 namespace game::knee {
@@ -13,6 +14,13 @@ void thumbTool(Rows& r, KneeStep waiting, engine::Sprite* thumb, engine::Sprite*
     r.pickUps.push_back({.waiting = code(waiting),
                          .inHand = inHand(waiting),
                          .tool = {.touched = thumb, .thumb = thumb, .shown = {tool}, .frames = {tool}}});
+}
+
+void toolComes(KneeSurgery& s, engine::Sprite& thumb, engine::Vec2 thumbAt, engine::Sprite& tool,
+               engine::Vec2 toolAt, engine::Seconds wait) {
+    after(s, wait, [] { play("panel_come.mp3"); });
+    thumb.run(backOutTo(s, thumbAt, wait));
+    tool.run(backOutTo(s, toolAt, wait));
 }
 
 void letGo(Rows& r, KneeSurgery& s, const LetGo& g) {

@@ -57,9 +57,20 @@ inline engine::Action backOutTo(const KneeSurgery& s, engine::Vec2 to, engine::S
         engine::moveTo(engine::Seconds{0.5}, s.pt(to.x, to.y)).eased(engine::Ease::BackOut));
 }
 
+/// The next tool comes onto the panel `wait` from now, with "panel_come.mp3": its thumbnail onto
+/// `thumbAt` and its tool in use onto `toolAt`, each a little overshooting.
+void toolComes(KneeSurgery& s, engine::Sprite& thumb, engine::Vec2 thumbAt, engine::Sprite& tool,
+               engine::Vec2 toolAt, engine::Seconds wait);
+
 /// To `to` in 0.5 s, speeding away: a used tool or thumbnail leaving.
 inline engine::Action backInTo(const KneeSurgery& s, engine::Vec2 to) {
     return engine::moveTo(engine::Seconds{0.5}, s.pt(to.x, to.y)).eased(engine::Ease::BackIn);
+}
+
+/// A used thumbnail shows again on the panel after `wait`, then leaves below it for `away`.
+inline engine::Action thumbLeaves(const KneeSurgery& s, engine::Seconds wait, engine::Vec2 away) {
+    return engine::sequence(engine::delay(wait), engine::show(), engine::delay(engine::Seconds{0.5}),
+                            backInTo(s, away));
 }
 
 /// Back to `home` in 0.5 s, easing in and out, and out of sight.
@@ -82,8 +93,8 @@ inline constexpr engine::Vec2 barHome{-256, 647};
 /// The progress frame stops where it is going and waits beside the screen again; the bar keeps
 /// its value.
 inline void barBack(KneeSurgery& s) {
-    s.progressFrame->stopAllActions();
-    s.progressFrame->setPosition(s.pt(barHome.x, barHome.y));
+    s.bar_frame->stopAllActions();
+    s.bar_frame->setPosition(s.pt(barHome.x, barHome.y));
 }
 
 }  // namespace game::knee

@@ -67,7 +67,7 @@ Gesture pluck(const KneeSurgery& s, std::span<engine::Sprite* const> items) {
 // The swab rubbed over each crack still dirty in turn, long enough at each to clean it.
 Gesture rubCrack(const KneeSurgery& s, std::span<engine::Sprite* const> cracks, int cleanAt, Vec2 tip,
                  int strokes) {
-    if (!onScreen(*s.swab)) return idle(lookAgain);
+    if (!onScreen(*s.siccor)) return idle(lookAgain);
     std::vector<Vec2> via;
     for (const engine::Sprite* crack : cracks) {
         if (crack->opacity() <= cleanAt) continue;
@@ -76,7 +76,7 @@ Gesture rubCrack(const KneeSurgery& s, std::span<engine::Sprite* const> cracks, 
         for (int i = 0; i < strokes; ++i) via.push_back(centre + Vec2{i % 2 == 0 ? rubReach : -rubReach, 0});
     }
     if (via.empty()) return idle(lookAgain);
-    return drag(*s.swab, via);
+    return drag(*s.siccor, via);
 }
 
 Gesture firstCracks(const KneeSurgery& s) {
@@ -88,8 +88,8 @@ Gesture lastCracks(const KneeSurgery& s) {
 }
 
 Gesture dip(const KneeSurgery& s) {
-    if (!onScreen(*s.swab) || !onScreen(*s.iodineBottle)) return idle(lookAgain);
-    return drag(*s.swab, {onScreenOf(s, bottleMouth)});
+    if (!onScreen(*s.siccor) || !onScreen(*s.iodine_bottle)) return idle(lookAgain);
+    return drag(*s.siccor, {onScreenOf(s, bottleMouth)});
 }
 
 // A wound spot shown by its hand, then a picture in the pop-up once it is open.
@@ -110,13 +110,13 @@ Gesture covers(const KneeSurgery& s) {
 
 // The x-ray machine's window over the fracture, where the child sees the bone.
 Gesture xray(const KneeSurgery& s) {
-    if (!onScreen(*s.xrayMachine)) return idle(lookAgain);
-    return drag(*s.xrayMachine, {onScreenOf(s, fracture)}).atSpeed(500);
+    if (!onScreen(*s.xray_machine)) return idle(lookAgain);
+    return drag(*s.xray_machine, {onScreenOf(s, fracture)}).atSpeed(500);
 }
 
 Gesture gel(const KneeSurgery& s) {
-    if (!onScreen(*s.gelStick)) return idle(lookAgain);
-    return rub(*s.gelStick, fingerFor(*s.gelTarget, gelTip), rubReach, 300);
+    if (!onScreen(*s.gel_stick)) return idle(lookAgain);
+    return rub(*s.gel_stick, fingerFor(*s.gel_zone, gelTip), rubReach, 300);
 }
 
 Gesture line(const engine::Sprite& thumb, Vec2 held, const KneeSurgery& s) {
@@ -135,15 +135,15 @@ Vec2 inScene(const KneeSurgery& s, const engine::Node& n) {
     return s.toNodeSpace(n.parent()->toWorldSpace(n.position()));
 }
 
-Gesture saw(const KneeSurgery& s) {
+Gesture cut_machine(const KneeSurgery& s) {
     const bool firstDone = s.cutPieces[0]->opacity() != 0;
     const Vec2 cut = firstDone ? secondCut : firstCut;
-    return bring(s, *s.sawThumb, cut + Vec2{1.5f, 1.5f} - sawTip);
+    return bring(s, *s.cut_machine_thumb, cut + Vec2{1.5f, 1.5f} - sawTip);
 }
 
-Gesture plateB(const KneeSurgery& s, std::size_t first) {
-    for (std::size_t i = first; i < first + 2; ++i) {
-        if (!s.targetsB[i]->isVisible()) return bring(s, *s.plateThumbB, inScene(s, *s.targetsB[i]));
+Gesture plate3(const KneeSurgery& s, const KneeSurgery::Sprites2& zones) {
+    for (engine::Sprite* zone : zones) {
+        if (!zone->isVisible()) return bring(s, *s.plate3_thumb, inScene(s, *zone));
     }
     return idle(lookAgain);
 }
@@ -151,23 +151,23 @@ Gesture plateB(const KneeSurgery& s, std::size_t first) {
 Gesture driver(const KneeSurgery& s, const std::array<engine::Sprite*, 4>& screws) {
     const engine::Sprite& screw = *screws[0];
     if (!onScreen(screw)) return idle(lookAgain);
-    return bring(s, *s.driverThumb, screw.position());
+    return bring(s, *s.driver_thumb, screw.position());
 }
 
 // The retractors stand in the wound from its opening on: a child taps one once the hint shows it.
 Gesture retractor(const KneeSurgery& s) {
     const engine::Sprite& r = *s.retractors[0];
-    if (!onScreen(r) || !onScreen(*s.hintHand)) return idle(lookAgain);
+    if (!onScreen(r) || !onScreen(*s.hint_hand)) return idle(lookAgain);
     return tap(r);
 }
 
 // The stapler swept along the stitches from the top of the cut, as the closed cut line shows.
-Gesture stapler(const KneeSurgery& s) {
-    if (!onScreen(*s.staplerThumb) || !onScreen(*s.closedCutLine)) return idle(lookAgain);
+Gesture gun(const KneeSurgery& s) {
+    if (!onScreen(*s.gun_thumb) || !onScreen(*s.closedCutLine)) return idle(lookAgain);
     std::vector<Vec2> via;
-    for (const engine::Sprite* mark : s.stitchMarks)
+    for (const engine::Sprite* mark : s.stitch_marks)
         via.push_back(s.toWorldSpace(inScene(s, *mark) - staplerTip));
-    return drag(*s.staplerThumb, via).atSpeed(400).hintedBy(*s.closedCutLine);
+    return drag(*s.gun_thumb, via).atSpeed(400).hintedBy(*s.closedCutLine);
 }
 
 Gesture tapRoll(const KneeSurgery& s) {
@@ -187,7 +187,7 @@ const KneeSurgery* kneeOf(const engine::Scene& running) { return layerOf<KneeSur
 Table<engine::Scene> kneeTable() {
     return {
         .scene = "KneeSurgery",
-        .step = [](const engine::Scene& s) { return kneeOf(s) ? kneeOf(s)->stepCode : -1; },
+        .step = [](const engine::Scene& s) { return kneeOf(s) ? kneeOf(s)->step : -1; },
         .done = [](const engine::Scene& s) { return kneeOf(s) && showsOnScreen(*kneeOf(s)->nextButton); },
         .tools =
             [](const engine::Scene& running) {
@@ -195,15 +195,15 @@ Table<engine::Scene> kneeTable() {
                 return std::vector<ToolCheck>{
                     {"marker", s.marker, std::nullopt},
                     {"cutter", s.cutter, std::nullopt},
-                    {"scissors", s.scissors, std::nullopt},
-                    {"bone saw", s.saw, std::nullopt},
-                    {"plate A", s.plateA, std::nullopt},
-                    {"plate B", s.plateB, std::nullopt},
-                    {"plate C", s.plateC, std::nullopt},
+                    {"scissors", s.scissor, std::nullopt},
+                    {"bone saw", s.cut_machine, std::nullopt},
+                    {"plate A", s.plate2, std::nullopt},
+                    {"plate B", s.plate3, std::nullopt},
+                    {"plate C", s.plate1, std::nullopt},
                     {"driver", s.driver, std::nullopt},
-                    {"stapler", s.stapler, std::nullopt},
+                    {"stapler", s.gun, std::nullopt},
                     {"plaster roll", s.roll, std::nullopt},
-                    {"plaster scissors", s.plasterScissors, std::nullopt},
+                    {"plaster scissors", s.plaster_scissors, std::nullopt},
                 };
             },
         .rows =
@@ -219,45 +219,45 @@ Table<engine::Scene> kneeTable() {
                 {Step::Marker,
                  onKnee([](const KneeSurgery& s) { return line(*s.markerThumb, markerHeld, s); })},
                 {Step::Cutter, onKnee([](const KneeSurgery& s) {
-                     return line(*s.cutterThumb, {0, 0}, s);
+                     return line(*s.cutter_thumb, {0, 0}, s);
                  })},
                 {Step::FirstOpener, onKnee([](const KneeSurgery& s) {
-                     return bring(s, *s.openerThumb, {329, 560});
+                     return bring(s, *s.opener_thumb, {329, 560});
                  })},
                 {Step::SecondOpener, onKnee([](const KneeSurgery& s) {
-                     return bring(s, *s.openerThumb, {362, 649});
+                     return bring(s, *s.opener_thumb, {362, 649});
                  })},
                 {Step::OpenerTap, onKnee([](const KneeSurgery& s) {
-                     return onScreen(*s.openers[0]) ? tap(*s.openers[0]) : idle(lookAgain);
+                     return onScreen(*s.opener_a) ? tap(*s.opener_a) : idle(lookAgain);
                  })},
                 {Step::FlapScissors, onKnee([](const KneeSurgery& s) {
-                     return bring(s, *s.scissorsThumb, {464, 544});
+                     return bring(s, *s.scissor_thumb, {464, 544});
                  })},
-                {Step::Saw, onKnee(saw)},
+                {Step::Saw, onKnee(cut_machine)},
                 {Step::PlateA, onKnee([](const KneeSurgery& s) {
-                     return bring(s, *s.plateThumbA, inScene(s, *s.targetA1));
+                     return bring(s, *s.plate2_thumb, inScene(s, *s.plate2_zone));
                  })},
-                {Step::FirstPairB, onKnee([](const KneeSurgery& s) { return plateB(s, 0); })},
-                {Step::FirstDriver, onKnee([](const KneeSurgery& s) { return driver(s, s.screwsFirst); })},
+                {Step::FirstPairB, onKnee([](const KneeSurgery& s) { return plate3(s, s.plate3_zones_1); })},
+                {Step::FirstDriver, onKnee([](const KneeSurgery& s) { return driver(s, s.screws_1); })},
                 {Step::PlateC, onKnee([](const KneeSurgery& s) {
-                     return bring(s, *s.plateThumbC, inScene(s, *s.targetC1));
+                     return bring(s, *s.plate1_thumb, inScene(s, *s.plate1_zone));
                  })},
-                {Step::SecondPairB, onKnee([](const KneeSurgery& s) { return plateB(s, 2); })},
-                {Step::SecondDriver, onKnee([](const KneeSurgery& s) { return driver(s, s.screwsSecond); })},
+                {Step::SecondPairB, onKnee([](const KneeSurgery& s) { return plate3(s, s.plate3_zones_2); })},
+                {Step::SecondDriver, onKnee([](const KneeSurgery& s) { return driver(s, s.screws_2); })},
                 {Step::FlapClosing, onKnee([](const KneeSurgery& s) {
-                     return bring(s, *s.scissorsThumb, {258.5f, 608.5f});
+                     return bring(s, *s.scissor_thumb, {258.5f, 608.5f});
                  })},
                 {Step::Retractor, onKnee(retractor)},
-                {Step::Stapler, onKnee(stapler)},
+                {Step::Stapler, onKnee(gun)},
                 {Step::Roll, onKnee([](const KneeSurgery& s) {
-                     return bring(s, *s.rollThumb, {577, 505});
+                     return bring(s, *s.roll_thumb, {577, 505});
                  })},
                 {Step::RollTaps, onKnee(tapRoll)},
                 {61, onKnee(tapRoll)},
                 {62, onKnee(tapRoll)},
                 {63, onKnee(tapRoll)},
                 {Step::PlasterScissors, onKnee([](const KneeSurgery& s) {
-                     return bring(s, *s.plasterScissorsThumb, {624, 259});
+                     return bring(s, *s.plaster_scissors_thumb, {624, 259});
                  })},
             },
         .exitNo = [](const engine::Scene& running) { return exitPopupNo(kneeOf(running)); },
@@ -273,8 +273,7 @@ Table<engine::Scene> kneeTable() {
 Table<engine::Scene> kneeTableUntil(
     game::KneeStep step, std::function<void(const game::KneeSurgery&, std::vector<ToolCheck>&)> more) {
     return endedWhen<KneeSurgery>(
-        kneeTable(), [step](const KneeSurgery& s) { return s.stepCode == game::code(step); },
-        std::move(more));
+        kneeTable(), [step](const KneeSurgery& s) { return s.step == game::code(step); }, std::move(more));
 }
 
 }  // namespace testkit
