@@ -10,6 +10,9 @@
 #include "scenes/knee/knee_surgery.h"
 #include "scenes/leg/leg_surgery.h"
 #include "scenes/mouth/mouth_surgery.h"
+#include "scenes/nose/germ_kill.h"
+#include "scenes/nose/magnifier.h"
+#include "scenes/nose/nose_surgery.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "shell/corner_buttons.h"
 #include "shell/grid_level_select.h"
@@ -43,7 +46,7 @@ constexpr std::array<Surgery, 9> surgeries{{
     {6, "ArmsurgeryView", &ArmsurgeryView::createScene},
     {7, "KneeSurgery", &KneeSurgery::createScene},
     {8, "MouthSurgeryView", &MouthSurgeryView::createScene},
-    {9, "Nose_Surgery", nullptr},
+    {9, "Nose_Surgery", &Nose_Surgery::createScene},
 }};
 
 std::vector<SceneEntry> buildTable() {
@@ -61,6 +64,9 @@ std::vector<SceneEntry> buildTable() {
         {"Hand_Indication", &Hand_Indication::createScene},
         // Level 2's treatment: the bed-room clean-up opens it.
         {"FlueCareVIew", &FlueCareVIew::createScene},
+        // The nose surgery pushes these over itself; they are here to be opened by name.
+        {"Nose_Germ_Kill", &Nose_Germ_Kill::createScene},
+        {"Nose_Magnifier", &Nose_Magnifier::createScene},
     };
     for (const Surgery& surgery : surgeries) {
         if (surgery.create) table.push_back({surgery.name, surgery.create, surgery.level});

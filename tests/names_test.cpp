@@ -43,6 +43,9 @@ const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {
     {"germs_out_%d.mp3", {1, 4}},
     {"KVTJ_iTray%d.png", {1, 7}},
     {"KVTJ_iPlaster_Ani%d.png", {1, 8}},
+    // The nose's cut as it is opened and closed again, and the magnifier's seven germs.
+    {"A_NS_Cut_Anim_%d.png", {0, 5}},
+    {"A_NS_Germ_%d.png", {1, 7}},
     // The arm's seven small germs and the plaster's five turns.
     {"O2_Germ%dqox.png", {1, 7}},
     {"Plaster%dqox.png", {1, 5}},

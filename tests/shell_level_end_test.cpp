@@ -40,7 +40,7 @@ TEST_F(LevelEnd, FillsTwoPercentATenthAfterHalfASecondAndLabelsItWithOnePercentS
 }
 
 TEST_F(LevelEnd, HandsOverHalfASecondAfterTheBarIsFullToTheSceneOfTheLevel) {
-    game::LEVELNO = 9;  // no level 9 yet: the table sends the player back to the story select
+    game::LEVELNO = 9;
     game::FullAdIn2Min = 77;
     open();
     h.wait(6.0);
@@ -53,10 +53,11 @@ TEST_F(LevelEnd, HandsOverHalfASecondAfterTheBarIsFullToTheSceneOfTheLevel) {
     // The screen opened next makes its own calls after these.
     ASSERT_GE(phone.calls.size(), handOver.size());
     EXPECT_EQ(std::vector<std::string>(phone.calls.begin(), phone.calls.begin() + handOver.size()), handOver);
-    EXPECT_EQ(game::FullAdIn2Min, 0);
+    // The hand-over resets the count; the surgery opened next counts its own first banner call.
+    EXPECT_EQ(game::FullAdIn2Min, 1);
     EXPECT_TRUE(game::is_level_lock[9]);
     h.wait(0.6);  // through the 0.5 s fade
-    EXPECT_EQ(h.scene()->name(), "MainStory");
+    EXPECT_EQ(h.scene()->name(), "Nose_Surgery");
 }
 
 TEST_F(LevelEnd, ANumberOutsideTheLevelsStaysOnThisScreen) {

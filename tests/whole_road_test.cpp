@@ -1,6 +1,7 @@
 // The game as a child meets it: from the splash, through story 1's intro, the hand surgery, the
 // flu care's two rooms, the shoulder, back, leg, arm, knee and mouth surgeries, each ended by its next
-// button and followed by the level-end screen, played by touches alone.
+// button and followed by the level-end screen, and the nose surgery with its two games, left
+// through the exit pop-up's Yes, played by touches alone.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "scenes/flu/flue_vew.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/shoulder/shoulder_surgery.h"
+#include "shell/corner_buttons.h"
+#include "shell/exit_popup.h"
 #include "shell/story_intro.h"
 #include "shell/story_select.h"
 #include "tests/kit/arm_player.h"
@@ -26,6 +29,7 @@
 #include "tests/kit/knee_player.h"
 #include "tests/kit/leg_player.h"
 #include "tests/kit/mouth_player.h"
+#include "tests/kit/nose_player.h"
 #include "tests/kit/player.h"
 #include "tests/kit/shoulder_player.h"
 
@@ -81,7 +85,7 @@ protected:
     testkit::Harness h;
 };
 
-TEST_F(WholeRoad, FromTheSplashThroughTheFirstEightLevelsByTouchesAlone) {
+TEST_F(WholeRoad, FromTheSplashThroughAllNineLevelsByTouchesAlone) {
     ASSERT_TRUE(h.open("Loding_Screen_Vantoro"));
     ASSERT_TRUE(waitFor("MainStory", 30));
     h.wait(6);  // the story cards roll back to the first
@@ -107,8 +111,24 @@ TEST_F(WholeRoad, FromTheSplashThroughTheFirstEightLevelsByTouchesAlone) {
             EXPECT_EQ(game::LEVELNO, level + 1);
         }
     }
-    // Level 9 is not in the game: the level-end screen leads back to the story select.
-    EXPECT_TRUE(waitFor("MainStory", 30)) << "on " << sceneName();
+    // The last level has no next button: it is played to its end and left through the exit pop-up.
+    ASSERT_TRUE(waitFor("Nose_Surgery", 30)) << "on " << sceneName();
+    const auto player = testkit::findPlayer("Nose_Surgery");
+    ASSERT_NE(player, nullptr);
+    const testkit::Outcome o = testkit::Autoplay(h, *player).toEnd();
+    ASSERT_TRUE(o.clean()) << o.summary();
+    EXPECT_EQ(game::LEVELNO, 9);
+    const game::Nose_Surgery* nose = testkit::noseOf(*h.scene());
+    ASSERT_NE(nose, nullptr);
+    h.tap(testkit::centreOf(*nose->corner->levelButton()));
+    h.wait(0.5);
+    const game::Exit_PopUp_Ad_View* popUp = nullptr;
+    for (const auto& child : nose->corner->children()) {
+        if (const auto* p = dynamic_cast<const game::Exit_PopUp_Ad_View*>(child.get())) popUp = p;
+    }
+    ASSERT_NE(popUp, nullptr);
+    h.tap(testkit::centreOf(*popUp->yesButton()));
+    EXPECT_TRUE(waitFor("MainStory", 5)) << "on " << sceneName();
     EXPECT_EQ(game::LEVELNO, 9);
     EXPECT_TRUE(h.missingFiles().empty());
 }

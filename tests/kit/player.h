@@ -22,6 +22,7 @@
 // and one line in players.cpp. `Autoplay` then plays it cleanly, or with mischief between the
 // gestures, and checks the end.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -132,6 +133,8 @@ struct Table {
     std::vector<engine::Rect> keepOut;                      ///< where stray fingers must not land
     /// Where a tap opens the exit pop-up on a screen deaf to the back key; none: the key does.
     std::function<std::optional<Vec2>(const S&)> exitTap = {};
+    /// The class names of the games the scene pushes over itself, which the same table plays.
+    std::vector<std::string> covers = {};
 };
 
 /// Plays a table.
@@ -173,7 +176,10 @@ public:
 
 private:
     const S* mine(const engine::Scene& running) const {
-        return running.name() == table_.scene ? dynamic_cast<const S*>(&running) : nullptr;
+        const bool played =
+            running.name() == table_.scene ||
+            std::find(table_.covers.begin(), table_.covers.end(), running.name()) != table_.covers.end();
+        return played ? dynamic_cast<const S*>(&running) : nullptr;
     }
     Table<S> table_;
 };

@@ -13,6 +13,7 @@
 #include "tests/kit/knee_player.h"
 #include "tests/kit/leg_player.h"
 #include "tests/kit/mouth_player.h"
+#include "tests/kit/nose_player.h"
 #include "tests/kit/player.h"
 #include "tests/kit/shoulder_player.h"
 
@@ -29,6 +30,7 @@ std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
         {"ArmsurgeryView", [] { return makePlayer(armTable()); }},
         {"KneeSurgery", [] { return makePlayer(kneeTable()); }},
         {"MouthSurgeryView", [] { return makePlayer(mouthTable()); }},
+        {"Nose_Surgery", [] { return makePlayer(noseTable()); }},
     };
 }
 
