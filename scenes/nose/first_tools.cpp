@@ -76,6 +76,8 @@ void Nose_Surgery::Tool2_Action() {
         engine::call([] { engine::Director::get().pushScene(Nose_Germ_Kill::createScene()); }),
         engine::delay(0.1s), engine::moveBy(step, {-500, 0}), engine::delay(step), engine::call([this] {
             Oxygen_Particle->setVisible(false);
+            // Hidden for good: it need not go on breathing out of sight.
+            Oxygen_Particle->stopSystem();
             Open_Hand_Layer();
             Enter_Tool(3, 2.0f);
             burst(at(379.9f, 673.97f), 0);
