@@ -38,7 +38,8 @@ engine::Rect designBox(const DesignUnits& u, float x, float y, float w, float h)
 }
 
 engine::Color4F tint(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1};
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            1};
 }
 
 }  // namespace game::nose

@@ -35,7 +35,8 @@ SceneLayers openNoseScene(engine::Layer& layer);
 template <class Scene>
 void listenAsNoseScene(Scene& scene) {
     listenForTouches(scene);
-    scene.scheduleOnce("EnabledKeyBack", [&scene] { scene.EnabledKeyBack(); }, std::chrono::milliseconds{1500});
+    scene.scheduleOnce(
+        "EnabledKeyBack", [&scene] { scene.EnabledKeyBack(); }, std::chrono::milliseconds{1500});
 }
 
 /// The boy's blink for the whole visit: shut for 0.2 s every `wait` seconds, drawn once.
