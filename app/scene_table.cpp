@@ -6,6 +6,7 @@
 #include "scenes/back/back_surgery.h"
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/flue_vew.h"
+#include "scenes/foot/foot_care_view.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/knee/knee_surgery.h"
 #include "scenes/leg/leg_surgery.h"
@@ -67,6 +68,8 @@ std::vector<SceneEntry> buildTable() {
         // The nose surgery pushes these over itself; they are here to be opened by name.
         {"Nose_Germ_Kill", &Nose_Germ_Kill::createScene},
         {"Nose_Magnifier", &Nose_Magnifier::createScene},
+        // The leg care: nothing in the game opens it; it is played by its name.
+        {"footCareView", &footCareView::createScene},
     };
     for (const Surgery& surgery : surgeries) {
         if (surgery.create) table.push_back({surgery.name, surgery.create, surgery.level});

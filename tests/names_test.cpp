@@ -62,6 +62,21 @@ const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {
     {"box_teeth_%dvyq.png", {1, 4}},
     {"germ_%dvyq.png", {1, 7}},
     {"pluker_use_%dvyq.png", {1, 5}},
+    // The leg care's series: the leg's cuts, scratches, blood, pimples, red toes, vines and glass,
+    // the ice tray's cubes, the injection's four fills, the lenses, the germs and the ten designs.
+    {"legcare_leg_cut_%d.png", {1, 2}},
+    {"legcare_scratch_%d.png", {1, 5}},
+    {"legcare_blood_%d.png", {1, 6}},
+    {"legcare_dirty_pimple_%d.png", {1, 4}},
+    {"legcare_dirty_pimple_%d_dark.png", {1, 4}},
+    {"legcare_feet_view_leg_red_finger_%d.png", {1, 2}},
+    {"vine_%d.png", {1, 4}},
+    {"glass_%d.png", {1, 7}},
+    {"legcare_iTray%d.png", {1, 6}},
+    {"injection_use_0%d.png", {1, 4}},
+    {"legcare_Magnifying_glass_thumb_%d.png", {1, 3}},
+    {"legcare_germs_%d.png", {1, 7}},
+    {"legcare_bandage_youse_%d.png", {1, 10}},
 };
 
 const std::vector<std::string> gameFolders = {"app", "shell", "bridge", "scenes"};

@@ -30,8 +30,8 @@ void HintHand::drag(const std::vector<engine::Vec2>& path, const DragPace& pace)
     std::vector<engine::Action> steps;
     if (waitsHidden) steps.push_back(engine::show());
     for (std::size_t i = 1; i < path.size(); ++i) steps.push_back(engine::moveTo(pace.leg, path[i]));
-    steps.insert(steps.end(),
-                 {engine::delay(pace.rest), engine::hide(), engine::moveTo(pace.back, path.front())});
+    steps.insert(steps.end(), {engine::delay(pace.rest), engine::hide(),
+                               engine::moveTo(pace.back, pace.backTo.value_or(path.front()))});
     if (waitsHidden) {
         steps.push_back(engine::delay(pace.hiddenAtStart));
     } else {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/node.h"
@@ -29,6 +30,8 @@ struct DragPace {
     /// Above 0: the hand waits hidden this long at the start of every pass, and shows as it sets
     /// off; it is hidden from the call until the first pass shows it.
     engine::Seconds hiddenAtStart{0};
+    /// Where the hidden hand goes back to between passes; none: the path's start.
+    std::optional<engine::Vec2> backTo{};
 };
 
 /// How a level's hint picture is turned to point along a drag and down onto a tap. The default

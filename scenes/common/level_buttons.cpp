@@ -48,8 +48,10 @@ bool nextTouched(engine::Sprite& button, engine::Vec2 p, const CornerButtonRules
     if (r.nextMarksItselfUsed && button.opacity() != unused) return false;
     if (r.nextClick != NextClick::Last) play(r.nextSound);
     if (!r.nextMarksItselfUsed) button.setVisible(false);
-    LEVELNO += 1;
-    engine::Director::get().replaceScene(loading_screen::createScene());
+    if (r.nextLeadsOn) {
+        LEVELNO += 1;
+        engine::Director::get().replaceScene(loading_screen::createScene());
+    }
     if (r.nextClick != NextClick::First) play(r.nextSound);
     if (r.nextMarksItselfUsed) button.setOpacity(used);
     return true;

@@ -47,6 +47,8 @@ struct CornerButtonRules {
     bool nextMarksItselfUsed = false;
     /// The next button answers only while it shows.
     bool nextOnlyWhileShown = true;
+    /// The next button goes on to the level after this one; false: it only clicks.
+    bool nextLeadsOn = true;
 };
 
 /// The corner rules of the later stories: the next button first, then the more-games and the

@@ -1,9 +1,11 @@
 #include "scenes/common/panel_stage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/level_exit.h"
@@ -13,8 +15,8 @@ namespace game::panel {
 namespace {
 
 constexpr engine::Vec2 backgroundPlace{384, 512};
+constexpr engine::Vec2 popupRest{1200, 0};
 constexpr engine::Vec2 hintHandWait{405.6f, 716.5f};
-constexpr engine::Vec2 tapHandWait{541.2f, 257.8f};
 constexpr float hintHandScale = 0.5f;
 constexpr engine::Vec2 toolBurstPlace{331.2f, 554.4f};
 constexpr float toolBurstSeconds = 0.5f;
@@ -30,6 +32,13 @@ constexpr std::array stagePraiseVoices{
     "amazing.mp3",  "great.mp3", "Excellent.mp3", "Vary_Good.mp3", "oh_wow.mp3",
     "GOOD_JOB.mp3", "cool.mp3",  "Well_Done.mp3", "perfect.mp3",
 };
+constexpr std::array backgroundBurstFiles{
+    "BAckgrpund_1.plist",
+    "BAckgrpund_2.plist",
+    "BAckgrpund_3.plist",
+    "BAckgrpund_4.plist",
+};
+constexpr engine::Vec2 backgroundBurstPlace{402.0f, 548.1f};
 constexpr std::array toolBurstFiles{
     "toolsParticle_1.plist",
     "toolsParticle_2.plist",
@@ -44,13 +53,29 @@ engine::ParticleSystem* burst(engine::Node& layer, const char* file, engine::Vec
     return addBurst(layer, file, u.at(at.x, at.y), {.order = z, .seconds = seconds});
 }
 
-engine::Sprite* openPanelStage(engine::Layer& layer, int tag, const DesignUnits& u) {
+engine::Sprite* openPanelStage(engine::Layer& layer, int tag, const DesignUnits& u, const char* picture) {
     startTreatmentScene(layer, true);
     layer.setTag(tag);
-    auto* background = layer.addChild(engine::make<engine::Sprite>("flue_BG_01.png"));
+    auto* background = layer.addChild(engine::make<engine::Sprite>(picture));
     background->setPosition(u.at(backgroundPlace.x, backgroundPlace.y));
     background->setScale(u.scale());
     return background;
+}
+
+engine::Layer* addPopup(engine::Node& parent) {
+    auto* view = parent.addChild(engine::make<engine::Layer>());
+    view->setPosition(popupRest);
+    view->setScale(0);
+    return view;
+}
+
+engine::Sprite* addRing(engine::Node& parent, engine::Vec2 at, float k, int opacity, bool shown,
+                        const DesignUnits& u, float a, float b) {
+    auto* ring = addSprite(parent, "Round.png", {at}, design(k), u);
+    ring->setOpacity(opacity);
+    ring->setVisible(shown);
+    ring->run(pulse(a, b));
+    return ring;
 }
 
 engine::Vec2 touchPoint(const engine::Node& layer, const engine::Touch& touch) {
@@ -80,6 +105,14 @@ engine::ParticleSystem* ToolBursts::stepDone(engine::Node& layer, engine::Vec2 a
                        .praise = praise ? std::function<void()>{randomSound} : std::function<void()>{},
                        .praiseAfter = 0s});
     return latest_[slot];
+}
+
+void ToolBursts::background(engine::Node& layer) {
+    const std::uint32_t pick = engine::Director::get().random().next32();
+    play("Change_Sound.mp3");
+    const std::size_t slot = pick & 3U;
+    latest_[slot] =
+        burst(layer, backgroundBurstFiles[slot], backgroundBurstPlace, toolBurstSeconds, designUnits());
 }
 
 engine::ParticleSystem* ToolBursts::latest(int kind) const {
@@ -122,7 +155,7 @@ void progressBarComesOut(engine::Node& frame, engine::ProgressBar& fill, int mod
     frame.run(in ? barIn(0s, slide) : barOut(0s, slide));
 }
 
-HintHands addHintHands(engine::Layer& layer, const DesignUnits& u) {
+HintHands addHintHands(engine::Layer& layer, const DesignUnits& u, engine::Vec2 tapHandWait) {
     HintHands hands;
     hands.hand = layer.addChild(engine::make<engine::Sprite>("Hand_Indicator.png"), hintHandOrder);
     hands.hand->setPosition(u.at(hintHandWait.x, hintHandWait.y));
@@ -137,18 +170,20 @@ HintHands addHintHands(engine::Layer& layer, const DesignUnits& u) {
 }
 
 void playHint(engine::Sprite& hand, std::vector<engine::Vec2> path, float turn, engine::Seconds back,
-              const DesignUnits& u) {
+              const DesignUnits& u, std::optional<engine::Vec2> backTo) {
     for (engine::Vec2& p : path) p = u.at(p.x, p.y);
+    if (backTo) backTo = u.at(backTo->x, backTo->y);
     // No rest at the end: the hand hides as soon as it arrives.
-    HintHand(&hand).drag(path, {.leg = hintLeg, .rest = 0s, .back = back, .turn = turn});
+    HintHand(&hand).drag(path, {.leg = hintLeg, .rest = 0s, .back = back, .turn = turn, .backTo = backTo});
 }
 
 void stopHint(engine::Sprite& hand) { HintHand(&hand).stop(); }
 
 engine::Action stageMove(StageMove move, const DesignUnits& u) {
-    if (move.kind == StageMove::Kind::To)
-        return engine::moveTo(stageMoveTime, u.at(move.amount.x, move.amount.y));
-    return engine::moveBy(stageMoveTime, move.amount);
+    const engine::Action plain = move.kind == StageMove::Kind::To
+                                     ? engine::moveTo(stageMoveTime, u.at(move.amount.x, move.amount.y))
+                                     : engine::moveBy(stageMoveTime, move.amount);
+    return move.ease == engine::Ease::Linear ? plain : plain.eased(move.ease);
 }
 
 }  // namespace game::panel

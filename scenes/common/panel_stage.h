@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -45,7 +46,8 @@ inline constexpr int stageBurstOrder = exitPopUpOrder;
 
 /// The opening of creation: the scene prologue (reward listener cleared, banner kept now and
 /// every second, rectangle banner hidden), the layer's `tag`, and the room's background.
-engine::Sprite* openPanelStage(engine::Layer& layer, int tag, const DesignUnits& u);
+engine::Sprite* openPanelStage(engine::Layer& layer, int tag, const DesignUnits& u,
+                               const char* background = "flue_BG_01.png");
 
 /// The touch prologue: where the touch is, in the layer's space.
 engine::Vec2 touchPoint(const engine::Node& layer, const engine::Touch& touch);
@@ -70,6 +72,15 @@ void listenPanelStage(S& scene) {
     engine::listenKeys(scene, keys);
 }
 
+// --- building ------------------------------------------------------------------------------------
+
+/// A pop-up view, closed: at scale 0, waiting at (1200, 0).
+engine::Layer* addPopup(engine::Node& parent);
+/// A ring that waits for its stage at `at`, `k` times the design scale, in the opacity state
+/// `opacity`, shown or not, pulsing between `a` and `b`.
+engine::Sprite* addRing(engine::Node& parent, engine::Vec2 at, float k, int opacity, bool shown,
+                        const DesignUnits& u, float a = 0.5f, float b = 0.6f);
+
 // --- praise and bursts ---------------------------------------------------------------------------
 
 /// `randomSound`: one of nine praise voices, by a random number modulo 9.
@@ -93,6 +104,10 @@ public:
     /// The step-done burst: the change sound and the burst of `stepDoneKind`, as a call of that
     /// kind gives them, but at `at` (design units), and a praise voice when `praise` is set.
     engine::ParticleSystem* stepDone(engine::Node& layer, engine::Vec2 at, bool praise, const DesignUnits& u);
+    /// `callParticleBackground`: a random number first, then the change sound, and a burst of one
+    /// of the four background files, chosen by the number's two lowest bits, in the middle of the
+    /// screen for 0.5 s; it becomes the latest of that file's number.
+    void background(engine::Node& layer);
     /// The latest burst of `kind` (1 to 4), or null.
     [[nodiscard]] engine::ParticleSystem* latest(int kind) const;
 
@@ -140,14 +155,16 @@ struct HintHands {
     engine::Sprite* hand = nullptr;
     engine::Sprite* tapHand = nullptr;
 };
-/// Adds both hands to `layer` at their waiting places.
-HintHands addHintHands(engine::Layer& layer, const DesignUnits& u);
+/// Where the tap hint's hand waits in the flu scenes before a stage first shows it.
+inline constexpr engine::Vec2 fluTapHandWait{541.2f, 257.8f};
+/// Adds both hands to `layer` at their waiting places, the tap hint's at `tapHandWait`.
+HintHands addHintHands(engine::Layer& layer, const DesignUnits& u, engine::Vec2 tapHandWait = fluTapHandWait);
 
 /// The drag hint of a scene's `handAction`, looping for ever (0.7 s to the end, hide, back, show):
 /// from the row's start through its turns to its end (design points), the hand turned by `turn`
 /// and coming back in `back`.
 void playHint(engine::Sprite& hand, std::vector<engine::Vec2> path, float turn, engine::Seconds back,
-              const DesignUnits& u);
+              const DesignUnits& u, std::optional<engine::Vec2> backTo = std::nullopt);
 
 /// `handAction(hint)`: the row named `hint` among `rows`, played on `hand`. A hint without a row
 /// leaves the hand as it is.
@@ -158,7 +175,7 @@ void handAction(engine::Sprite& hand, const Rows& rows, Hint hint, const DesignU
         std::vector<engine::Vec2> path{row.start};
         path.insert(path.end(), row.turns.begin(), row.turns.end());
         path.push_back(row.end);
-        playHint(hand, std::move(path), row.turn, row.back, u);
+        playHint(hand, std::move(path), row.turn, row.back, u, row.backTo);
         return;
     }
 }
@@ -174,6 +191,7 @@ struct StageMove {
     enum class Kind { By, To };
     Kind kind = Kind::By;
     engine::Vec2 amount;
+    engine::Ease ease = engine::Ease::Linear;  ///< a plain move, or one eased this way
 };
 /// The usual moves.
 constexpr StageMove by(engine::Vec2 offset) { return {StageMove::Kind::By, offset}; }
@@ -182,6 +200,11 @@ constexpr StageMove rise(float points = 1000) { return by({0, points}); }
 constexpr StageMove sink(float points = 1000) { return by({0, -points}); }
 inline constexpr StageMove slideIn = by({-1000, 0});
 inline constexpr StageMove slideOut = by({1000, 0});
+/// The same move, eased.
+constexpr StageMove eased(StageMove move, engine::Ease ease) {
+    move.ease = ease;
+    return move;
+}
 
 /// One node of a stage's `toolsComes` or `toolsGoes` case, with what its move's end does: the
 /// arrival (or departure) sound, the stage's hint, and a routine of the scene's own. `before`
@@ -249,9 +272,15 @@ void runStage(S& scene, const Entries& entries, Stage stage, const DesignUnits& 
 
 /// The scene's kit wiring: its tools' flights home kept in `returns`, its hint hand stopped by
 /// `stopHint` at every pick-up, and its step code, if it has one.
+/// The habits in which panel-stage scenes differ: whether a pick-up stops the loop its tool left
+/// paused, and how a released tool's flight home is eased (none: a plain move).
+struct StageHabits {
+    bool stopsOldLoop = false;
+    std::optional<engine::Ease> landingEase{};
+};
 template <class S>
 steps::Wiring<S> stageWiring(ToolReturns S::*returns, void (S::*stopHint)(), bool lockTouch = false,
-                             int S::*code = nullptr);
+                             int S::*code = nullptr, StageHabits habits = {});
 
 /// A pick-up or tap of the scene's own, tried on every touch; the touch goes on to the later
 /// rows either way.
@@ -309,7 +338,8 @@ inline constexpr const char* landingSound = "tool_fly_back.mp3";
 inline constexpr const char* pickUpSound = "Button_Click.mp3";
 
 template <class S>
-steps::Wiring<S> stageWiring(ToolReturns S::*returns, void (S::*stopHint)(), bool lockTouch, int S::*code) {
+steps::Wiring<S> stageWiring(ToolReturns S::*returns, void (S::*stopHint)(), bool lockTouch, int S::*code,
+                             StageHabits habits) {
     return {.code = code,
             .returns = returns,
             .pickSound = pickUpSound,
@@ -318,7 +348,9 @@ steps::Wiring<S> stageWiring(ToolReturns S::*returns, void (S::*stopHint)(), boo
             .flight = flyBackTime,
             .lockTouch = lockTouch,
             .landSound = landingSound,
-            .releasesEvery = true};
+            .releasesEvery = true,
+            .stopsOldLoop = habits.stopsOldLoop,
+            .landingEase = habits.landingEase};
 }
 
 }  // namespace game::panel

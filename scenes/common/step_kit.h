@@ -220,6 +220,8 @@ struct HintRow {
     engine::Seconds back{0.3};  ///< the hand's way back to the start on a panel stage's drag
     /// The points a drag passes between its start and its end.
     std::vector<engine::Vec2> turns{};
+    /// Where a panel stage's hand goes back to between passes; none: the start.
+    std::optional<engine::Vec2> backTo{};
     Kind kind = Kind::Drag;
     /// `AnyStep`: due whatever the code, while `when` says it is.
     Due due = Due::AtStep;
@@ -342,6 +344,11 @@ struct Wiring {
     /// with `backSound` at the release.
     const char* landSound = nullptr;
     bool releasesEvery = false;  ///< every due fly-back row flies, not only the first
+    /// A pick-up of a tool with a loop first stops the loop its field still names, so that a loop
+    /// left paused by an earlier release is not orphaned.
+    bool stopsOldLoop = false;
+    /// The plain flight home of a `landSound` level, eased this way; none: a plain move.
+    std::optional<engine::Ease> landingEase{};
     /// The touch lock: while it is set no pick-up or tap is due, and every pick-up by data sets
     /// it; the level's timer opens it again. Null: the level has none.
     int S::*lock = nullptr;
@@ -511,6 +518,7 @@ private:
         // A hint still waiting to start goes with the running one.
         if (w_.hint) (s_.*w_.hint).stop();
         if (w_.stopHint) (s_.*w_.stopHint)();
+        if (t.loop && w_.stopsOldLoop && s_.*t.loop != 0) engine::Director::get().audio().stop(s_.*t.loop);
         if (t.loop && w_.loopBeforeClick) s_.*t.loop = pausedLoop(t.loopFile);
         if (!t.silent) play(t.sound ? t.sound : w_.pickSound);
         if (t.loop && !w_.loopBeforeClick) s_.*t.loop = pausedLoop(t.loopFile);
@@ -566,10 +574,13 @@ private:
         const engine::Vec2 home = homeOf(row);
         for (engine::Node* frame : row.frames) {
             (s_.*w_.returns)
-                .flyPlain(*frame, home, w_.flight, [this, file = w_.landSound, landed = row.landed] {
-                    play(file);
-                    if (landed) landed(s_);
-                });
+                .flyPlain(
+                    *frame, home, w_.flight,
+                    [this, file = w_.landSound, landed = row.landed] {
+                        play(file);
+                        if (landed) landed(s_);
+                    },
+                    w_.landingEase);
         }
     }
 

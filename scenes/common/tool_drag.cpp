@@ -67,8 +67,9 @@ void ToolReturns::flyHome(engine::Node& frame, engine::Vec2 home, bool hideAtEnd
 }
 
 void ToolReturns::flyPlain(engine::Node& tool, engine::Vec2 home, engine::Seconds d,
-                           std::function<void()> landed) {
-    keep(tool, tool.run(engine::sequence(engine::moveTo(d, home), engine::call(std::move(landed)))));
+                           std::function<void()> landed, std::optional<engine::Ease> ease) {
+    const engine::Action move = ease ? engine::moveTo(d, home).eased(*ease) : engine::moveTo(d, home);
+    keep(tool, tool.run(engine::sequence(move, engine::call(std::move(landed)))));
 }
 
 void ToolReturns::after(engine::Node& tool, engine::Seconds wait, std::function<void()> later) {

@@ -62,8 +62,10 @@ public:
     /// Flies `frame` home in 0.5 s under `ease`; `hideAtEnd` hides it on landing.
     void flyHome(engine::Node& frame, engine::Vec2 home, bool hideAtEnd,
                  engine::Ease ease = engine::Ease::BackInOut);
-    /// Flies `tool` home with a plain move in `d`; `landed` runs as it arrives.
-    void flyPlain(engine::Node& tool, engine::Vec2 home, engine::Seconds d, std::function<void()> landed);
+    /// Flies `tool` home with a plain move in `d` (eased by `ease`, when given); `landed` runs as it
+    /// arrives.
+    void flyPlain(engine::Node& tool, engine::Vec2 home, engine::Seconds d, std::function<void()> landed,
+                  std::optional<engine::Ease> ease = std::nullopt);
     /// Runs `later` on `tool` after `wait`, as part of its way home, so that a pick-up drops it too.
     void after(engine::Node& tool, engine::Seconds wait, std::function<void()> later);
     /// Shows the thumbnail after 0.5 s.

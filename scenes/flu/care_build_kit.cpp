@@ -8,7 +8,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr engine::Vec2 popupRest{1200, 0};
 constexpr engine::Vec2 screenMiddle{384, 512};
 constexpr engine::Vec2 dustPlace{650.4f, 320.9f};
 
@@ -27,26 +26,10 @@ engine::ParticleSystem* addDust(engine::Node& parent, const DesignUnits& u) {
     return dust;
 }
 
-engine::Layer* addPopup(engine::Node& parent) {
-    auto* view = parent.addChild(engine::make<engine::Layer>());
-    view->setPosition(popupRest);
-    view->setScale(0);
-    return view;
-}
-
 engine::Sprite* addPopupArt(engine::Node& view, const char* picture, const DesignUnits& u) {
     auto* art = addSprite(view, picture, {screenMiddle}, design(), u);
     art->setOpacity(flu::NotYet);
     return art;
-}
-
-engine::Sprite* addRing(engine::Node& parent, engine::Vec2 at, float k, int opacity, bool shown,
-                        const DesignUnits& u, float a, float b) {
-    auto* ring = addSprite(parent, "Round.png", {at}, design(k), u);
-    ring->setOpacity(opacity);
-    ring->setVisible(shown);
-    ring->run(pulse(a, b));
-    return ring;
 }
 
 }  // namespace game::flu

@@ -10,6 +10,7 @@
 #include "engine/node.h"
 #include "engine/types.h"
 #include "scenes/common/build_kit.h"
+#include "scenes/common/panel_stage.h"
 
 namespace game::flu {
 
@@ -35,14 +36,10 @@ inline constexpr float fourthMarkAside = 30;
 /// For ever: a fade to 255 over 0.3 s and to 0 over 0.3 s.
 engine::Action blink();
 
-/// A pop-up view, closed: at scale 0, waiting at (1200, 0).
-engine::Layer* addPopup(engine::Node& parent);
+using panel::addPopup;
 /// A picture that fills a pop-up, from its middle, and waits with it: a backdrop or a close-up.
 engine::Sprite* addPopupArt(engine::Node& view, const char* picture, const DesignUnits& u);
-/// A ring that waits for its stage at `at`, `k` times the design scale, in the opacity state
-/// `opacity`, shown or not, pulsing between `a` and `b`.
-engine::Sprite* addRing(engine::Node& parent, engine::Vec2 at, float k, int opacity, bool shown,
-                        const DesignUnits& u, float a = 0.5f, float b = 0.6f);
+using panel::addRing;
 /// The green dust a cleaning tool raises, hidden, emitting for ever once it shows.
 engine::ParticleSystem* addDust(engine::Node& parent, const DesignUnits& u);
 

@@ -4,6 +4,7 @@
 
 #include "tests/kit/arm_player.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -80,7 +81,6 @@ std::optional<Gesture> tapHinted(const ArmsurgeryView& s, const engine::Node& ta
 
 // A germ once it is out of the big germ's mouth, full size; the child watches until one is.
 std::optional<Gesture> germ(const ArmsurgeryView& s) {
-    if (s.germMode != 1) return std::nullopt;
     for (const engine::Sprite* g : s.germs) {
         if (g->opacity() == game::held::free && g->scaleX() >= s.units.scale() && onScreen(*g))
             return tap(*g);
@@ -88,19 +88,27 @@ std::optional<Gesture> germ(const ArmsurgeryView& s) {
     return std::nullopt;
 }
 
-// The holer to the next hole: from the panel the first time, then from the hole it drilled.
+// The holer to the next hole, the first whose mark is not yet in the plate: from the panel the
+// first time, then, still in the hand, from the hole it drilled once the next hole's ring shows.
 std::optional<Gesture> drill(const ArmsurgeryView& s) {
-    if (s.holeCount >= 4) return std::nullopt;
-    const engine::Sprite& ring = *s.holeRings[static_cast<std::size_t>(s.holeCount)];
+    const auto next = std::find_if(s.holeMarks.begin(), s.holeMarks.end(),
+                                   [](const engine::Sprite* mark) { return mark->scaleX() == 0; });
+    if (next == s.holeMarks.end()) return std::nullopt;
+    const engine::Sprite& ring = *s.holeRings[static_cast<std::size_t>(next - s.holeMarks.begin())];
     if (s.holerThumb->opacity() == game::held::inHand) {
-        if (s.touchLock != 0) return std::nullopt;
+        if (!ring.isVisible()) return std::nullopt;
         return drag(*s.holer, {fingerFor(ring, holerTip)});
     }
     return toHinted(s, *s.holerThumb, ring, holerTip);
 }
 
+// A free syringe to its own line's ring, once the rings show. After each injection the next
+// syringe may be taken only when the touch lock opens, half a second after the last one is home,
+// with nothing on the screen to tell: that wait is read from the lock.
 std::optional<Gesture> inject(const ArmsurgeryView& s) {
-    if (s.syringeMode != 1) return std::nullopt;
+    const bool ringsShow = std::any_of(s.lineRings.begin(), s.lineRings.end(),
+                                       [](const engine::Sprite* ring) { return onScreen(*ring); });
+    if (!ringsShow || s.touchLock != 0) return std::nullopt;
     for (std::size_t k = 0; k < 3; ++k) {
         if (s.syringeThumbs[k]->opacity() == game::held::free) {
             return toTarget(*s.syringeThumbs[k], *s.lineRings[k], syringeTip);
@@ -111,7 +119,7 @@ std::optional<Gesture> inject(const ArmsurgeryView& s) {
 
 // The gun sweeps along the wound at the height it is held at, from the outer end inwards.
 std::optional<Gesture> sweep(const ArmsurgeryView& s) {
-    if (!onScreen(*s.gun) || s.gun->opacity() != game::held::free || s.touchLock != 0) return std::nullopt;
+    if (!onScreen(*s.gun) || s.gun->opacity() != game::held::free) return std::nullopt;
     const Vec2 end = s.toWorldSpace(game::at(s, {sweepEnd, sweepHeight}));
     return drag(*s.gun, {end}).atSpeed(300);
 }

@@ -9,6 +9,7 @@
 #include "tests/kit/back_player.h"
 #include "tests/kit/flu_care_player.h"
 #include "tests/kit/flu_room_player.h"
+#include "tests/kit/foot_care_player.h"
 #include "tests/kit/hand_player.h"
 #include "tests/kit/knee_player.h"
 #include "tests/kit/leg_player.h"
@@ -31,6 +32,7 @@ std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
         {"KneeSurgery", [] { return makePlayer(kneeTable()); }},
         {"MouthSurgeryView", [] { return makePlayer(mouthTable()); }},
         {"Nose_Surgery", [] { return makePlayer(noseTable()); }},
+        {"footCareView", [] { return makePlayer(footCareTable()); }},
     };
 }
 
