@@ -123,7 +123,7 @@ TEST(MouthFrame, AnInjectionLetGoEarlyStopsItsLoop) {
     EXPECT_EQ(g.step(), code(Step::Injection));
     EXPECT_FALSE(g.h.sounding(loop));
     g.h.wait(0.7);
-    EXPECT_EQ(s.injection->opacity(), game::mouth::freeTool);
+    EXPECT_EQ(s.injection->opacity(), game::held::free);
     EXPECT_EQ(s.touchLock, 0);
     g.h.key();
     g.h.wait(0.2);
@@ -178,7 +178,7 @@ TEST(MouthFrame, ABoxToothLetGoOutsideItsGapGoesBackToTheBox) {
     EXPECT_FALSE(s.toothRings[2]->isVisible());
     g.h.wait(0.7);
     EXPECT_EQ(third.position(), home);
-    EXPECT_EQ(third.opacity(), game::mouth::freeTool);
+    EXPECT_EQ(third.opacity(), game::held::free);
     EXPECT_EQ(s.touchLock, 0);
     EXPECT_EQ(s.chosenBoxTooth, 0);
     EXPECT_TRUE(s.hintHand->isVisible());
@@ -199,7 +199,7 @@ TEST(MouthFrame, TheGunLetGoDuringTheSweepStaysAndGoesOn) {
     const Vec2 left = testkit::centreOf(*s.gun);
     g.h.up();
     EXPECT_EQ(g.step(), code(Step::GunTap));
-    EXPECT_EQ(s.gun->opacity(), game::mouth::freeTool);
+    EXPECT_EQ(s.gun->opacity(), game::held::free);
     EXPECT_FALSE(g.h.sounding(s.staplerLoop));
     EXPECT_EQ(testkit::centreOf(*s.gun), left);
     g.h.wait(0.2);

@@ -199,6 +199,48 @@ TEST_F(ToolJobsTest, APinSetOnceStaysAndTheRowIsDoneWhenEveryPinShows) {
     EXPECT_TRUE(s->tool->isVisible());
 }
 
+TEST_F(ToolJobsTest, MarksInOrderInAScaledPopUpTakeStaplesOnlyWhenReadyAndFireTheGunsPictures) {
+    // Three marks in a pop-up shown at half size from the scene's origin, only the first ready.
+    // As they are seen, the first two stand at 300 and 380, the third far off; as they are laid
+    // out in the pop-up, none is near the tip.
+    auto* popup = s->addChild(engine::make<engine::Layer>());
+    popup->setScale(0.5f);
+    std::array<engine::Sprite*, 3> marks{};
+    const std::array<Vec2, 3> places{Vec2{600, 600}, Vec2{760, 600}, Vec2{1400, 1400}};
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        marks[k] = popup->addChild(engine::make<engine::Sprite>(picture));
+        marks[k]->setPosition(places[k]);
+        marks[k]->setVisible(false);
+        marks[k]->setOpacity(k == 0 ? game::markStapled : 0);
+    }
+    const game::StapleSweep sweep{.gun = std::span(&s->tool, 1),
+                                  .tip = *s->tip,
+                                  .marks = marks,
+                                  .loop = 0,
+                                  .firing = 0.25s,
+                                  .once = true,
+                                  .firingPictures = {"Gun_use2KS.png", "Gun_use1KS.png"},
+                                  .inOrder = true,
+                                  .marksScale = 0.5f};
+    // Over the second alone: it is not ready yet.
+    s->tip->setPosition({420, 300});
+    EXPECT_EQ(game::staplesUnderTip(sweep), 0U);
+    EXPECT_FALSE(marks[1]->isVisible());
+    s->tip->setPosition({340, 300});
+    // The first staple readies the second, which the same move staples; the third is readied
+    // but lies far from the tip.
+    EXPECT_EQ(game::staplesUnderTip(sweep), 2U);
+    EXPECT_TRUE(marks[0]->isVisible());
+    EXPECT_TRUE(marks[1]->isVisible());
+    EXPECT_FALSE(marks[2]->isVisible());
+    EXPECT_EQ(marks[2]->opacity(), game::markStapled);
+    EXPECT_EQ(game::staplesUnderTip(sweep), 0U);  // stapled once only
+    h.wait(0.1);
+    EXPECT_EQ(s->tool->pictureName(), "Gun_use2KS.png");
+    h.wait(0.25);
+    EXPECT_EQ(s->tool->pictureName(), "Gun_use1KS.png");
+}
+
 TEST_F(ToolJobsTest, AGunIsHeldOnItsTrackAndFliesHomeOnceTheRowIsStapled) {
     const game::GunTrack track{.low = {300, 301},
                                .high = {700, 699},

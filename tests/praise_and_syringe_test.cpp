@@ -62,6 +62,15 @@ TEST_F(JobsTest, AStepDoneBurstSoundsWithItsPictureAndPraisesAtOnceOrLater) {
     EXPECT_TRUE(h.saw("play", "magic_wand.mp3"));
 }
 
+TEST_F(JobsTest, APraiseListMayHoldASilenceThatIsDrawnLikeAVoiceAndPlaysNothing) {
+    const std::array<const char*, 2> voices{"amazing.mp3", nullptr};
+    std::array<int, 2> drawn{};
+    for (int k = 0; k < 64; ++k) ++drawn[game::playPraise(voices)];
+    EXPECT_GT(drawn[0], 0);
+    EXPECT_GT(drawn[1], 0);
+    EXPECT_TRUE(h.saw("play", "amazing.mp3"));
+}
+
 TEST_F(JobsTest, ASyringeInFramesShowsEachInTurnOnTheNeedleThenAllGoHomeHidden) {
     game::jabFrames(s->frames, {.needle = needle, .home = home});
     h.wait(0.55);  // on the needle, the full frame still showing

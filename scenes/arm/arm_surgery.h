@@ -22,6 +22,7 @@
 #include "engine/widgets.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/level_buttons.h"
+#include "scenes/common/opacity_tools.h"
 #include "scenes/common/step_kit.h"
 #include "scenes/common/step_rows.h"
 #include "scenes/common/tool_drag.h"
@@ -75,13 +76,6 @@ enum class ArmStep : int {
     Wrap = 41,
     Wrapping = 42,
 };
-
-/// The opacities that say where a tool is.
-namespace held {
-inline constexpr int free = 255;
-inline constexpr int inHand = 254;
-inline constexpr int used = 253;
-}  // namespace held
 
 class ArmsurgeryView : public engine::Layer {
 public:

@@ -12,6 +12,18 @@
 #include "scenes/common/step_kit.h"
 #include "scenes/common/step_rows.h"
 
+namespace game {
+
+/// The opacities that say where a tool told by its opacity is: free to be taken, in the hand,
+/// used for good.
+namespace held {
+inline constexpr int free = 255;
+inline constexpr int inHand = 254;
+inline constexpr int used = 253;
+}  // namespace held
+
+}  // namespace game
+
 namespace game::steps {
 
 /// A tool by opacity. `picked` is what the finger lands on, free and held by the rules' two
@@ -46,8 +58,8 @@ struct OpacityTool {
 /// How a level writes its tools by opacity.
 template <class S>
 struct OpacityRules {
-    int free = 255;
-    int held = 254;
+    int free = held::free;
+    int held = held::inHand;
     /// The in-hand code: the waiting code plus this.
     int inHandAfter = 0;
     /// The drag runs, and the release is due, only while the tool reads `held`; the release frees

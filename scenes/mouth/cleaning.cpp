@@ -29,12 +29,12 @@ constexpr std::array<Vec2, 5> pullPoints{
 }  // namespace
 
 bool MouthSurgeryView::tubeDrag(engine::Vec2 p) {
-    if (tubeThumb->opacity() != mouth::inHand) return false;
+    if (tubeThumb->opacity() != held::inHand) return false;
     tubeThumb->setPosition(p);
     if (!touches(*tubeThumb, *pasteStrip)) return false;
     hint.stop();
     stepCode = code(MouthStep::Brush);
-    tubeThumb->setOpacity(mouth::usedTool);
+    tubeThumb->setOpacity(held::used);
     tube->setPosition(pt(475.2f, 165));
     tubeThumb->run(engine::sequence(hop(pt(475.2f, 165)), engine::hide()));
     tube->run(engine::sequence(engine::delay(1s), engine::show(), engine::moveTo(1s, pt(513.6f, 161.4f))));
@@ -60,7 +60,7 @@ bool MouthSurgeryView::tubeDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::brushDrag(engine::Vec2 p) {
-    if (brushThumb->opacity() != mouth::inHand) return false;
+    if (brushThumb->opacity() != held::inHand) return false;
     brush->setPosition(p);
     probe->setPosition(p + Vec2{-100, 0});
     // A dirt the last move rubbed clean goes, with its burst a frame later.
@@ -81,7 +81,7 @@ bool MouthSurgeryView::brushDrag(engine::Vec2 p) {
     play("coloring_selected.mp3");
     burst("startBlink.plist", {378, 504.8f}, 100);
     for (engine::Sprite* dirt : toothDirt) dirt->setOpacity(0);
-    brushThumb->setOpacity(mouth::usedTool);
+    brushThumb->setOpacity(held::used);
     bar->setPercentage(100);
     returnHome(brush, "return_tool.mp3", false);
     brushThumb->run(engine::sequence(engine::delay(0.5s), engine::show()));
@@ -98,19 +98,19 @@ bool MouthSurgeryView::brushDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::pluckerDrag(engine::Vec2 p) {
-    if (pluckerThumb->opacity() != mouth::inHand) return false;
+    if (pluckerThumb->opacity() != held::inHand) return false;
     plucker->setPosition(p);
     probe->setPosition(p + Vec2{-100, 0});
     bool pulled = false;
     for (std::size_t k = 0; k < debrisRings.size(); ++k) {
         engine::Sprite* r = debrisRings[k];
-        if (!touches(*probe, *r) || r->opacity() != mouth::freeTool) continue;
+        if (!touches(*probe, *r) || r->opacity() != held::free) continue;
         pulled = true;
-        r->setOpacity(mouth::inHand);
+        r->setOpacity(held::inHand);
         r->setVisible(false);
         r->setPosition(parked);
         ++debrisPicked;
-        pluckerThumb->setOpacity(mouth::usedTool);
+        pluckerThumb->setOpacity(held::used);
         stepCode = code(MouthStep::Spray);
         engine::Sprite* piece = debris[k];
         run(engine::sequence(engine::delay(1s), engine::call([this, piece] {
@@ -128,7 +128,7 @@ bool MouthSurgeryView::pluckerDrag(engine::Vec2 p) {
         if (debrisPicked <= 4) {
             after(*this, 3s, [this] {
                 returnHome(plucker, "return_tool.mp3", true);
-                pluckerThumb->run(engine::sequence(engine::fadeTo(0.5s, mouth::freeTool), engine::show()));
+                pluckerThumb->run(engine::sequence(engine::fadeTo(0.5s, held::free), engine::show()));
                 arm("touchmanage", 0.6s);
                 handactionAfter(0.6s, 2);
             });
@@ -156,7 +156,7 @@ bool MouthSurgeryView::pluckerDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::sprayDrag(engine::Vec2 p) {
-    if (sprayLock != 0 || spray->opacity() != mouth::inHand) return false;
+    if (sprayLock != 0 || spray->opacity() != held::inHand) return false;
     spray->setPosition(p);
     probe->setPosition(p + Vec2{-100, 100});
     // A germ sprayed down to 3 dies at once.
@@ -175,7 +175,7 @@ bool MouthSurgeryView::sprayDrag(engine::Vec2 p) {
     play("coloring_selected.mp3");
     burst("startBlink.plist", {370.8f, 501.2f}, 100);
     for (engine::Sprite* germ : germs) germ->setOpacity(0);
-    spray->setOpacity(mouth::usedTool);
+    spray->setOpacity(held::used);
     bar->setPercentage(100);
     sprayMist->setVisible(false);
     returnHome(spray, "return_tool.mp3", false, false);

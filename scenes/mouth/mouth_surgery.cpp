@@ -82,13 +82,13 @@ void MouthSurgeryView::releaseTool() {
     // The gun let go during the sweep stays on the lip, free again for the next tap.
     if (stepCode == code(MouthStep::GunTap) + 1) {
         stepCode = code(MouthStep::GunTap);
-        gun->setOpacity(mouth::freeTool);
+        gun->setOpacity(held::free);
         gun->stopAllActions();
         engine::Director::get().audio().stop(staplerLoop);
         arm("touchmanage", 0.1s);
         return;
     }
-    if (stepCode == mouth::held(MouthStep::BoxTooth)) {
+    if (stepCode == mouth::inHandOf(MouthStep::BoxTooth)) {
         releaseBoxTooth();
         return;
     }
@@ -96,8 +96,8 @@ void MouthSurgeryView::releaseTool() {
     // The tool that was in the hand is free again once it is home, and nothing can be taken on
     // its way there.
     for (engine::Sprite* s : pickable) {
-        if (s->opacity() == mouth::inHand || s->opacity() == 252) {
-            s->run(engine::sequence(engine::fadeTo(0.5s, mouth::freeTool), engine::show()));
+        if (s->opacity() == held::inHand || s->opacity() == 252) {
+            s->run(engine::sequence(engine::fadeTo(0.5s, held::free), engine::show()));
         }
     }
     arm("touchmanage", 0.6s);
@@ -112,7 +112,7 @@ void MouthSurgeryView::releaseBoxTooth() {
     engine::Sprite* tooth = boxTeeth[k];
     play("tool_back_to_place.mp3");
     tooth->run(engine::moveTo(0.5s, home).eased(engine::Ease::BackInOut));
-    tooth->run(engine::sequence(engine::fadeTo(0.5s, mouth::freeTool), engine::show()));
+    tooth->run(engine::sequence(engine::fadeTo(0.5s, held::free), engine::show()));
     arm("touchmanage", 0.6s);
     handactionAfter(0.6s, 2);
 }

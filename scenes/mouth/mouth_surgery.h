@@ -22,6 +22,7 @@
 #include "engine/widgets.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/level_buttons.h"
+#include "scenes/common/opacity_tools.h"
 #include "scenes/common/step_kit.h"
 #include "scenes/common/step_rows.h"
 #include "scenes/common/tool_drag.h"
@@ -63,12 +64,6 @@ enum class MouthStep : int {
     Healing = 49,
     FirstTapDone = 50,
 };
-
-namespace mouth {
-inline constexpr int freeTool = 255;
-inline constexpr int inHand = 254;
-inline constexpr int usedTool = 253;
-}  // namespace mouth
 
 class MouthSurgeryView : public engine::Layer {
 public:

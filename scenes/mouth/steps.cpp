@@ -22,8 +22,7 @@ using S = MouthSurgeryView;
 using Tool = steps::OpacityTool<S, MouthStep>;
 
 void tool(Rows& r, const Tool& t) {
-    steps::opacityTool(
-        r, t, {.free = freeTool, .held = inHand, .inHandAfter = 1, .hintBack = steps::HintBack::None});
+    steps::opacityTool(r, t, {.inHandAfter = 1, .hintBack = steps::HintBack::None});
 }
 
 // A tool in use that starts from its thumbnail's place.
@@ -71,21 +70,22 @@ Rows table(MouthSurgeryView& s) {
              .drag = &S::tubeDrag,
              .loop = &S::tubeLoop,
              .loopFile = "tube.mp3"});
-    tool(r, {.waiting = MouthStep::Brush,
-             .picked = s.brushThumb,
-             .drag = &S::brushDrag,
-             .inUse = s.brush,
-             .loop = &S::brushLoop,
-             .loopFile = "brushsoundnew2.mp3",
-             .then =
-                 +[](S& m) {
-                     fromThumb<&S::brush, &S::brushThumb>(m);
-                     m.pasteStrip->setVisible(false);
-                 },
-             .letGo =
-                 +[](S& m) {
-                     m.pasteStrip->run(engine::sequence(engine::fadeTo(0.5s, freeTool), engine::show()));
-                 }});
+    tool(r,
+         {.waiting = MouthStep::Brush,
+          .picked = s.brushThumb,
+          .drag = &S::brushDrag,
+          .inUse = s.brush,
+          .loop = &S::brushLoop,
+          .loopFile = "brushsoundnew2.mp3",
+          .then =
+              +[](S& m) {
+                  fromThumb<&S::brush, &S::brushThumb>(m);
+                  m.pasteStrip->setVisible(false);
+              },
+          .letGo =
+              +[](S& m) {
+                  m.pasteStrip->run(engine::sequence(engine::fadeTo(0.5s, game::held::free), engine::show()));
+              }});
     tool(r, {.waiting = MouthStep::Plucker,
              .picked = s.pluckerThumb,
              .drag = &S::pluckerDrag,
@@ -123,7 +123,7 @@ Rows table(MouthSurgeryView& s) {
              .then = &fromThumb<&S::forceps, &S::forcepsThumb>});
     steps::tap(r, MouthStep::BoxTooth, &S::boxToothTake);
     r.drags.push_back(
-        {.inHand = held(MouthStep::BoxTooth), .drag = &S::boxToothDrag, .walk = steps::Walk::GoOn});
+        {.inHand = inHandOf(MouthStep::BoxTooth), .drag = &S::boxToothDrag, .walk = steps::Walk::GoOn});
     tool(r, {.waiting = MouthStep::Ring, .picked = s.ringThumb, .drag = &S::ringDrag});
     tool(r, {.waiting = MouthStep::RingButton,
              .picked = s.ringButtonThumb,
@@ -182,7 +182,8 @@ Rows table(MouthSurgeryView& s) {
              .rings = {s.gunRing},
              .toFinger = true});
     steps::tap(r, MouthStep::GunTap, &S::gunTake);
-    r.drags.push_back({.inHand = held(MouthStep::GunTap), .drag = &S::sweepDrag, .walk = steps::Walk::GoOn});
+    r.drags.push_back(
+        {.inHand = inHandOf(MouthStep::GunTap), .drag = &S::sweepDrag, .walk = steps::Walk::GoOn});
     return r;
 }
 
@@ -226,7 +227,7 @@ bool MouthSurgeryView::patientSecondTap(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::ringTap(engine::Vec2 p) {
-    if (ring->opacity() != mouth::freeTool || !ring->boundingBox().contains(p)) return false;
+    if (ring->opacity() != held::free || !ring->boundingBox().contains(p)) return false;
     // The ring's box is in the ring layer, which stands where the scene does until it drops.
     hint.stop();
     stepCode = code(MouthStep::RingGone);
@@ -276,13 +277,12 @@ bool MouthSurgeryView::lipTap(engine::Vec2 p) {
 bool MouthSurgeryView::boxToothTake(engine::Vec2 p) {
     for (std::size_t i = 0; i < boxTeeth.size(); ++i) {
         engine::Sprite* t = boxTeeth[i];
-        if (t->opacity() != mouth::freeTool || !t->boundingBox().contains(p - teethTray->position()))
-            continue;
+        if (t->opacity() != held::free || !t->boundingBox().contains(p - teethTray->position())) continue;
         hint.stop();
-        stepCode = mouth::held(MouthStep::BoxTooth);
+        stepCode = mouth::inHandOf(MouthStep::BoxTooth);
         touchLock = 1;
         play("button_touch.mp3");
-        t->setOpacity(mouth::inHand);
+        t->setOpacity(held::inHand);
         home = t->position();
         chosenBoxTooth = static_cast<int>(i) + 1;
         toothRings[i]->setVisible(true);
@@ -292,12 +292,12 @@ bool MouthSurgeryView::boxToothTake(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::gunTake(engine::Vec2 p) {
-    if (gun->opacity() != mouth::freeTool || !gun->boundingBox().contains(p)) return false;
+    if (gun->opacity() != held::free || !gun->boundingBox().contains(p)) return false;
     hint.stop();
-    stepCode = mouth::held(MouthStep::GunTap);
+    stepCode = mouth::inHandOf(MouthStep::GunTap);
     touchLock = 1;
     play("button_touch.mp3");
-    gun->setOpacity(mouth::inHand);
+    gun->setOpacity(held::inHand);
     gun->run(engine::forever(engine::animate({"Gun_use1qox.png", "Gun_use2qox.png"}, 0.25s)));
     staplerLoop = pausedLoop("Stapler.mp3");
     return true;

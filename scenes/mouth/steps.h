@@ -28,6 +28,6 @@ RubMove rubAtProbe(MouthSurgeryView& s, std::span<engine::Sprite* const> items, 
 /// The step code becomes `step`: the code, read as an int.
 inline int code(MouthStep step) { return static_cast<int>(step); }
 /// The in-hand value of a waiting step.
-inline int held(MouthStep step) { return static_cast<int>(step) + 1; }
+inline int inHandOf(MouthStep step) { return static_cast<int>(step) + 1; }
 
 }  // namespace game::mouth

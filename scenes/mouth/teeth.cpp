@@ -32,7 +32,7 @@ engine::Action popupScale(float to, const char* sound) {
 }  // namespace
 
 bool MouthSurgeryView::cavityDrag(engine::Vec2 p) {
-    if (cavityThumb->opacity() != mouth::inHand) return false;
+    if (cavityThumb->opacity() != held::inHand) return false;
     cavityTool->setPosition(p);
     probe->setPosition(p + Vec2{0, 100});
     bool hit = false;
@@ -43,7 +43,7 @@ bool MouthSurgeryView::cavityDrag(engine::Vec2 p) {
         cavityTool->setVisible(false);
         hint.stop();
         stepCode = code(MouthStep::Drill);
-        cavityThumb->setOpacity(mouth::usedTool);
+        cavityThumb->setOpacity(held::used);
         ++cavitiesFilled;
         r->setVisible(false);
         r->setPosition(parked);
@@ -53,7 +53,7 @@ bool MouthSurgeryView::cavityDrag(engine::Vec2 p) {
             engine::delay(1s), engine::together(engine::moveTo(1s, pt(drillAt)).eased(engine::Ease::BackOut),
                                                 engine::call([] { play("panel_come.mp3"); }))));
         cavityFill->setPercentage(100);
-        drill->setOpacity(mouth::freeTool);
+        drill->setOpacity(held::free);
         dragHintAfter(2s, {381.6f, 926.6f}, {376.8f, 620.2f});
         arm("touchmanage", 2s);
     }
@@ -61,7 +61,7 @@ bool MouthSurgeryView::cavityDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::drillDrag(engine::Vec2 p) {
-    if (drill->opacity() != mouth::inHand) return false;
+    if (drill->opacity() != held::inHand) return false;
     drill->setPosition(p);
     probe->setPosition(p + Vec2{0, -100});
     probe->setVisible(false);
@@ -78,7 +78,7 @@ bool MouthSurgeryView::drillDrag(engine::Vec2 p) {
     stopLoop(drillLoop);
     cavityFill->setPercentage(0);
     stepCode = code(MouthStep::Forceps);
-    drill->setOpacity(mouth::usedTool);
+    drill->setOpacity(held::used);
     after(*this, 0s, [this] {
         stepBurst = addBurst(*this, "BAckgrpund_3.plist", pt(368.4f, 622.9f), {.seconds = 0});
         play("starTouch.mp3");
@@ -91,7 +91,7 @@ bool MouthSurgeryView::drillDrag(engine::Vec2 p) {
     handactionAfter(3s, 2);
     arm("touchmanage", 3s);
     if (cavitiesFilled <= 2) {
-        cavityThumb->setOpacity(mouth::freeTool);
+        cavityThumb->setOpacity(held::free);
         cavityTool->setPosition(pt(cavityRest));
         cavityTool->setVisible(false);
         stepAfter(3s, MouthStep::CavityTool);
@@ -105,24 +105,24 @@ bool MouthSurgeryView::drillDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
-    if (forcepsThumb->opacity() != mouth::inHand) return false;
+    if (forcepsThumb->opacity() != held::inHand) return false;
     forceps->setPosition(p);
     probe->setPosition(p + Vec2{-90, 90});
     probe->setScale(units.scale() / 2);
     std::size_t t = toothRings.size();
     for (std::size_t i = 0; i < toothRings.size(); ++i) {
-        if (touches(*probe, *toothRings[i]) && toothRings[i]->opacity() == mouth::freeTool) {
+        if (touches(*probe, *toothRings[i]) && toothRings[i]->opacity() == held::free) {
             t = i;
             break;
         }
     }
     if (t == toothRings.size()) return false;
     engine::Sprite* r = toothRings[t];
-    r->setOpacity(mouth::inHand);
+    r->setOpacity(held::inHand);
     r->setVisible(false);
     r->setPosition(parked);
     ++brokenPulled;
-    forcepsThumb->setOpacity(mouth::usedTool);
+    forcepsThumb->setOpacity(held::used);
     stepCode = code(MouthStep::BoxTooth);
     if (t == 1 || t == 3) play("ouchh_sound.mp3");
     engine::Sprite* tooth = brokenTeeth[t];
@@ -141,7 +141,7 @@ bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
     if (brokenPulled <= 3) {
         after(*this, 3s, [this] {
             returnHome(forceps, "return_tool.mp3", true);
-            forcepsThumb->run(engine::sequence(engine::fadeTo(0.5s, mouth::freeTool), engine::show()));
+            forcepsThumb->run(engine::sequence(engine::fadeTo(0.5s, held::free), engine::show()));
             arm("touchmanage", 0.6s);
             handactionAfter(0.6s, 2);
         });
@@ -161,7 +161,7 @@ bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
         stepAfter(6s, MouthStep::BoxTooth);
         after(*this, 6s, [this] {
             for (std::size_t i = 0; i < toothRings.size(); ++i) {
-                toothRings[i]->setOpacity(mouth::freeTool);
+                toothRings[i]->setOpacity(held::free);
                 toothRings[i]->setVisible(false);
                 toothRings[i]->setPosition(pt(brokenPlaces[i]));
             }
@@ -180,17 +180,17 @@ bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
     if (k < 1 || k > static_cast<int>(boxTeeth.size())) return false;
     const auto i = static_cast<std::size_t>(k - 1);
     engine::Sprite* tooth = boxTeeth[i];
-    if (tooth->opacity() != mouth::inHand) return false;
+    if (tooth->opacity() != held::inHand) return false;
     tooth->setPosition(p - teethTray->position());
     engine::Sprite* gap = toothGaps[i];
     const engine::Rect box = tooth->boundingBox();
     const engine::Rect moved{box.origin + teethTray->position(), box.size};
-    if (!moved.intersects(gap->boundingBox()) || gap->opacity() != mouth::freeTool) return false;
+    if (!moved.intersects(gap->boundingBox()) || gap->opacity() != held::free) return false;
     hint.stop();
     stepCode = code(MouthStep::Ring);
-    gap->setOpacity(mouth::inHand);
-    tooth->setOpacity(mouth::usedTool);
-    toothRings[i]->setOpacity(mouth::inHand);
+    gap->setOpacity(held::inHand);
+    tooth->setOpacity(held::used);
+    toothRings[i]->setOpacity(held::inHand);
     toothRings[i]->setVisible(false);
     toothRings[i]->setPosition(parked);
     ++boxTeethFitted;
@@ -226,11 +226,11 @@ bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::ringDrag(engine::Vec2 p) {
-    if (ringThumb->opacity() != mouth::inHand) return false;
+    if (ringThumb->opacity() != held::inHand) return false;
     ringThumb->setPosition(p);
     if (!touches(*ringThumb, *ring)) return false;
     hint.stop();
-    ringThumb->setOpacity(mouth::usedTool);
+    ringThumb->setOpacity(held::used);
     stepCode = code(MouthStep::RingButton);
     ringThumb->run(engine::sequence(hop(ring->position()), engine::hide()));
     after(*this, 1s, [this] {
@@ -247,22 +247,22 @@ bool MouthSurgeryView::ringDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::ringButtonDrag(engine::Vec2 p) {
-    if (ringButtonThumb->opacity() != mouth::inHand) return false;
+    if (ringButtonThumb->opacity() != held::inHand) return false;
     ringButton->setPosition(p);
     std::size_t t = ringButtonRings.size();
     for (std::size_t i = 0; i < ringButtonRings.size(); ++i) {
-        if (touches(*ringButton, *ringButtonRings[i]) && ringButtonRings[i]->opacity() == mouth::freeTool) {
+        if (touches(*ringButton, *ringButtonRings[i]) && ringButtonRings[i]->opacity() == held::free) {
             t = i;
             break;
         }
     }
     if (t == ringButtonRings.size()) return false;
     engine::Sprite* r = ringButtonRings[t];
-    r->setOpacity(mouth::inHand);
+    r->setOpacity(held::inHand);
     r->setVisible(false);
     r->setPosition(parked);
     ++ringButtonsPlaced;
-    ringButtonThumb->setOpacity(mouth::usedTool);
+    ringButtonThumb->setOpacity(held::used);
     stepCode = code(MouthStep::RingSetting);
     engine::Sprite* placed = ringButtons[t];
     ringButton->run(engine::sequence(hop(placed->position()), engine::hide()));
@@ -276,7 +276,7 @@ bool MouthSurgeryView::ringButtonDrag(engine::Vec2 p) {
         handactionAfter(1s, 2);
         after(*this, 1s, [this] {
             stepCode = code(MouthStep::RingButton);
-            ringButtonThumb->setOpacity(mouth::freeTool);
+            ringButtonThumb->setOpacity(held::free);
         });
         arm("touchmanage", 2s);
     } else {

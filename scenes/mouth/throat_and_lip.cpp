@@ -34,10 +34,10 @@ constexpr Vec2 gunOnLip{566.4f, 415.0f};
 }  // namespace
 
 bool MouthSurgeryView::injectionDrag(engine::Vec2 p) {
-    if (injection->opacity() != mouth::inHand) return false;
+    if (injection->opacity() != held::inHand) return false;
     injection->setPosition(p);
     if (!touches(*injection, *throat)) return false;
-    injection->setOpacity(mouth::usedTool);
+    injection->setOpacity(held::used);
     stepCode = code(MouthStep::Tongue);
     injection->run(hop(pt(486, 575.1f)));
     after(*this, 1s, [this] {
@@ -62,7 +62,7 @@ bool MouthSurgeryView::injectionDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::tongueDrag(engine::Vec2 p) {
-    if (tongueCleaner->opacity() != mouth::inHand) return false;
+    if (tongueCleaner->opacity() != held::inHand) return false;
     tongueCleaner->setPosition(p);
     probe->setPosition(p + Vec2{0, 60});
     mouth::rubAtProbe(*this, std::span(&tongueDirt, 1), wipeClean(1), rubShare, tongueLoop, stillDirty);
@@ -74,7 +74,7 @@ bool MouthSurgeryView::tongueDrag(engine::Vec2 p) {
     mouthWater->run(engine::scaleTo(3s, units.scale()));
     burst("startBlink.plist", {378, 504.8f}, 100);
     tongueDirt->setOpacity(0);
-    tongueCleaner->setOpacity(mouth::usedTool);
+    tongueCleaner->setOpacity(held::used);
     bar->setPercentage(100);
     returnHome(tongueCleaner, "return_tool.mp3", false, false);
     departure(tongueCleaner, tongueSlot, 1s, "tool_back_to_place.mp3");
@@ -87,10 +87,10 @@ bool MouthSurgeryView::tongueDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::removerDrag(engine::Vec2 p) {
-    if (remover->opacity() != mouth::inHand) return false;
+    if (remover->opacity() != held::inHand) return false;
     remover->setPosition(p);
     if (!touches(*remover, *throatRing)) return false;
-    remover->setOpacity(mouth::usedTool);
+    remover->setOpacity(held::used);
     stepCode = code(MouthStep::Bottle);
     throatRing->setVisible(false);
     remover->run(hop(pt(397.2f, 370.5f)));
@@ -118,10 +118,10 @@ bool MouthSurgeryView::removerDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::bottleDrag(engine::Vec2 p) {
-    if (bottleThumb->opacity() != mouth::inHand) return false;
+    if (bottleThumb->opacity() != held::inHand) return false;
     bottleThumb->setPosition(p);
     if (!touches(*bottleThumb, *throatRing)) return false;
-    bottleThumb->setOpacity(mouth::usedTool);
+    bottleThumb->setOpacity(held::used);
     stepCode = code(MouthStep::Gargle);
     throatRing->setVisible(false);
     bottleThumb->run(engine::sequence(hop(bottle->position()), engine::hide()));
@@ -155,7 +155,7 @@ bool MouthSurgeryView::bottleDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::swabDrag(engine::Vec2 p) {
-    if (swab->opacity() != mouth::inHand) return false;
+    if (swab->opacity() != held::inHand) return false;
     swab->setPosition(p);
     probe->setPosition(p + Vec2{100, 0});
     // The swab's tip reddens with each rub.
@@ -169,7 +169,7 @@ bool MouthSurgeryView::swabDrag(engine::Vec2 p) {
     burst("startBlink.plist", {386.4f, 367.8f}, 100);
     lipBlood->setOpacity(0);
     swabTip->setOpacity(255);
-    swab->setOpacity(mouth::usedTool);
+    swab->setOpacity(held::used);
     bar->setPercentage(100);
     returnHome(swab, "return_tool.mp3", false, false);
     departure(swab, swabSlot, 1s, "tool_back_to_place.mp3");
@@ -184,11 +184,11 @@ bool MouthSurgeryView::swabDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::dipDrag(engine::Vec2 p) {
-    if (creamSwab->opacity() != mouth::inHand) return false;
+    if (creamSwab->opacity() != held::inHand) return false;
     creamSwab->setPosition(p);
     if (!touches(*creamSwab, *bowlZone)) return false;
     stepCode = code(MouthStep::CreamLip);
-    creamSwab->setOpacity(mouth::usedTool);
+    creamSwab->setOpacity(held::used);
     const Vec2 dip = pt(538.8f, 144.2f);
     const Vec2 up{0, 50};
     creamSwab->run(engine::sequence(engine::together(engine::rotateTo(1s, 90), hop(pt(538.8f, 130.7f) + up)),
@@ -206,7 +206,7 @@ bool MouthSurgeryView::dipDrag(engine::Vec2 p) {
         play("coloring_selected.mp3");
         appreciate_sound();
         progressbar_Come();
-        creamSwab->setOpacity(mouth::freeTool);
+        creamSwab->setOpacity(held::free);
         hintStart = {510, 205.5f};
         hintEnd = {476.4f, 464.2f};
         handaction(1);
@@ -216,7 +216,7 @@ bool MouthSurgeryView::dipDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::creamDrag(engine::Vec2 p) {
-    if (creamSwab->opacity() != mouth::inHand) return false;
+    if (creamSwab->opacity() != held::inHand) return false;
     creamSwab->setPosition(p);
     probe->setPosition(p + Vec2{100, 0});
     // The cream goes from the swab's tip onto the lip, a rub at a time.
@@ -232,7 +232,7 @@ bool MouthSurgeryView::creamDrag(engine::Vec2 p) {
     lipCream->run(engine::fadeTo(5s, 0));
     burst("startBlink.plist", {386.4f, 367.8f}, 100);
     creamTip->setOpacity(0);
-    creamSwab->setOpacity(mouth::usedTool);
+    creamSwab->setOpacity(held::used);
     bar->setPercentage(100);
     creamSwab->run(
         engine::together(engine::moveTo(0.5s, pt(creamSlot)), engine::call([] { play("return_tool.mp3"); })));
@@ -248,12 +248,12 @@ bool MouthSurgeryView::creamDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::gunDrag(engine::Vec2 p) {
-    if (gunThumb->opacity() != mouth::inHand) return false;
+    if (gunThumb->opacity() != held::inHand) return false;
     gun->setPosition(p);
     if (!touches(*gun, *gunRing)) return false;
     hint.stop();
     stepCode = code(MouthStep::GunTap);
-    gunThumb->setOpacity(mouth::usedTool);
+    gunThumb->setOpacity(held::used);
     gunRing->setVisible(false);
     gun->run(hop(pt(gunOnLip)));
     hintStart = {484.8f, 417.4f};
@@ -269,12 +269,12 @@ bool MouthSurgeryView::gunDrag(engine::Vec2 p) {
 }
 
 bool MouthSurgeryView::sweepDrag(engine::Vec2 p) {
-    if (gun->opacity() != mouth::inHand) return false;
+    if (gun->opacity() != held::inHand) return false;
     gun->setPosition({p.x, pt(0, gunLine).y});
     probe->setPosition({p.x - 50, pt(0, gunLine).y});
     for (engine::Sprite* st : stitches) {
-        if (!touches(*gun, *st) || st->opacity() != mouth::freeTool) continue;
-        st->setOpacity(mouth::inHand);
+        if (!touches(*gun, *st) || st->opacity() != held::free) continue;
+        st->setOpacity(held::inHand);
         st->setVisible(true);
         ++stitchesMade;
         resumeLoop(staplerLoop);

@@ -41,7 +41,7 @@ Vec2 fingerFor(const engine::Node& target, Vec2 tip = {}) {
 
 // The due tool is free and the hint shows what to do with it: the child acts.
 bool ready(const MouthSurgeryView& s, const engine::Node& tool) {
-    return onScreen(tool) && tool.opacity() == game::mouth::freeTool && onScreen(*s.hintHand);
+    return onScreen(tool) && tool.opacity() == game::held::free && onScreen(*s.hintHand);
 }
 
 Gesture toTarget(const MouthSurgeryView& s, const engine::Node& tool, const engine::Node& target,
@@ -86,7 +86,7 @@ Gesture brush(const MouthSurgeryView& s) {
 
 Gesture pluck(const MouthSurgeryView& s) {
     const engine::Sprite* bit = first(s.debris, [&s](std::size_t i) {
-        return s.debris[i]->isVisible() && s.debrisRings[i]->opacity() == game::mouth::freeTool;
+        return s.debris[i]->isVisible() && s.debrisRings[i]->opacity() == game::held::free;
     });
     if (!bit) return idle(lookAgain);
     return toTarget(s, *s.pluckerThumb, *bit, pluckerTip);
@@ -115,7 +115,7 @@ Gesture drillOut(const MouthSurgeryView& s) {
 
 Gesture pull(const MouthSurgeryView& s) {
     const engine::Sprite* tooth = first(s.brokenTeeth, [&s](std::size_t i) {
-        return s.brokenTeeth[i]->isVisible() && s.toothRings[i]->opacity() == game::mouth::freeTool;
+        return s.brokenTeeth[i]->isVisible() && s.toothRings[i]->opacity() == game::held::free;
     });
     if (!tooth) return idle(lookAgain);
     return toTarget(s, *s.forcepsThumb, *tooth, forcepsTip);
@@ -126,7 +126,7 @@ Gesture fitTooth(const MouthSurgeryView& s) {
     if (!onScreen(*s.hintHand)) return idle(lookAgain);
     for (std::size_t k = 0; k < s.boxTeeth.size(); ++k) {
         const engine::Sprite& t = *s.boxTeeth[k];
-        if (t.opacity() != game::mouth::freeTool || !onScreen(t)) continue;
+        if (t.opacity() != game::held::free || !onScreen(t)) continue;
         return drag(t, {fingerFor(*s.toothGaps[k])});
     }
     return idle(lookAgain);
@@ -134,7 +134,7 @@ Gesture fitTooth(const MouthSurgeryView& s) {
 
 Gesture ringButton(const MouthSurgeryView& s) {
     const engine::Sprite* ring = first(s.ringButtonRings, [&s](std::size_t i) {
-        return s.ringButtonRings[i]->opacity() == game::mouth::freeTool;
+        return s.ringButtonRings[i]->opacity() == game::held::free;
     });
     if (!ring || !ready(s, *s.ringButtonThumb)) return idle(lookAgain);
     return drag(*s.ringButtonThumb, {fingerFor(*ring)}).hintedBy(*s.hintHand);
@@ -149,7 +149,7 @@ Gesture tapRing(const MouthSurgeryView& s) {
 Gesture suck(const MouthSurgeryView& s) {
     const engine::Sprite& r = *s.remover;
     const Vec2 nozzle = s.toWorldSpace(r.position() + (game::at(s, {0, 25}) - game::at(s, {0, 0})));
-    if (!r.isVisible() || r.opacity() != game::mouth::freeTool || !onScreen(*s.hintHand) ||
+    if (!r.isVisible() || r.opacity() != game::held::free || !onScreen(*s.hintHand) ||
         !insideScreen(nozzle)) {
         return idle(lookAgain);
     }
@@ -160,7 +160,7 @@ Gesture suck(const MouthSurgeryView& s) {
 // the first time; a sweep let go early, even before its first stitch, brings no hint back, and the
 // child sweeps the gun it sees lying there.
 Gesture sweep(const MouthSurgeryView& s) {
-    if (!onScreen(*s.gun) || s.gun->opacity() != game::mouth::freeTool) return idle(lookAgain);
+    if (!onScreen(*s.gun) || s.gun->opacity() != game::held::free) return idle(lookAgain);
     const Vec2 from = s.gun->position();
     return drag(*s.gun, {s.toWorldSpace({game::at(s, {sweepEnd, 0}).x, from.y})}).atSpeed(300);
 }
