@@ -52,8 +52,8 @@ TEST(FrontFoot, OpensWithItsToolsBelowAndItsRingsOnTheGrazes) {
     Game g;
     const FrontFoot& s = *g.foot;
     EXPECT_EQ(s.tag(), 1100);
-    for (const engine::Sprite* tool : {s.toolPanel, s.bandage[0], s.plasterThumb, s.cutterThumb, s.creamStick,
-                                       s.sticker[0], s.tattoo}) {
+    for (const engine::Sprite* tool :
+         {s.toolPanel, s.bandage[0], s.plasterThumb, s.cutterThumb, s.creamStick, s.sticker[0], s.tattoo}) {
         EXPECT_LT(tool->position().y, 0) << tool->pictureName();
     }
     EXPECT_GT(s.nextButton->position().x, 768);
@@ -115,11 +115,20 @@ TEST(FrontFoot, BandagesGoOnTheGrazesInAnyOrder) {
     Game g;
     FrontFoot& s = *g.foot;
     ASSERT_TRUE(g.waitFor(FrontFootDue::Bandage));
+    g.h.wait(1);
     for (const std::size_t graze : {2U, 0U, 1U}) {
         ASSERT_TRUE(g.waitFor(FrontFootDue::Bandage)) << graze;
         const engine::Sprite* b = s.bandage[static_cast<std::size_t>(s.bandageCount - 1)];
-        dragTo(g.h, mid(*b), mid(*s.injuryRing[graze]));
-        EXPECT_EQ(s.injury[graze]->rotation(), ff::Marked);
+        // Round by the side of the foot, so that no other graze is crossed on the way.
+        g.h.down(mid(*b));
+        g.h.step();
+        for (const Vec2 p : {g.screen({60, 300}), g.screen({60, 760}), mid(*s.injuryRing[graze])}) {
+            g.h.move(p);
+            g.h.step();
+        }
+        g.h.up();
+        g.h.step();
+        EXPECT_EQ(s.injury[graze]->rotation(), ff::Marked) << graze;
     }
     EXPECT_EQ(s.bandagesDone, 1);
     g.h.wait(3.5);
@@ -132,6 +141,7 @@ TEST(FrontFoot, ATakeDuringTheFlightHomeCancelsIt) {
     Game g;
     FrontFoot& s = *g.foot;
     ASSERT_TRUE(g.waitFor(FrontFootDue::Bandage));
+    g.h.wait(1);
     const Vec2 home = s.bandage[0]->position();
     dragTo(g.h, mid(*s.bandage[0]), g.screen({700, 950}));
     g.h.wait(0.1);

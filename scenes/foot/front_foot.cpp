@@ -41,7 +41,8 @@ constexpr std::array<engine::Vec2, 5> cutPiecePlaces{
 constexpr std::array<engine::Vec2, 5> nailRingPlaces{
     {{325.2f, 362.4f}, {428.4f, 338.9f}, {496.8f, 347.9f}, {558.0f, 363.3f}, {613.2f, 402.9f}}};
 constexpr std::array<engine::Vec2, 3> injuryPlaces{{{356.4f, 524.6f}, {489.6f, 647.2f}, {352.8f, 763.5f}}};
-constexpr std::array<engine::Vec2, 3> injuryRingPlaces{{{352.8f, 530.0f}, {487.2f, 646.3f}, {345.6f, 755.4f}}};
+constexpr std::array<engine::Vec2, 3> injuryRingPlaces{
+    {{352.8f, 530.0f}, {487.2f, 646.3f}, {345.6f, 755.4f}}};
 constexpr std::array<engine::Vec2, 4> stickerRingPlaces{
     {{444.0f, 518.3f}, {344.4f, 666.1f}, {488.4f, 791.4f}, {337.2f, 905.0f}}};
 constexpr std::array<engine::Vec2, 4> stickerPlaces{
@@ -157,12 +158,9 @@ bool FrontFoot::init(Stage first) {
         {Stage::Stickers, &S::sticker4, up},
     };
     departures_ = {
-        {Away::NailCutter, &S::toolPanel, down, sound},
-        {Away::NailCutter, &S::cutterThumb, down},
-        {Away::NailCutter, &S::cutter, down},
-        {Away::CreamBowl, &S::toolPanel, down, sound},
-        {Away::CreamBowl, &S::bowlFront, down},
-        {Away::CreamBowl, &S::bowlBack, down},
+        {Away::NailCutter, &S::toolPanel, down, sound}, {Away::NailCutter, &S::cutterThumb, down},
+        {Away::NailCutter, &S::cutter, down},           {Away::CreamBowl, &S::toolPanel, down, sound},
+        {Away::CreamBowl, &S::bowlFront, down},         {Away::CreamBowl, &S::bowlBack, down},
         {Away::CreamBowl, &S::creamStick, down},
     };
     hints_ = {
@@ -299,7 +297,8 @@ void FrontFoot::toolsGoes(Away n) { panel::runStage<FrontFoot>(*this, departures
 void FrontFoot::handAction(Hint n) { panel::handAction(*hintHand, hints_, n, units); }
 
 void FrontFoot::progressBarComesOut(int mode) {
-    panel::progressBarComesOut(*barFrame, *bar, mode, units, {.in = {56.4f, 526.4f}, .out = {-243.6f, 526.4f}});
+    panel::progressBarComesOut(*barFrame, *bar, mode, units,
+                               {.in = {56.4f, 526.4f}, .out = {-243.6f, 526.4f}});
 }
 void FrontFoot::ParticleCallTools(int kind) { toolBursts.call(*this, kind); }
 void FrontFoot::randomSound() { panel::randomSound(); }
@@ -335,7 +334,8 @@ void FrontFoot::injuryRingsOnInjuries() {
 }
 
 void FrontFoot::stickerRingsOnFoot() {
-    for (std::size_t k = 0; k < stickerRing.size(); ++k) stickerRing[k]->setPosition(at(*this, stickerRingPlaces[k]));
+    for (std::size_t k = 0; k < stickerRing.size(); ++k)
+        stickerRing[k]->setPosition(at(*this, stickerRingPlaces[k]));
 }
 
 }  // namespace game

@@ -26,8 +26,12 @@ constexpr engine::Vec2 stickHome{345.6f, 148.7f};
 constexpr engine::Vec2 cutterTip{-90, -20};
 constexpr engine::Vec2 stickTip{0, -35};
 constexpr engine::Vec2 plasterOnFoot{428.4f, 503.0f};
-constexpr std::array<engine::Vec2, 6> plasterSweep{
-    {{549.6f, 542.6f}, {188.4f, 575.1f}, {543.6f, 681.5f}, {192.0f, 741.0f}, {514.8f, 820.3f}, {252.0f, 914.9f}}};
+constexpr std::array<engine::Vec2, 6> plasterSweep{{{549.6f, 542.6f},
+                                                    {188.4f, 575.1f},
+                                                    {543.6f, 681.5f},
+                                                    {192.0f, 741.0f},
+                                                    {514.8f, 820.3f},
+                                                    {252.0f, 914.9f}}};
 constexpr engine::Vec2 clockBurstAt{429.6f, 566.1f};
 constexpr engine::Vec2 creamBurstAt{382.8f, 608.5f};
 constexpr engine::Vec2 finaleAt{370.0f, 525.5f};
@@ -39,7 +43,9 @@ constexpr int nailCount = 5;
 constexpr int spotCount = 9;
 constexpr int stickerCount = 4;
 
-bool overlaps(const engine::Node& a, const engine::Node& b) { return a.boundingBox().intersects(b.boundingBox()); }
+bool overlaps(const engine::Node& a, const engine::Node& b) {
+    return a.boundingBox().intersects(b.boundingBox());
+}
 bool touched(const engine::Node& n, engine::Vec2 p) { return n.boundingBox().contains(p); }
 
 void cancelFlight(ToolReturns& returns, engine::Node* tool) {
@@ -55,7 +61,8 @@ bool bandageHeld(const S& s) {
 
 template <std::size_t K>
 bool stickerHeld(const S& s) {
-    return S::state(*s.sticker[K]) == InHand && S::pending(*s.sticker[static_cast<std::size_t>(s.selectedSticker - 1)]);
+    return S::state(*s.sticker[K]) == InHand &&
+           S::pending(*s.sticker[static_cast<std::size_t>(s.selectedSticker - 1)]);
 }
 
 bool selectedBandageHeld(const S& s) {
@@ -118,7 +125,8 @@ steps::Rows<FrontFoot> FrontFoot::rows() {
     bandageBack<1>(r, *this);
     bandageBack<2>(r, *this);
     panel::flyBackRow<S>(
-        r, plasterHeld, plasterThumb, at(*this, plasterHome), [](S& f) { f.plasterThumb->setOpacity(Available); },
+        r, plasterHeld, plasterThumb, at(*this, plasterHome),
+        [](S& f) { f.plasterThumb->setOpacity(Available); },
         [](S& f) { f.handAction(frontfoot::Hint::PlasterToFoot); });
     panel::flyBackRow<S>(
         r, cutterHeld, cutter, at(*this, cutterHome), [](S& f) { f.cutter->setOpacity(Available); },
@@ -206,7 +214,8 @@ bool FrontFoot::dragBandage(engine::Vec2 p) {
                         randomSound();
                         toolBursts.latest(panel::stepDoneKind)->setPosition(place);
                         if (bandageCount <= 3)
-                            bandage[static_cast<std::size_t>(bandageCount - 1)]->setPosition(at(*this, bandageHome));
+                            bandage[static_cast<std::size_t>(bandageCount - 1)]->setPosition(
+                                at(*this, bandageHome));
                     })));
             }
         }
@@ -215,8 +224,8 @@ bool FrontFoot::dragBandage(engine::Vec2 p) {
             bandageCount = 6;
             run(engine::sequence(
                 engine::delay(1.0s), engine::delay(0.7s),
-                engine::call([this] { toolPanel->run(panel::stageMove(panel::sink(), units)); }), engine::delay(0.5s),
-                engine::call([] { play("tools_comes.mp3"); }), engine::delay(0.8s),
+                engine::call([this] { toolPanel->run(panel::stageMove(panel::sink(), units)); }),
+                engine::delay(0.5s), engine::call([] { play("tools_comes.mp3"); }), engine::delay(0.8s),
                 engine::call([this] { toolsComes(frontfoot::Stage::Plaster); })));
         }
     }
@@ -252,35 +261,38 @@ void FrontFoot::plasterSpreads() {
     engine::Sprite* shortHand = clockHand2;
     const engine::Action pass = engine::sequence(
         engine::rotateTo(3s, 720), engine::call([shortHand] { shortHand->run(engine::rotateBy(0.5s, 20)); }));
-    run(engine::sequence(
-        engine::delay(0.7s), engine::call([this] { clockLayer->run(engine::moveTo(0.5s, {0, 0})); }),
-        engine::delay(0.5s), engine::call([this, pass] {
-            play("tools_comes.mp3");
-            auto& audio = engine::Director::get().audio();
-            clockLoopId = audio.play("K617_clock.mp3", true);
-            audio.resume(clockLoopId);
-            clockLayer->run(
-                engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1.0f))));
-            clockHand1->run(engine::sequence(
-                engine::repeat(3, pass), engine::call([this] {
-                    clockLayer->stopAllActions();
-                    clockLayer->setScale(units.scale());
-                    engine::Director::get().audio().stop(clockLoopId);
-                }),
-                engine::delay(1s), engine::call([this] {
-                    for (std::size_t k = 0; k < injury.size(); ++k) {
-                        bandage[k]->setVisible(false);
-                        injury[k]->setVisible(false);
-                        cream[k]->setVisible(false);
-                    }
-                    plaster->setVisible(false);
-                    clockEndParticle = panel::burst(*this, "FinalParticleStar_3.plist", clockBurstAt, 0.7f, units);
-                    play("Change_Sound.mp3");
-                    clockLayer->run(engine::sequence(
-                        engine::moveTo(0.5s, {-1000, 0}), engine::call([] { play("tools_comes.mp3"); }),
-                        engine::delay(0.8s), engine::call([this] { toolsComes(frontfoot::Stage::Stickers); })));
-                })));
-        })));
+    run(engine::sequence(engine::delay(0.7s), engine::call([this] {
+                             clockLayer->run(engine::moveTo(0.5s, {0, 0}));
+                         }),
+                         engine::delay(0.5s), engine::call([this, pass] {
+                             play("tools_comes.mp3");
+                             auto& audio = engine::Director::get().audio();
+                             clockLoopId = audio.play("K617_clock.mp3", true);
+                             audio.resume(clockLoopId);
+                             clockLayer->run(engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f),
+                                                                              engine::scaleTo(0.3s, 1.0f))));
+                             clockHand1->run(engine::sequence(
+                                 engine::repeat(3, pass), engine::call([this] {
+                                     clockLayer->stopAllActions();
+                                     clockLayer->setScale(units.scale());
+                                     engine::Director::get().audio().stop(clockLoopId);
+                                 }),
+                                 engine::delay(1s), engine::call([this] {
+                                     for (std::size_t k = 0; k < injury.size(); ++k) {
+                                         bandage[k]->setVisible(false);
+                                         injury[k]->setVisible(false);
+                                         cream[k]->setVisible(false);
+                                     }
+                                     plaster->setVisible(false);
+                                     clockEndParticle = panel::burst(*this, "FinalParticleStar_3.plist",
+                                                                     clockBurstAt, 0.7f, units);
+                                     play("Change_Sound.mp3");
+                                     clockLayer->run(engine::sequence(
+                                         engine::moveTo(0.5s, {-1000, 0}),
+                                         engine::call([] { play("tools_comes.mp3"); }), engine::delay(0.8s),
+                                         engine::call([this] { toolsComes(frontfoot::Stage::Stickers); })));
+                                 })));
+                         })));
 }
 
 // --- stage 3: the nail cutter --------------------------------------------------------------------
@@ -310,18 +322,17 @@ void FrontFoot::cutNail(std::size_t k) {
     engine::Sprite* piece = cutPiece[k];
     engine::Sprite* longOne = longNail[k];
     cutter->run(engine::sequence(
-        engine::delay(0.2s), engine::jumpTo(0.3s, place + engine::Vec2{80, 30}, 30, 1), engine::scaleTo(0.3s, 0.9f),
-        engine::call([this, piece, longOne] {
+        engine::delay(0.2s), engine::jumpTo(0.3s, place + engine::Vec2{80, 30}, 30, 1),
+        engine::scaleTo(0.3s, 0.9f), engine::call([this, piece, longOne] {
             cutter->setPicture("Nail_Cuttar_2.png");
             play("art_paper_scissors.mp3");
             piece->setVisible(true);
-            piece->run(engine::sequence(engine::delay(0.3s),
-                                        engine::jumpTo(0.3s, piece->position() - engine::Vec2{0, 1000}, 80, 1),
-                                        engine::hide(), engine::call([longOne] { longOne->setVisible(false); })));
+            piece->run(engine::sequence(
+                engine::delay(0.3s), engine::jumpTo(0.3s, piece->position() - engine::Vec2{0, 1000}, 80, 1),
+                engine::hide(), engine::call([longOne] { longOne->setVisible(false); })));
         }),
         engine::scaleTo(0.3s, 1.0f), engine::call([this] { cutter->setPicture("Nail_Cuttar_1.png"); }),
-        engine::delay(0.5s),
-        engine::call([this] {
+        engine::delay(0.5s), engine::call([this] {
             cutter->run(engine::sequence(engine::moveTo(0.3s, at(*this, cutterRest)), engine::call([this] {
                                              play("tool_fly_back.mp3");
                                              cutterThumb->setOpacity(Available);
@@ -330,18 +341,18 @@ void FrontFoot::cutNail(std::size_t k) {
                                          })));
         })));
     // Only the cut that made the fifth ends the stage, however close the cuts come.
-    run(engine::sequence(engine::delay(2.2s), engine::call([this, place] {
-                             ParticleCallTools(panel::stepDoneKind);
-                             toolBursts.latest(panel::stepDoneKind)->setPosition(place);
-                             randomSound();
-                         }),
-                         engine::delay(0.7s), engine::call([this, cut] {
-                             if (cut != nailCount) return;
-                             run(engine::sequence(
-                                 engine::delay(0.3s), engine::call([this] { toolsGoes(frontfoot::Away::NailCutter); }),
-                                 engine::delay(0.7s),
-                                 engine::call([this] { toolsComes(frontfoot::Stage::CreamBowl); })));
-                         })));
+    run(engine::sequence(
+        engine::delay(2.2s), engine::call([this, place] {
+            ParticleCallTools(panel::stepDoneKind);
+            toolBursts.latest(panel::stepDoneKind)->setPosition(place);
+            randomSound();
+        }),
+        engine::delay(0.7s), engine::call([this, cut] {
+            if (cut != nailCount) return;
+            run(engine::sequence(
+                engine::delay(0.3s), engine::call([this] { toolsGoes(frontfoot::Away::NailCutter); }),
+                engine::delay(0.7s), engine::call([this] { toolsComes(frontfoot::Stage::CreamBowl); })));
+        })));
 }
 
 // --- stage 5: the cream bowl ---------------------------------------------------------------------
@@ -387,12 +398,13 @@ void FrontFoot::creamDone() {
     }
     creamStick->setOpacity(frontfoot::Finished);
     creamStick->setPosition(at(*this, stickHome));
-    run(engine::sequence(engine::delay(0.5s), engine::call([this] {
-                             toolsGoes(frontfoot::Away::CreamBowl);
-                             creamEndParticle = panel::burst(*this, "FinalParticle.plist", creamBurstAt, 0.7f, units);
-                             play("Change_Sound.mp3");
-                         }),
-                         engine::delay(0.9s), engine::call([this] { toolsComes(frontfoot::Stage::Bandages); })));
+    run(engine::sequence(
+        engine::delay(0.5s), engine::call([this] {
+            toolsGoes(frontfoot::Away::CreamBowl);
+            creamEndParticle = panel::burst(*this, "FinalParticle.plist", creamBurstAt, 0.7f, units);
+            play("Change_Sound.mp3");
+        }),
+        engine::delay(0.9s), engine::call([this] { toolsComes(frontfoot::Stage::Bandages); })));
 }
 
 // --- stage 6: the stickers and the finale ----------------------------------------------------------
@@ -419,7 +431,8 @@ bool FrontFoot::dragSticker(engine::Vec2 p) {
         run(engine::sequence(engine::delay(0.7s), engine::call([this] {
                                  ParticleCallTools(panel::stepDoneKind);
                                  toolBursts.latest(panel::stepDoneKind)
-                                     ->setPosition(sticker[static_cast<std::size_t>(selectedSticker - 1)]->position());
+                                     ->setPosition(
+                                         sticker[static_cast<std::size_t>(selectedSticker - 1)]->position());
                                  randomSound();
                              }),
                              engine::delay(0.2s), engine::delay(0.4s), engine::call([this, placed] {

@@ -53,7 +53,10 @@ const engine::Sprite* dueGraze(const FrontFoot& s) {
 std::optional<std::size_t> dueSticker(const FrontFoot& s) {
     for (std::size_t k = 0; k < s.sticker.size(); ++k) {
         const engine::Sprite* st = s.sticker[k];
-        if (state(st) == ff::Available && pending(st) && shows(st)) return k;
+        // Its ring must stand on the foot, where the arrival puts it.
+        if (state(st) == ff::Available && pending(st) && shows(st) &&
+            insideScreen(centreOf(*s.stickerRing[k])))
+            return k;
     }
     return std::nullopt;
 }
@@ -85,7 +88,9 @@ const std::array detectors{
 
 template <class F>
 std::function<std::optional<Gesture>(const engine::Scene&)> onFoot(F make) {
-    return [make](const engine::Scene& running) -> std::optional<Gesture> { return make(*frontFootOf(running)); };
+    return [make](const engine::Scene& running) -> std::optional<Gesture> {
+        return make(*frontFootOf(running));
+    };
 }
 
 }  // namespace
