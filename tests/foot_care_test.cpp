@@ -80,6 +80,6 @@ TEST(FootCare, PlaysFromTheVinesToTheFinale) {
     EXPECT_EQ(testkit::footCareOf(*g.h.scene()), &s);
 }
 
-TEST(FootCare, PlaysCleanlyUnderMischief) { expectCleanUnderMischief<Game>(testkit::footCareTable, 6, 5); }
+TEST(FootCare, PlaysCleanlyUnderMischief) { expectCleanUnderMischief<Game>(testkit::footCareTable, 15, 5); }
 
 }  // namespace

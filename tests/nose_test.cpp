@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/globals.h"
 #include "app/scene_table.h"
@@ -315,50 +317,83 @@ TEST(NoseFaults, TheCreamEndsOnceWhicheverSpotIsFinishedLast) {
 // --- the pushed games under the exit pop-up and the back key ------------------------------------------
 
 // The back key or the level button pressed at any moment around a push or a pop, then No: the
-// game goes on, nothing stays frozen or on the stack, and the level ends clean. Yes over a pushed
-// game leaves for the story select with nothing left on the stack.
+// game goes on, nothing stays frozen or on the stack, and the level ends clean. Yes there leaves
+// for the story select, the held push or pop dropped, with nothing left on the stack.
+struct StackChange {
+    const char* what;
+    std::function<void(Nose&)> leadUp;  ///< plays up to the moment the change is counted from
+    double after;                       ///< when the push or pop comes, from there
+};
+
 TEST(NosePushes, TheExitPopUpAtEveryMomentOfAPushOrPopLeavesTheGameGoingOn) {
-    for (const bool levelButton : {false, true}) {
-        for (int offset = -40; offset <= 40; offset += 8) {
-            Nose g;
-            g.playUntil(20);
-            const game::Nose_Surgery& s = g.s();
-            g.h.wait(1);
-            g.takeTo(*s.Tool_Thumb[2], testkit::noseFinger(s, 2, s.at(379.9f, 673.97f)));
-            g.h.up();
-            // The push comes 6.2 s after the mask is laid; the level button's pulse adds 0.4 s.
-            const double at = 6.2 + offset / 60.0 - (levelButton ? 0.4 : 0.0);
-            g.h.wait(at);
-            if (levelButton) {
-                g.h.tap(testkit::centreOf(*cornerOnStage(*g.h.scene())->levelButton()));
-            } else {
-                g.h.key();
-            }
-            g.h.step(30);
-            // The pop-up stands on the scene that was on stage when it opened.
-            game::Exit_PopUp_Ad_View* popUp = popUpOn(cornerOnStage(*g.h.scene()));
-            if (!popUp) popUp = popUpOn(s.corner);
-            if (!popUp && levelButton) {
-                // The button's pulse was cut by the push: it stands still with the covered
-                // surgery and opens the pop-up there once the game has popped.
-                const auto player = testkit::makePlayer(testkit::noseTable());
-                testkit::Autoplay play(g.h, *player);
-                for (int i = 0; i < 100 && !popUpOn(s.corner); ++i) play.play(1);
-                popUp = popUpOn(s.corner);
-                ASSERT_NE(popUp, nullptr) << "offset " << offset;
-            }
-            if (!popUp) {
-                // The back key reached a game just pushed, whose keys wake only 1.5 s on.
-                EXPECT_EQ(g.h.scene()->name(), "Nose_Germ_Kill");
+    const std::vector<StackChange> changes{
+        {"the germ game's push",
+         [](Nose& g) {
+             g.playUntil(20);
+             g.h.wait(1);
+             const game::Nose_Surgery& s = g.s();
+             g.takeTo(*s.Tool_Thumb[2], testkit::noseFinger(s, 2, s.at(379.9f, 673.97f)));
+             g.h.up();
+         },
+         6.2},
+        {"the germ game's pop", [](Nose& g) { g.playUntil(207); }, 4.0},
+    };
+    for (const StackChange& change : changes) {
+        for (const bool levelButton : {false, true}) {
+            for (int offset = -40; offset <= 40; offset += 8) {
+                SCOPED_TRACE(std::string(change.what) + (levelButton ? ", level button" : ", back key") +
+                             ", offset " + std::to_string(offset));
+                Nose g;
+                const game::Nose_Surgery& s = g.s();
+                change.leadUp(g);
+                // The level button opens the pop-up at the end of its 0.4 s pulse.
+                g.h.wait(change.after + offset / 60.0 - (levelButton ? 0.4 : 0.0));
+                if (levelButton) {
+                    g.h.tap(testkit::centreOf(*cornerOnStage(*g.h.scene())->levelButton()));
+                } else {
+                    g.h.key();
+                }
+                g.h.step(30);
+                // The pop-up stands on the scene that was on stage when it opened.
+                game::Exit_PopUp_Ad_View* popUp = popUpOn(cornerOnStage(*g.h.scene()));
+                if (!popUp) popUp = popUpOn(s.corner);
+                if (!popUp && levelButton && g.h.scene()->name() == "Nose_Surgery") {
+                    // A game's level button whose pulse the pop cut short went with its game.
+                    EXPECT_EQ(game::open_check, 0);
+                    g.playToTheEnd();
+                    continue;
+                }
+                if (!popUp && levelButton) {
+                    // The button's pulse was cut by the push: it stands still with the covered
+                    // surgery and opens the pop-up there once the game has popped.
+                    const auto player = testkit::makePlayer(testkit::noseTable());
+                    testkit::Autoplay play(g.h, *player);
+                    for (int i = 0; i < 100 && !popUpOn(s.corner); ++i) play.play(1);
+                    popUp = popUpOn(s.corner);
+                    ASSERT_NE(popUp, nullptr);
+                }
+                if (!popUp) {
+                    // The back key reached a game just pushed, whose keys wake only 1.5 s on.
+                    EXPECT_EQ(g.h.scene()->name(), "Nose_Germ_Kill");
+                    EXPECT_EQ(game::open_check, 0);
+                    g.playToTheEnd();
+                    continue;
+                }
+                if (offset == 0) {
+                    g.h.tap(testkit::centreOf(*popUp->yesButton()));
+                    g.h.step(3);
+                    EXPECT_EQ(g.h.scene()->name(), "MainStory");
+                    EXPECT_EQ(g.stacked(), 1u);
+                    g.h.wait(5);
+                    EXPECT_EQ(g.h.scene()->name(), "MainStory") << "a held push or pop came after all";
+                    continue;
+                }
+                g.h.tap(testkit::centreOf(*popUp->noButton()));
                 EXPECT_EQ(game::open_check, 0);
+                EXPECT_FALSE(g.h.director().isPaused());
                 g.playToTheEnd();
-                continue;
+                EXPECT_EQ(g.stacked(), 1u);
             }
-            g.h.tap(testkit::centreOf(*popUp->noButton()));
-            EXPECT_EQ(game::open_check, 0);
-            EXPECT_FALSE(g.h.director().isPaused()) << "offset " << offset;
-            g.playToTheEnd();
-            EXPECT_EQ(g.stacked(), 1u);
         }
     }
 }

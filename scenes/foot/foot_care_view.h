@@ -242,7 +242,6 @@ public:
     // heel.cpp
     bool tapHeel(engine::Vec2 p);
     bool tapCreamCap(engine::Vec2 p);
-    bool tapHeelCotton(engine::Vec2 p);
     bool dragCottonToJar(engine::Vec2 p);
     bool rubHeelCotton(engine::Vec2 p);
     bool rubHeelTissue(engine::Vec2 p);

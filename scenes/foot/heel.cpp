@@ -79,14 +79,6 @@ bool footCareView::tapCreamCap(engine::Vec2 p) {
     return true;
 }
 
-bool footCareView::tapHeelCotton(engine::Vec2 p) {
-    if (state(*heelCotton) != foot::CottonDry || !touched(*heelCotton, p)) return false;
-    play("Button_Click.mp3");
-    stopHint();
-    heelCotton->setOpacity(foot::CottonToJar);
-    return true;
-}
-
 bool footCareView::dragCottonToJar(engine::Vec2 p) {
     stopHint();
     heelCotton->setPosition(p);
@@ -333,7 +325,8 @@ foot::Rows foot::heelCare(footCareView& scene) {
               .loopFile = "rubbing_soap.mp3",
               .state = {scene.heelCotton, Available, InHand}},
          [](S& s) { s.stopHint(); });
-    pick(r, &S::tapHeelCotton);
+    // Taken again to the jar, the cotton drops what is left of its flight home.
+    take(r, own(scene.heelCotton, nullptr, CottonDry, CottonToJar));
     take(r, fromThumb(scene.heelTissueThumb, scene.heelTissue, &S::tissueLoopId, "towel.mp3"));
     pick(r, &S::tapHeelTubeCap);
     take(r, fromThumb(scene.heelTubeBack, scene.heelTube, nullptr, nullptr, nullptr, TubeReady, TubeHeld));

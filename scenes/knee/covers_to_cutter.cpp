@@ -157,13 +157,9 @@ void KneeSurgery::coversHeal() {
 }
 
 bool KneeSurgery::pickXray(Vec2 p) {
-    if (!xray_machine->boundingBox().contains(p)) return false;
-    hint.stop();
-    play("button_touch.mp3");
+    if (!takenWhereItLies(*this, *xray_machine, p)) return false;
     xray_loop_id = pausedLoop("x-ray.mp3");
-    step = code(Step::XrayInHand);
-    touch_lock = 1;
-    return true;
+    return nowInHand(*this, Step::XrayInHand);
 }
 
 bool KneeSurgery::lookForFracture(Vec2 p) {
@@ -188,14 +184,10 @@ bool KneeSurgery::lookForFracture(Vec2 p) {
 }
 
 bool KneeSurgery::pickGel(Vec2 p) {
-    if (!gel_stick->boundingBox().contains(p)) return false;
-    hint.stop();
-    play("button_touch.mp3");
+    if (!takenWhereItLies(*this, *gel_stick, p)) return false;
     gel_loop_id = pausedLoop("rubbing_cream.mp3");
     barComes();
-    step = code(Step::GelInHand);
-    touch_lock = 1;
-    return true;
+    return nowInHand(*this, Step::GelInHand);
 }
 
 bool KneeSurgery::rubGel(Vec2 p) {

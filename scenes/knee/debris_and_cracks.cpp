@@ -196,15 +196,12 @@ bool KneeSurgery::takeStone(Vec2 p) {
 }
 
 bool KneeSurgery::pickSwab(Vec2 p) {
-    if (!siccor->boundingBox().contains(p)) return false;
-    hint.stop();
+    if (!takenWhereItLies(*this, *siccor, p, false)) return false;
     cotton_loop_id = pausedLoop("cotton.mp3");
     showRings(*this, 0, firstCracks, firstCleanAt + 1);
     barComes();
     play("button_touch.mp3");
-    step = code(Step::CracksInHand);
-    touch_lock = 1;
-    return true;
+    return nowInHand(*this, Step::CracksInHand);
 }
 
 bool KneeSurgery::cleanCracks(Vec2 p) {
@@ -237,13 +234,9 @@ bool KneeSurgery::cleanCracks(Vec2 p) {
 }
 
 bool KneeSurgery::turnSwab(Vec2 p) {
-    if (!siccor->boundingBox().contains(p)) return false;
-    hint.stop();
-    play("button_touch.mp3");
+    if (!takenWhereItLies(*this, *siccor, p)) return false;
     siccor->setRotation(-90);
-    step = code(Step::DipInHand);
-    touch_lock = 1;
-    return true;
+    return nowInHand(*this, Step::DipInHand);
 }
 
 bool KneeSurgery::dipSwab(Vec2 p) {
@@ -267,16 +260,12 @@ bool KneeSurgery::dipSwab(Vec2 p) {
 }
 
 bool KneeSurgery::pickSoakedSwab(Vec2 p) {
-    if (!siccor->boundingBox().contains(p)) return false;
-    hint.stop();
-    play("button_touch.mp3");
+    if (!takenWhereItLies(*this, *siccor, p)) return false;
     barComes();
     showRings(*this, firstCracks, lastCracks, lastCleanAt);
     cotton_loop_id = pausedLoop("cotton.mp3");
     siccor->setRotation(-90);
-    step = code(Step::LastCracksInHand);
-    touch_lock = 1;
-    return true;
+    return nowInHand(*this, Step::LastCracksInHand);
 }
 
 bool KneeSurgery::cleanLastCracks(Vec2 p) {

@@ -266,9 +266,7 @@ bool KneeSurgery::openFlap(Vec2 p) {
 }
 
 bool KneeSurgery::pickSaw(Vec2 p) {
-    if (!cut_machine_thumb->boundingBox().contains(p)) return false;
-    hint.stop();
-    play("button_touch.mp3");
+    if (!takenWhereItLies(*this, *cut_machine_thumb, p)) return false;
     // The saw runs from the pick-up on.
     stapler_loop_id = engine::Director::get().audio().play("cutter_1.mp3", true);
     cut_machine_thumb->setVisible(false);
@@ -278,9 +276,7 @@ bool KneeSurgery::pickSaw(Vec2 p) {
     cut_machine->setVisible(true);
     cut_machine->setPosition(pt(379.2f, 134.3f));
     cut_machine->setAnchor({0.5f, 0.5f});
-    step = code(Step::SawInHand);
-    touch_lock = 1;
-    return true;
+    return nowInHand(*this, Step::SawInHand);
 }
 
 bool KneeSurgery::cutBone(Vec2 p) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "scenes/common/scene_kit.h"
 #include "scenes/common/step_kit.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/knee/knee_surgery.h"
@@ -85,6 +86,22 @@ inline bool holdsAny(const KneeSurgery& s, const engine::Node& n, std::span<cons
         if (box.contains(s.pt(q.x, q.y))) return true;
     }
     return false;
+}
+
+/// A tool taken by hand where it lies: false, and nothing happens, unless the finger is on
+/// `tool`; else the hint stops and, when `clicks`, the pick-up clicks.
+inline bool takenWhereItLies(KneeSurgery& s, const engine::Node& tool, engine::Vec2 p, bool clicks = true) {
+    if (!tool.boundingBox().contains(p)) return false;
+    s.hint.stop();
+    if (clicks) play("button_touch.mp3");
+    return true;
+}
+
+/// The tool is in the hand at the step's in-hand code, and nothing else can be taken.
+inline bool nowInHand(KneeSurgery& s, KneeStep inHand) {
+    s.step = code(inHand);
+    s.touch_lock = 1;
+    return true;
 }
 
 /// Where a release puts the progress frame back, beside the screen.

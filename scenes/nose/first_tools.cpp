@@ -8,6 +8,7 @@
 #include "scenes/common/scene_kit.h"
 #include "scenes/nose/germ_kill.h"
 #include "scenes/nose/magnifier.h"
+#include "scenes/nose/nose_kit.h"
 #include "scenes/nose/nose_surgery.h"
 #include "shell/hint_layer.h"
 #include "shell/sound_action.h"
@@ -18,16 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::size_t slot(int n) { return static_cast<std::size_t>(n); }
-
-// A design rectangle on this window.
-engine::Rect box(const DesignUnits& u, float x, float y, float w, float h) {
-    return {{x * u.fx, y * u.fy}, {w * u.fx, h * u.fy}};
-}
-
-// A coat rises by 2 a rub: 126 rubs from clear to full.
-constexpr RubStep coatRub{.by = 2, .until = 250};
-constexpr int coatFull = 251;
 constexpr float coatShare = 0.79f;
 constexpr engine::Seconds rubSoundGap = 0.63s;
 constexpr engine::Seconds step = 0.2s;
@@ -48,7 +39,7 @@ struct Nose_Surgery::Cotton {
 };
 
 void Nose_Surgery::Tool1_Action() {
-    if (!Tool_Use[1]->boundingBox().intersects(box(units, 300, 408, 50, 50)) ||
+    if (!Tool_Use[1]->boundingBox().intersects(nose::designBox(units, 300, 408, 50, 50)) ||
         Tool_Thumb[1]->tag() != nose::pending)
         return;
     const float s = units.scale();
@@ -70,7 +61,7 @@ void Nose_Surgery::Tool1_Action() {
 }
 
 void Nose_Surgery::Tool2_Action() {
-    if (!Tool_Use[2]->boundingBox().intersects(box(units, 320, 631, 80, 80)) ||
+    if (!Tool_Use[2]->boundingBox().intersects(nose::designBox(units, 320, 631, 80, 80)) ||
         Tool_Thumb[2]->tag() != nose::pending)
         return;
     Oxygen_Particle->run(
@@ -85,6 +76,8 @@ void Nose_Surgery::Tool2_Action() {
         engine::call([] { engine::Director::get().pushScene(Nose_Germ_Kill::createScene()); }),
         engine::delay(0.1s), engine::moveBy(step, {-500, 0}), engine::delay(step), engine::call([this] {
             Oxygen_Particle->setVisible(false);
+            // Hidden for good: it need not go on breathing out of sight.
+            Oxygen_Particle->stopSystem();
             Open_Hand_Layer();
             Enter_Tool(3, 2.0f);
             burst(at(379.9f, 673.97f), 0);
@@ -113,8 +106,8 @@ void Nose_Surgery::dip(const Cotton& c) {
     // The cotton's hidden thumbnail still lies in its slot until the dip is over: nothing is
     // picked meanwhile, or the cotton would be taken in mid-dip and its thumbnail mislaid.
     Busy_Node->run(engine::delay(2 * step));
-    engine::Sprite* use = Tool_Use[slot(c.n)];
-    engine::Sprite* thumb = Tool_Thumb[slot(c.n)];
+    engine::Sprite* use = Tool_Use[nose::slot(c.n)];
+    engine::Sprite* thumb = Tool_Thumb[nose::slot(c.n)];
     const int n = c.n;
     const std::string soaked = c.soaked;
     const std::string resting = c.resting;
@@ -140,7 +133,7 @@ void Nose_Surgery::rubCoat(const Cotton& c) {
     if (!Dummy_Dot->boundingBox().intersects(coat->boundingBox()) || coat->opacity() == 255) return;
     hints->HideHand();
     hints->HideArrow1();
-    rubOnce(*coat, coatRub);
+    rubOnce(*coat, nose::coatRub);
     ++Nose_Counter;
     raiseBar(*Progress_Bar, coatShare);
     if (Bg->runningActions() == 0) {
@@ -148,7 +141,7 @@ void Nose_Surgery::rubCoat(const Cotton& c) {
         Sound_Id = engine::Director::get().audio().play("JOQ_cotton_rub.mp3");
         Cotton_Particle->resetSystem();
     }
-    if (coat->opacity() < coatFull) return;
+    if (coat->opacity() < nose::coatFull) return;
     Nose_Counter = 0;
     coat->setOpacity(255);
     burst(at(c.coatAt), 0.1f);
@@ -156,30 +149,30 @@ void Nose_Surgery::rubCoat(const Cotton& c) {
     c.vessel->run(engine::scaleTo(0.5s, 0));
     engine::Director::get().audio().stop(Sound_Id);
     Progress_Bar->setPercentage(100);
-    engine::Sprite* thumb = Tool_Thumb[slot(c.n)];
+    engine::Sprite* thumb = Tool_Thumb[nose::slot(c.n)];
     // Done for good: it cannot be picked again while it leaves.
     thumb->setTag(nose::done);
-    const std::string picture = Thumb_Name[slot(c.n)];
-    const engine::Vec2 home = Tool_Pos[slot(c.n)];
+    const std::string picture = Thumb_Name[nose::slot(c.n)];
+    const engine::Vec2 home = Tool_Pos[nose::slot(c.n)];
     const int next = c.n + 1;
-    Tool_Use[slot(Tool_No)]->run(engine::sequence(returnHome(), engine::call([thumb, picture, home, coat] {
-                                                      thumb->setVisible(true);
-                                                      thumb->setPicture(picture);
-                                                      thumb->setPosition(home);
-                                                      coat->run(engine::fadeOut(1s));
-                                                  }),
-                                                  engine::delay(0.5s), thumbnailDeparture(),
-                                                  engine::call([this, next] {
-                                                      Enter_Tool(next, 1.0f);
-                                                      Exit_Progress_Bar();
-                                                  })));
+    Tool_Use[nose::slot(Tool_No)]->run(
+        engine::sequence(returnHome(), engine::call([thumb, picture, home, coat] {
+                             thumb->setVisible(true);
+                             thumb->setPicture(picture);
+                             thumb->setPosition(home);
+                             coat->run(engine::fadeOut(1s));
+                         }),
+                         engine::delay(0.5s), thumbnailDeparture(), engine::call([this, next] {
+                             Enter_Tool(next, 1.0f);
+                             Exit_Progress_Bar();
+                         })));
     Tool_In_Hand = false;
 }
 
 Nose_Surgery::Cotton Nose_Surgery::cotton(int n) {
     if (n == 3) {
         return {3,
-                box(units, 462, 187, 100, 50),
+                nose::designBox(units, 462, 187, 100, 50),
                 Tool3_Dipped,
                 {447, 270},
                 {447, 194},
@@ -191,7 +184,7 @@ Nose_Surgery::Cotton Nose_Surgery::cotton(int n) {
                 Tool3_Bottle};
     }
     return {6,
-            box(units, 471, 112, 100, 50),
+            nose::designBox(units, 471, 112, 100, 50),
             Tool6_Dipped,
             {463, 230},
             {463, 179},
@@ -238,7 +231,7 @@ void Nose_Surgery::Tool4_Action() {
 }
 
 void Nose_Surgery::Tool5_Action() {
-    if (!Dummy_Dot->boundingBox().intersects(box(units, 371, 502, 60, 50)) ||
+    if (!Dummy_Dot->boundingBox().intersects(nose::designBox(units, 371, 502, 60, 50)) ||
         Tool_Thumb[5]->tag() != nose::pending)
         return;
     Bg->run(engine::sequence(SoundAction::create("JOQ_wrong_item.mp3", 0.41f).action(),

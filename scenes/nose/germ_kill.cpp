@@ -13,6 +13,7 @@
 #include "scenes/common/build_kit.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/nose/nose_kit.h"
 #include "shell/corner_buttons.h"
 #include "shell/hint_layer.h"
 
@@ -23,10 +24,9 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int layerTag = 5000;
-constexpr int hintOrder = 100;
-constexpr int cornerOrder = 200;
+
 constexpr int burstOrder = 10;
-constexpr engine::Seconds keyStart = 1.5s;
+
 constexpr engine::Seconds swing = 5s;
 constexpr float swingBy = 300;
 constexpr engine::Vec2 mouthLeft{313.199188f, 93.746666f};
@@ -43,7 +43,6 @@ constexpr engine::Seconds mouthOpen = 2s;
 constexpr engine::Seconds nextGerm = 3s;
 constexpr engine::Seconds popAfterLast = 4s;
 constexpr std::uint8_t caught = 254;
-constexpr std::uint32_t forEver = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
 
@@ -58,14 +57,13 @@ std::unique_ptr<engine::Scene> Nose_Germ_Kill::createScene() {
 
 bool Nose_Germ_Kill::init() {
     units = designUnits();
-    Application::startBannerKeeper(*this);
+    const nose::SceneLayers layers = nose::openNoseScene(*this);
     setTag(layerTag);
     // Its hint layer is never used; it is made so that the game has one, as every nose scene does.
-    hints = addChild(engine::make<Hand_Indication>(), hintOrder);
+    hints = layers.hints;
     Hand_Germs_Kill = hints;
-    corner = addChild(engine::make<coin_panal>(), cornerOrder);
+    corner = layers.corner;
     coin_Germs_Kill = corner;
-    corner->moreGamesButton()->setPosition(parkingPlace);
     build();
 
     Germ_Layer->run(engine::forever(
@@ -79,14 +77,7 @@ bool Nose_Germ_Kill::init() {
                              wander(Germ_Count);
                          })));
 
-    engine::TouchListener touches;
-    touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
-    touches.moved = [this](const engine::Touch& t) { touchMoved(t); };
-    touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
-    touches.swallows = false;
-    engine::listenTouches(*this, touches);
-    scheduleOnce(
-        "EnabledKeyBack", [this] { EnabledKeyBack(); }, keyStart);
+    nose::listenAsNoseScene(*this);
     EyeBlink();
     return true;
 }
@@ -132,19 +123,12 @@ void Nose_Germ_Kill::build() {
     Main_Layer->setScale(s);
 }
 
-void Nose_Germ_Kill::EnabledKeyBack() {
-    engine::KeyListener keys;
-    keys.released = [this](engine::KeyCode key) { keyReleased(key); };
-    engine::listenKeys(*this, keys);
-}
+void Nose_Germ_Kill::EnabledKeyBack() { listenForKeys(*this); }
 
 void Nose_Germ_Kill::keyReleased(engine::KeyCode) {}
 
 void Nose_Germ_Kill::EyeBlink() {
-    const int wait = engine::Director::get().random().range(2, 3);
-    Eye_Blink->run(
-        engine::repeat(forEver, engine::sequence(engine::delay(engine::Seconds{wait}), engine::show(),
-                                                 engine::delay(0.2s), engine::hide())));
+    Eye_Blink->run(nose::blinkForEver(engine::Director::get().random().range(2, 3)));
 }
 
 void Nose_Germ_Kill::Change_Scene() { engine::Director::get().popScene(); }

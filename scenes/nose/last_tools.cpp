@@ -8,6 +8,7 @@
 #include "scenes/common/build_kit.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/nose/nose_kit.h"
 #include "scenes/nose/nose_surgery.h"
 #include "shell/hint_layer.h"
 #include "shell/sound_action.h"
@@ -18,14 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::size_t slot(int n) { return static_cast<std::size_t>(n); }
-
-engine::Rect box(const DesignUnits& u, float x, float y, float w, float h) {
-    return {{x * u.fx, y * u.fy}, {w * u.fx, h * u.fy}};
-}
-
-constexpr RubStep creamRub{.by = 2, .until = 250};
-constexpr int coatFull = 251;
 constexpr float creamShare = 0.39f;
 constexpr engine::Seconds creamSoundGap = 1.06s;
 constexpr int creamSpots = 2;
@@ -95,26 +88,26 @@ void Nose_Surgery::Tool14_Action() {
 
 void Nose_Surgery::Tool15_Action() {
     for (int k = 1; k <= creamSpots; ++k) {
-        engine::Sprite* spot = Cream[slot(k)];
+        engine::Sprite* spot = Cream[nose::slot(k)];
         if (!Dummy_Dot->boundingBox().intersects(spot->boundingBox()) || spot->opacity() == 255) continue;
         hints->HideArrow1();
-        rubOnce(*spot, creamRub);
+        rubOnce(*spot, nose::coatRub);
         ++Cream_Rubs;
         raiseBar(*Progress_Bar, creamShare);
         if (Bg->runningActions() == 0) {
             Bg->run(engine::delay(creamSoundGap));
             Sound_Id = engine::Director::get().audio().play("ZIW_Cream.mp3");
         }
-        if (spot->opacity() < coatFull) continue;
+        if (spot->opacity() < nose::coatFull) continue;
         ++Nose_Counter;
         spot->setOpacity(255);
-        burst(Cream_Pos[slot(k)], 0.1f);
+        burst(Cream_Pos[nose::slot(k)], 0.1f);
         engine::Director::get().audio().stop(Sound_Id);
         show_arrow_hint();
         // Only the spot that was just finished can end the job, and only once.
         if (Nose_Counter < creamSpots) continue;
         Tool15_Dirt->setVisible(false);
-        for (int c = 1; c <= creamSpots; ++c) Cream[slot(c)]->run(engine::fadeOut(0.5s));
+        for (int c = 1; c <= creamSpots; ++c) Cream[nose::slot(c)]->run(engine::fadeOut(0.5s));
         Progress_Bar->setPercentage(100);
         engine::Sprite* thumb = Tool_Thumb[15];
         thumb->setTag(nose::done);
@@ -139,7 +132,7 @@ void Nose_Surgery::closingTap() {
     --Nose_Counter;
     Busy_Node->run(engine::delay(1s));
     play("JOQ_Heart_Click.mp3");
-    for (int k = 1; k <= creamSpots; ++k) Cream[slot(k)]->setOpacity(0);
+    for (int k = 1; k <= creamSpots; ++k) Cream[nose::slot(k)]->setOpacity(0);
     Tool_Use[8]->run(engine::moveBy(spreadTime, {spread, 0}));
     Tool_Use[9]->run(engine::moveBy(spreadTime, {-spread, 0}));
     Open_Nose->setVisible(false);
@@ -213,7 +206,7 @@ void Nose_Surgery::stitchSweep() {
         Gun_Probe->setPosition({probeX * units.fx, Touch_Pos.y + probeBelowFinger * units.fy});
     }
     if (Nose_Counter >= nose::stitches) return;
-    engine::Sprite* mark = Stich[slot(Nose_Counter)];
+    engine::Sprite* mark = Stich[nose::slot(Nose_Counter)];
     if (!Gun_Probe->boundingBox().intersects(mark->boundingBox()) || mark->isVisible()) return;
     if (Bg->runningActions() == 0) {
         Sound_Id = engine::Director::get().audio().play("Stapler.mp3");
@@ -242,7 +235,7 @@ void Nose_Surgery::stitchSweep() {
 }
 
 void Nose_Surgery::Tool17_Action() {
-    if (!Dummy_Dot->boundingBox().intersects(box(units, 375, 472, 60, 50)) ||
+    if (!Dummy_Dot->boundingBox().intersects(nose::designBox(units, 375, 472, 60, 50)) ||
         Tool_Thumb[17]->tag() != nose::pending)
         return;
     play("put_sfx.mp3");
@@ -257,18 +250,18 @@ void Nose_Surgery::Tool17_Action() {
 
 void Nose_Surgery::Tool18_Action() {
     int d = 1;
-    while (d <= bandages && (Bandage[slot(d)]->tag() != nose::pending ||
-                             !Dummy_Dot->boundingBox().intersects(Bandage[slot(d)]->boundingBox())))
+    while (d <= bandages && (Bandage[nose::slot(d)]->tag() != nose::pending ||
+                             !Dummy_Dot->boundingBox().intersects(Bandage[nose::slot(d)]->boundingBox())))
         ++d;
     if (d > bandages) return;
-    engine::Sprite* bandage = Bandage[slot(d)];
+    engine::Sprite* bandage = Bandage[nose::slot(d)];
     play("put_sfx.mp3");
     Tool_In_Hand = false;
     bandage->setLocalZOrder(9);
     bandage->setVisible(true);
     bandage->setTag(nose::done);
     hints->HideArrow1();
-    burst(Bandage_Pos[slot(d)], 0.5f);
+    burst(Bandage_Pos[nose::slot(d)], 0.5f);
     ++Nose_Counter;
     engine::Sprite* thumb = Tool_Thumb[18];
     engine::Sprite* busyNode = Busy_Node;

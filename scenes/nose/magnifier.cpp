@@ -11,6 +11,7 @@
 #include "scenes/common/build_kit.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/nose/nose_kit.h"
 #include "shell/corner_buttons.h"
 #include "shell/hint_layer.h"
 
@@ -20,9 +21,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int hintOrder = 100;
-constexpr int cornerOrder = 200;
-constexpr engine::Seconds keyStart = 1.5s;
 constexpr float offLeft = -500;
 constexpr engine::Seconds arrival = 0.5s;
 constexpr engine::Seconds pickGuard = 0.5s;
@@ -63,22 +61,14 @@ std::unique_ptr<engine::Scene> Nose_Magnifier::createScene() {
 
 bool Nose_Magnifier::init() {
     units = designUnits();
-    Application::startBannerKeeper(*this);
-    hints = addChild(engine::make<Hand_Indication>(), hintOrder);
+    const nose::SceneLayers layers = nose::openNoseScene(*this);
+    hints = layers.hints;
     Hand_Nose_Magnifier = hints;
-    corner = addChild(engine::make<coin_panal>(), cornerOrder);
+    corner = layers.corner;
     coin_Nose_Magnifier = corner;
-    corner->moreGamesButton()->setPosition(parkingPlace);
     build();
 
-    engine::TouchListener touches;
-    touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
-    touches.moved = [this](const engine::Touch& t) { touchMoved(t); };
-    touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
-    touches.swallows = false;
-    engine::listenTouches(*this, touches);
-    scheduleOnce(
-        "EnabledKeyBack", [this] { EnabledKeyBack(); }, keyStart);
+    nose::listenAsNoseScene(*this);
     Enter_Tool(1, 0.5f);
     return true;
 }
@@ -127,11 +117,7 @@ void Nose_Magnifier::build() {
     Dummy_Dot->setPosition(probeWaits);
 }
 
-void Nose_Magnifier::EnabledKeyBack() {
-    engine::KeyListener keys;
-    keys.released = [this](engine::KeyCode key) { keyReleased(key); };
-    engine::listenKeys(*this, keys);
-}
+void Nose_Magnifier::EnabledKeyBack() { listenForKeys(*this); }
 
 void Nose_Magnifier::keyReleased(engine::KeyCode) {}
 

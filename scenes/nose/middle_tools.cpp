@@ -7,6 +7,7 @@
 #include "scenes/common/build_kit.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/nose/nose_kit.h"
 #include "scenes/nose/nose_surgery.h"
 #include "shell/hint_layer.h"
 #include "shell/sound_action.h"
@@ -17,12 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::size_t slot(int n) { return static_cast<std::size_t>(n); }
-
-engine::Rect box(const DesignUnits& u, float x, float y, float w, float h) {
-    return {{x * u.fx, y * u.fy}, {w * u.fx, h * u.fy}};
-}
-
 constexpr float cutShare = 6.25f;
 constexpr engine::Seconds knifeGap = 0.39s;
 constexpr engine::Seconds tapGuard = 1s;
@@ -31,8 +26,6 @@ constexpr engine::Seconds spreadTime = 0.1s;
 constexpr int openingTaps = 4;
 constexpr float arrowScale = 0.6f;
 constexpr engine::Vec2 tapBurst{394.24f, 537.33f};
-constexpr RubStep creamRub{.by = 2, .until = 250};
-constexpr int coatFull = 251;
 constexpr float creamShare = 0.79f;
 constexpr engine::Seconds creamSoundGap = 3.24s;
 constexpr int plucks = 3;
@@ -58,7 +51,7 @@ engine::Action Nose_Surgery::fallAway() {
 
 void Nose_Surgery::Too7_Action() {
     if (Nose_Counter < nose::cutPoints) {
-        engine::Sprite* point = Cut_Point[slot(Nose_Counter)];
+        engine::Sprite* point = Cut_Point[nose::slot(Nose_Counter)];
         if (!Dummy_Dot->boundingBox().intersects(point->boundingBox()) || point->tag() != nose::pending)
             return;
         hints->HideArrow1();
@@ -86,7 +79,7 @@ void Nose_Surgery::Too7_Action() {
 }
 
 void Nose_Surgery::Too8_Action() {
-    if (!Dummy_Dot->boundingBox().intersects(box(units, 326, 485, 60, 90)) ||
+    if (!Dummy_Dot->boundingBox().intersects(nose::designBox(units, 326, 485, 60, 90)) ||
         Tool_Thumb[8]->tag() != nose::pending)
         return;
     play("put_sfx.mp3");
@@ -100,7 +93,7 @@ void Nose_Surgery::Too8_Action() {
 }
 
 void Nose_Surgery::Too9_Action() {
-    if (!Dummy_Dot->boundingBox().intersects(box(units, 412, 485, 60, 90)) ||
+    if (!Dummy_Dot->boundingBox().intersects(nose::designBox(units, 412, 485, 60, 90)) ||
         Tool_Thumb[9]->tag() != nose::pending)
         return;
     play("put_sfx.mp3");
@@ -139,7 +132,7 @@ void Nose_Surgery::Show_Nose_With_Part() {
     Tool_Use[8]->run(engine::moveTo(spreadTime, Tool8_Open_Point));
     Tool_Use[9]->run(engine::moveTo(spreadTime, Tool9_Open_Point));
     Open_Nose->setVisible(true);
-    for (int k = 1; k <= plucks; ++k) Plucker_Use[slot(k)]->setVisible(true);
+    for (int k = 1; k <= plucks; ++k) Plucker_Use[nose::slot(k)]->setVisible(true);
     Drill_Use->setVisible(true);
     Tool14_Dirt->setVisible(true);
     Tool15_Dirt->setVisible(true);
@@ -147,11 +140,11 @@ void Nose_Surgery::Show_Nose_With_Part() {
 
 void Nose_Surgery::Too10_Action() {
     int k = 1;
-    while (k <= plucks && (Plucker_Use[slot(k)]->tag() != nose::pending ||
-                           !Dummy_Dot->boundingBox().intersects(Plucker_Use[slot(k)]->boundingBox())))
+    while (k <= plucks && (Plucker_Use[nose::slot(k)]->tag() != nose::pending ||
+                           !Dummy_Dot->boundingBox().intersects(Plucker_Use[nose::slot(k)]->boundingBox())))
         ++k;
     if (k > plucks) return;
-    engine::Sprite* item = Plucker_Use[slot(k)];
+    engine::Sprite* item = Plucker_Use[nose::slot(k)];
     engine::Sprite* use = Tool_Use[10];
     engine::Sprite* thumb = Tool_Thumb[10];
     ++Nose_Counter;
@@ -160,7 +153,7 @@ void Nose_Surgery::Too10_Action() {
     item->setTag(nose::done);
     // The plucker is busy with this item: its slot gives nothing until it is back.
     thumb->setTag(nose::done);
-    burst(Plucker_Pos[slot(k)], 0.2f);
+    burst(Plucker_Pos[nose::slot(k)], 0.2f);
     use->run(engine::sequence(engine::delay(0.1s), engine::call([use, item] {
                                   use->setPicture("A_NS_Use_10_1.png");
                                   item->setVisible(false);
@@ -194,11 +187,12 @@ void Nose_Surgery::Tool11_Animation() {
 
 void Nose_Surgery::Tool11_Action() {
     int d = 1;
-    while (d <= drillLines && (Drill_Line[slot(d)]->tag() != nose::pending ||
-                               !Dummy_Dot->boundingBox().intersects(Drill_Line[slot(d)]->boundingBox())))
+    while (d <= drillLines &&
+           (Drill_Line[nose::slot(d)]->tag() != nose::pending ||
+            !Dummy_Dot->boundingBox().intersects(Drill_Line[nose::slot(d)]->boundingBox())))
         ++d;
     if (d > drillLines) return;
-    engine::Sprite* line = Drill_Line[slot(d)];
+    engine::Sprite* line = Drill_Line[nose::slot(d)];
     engine::Sprite* use = Tool_Use[11];
     engine::Sprite* thumb = Tool_Thumb[11];
     Detective_Particle->resetSystem();
@@ -208,48 +202,48 @@ void Nose_Surgery::Tool11_Action() {
     line->setTag(nose::done);
     thumb->setTag(nose::done);
     engine::ParticleSystem* dust = Detective_Particle;
-    Detective_Particle->run(engine::sequence(engine::place(Drill_Line_Pos[slot(d)]),
+    Detective_Particle->run(engine::sequence(engine::place(Drill_Line_Pos[nose::slot(d)]),
                                              engine::moveBy(1s, {30, 0}),
                                              engine::call([dust] { dust->stopSystem(); })));
-    burst(Drill_Line_Pos[slot(d)], 1.2f);
-    const DrillPath& path = drillPaths[slot(d)];
-    use->run(engine::sequence(engine::place(at(path.a)), engine::moveTo(1s, at(path.b)),
-                              engine::moveTo(0.2s, Tool_Pos[11]), engine::hide(),
-                              engine::call([this, use, thumb, line] {
-                                  auto& audio = engine::Director::get().audio();
-                                  audio.stop(Sound_Id);
-                                  use->stop(drillFrames_);
-                                  thumb->setVisible(true);
-                                  line->setVisible(false);
-                                  if (Nose_Counter >= drillLines) {
-                                      // Both lines are drilled: the drill stays used.
-                                      Drill_Use->setVisible(false);
-                                      Exit_Tool(11, 0);
-                                      Enter_Tool(12, 1.0f);
-                                      audio.stop(Sound_Id);
-                                      return;
-                                  }
-                                  thumb->setTag(nose::pending);
-                                  for (int k = 1; k <= drillLines; ++k) {
-                                      if (Drill_Line[slot(k)]->tag() != nose::pending) continue;
-                                      hints->HideHand();
-                                      hints->OneWayMove(Tool_Pos[11], Drill_Line_Pos[slot(k)], 0, 0, 1, -1);
-                                      break;
-                                  }
-                              })));
+    burst(Drill_Line_Pos[nose::slot(d)], 1.2f);
+    const DrillPath& path = drillPaths[nose::slot(d)];
+    use->run(engine::sequence(
+        engine::place(at(path.a)), engine::moveTo(1s, at(path.b)), engine::moveTo(0.2s, Tool_Pos[11]),
+        engine::hide(), engine::call([this, use, thumb, line] {
+            auto& audio = engine::Director::get().audio();
+            audio.stop(Sound_Id);
+            use->stop(drillFrames_);
+            thumb->setVisible(true);
+            line->setVisible(false);
+            if (Nose_Counter >= drillLines) {
+                // Both lines are drilled: the drill stays used.
+                Drill_Use->setVisible(false);
+                Exit_Tool(11, 0);
+                Enter_Tool(12, 1.0f);
+                audio.stop(Sound_Id);
+                return;
+            }
+            thumb->setTag(nose::pending);
+            for (int k = 1; k <= drillLines; ++k) {
+                if (Drill_Line[nose::slot(k)]->tag() != nose::pending) continue;
+                hints->HideHand();
+                hints->OneWayMove(Tool_Pos[11], Drill_Line_Pos[nose::slot(k)], 0, 0, 1, -1);
+                break;
+            }
+        })));
 }
 
 void Nose_Surgery::Tool12_Action() {
     if (!Dummy_Dot->boundingBox().intersects(Tool12_Dirt->boundingBox()) || Tool12_Dirt->opacity() == 255)
         return;
     hints->HideArrow1();
-    rubOnce(*Tool12_Dirt, creamRub);
+    rubOnce(*Tool12_Dirt, nose::coatRub);
     raiseBar(*Progress_Bar, creamShare);
     if (Bg->runningActions() == 0) {
         Bg->run(engine::delay(creamSoundGap));
         Sound_Id = engine::Director::get().audio().play("rubbing_cream.mp3");
     }
-    if (Tool12_Dirt->opacity() < coatFull) return;
+    if (Tool12_Dirt->opacity() < nose::coatFull) return;
     Tool12_Dirt->setOpacity(255);
     burst(Tool12_Dirt_Pos, 0.1f);
     Drop_Particle->stopSystem();

@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/nose/nose_kit.h"
 #include "scenes/nose/nose_surgery.h"
 #include "shell/hint_layer.h"
 
@@ -49,13 +50,6 @@ constexpr engine::Vec2 cottonTip{80, -15};
 constexpr engine::Vec2 bottleMouth{510.98f, 202.65f};
 constexpr engine::Vec2 bowlRim{549.89f, 127.42f};
 
-engine::Color4F tint(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            1};
-}
-
-std::size_t slot(int n) { return static_cast<std::size_t>(n); }
-
 }  // namespace
 
 bool Nose_Surgery::busy() const { return Busy_Node->runningActions() != 0; }
@@ -71,9 +65,9 @@ void Nose_Surgery::Panal_Entry() {
 
 void Nose_Surgery::Enter_Tool(int n, float delay) {
     if (n < 1 || n > nose::toolCount) return;
-    engine::Sprite* thumb = Tool_Thumb[slot(n)];
+    engine::Sprite* thumb = Tool_Thumb[nose::slot(n)];
     thumb->run(engine::sequence(engine::delay(engine::Seconds{static_cast<double>(delay)}),
-                                engine::together(engine::moveTo(arrivalTime, Tool_Pos[slot(n)]),
+                                engine::together(engine::moveTo(arrivalTime, Tool_Pos[nose::slot(n)]),
                                                  engine::call([] { play("Entry_SFX.mp3"); })),
                                 engine::call([this, n] {
                                     // A tool picked while it was still arriving has its arrow; its hint would
@@ -84,21 +78,21 @@ void Nose_Surgery::Enter_Tool(int n, float delay) {
                                     if (n == 7) Line_Timer->setOpacity(255);
                                     if (n == 11) {
                                         for (int k = 1; k <= 2; ++k)
-                                            Drill_Line[slot(k)]->run(engine::scaleTo(1s, 1));
+                                            Drill_Line[nose::slot(k)]->run(engine::scaleTo(1s, 1));
                                     }
                                 })));
 }
 
 void Nose_Surgery::Exit_Tool(int n, float delay) {
     if (n < 1 || n > nose::toolCount) return;
-    engine::Sprite* thumb = Tool_Thumb[slot(n)];
+    engine::Sprite* thumb = Tool_Thumb[nose::slot(n)];
     thumb->run(engine::sequence(engine::delay(engine::Seconds{static_cast<double>(delay)}),
-                                engine::moveTo(arrivalTime, {departsAt, Tool_Pos[slot(n)].y})));
+                                engine::moveTo(arrivalTime, {departsAt, Tool_Pos[nose::slot(n)].y})));
 }
 
 void Nose_Surgery::show_hand_hint(int n) {
     if (n < 1 || n > nose::toolCount) return;
-    std::optional<engine::Vec2> from = Tool_Pos[slot(n)];
+    std::optional<engine::Vec2> from = Tool_Pos[nose::slot(n)];
     std::optional<engine::Vec2> to;
     switch (n) {
         case 1:
@@ -144,7 +138,7 @@ void Nose_Surgery::show_hand_hint(int n) {
             break;
         case 11:
             for (int k = 1; k <= 2 && !to; ++k) {
-                if (Drill_Line[slot(k)]->tag() == nose::pending) to = Drill_Line_Pos[slot(k)];
+                if (Drill_Line[nose::slot(k)]->tag() == nose::pending) to = Drill_Line_Pos[nose::slot(k)];
             }
             break;
         case 12:
@@ -167,7 +161,7 @@ void Nose_Surgery::show_hand_hint(int n) {
             break;
         case 18:
             for (int k = 1; k <= 2 && !to; ++k) {
-                if (Bandage[slot(k)]->tag() == nose::pending) to = Bandage_Pos[slot(k)];
+                if (Bandage[nose::slot(k)]->tag() == nose::pending) to = Bandage_Pos[nose::slot(k)];
             }
             break;
         default:
@@ -202,8 +196,8 @@ void Nose_Surgery::show_arrow_hint() {
             break;
         case 7:
             // After the last point the next move ends the cut: no arrow is left to show.
-            if (Nose_Counter < nose::cutPoints && Cut_Point[slot(Nose_Counter)]->tag() == nose::pending)
-                point = Cut_Point[slot(Nose_Counter)]->position();
+            if (Nose_Counter < nose::cutPoints && Cut_Point[nose::slot(Nose_Counter)]->tag() == nose::pending)
+                point = Cut_Point[nose::slot(Nose_Counter)]->position();
             break;
         case 8:
             point = Tool8_Target;
@@ -213,12 +207,12 @@ void Nose_Surgery::show_arrow_hint() {
             break;
         case 10:
             for (int k = 1; k <= 3 && !point; ++k) {
-                if (Plucker_Use[slot(k)]->tag() == nose::pending) point = Plucker_Pos[slot(k)];
+                if (Plucker_Use[nose::slot(k)]->tag() == nose::pending) point = Plucker_Pos[nose::slot(k)];
             }
             break;
         case 11:
             for (int k = 1; k <= 2 && !point; ++k) {
-                if (Drill_Line[slot(k)]->tag() == nose::pending) point = Drill_Line_Pos[slot(k)];
+                if (Drill_Line[nose::slot(k)]->tag() == nose::pending) point = Drill_Line_Pos[nose::slot(k)];
             }
             break;
         case 12:
@@ -232,7 +226,7 @@ void Nose_Surgery::show_arrow_hint() {
             break;
         case 15:
             for (int k = 1; k <= 2 && !point; ++k) {
-                if (Cream[slot(k)]->opacity() != 255) point = Cream_Pos[slot(k)];
+                if (Cream[nose::slot(k)]->opacity() != 255) point = Cream_Pos[nose::slot(k)];
             }
             break;
         case 17:
@@ -240,7 +234,7 @@ void Nose_Surgery::show_arrow_hint() {
             break;
         case 18:
             for (int k = 1; k <= 2 && !point; ++k) {
-                if (Bandage[slot(k)]->tag() == nose::pending) point = Bandage_Pos[slot(k)];
+                if (Bandage[nose::slot(k)]->tag() == nose::pending) point = Bandage_Pos[nose::slot(k)];
             }
             break;
         default:
@@ -268,12 +262,12 @@ void Nose_Surgery::Exit_Progress_Bar() {
 }
 
 engine::Action Nose_Surgery::returnHome() const {
-    return engine::sequence(engine::moveTo(flyBackTime, Tool_Pos[slot(Tool_No)]), engine::hide());
+    return engine::sequence(engine::moveTo(flyBackTime, Tool_Pos[nose::slot(Tool_No)]), engine::hide());
 }
 
 engine::Action Nose_Surgery::thumbnailDeparture() const {
-    engine::Sprite* thumb = Tool_Thumb[slot(Tool_No)];
-    const engine::Vec2 away{departsAt, Tool_Pos[slot(Tool_No)].y};
+    engine::Sprite* thumb = Tool_Thumb[nose::slot(Tool_No)];
+    const engine::Vec2 away{departsAt, Tool_Pos[nose::slot(Tool_No)].y};
     return engine::call([thumb, away] {
         thumb->setVisible(true);
         thumb->run(engine::moveTo(arrivalTime, away));
@@ -302,7 +296,7 @@ bool Nose_Surgery::touchBegan(const engine::Touch& touch) {
 
 void Nose_Surgery::pickUp() {
     for (int n = 1; n <= nose::toolCount; ++n) {
-        engine::Sprite* thumb = Tool_Thumb[slot(n)];
+        engine::Sprite* thumb = Tool_Thumb[nose::slot(n)];
         if (!thumb->boundingBox().contains(Touch_Pos) || busy() || thumb->tag() != nose::pending) continue;
         play("tapbutton.mp3");
         Tool_No = n;
@@ -317,14 +311,14 @@ void Nose_Surgery::pickUp() {
 }
 
 void Nose_Surgery::place(int n) {
-    engine::Sprite* use = Tool_Use[slot(n)];
-    const engine::Vec2 held = Touch_Pos + holds[slot(n)].use;
+    engine::Sprite* use = Tool_Use[nose::slot(n)];
+    const engine::Vec2 held = Touch_Pos + holds[nose::slot(n)].use;
     switch (n) {
         case 3:
         case 6:
             use->setPosition(held);
-            Cotton_Particle->setStartColor(n == 3 ? tint(210, 86, 110) : tint(90, 141, 216));
-            Cotton_Particle->setEndColor(n == 3 ? tint(210, 86, 110) : tint(90, 141, 216));
+            Cotton_Particle->setStartColor(n == 3 ? nose::tint(210, 86, 110) : nose::tint(90, 141, 216));
+            Cotton_Particle->setEndColor(n == 3 ? nose::tint(210, 86, 110) : nose::tint(90, 141, 216));
             break;
         case 11:
             use->setPosition(held);
@@ -370,9 +364,9 @@ void Nose_Surgery::dragHeld() {
         Tool16_Action();
         return;
     }
-    engine::Sprite* use = Tool_Use[slot(n)];
-    use->setPosition(Touch_Pos + holds[slot(n)].use);
-    Dummy_Dot->setPosition(use->position() + holds[slot(n)].tip);
+    engine::Sprite* use = Tool_Use[nose::slot(n)];
+    use->setPosition(Touch_Pos + holds[nose::slot(n)].use);
+    Dummy_Dot->setPosition(use->position() + holds[nose::slot(n)].tip);
     switch (n) {
         case 1:
             Tool1_Action();
@@ -447,19 +441,19 @@ void Nose_Surgery::touchEnded(const engine::Touch& touch) {
 
 void Nose_Surgery::flyBack() {
     const int n = Tool_No;
-    engine::Sprite* use = Tool_Use[slot(n)];
-    engine::Sprite* thumb = Tool_Thumb[slot(n)];
+    engine::Sprite* use = Tool_Use[nose::slot(n)];
+    engine::Sprite* thumb = Tool_Thumb[nose::slot(n)];
     std::function<void()> landed = [thumb] { thumb->setVisible(true); };
     if (n == 3 || n == 6) {
         bool& dipped = n == 3 ? Tool3_Dipped : Tool6_Dipped;
         dipped = false;
-        const std::string picture = Thumb_Name[slot(n)];
+        const std::string picture = Thumb_Name[nose::slot(n)];
         landed = [thumb, use, picture] {
             use->setPicture(picture);
             thumb->setVisible(true);
         };
         thumb->setPicture(picture);
-        thumb->setPosition(Tool_Pos[slot(n)]);
+        thumb->setPosition(Tool_Pos[nose::slot(n)]);
         Cotton_Particle->stopSystem();
     } else if (n == 11) {
         use->stopAllActions();
@@ -469,10 +463,11 @@ void Nose_Surgery::flyBack() {
         Drop_Particle->setVisible(false);
     } else if (n == 16) {
         Gun_Mode = nose::gunReleased;
-        Dummy_Dot->run(engine::sequence(engine::moveTo(flyBackTime, Tool_Pos[slot(16)]), engine::hide()));
+        Dummy_Dot->run(
+            engine::sequence(engine::moveTo(flyBackTime, Tool_Pos[nose::slot(16)]), engine::hide()));
         thumb->run(engine::sequence(engine::delay(flyBackTime), engine::show()));
     }
-    use->run(engine::sequence(engine::moveTo(flyBackTime, Tool_Pos[slot(n)]), engine::hide(),
+    use->run(engine::sequence(engine::moveTo(flyBackTime, Tool_Pos[nose::slot(n)]), engine::hide(),
                               engine::call(landed)));
     hints->HideArrow1();
     engine::Director::get().audio().stop(Sound_Id);

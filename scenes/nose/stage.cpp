@@ -13,6 +13,7 @@
 #include "scenes/common/level_exit.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/scene_factory.h"
+#include "scenes/nose/nose_kit.h"
 #include "scenes/nose/nose_surgery.h"
 #include "shell/corner_buttons.h"
 #include "shell/hint_layer.h"
@@ -24,7 +25,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int layerTag = 400;
-constexpr engine::Seconds keyStart = 1.5s;
+
 constexpr float offLeft = -500;
 constexpr float panelWaits = -500;
 constexpr engine::Vec2 gunProbeWaits{2000, 2000};
@@ -32,14 +33,6 @@ constexpr engine::Vec2 hintHandWaits{5920.225403f, 594.000427f};
 constexpr engine::Vec2 gunHandPlace{425.999146f, 809.464661f};
 constexpr float gunHandBob = 20;
 constexpr engine::Seconds gunHandHalf = 0.5s;
-constexpr engine::Seconds blinkShut = 0.2s;
-// The blink repeats as often as a count can say: for the whole visit.
-constexpr std::uint32_t forEver = std::numeric_limits<std::uint32_t>::max();
-
-engine::Color4F tint(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            1};
-}
 
 struct ToolRow {
     const char* thumb;
@@ -82,27 +75,17 @@ std::unique_ptr<engine::Scene> Nose_Surgery::createScene() { return sceneOf<Nose
 
 bool Nose_Surgery::init() {
     units = designUnits();
-    Application::startBannerKeeper(*this);
+    const nose::SceneLayers layers = nose::openNoseScene(*this);
     setTag(layerTag);
     Promolance::hideRectangleBanner();
-
-    hints = addChild(engine::make<Hand_Indication>(), nose::hintOrder);
+    hints = layers.hints;
     Hand_Nose_Surgery = hints;
-    corner = addChild(engine::make<coin_panal>(), nose::cornerOrder);
+    corner = layers.corner;
     coin_Nose_Surgery = corner;
-    corner->moreGamesButton()->setPosition(parkingPlace);
 
     build();
 
-    engine::TouchListener touches;
-    touches.began = [this](const engine::Touch& t) { return touchBegan(t); };
-    touches.moved = [this](const engine::Touch& t) { touchMoved(t); };
-    // A cancelled touch ends as a release does, so that no tool stays in the air.
-    touches.ended = [this](const engine::Touch& t) { touchEnded(t); };
-    touches.swallows = false;
-    engine::listenTouches(*this, touches);
-    scheduleOnce(
-        "EnabledKeyBack", [this] { EnabledKeyBack(); }, keyStart);
+    nose::listenAsNoseScene(*this);
 
     Panal_Entry();
     Enter_Tool(1, 1.5f);
@@ -111,18 +94,12 @@ bool Nose_Surgery::init() {
     return true;
 }
 
-void Nose_Surgery::EnabledKeyBack() {
-    engine::KeyListener keys;
-    keys.released = [this](engine::KeyCode key) { keyReleased(key); };
-    engine::listenKeys(*this, keys);
-}
+void Nose_Surgery::EnabledKeyBack() { listenForKeys(*this); }
 
 void Nose_Surgery::keyReleased(engine::KeyCode) {}
 
 void Nose_Surgery::blinkOn(engine::Sprite& eyes) {
-    const int wait = engine::Director::get().random().range(2, 3);
-    eyes.run(engine::repeat(forEver, engine::sequence(engine::delay(engine::Seconds{wait}), engine::show(),
-                                                      engine::delay(blinkShut), engine::hide())));
+    eyes.run(nose::blinkForEver(engine::Director::get().random().range(2, 3)));
 }
 
 void Nose_Surgery::EyeBlink() { blinkOn(*Eye_Blink); }
@@ -267,8 +244,8 @@ void Nose_Surgery::buildProps() {
     Detective_Particle->setPosition(parkingPlace);
     Detective_Particle->setScaleX(u.fx);
     Detective_Particle->setScaleY(u.fy);
-    Detective_Particle->setStartColor(tint(234, 193, 162));
-    Detective_Particle->setEndColor(tint(234, 193, 162));
+    Detective_Particle->setStartColor(nose::tint(234, 193, 162));
+    Detective_Particle->setEndColor(nose::tint(234, 193, 162));
     // It dusts only while a line is drilled; far off the screen it has nothing to show.
     Detective_Particle->stopSystem();
     Tool12_Dirt_Pos = at(391.17f, 568.8f);
@@ -276,8 +253,8 @@ void Nose_Surgery::buildProps() {
     Drop_Particle =
         Tool_Use[12]->addChild(engine::make<engine::ParticleSystem>("QIM_Dettol_drop_part.plist"), 1);
     Drop_Particle->setPosition({-1.95f, 29.7f});
-    Drop_Particle->setStartColor(tint(240, 190, 66));
-    Drop_Particle->setEndColor(tint(240, 190, 66));
+    Drop_Particle->setStartColor(nose::tint(240, 190, 66));
+    Drop_Particle->setEndColor(nose::tint(240, 190, 66));
     Drop_Particle->stopSystem();
     Tool13_Use_Pos = at(391.17f, 568.04f);
     Tool13_Use = hidden(stretched("A_NS_Use_13.png", {391.17f, 568.04f}, 2));

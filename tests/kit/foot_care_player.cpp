@@ -4,6 +4,7 @@
 
 #include "tests/kit/foot_care_player.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -234,6 +235,20 @@ Gesture stitchAlong(const footCareView& s, const engine::Sprite& thumb,
     return drag(thumb, via).atSpeed(300);
 }
 
+// The heel tube let go lies out on the panel over its back, which has gone clear: the child takes
+// it where the two meet.
+Gesture heelTube(const footCareView& s) {
+    const Vec2 to = fingerFor(s, *s.heelRing[0], tubeTip);
+    if (state(s.heelTubeBack) != foot::ThumbAway) return drag(*s.heelTubeBack, {to});
+    const engine::Rect a = s.heelTube->boundingBox();
+    const engine::Rect b = s.heelTubeBack->boundingBox();
+    const Vec2 meet{(std::max(a.minX(), b.minX()) + std::min(a.maxX(), b.maxX())) / 2,
+                    (std::max(a.minY(), b.minY()) + std::min(a.maxY(), b.maxY())) / 2};
+    Gesture g = drag(s.toWorldSpace(meet), {to});
+    g.aim = s.heelTube;
+    return g;
+}
+
 template <class F>
 std::function<std::optional<Gesture>(const engine::Scene&)> onCare(F make) {
     return
@@ -356,8 +371,7 @@ Table<engine::Scene> footCareTable() {
                  })},
                 {FootDue::HeelTubeCap,
                  onCare([](F s) { return tap(*s.heelTubeCap).hintedBy(*s.secondHintHand); })},
-                {FootDue::HeelTube,
-                 onCare([](F s) { return drag(*s.heelTubeBack, {fingerFor(s, *s.heelRing[0], tubeTip)}); })},
+                {FootDue::HeelTube, onCare(heelTube)},
             },
         .exitNo = [](const engine::Scene& running) { return exitPopupNo(footCareOf(running)); },
         .keepOut = {cornerButtons},

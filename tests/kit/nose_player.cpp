@@ -6,6 +6,7 @@
 
 #include "tests/kit/nose_player.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "scenes/nose/germ_kill.h"
@@ -28,6 +29,7 @@ constexpr float rubReach = 10;
 constexpr int rubStrokes = 150;
 constexpr float gunSweepSpeed = 300;
 constexpr float knifeSpeed = 300;
+constexpr float gunProbeBelow = 90;
 
 // Where each held tool's working end is from the finger: its use offset and its tip offset.
 constexpr std::array<Vec2, 19> tipFromFinger{{{0, 0},
@@ -180,11 +182,18 @@ Gesture tapGun(const Nose_Surgery& s) {
     return tap(*s.Dummy_Dot);
 }
 
-// Down the cut from the gun, as the hand showed.
+// Down the cut from the gun, as the hand showed, to past the last mark. A gun left lower than
+// the next mark is first brought back up above it.
 Gesture sweep(const Nose_Surgery& s) {
-    if (!showsOnScreen(*s.Dummy_Dot)) return idle(lookAgain);
+    if (!showsOnScreen(*s.Dummy_Dot) || s.Nose_Counter >= nose::stitches) return idle(lookAgain);
     const Vec2 gun = middleOf(*s.Dummy_Dot);
-    return drag(gun, {gun + Vec2{0, -10}, gun + Vec2{0, -340}}).atSpeed(gunSweepSpeed);
+    // The muzzle's probe stands 90 below the finger.
+    const float below = s.at(0, gunProbeBelow).y;
+    const float next = s.toWorldSpace(s.Stich[slot(s.Nose_Counter)]->position()).y - below;
+    const float last = s.toWorldSpace(s.Stich.back()->position()).y - below;
+    const float top = std::max(gun.y, next + 20);
+    const float end = std::max(5.0f, last - 20);
+    return drag(gun, {{gun.x, top}, {gun.x, end}}).atSpeed(gunSweepSpeed);
 }
 
 Gesture bandage(const Nose_Surgery& s) {
