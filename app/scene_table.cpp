@@ -7,6 +7,7 @@
 #include "scenes/flu/flue_care_view.h"
 #include "scenes/flu/flue_vew.h"
 #include "scenes/foot/foot_care_view.h"
+#include "scenes/foot/front_foot.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/knee/knee_surgery.h"
 #include "scenes/leg/leg_surgery.h"
@@ -70,6 +71,8 @@ std::vector<SceneEntry> buildTable() {
         {"Nose_Magnifier", &Nose_Magnifier::createScene},
         // The leg care: nothing in the game opens it; it is played by its name.
         {"footCareView", &footCareView::createScene},
+        // The front of the foot: likewise opened only by its name.
+        {"FrontFoot", &FrontFoot::createScene},
     };
     for (const Surgery& surgery : surgeries) {
         if (surgery.create) table.push_back({surgery.name, surgery.create, surgery.level});

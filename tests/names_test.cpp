@@ -77,6 +77,11 @@ const std::map<std::string, std::pair<int, int>, std::less<>> declaredSeries = {
     {"legcare_Magnifying_glass_thumb_%d.png", {1, 3}},
     {"legcare_germs_%d.png", {1, 7}},
     {"legcare_bandage_youse_%d.png", {1, 10}},
+    {"legcare_nail_%d.png", {1, 5}},
+    {"legcare_big_nail_%d.png", {1, 5}},
+    {"legcare_injury_%d.png", {1, 3}},
+    {"legcare_Cream_%d.png", {1, 3}},
+    {"sticker_%d.png", {1, 5}},
 };
 
 const std::vector<std::string> gameFolders = {"app", "shell", "bridge", "scenes"};

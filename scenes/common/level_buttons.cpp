@@ -77,7 +77,8 @@ CornerTouch LevelButtons::touched(engine::Node& layer, engine::Vec2 p, const Cor
                 moreGamesTouched(*moreGames, p, rules);
                 break;
             case Corner::Next:
-                t.next = nextTouched(*next, p, rules);
+                // A scene whose next button answers nothing leaves it out.
+                if (next) t.next = nextTouched(*next, p, rules);
                 break;
         }
     }

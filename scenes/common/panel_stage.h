@@ -341,16 +341,18 @@ void dragRow(steps::Rows<S>& r, steps::Handler<S> drag, steps::Check<S> held = n
 
 /// An early release, while `held`: `atOnce` gives the tool its state back, and `moved` flies
 /// home to `home` (in the scene's space), where `landed` runs after the landing sound.
+/// `plain`: the flight is a plain move whatever the scene's landing ease.
 template <class S>
 void flyBackRow(steps::Rows<S>& r, steps::Check<S> held, engine::Node* moved, engine::Vec2 home,
-                steps::Extra<S> atOnce, steps::Extra<S> landed = nullptr) {
+                steps::Extra<S> atOnce, steps::Extra<S> landed = nullptr, bool plain = false) {
     r.flyBacks.push_back({.frames = {moved},
                           .hintBack = steps::HintBack::None,
                           .also = atOnce,
                           .due = steps::Due::AnyStep,
                           .held = held,
                           .homeAt = home,
-                          .landed = landed});
+                          .landed = landed,
+                          .plainFlight = plain});
 }
 
 // --- fly-backs -------------------------------------------------------------------------------------

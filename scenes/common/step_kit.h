@@ -184,6 +184,8 @@ struct FlyBackRow {
     Check<S> held = nullptr;
     std::optional<engine::Vec2> homeAt{};  ///< a home of the row's own, in the scene's space
     Extra<S> landed = nullptr;             ///< as the tool lands home (with `Wiring::landSound`)
+    /// A panel-stage tool that flies home in a plain move whatever the scene's landing ease.
+    bool plainFlight = false;
     /// The tool's state in an opacity: the row is due only while the node reads `held`, and the
     /// release writes `ready` at once, so that the tool is free again the moment it is let go.
     OpacityState state{};
@@ -623,7 +625,7 @@ private:
                     play(file);
                     if (landed) landed(s_);
                 },
-                w_.landingEase);
+                row.plainFlight ? std::nullopt : w_.landingEase);
         }
     }
 

@@ -10,6 +10,7 @@
 #include "tests/kit/flu_care_player.h"
 #include "tests/kit/flu_room_player.h"
 #include "tests/kit/foot_care_player.h"
+#include "tests/kit/front_foot_player.h"
 #include "tests/kit/hand_player.h"
 #include "tests/kit/knee_player.h"
 #include "tests/kit/leg_player.h"
@@ -33,6 +34,7 @@ std::vector<std::pair<std::string, PlayerFactory>> builtInPlayers() {
         {"MouthSurgeryView", [] { return makePlayer(mouthTable()); }},
         {"Nose_Surgery", [] { return makePlayer(noseTable()); }},
         {"footCareView", [] { return makePlayer(footCareTable()); }},
+        {"FrontFoot", [] { return makePlayer(frontFootTable()); }},
     };
 }
 
