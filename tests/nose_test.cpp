@@ -219,6 +219,34 @@ TEST(NoseFaults, NothingIsTakenFromTheSlotWhileAToolFliesHome) {
     g.playToTheEnd();
 }
 
+// The cotton let go as it dips, and its empty slot touched at once, is not taken in mid-dip: the
+// soaked cotton then rests by the bottle, where it is taken again.
+TEST(NoseFaults, NothingIsTakenFromTheSlotWhileTheCottonDips) {
+    Nose g;
+    g.playUntil(30);
+    const game::Nose_Surgery& s = g.s();
+    const engine::Sprite& thumb = *s.Tool_Thumb[3];
+    const Vec2 home = s.Tool_Pos[3];
+    ASSERT_TRUE(g.waitUntil([&thumb, home] { return thumb.position() == home; }, 3));
+    g.h.down(g.slot(3));
+    g.h.step();
+    ASSERT_TRUE(s.Tool_In_Hand);
+    g.h.wait(0.6);
+    g.h.move(testkit::noseFinger(s, 3, s.at(512, 212)));
+    g.h.step();
+    ASSERT_TRUE(s.Tool3_Dipped);
+    g.h.up();
+    g.h.step();
+    g.h.down(g.slot(3));
+    EXPECT_FALSE(s.Tool_In_Hand) << "the cotton was taken in mid-dip";
+    g.h.up();
+    g.h.wait(0.5);
+    EXPECT_TRUE(s.Tool3_Dipped);
+    EXPECT_EQ(thumb.position(), s.at(447, 270)) << "the soaked cotton's thumbnail is not by the bottle";
+    EXPECT_EQ(s.hints->hand()->runningActions(), 1u) << "no hint from the bottle to the coat";
+    g.playToTheEnd();
+}
+
 // The knife let go right after the last point and taken again shows no arrow past the line's
 // end, and its next move ends the cut.
 TEST(NoseFaults, TheKnifeTakenAgainAfterTheLastPointEndsTheCut) {

@@ -153,6 +153,10 @@ public:
                                              .returns = &TinyTreatment::returns,
                                              .hint = &TinyTreatment::hint,
                                              .lock = &TinyTreatment::touchLock}};
+    // The same treatment wired with no home, no returns and no hint hand: a mistake in a level's
+    // wiring, which the kit must survive.
+    steps::StepKit<TinyTreatment> bareKit{
+        *this, {.code = &TinyTreatment::stepCode, .replayHint = &TinyTreatment::hintAgain}};
 };
 
 struct StepKitTest : ::testing::Test {
@@ -212,6 +216,22 @@ TEST_F(StepKitTest, AnEarlyReleaseFliesHomeAndAPickUpCatchesTheToolInFlight) {
     EXPECT_FALSE(s->thumb->isVisible());
     // The hint of the first release was waiting; the pick-up ended it with the running one.
     EXPECT_EQ(s->hintsReplayed, 1);
+}
+
+TEST_F(StepKitTest, AKitWiredWithoutHomeReturnsOrHintLeavesAToolLetGoWhereItIs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const steps::Rows<TinyTreatment> rows = s->rows();
+    ASSERT_TRUE(s->bareKit.pickUp(rows, thumbPlace));
+    s->bareKit.drag(rows, {300, 400});
+    // A debug build stops on the mistake in the wiring; a release build keeps the tool in sight.
+    EXPECT_DEBUG_DEATH(EXPECT_TRUE(s->bareKit.release(rows)), "home");
+#ifdef NDEBUG
+    EXPECT_EQ(s->stepCode, waiting);
+    h.wait(0.7);
+    EXPECT_EQ(s->tool->position(), (Vec2{300, 400}));
+    EXPECT_TRUE(s->thumb->isVisible());
+    EXPECT_EQ(s->hintsReplayed, 1) << "the hint still comes back after its wait";
+#endif
 }
 
 TEST_F(StepKitTest, WhileTheTouchLockIsSetNoPickUpOrTapIsDueAndAPickUpSetsIt) {

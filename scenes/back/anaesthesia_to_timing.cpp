@@ -220,10 +220,7 @@ back::Rows back::anaesthesiaToTiming(Back_Surgery& s) {
                           .cues = {{s.stand, toolArrival(2s)}},
                           .hintAt = 3s,
                           .dueAt = 3.1s,
-                          .then = [&s] {
-                              s.scheduleTimer("ToolBack_Sound", 1s);
-                              s.scheduleTimer("ToolCome_Sound", 2s);
-                          }});
+                          .then = [&s] { toolChangeSounds(s, 1s, 2s); }});
     steps::dragHint(r, BackStep::Stand, {standHintStart, standHintEnd});
     // The first timing game's bar shows beside the stand's parts.
     steps::ArrivalRow timing{.waiting = code(BackStep::FirstTiming), .hintAt = 1s, .dueAt = 1.1s};

@@ -25,8 +25,6 @@ constexpr int buttonExitOrder = 100;
 constexpr float exitGlobalOrder = 1000;
 constexpr CornerButtonRules cornerRules{.exitOrder = buttonExitOrder, .exitGlobalOrder = exitGlobalOrder};
 
-constexpr engine::Seconds firstHintAfter = 1s;
-
 }  // namespace
 
 Back_Surgery::Back_Surgery() = default;
@@ -55,17 +53,9 @@ bool Back_Surgery::init() {
     buildBars();
     table = back::table(*this);
     restingPlaces.note(table);
-    startFirstTool();
+    arrive(BackStep::Stones);
     listenAsTreatment(*this);
     return true;
-}
-
-void Back_Surgery::startFirstTool() {
-    for (engine::Sprite* ring : stoneRings) ring->run(engine::show());
-    tweezersThumb->run(engine::moveBy(1s, {0, panelRise * units.fy}));
-    scheduleTimer("ToolCome_Sound", 0.01s);
-    // It starts while the tweezers are still rising; picking them first cancels it.
-    kit.hintAfter(table, code(BackStep::Stones), firstHintAfter);
 }
 
 engine::Vec2 Back_Surgery::restingPlace(const engine::Node& tool) const { return restingPlaces.of(tool); }

@@ -480,7 +480,6 @@ private:
     void buildCalendarAndClock();
     void buildProbes();
     void buildBars();
-    void startFirstTool();
     /// The level, more-games and next buttons; true when the touch opened the exit pop-up.
     bool cornerButtons(engine::Vec2 p);
 

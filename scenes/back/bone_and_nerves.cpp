@@ -91,10 +91,7 @@ back::Rows back::boneAndNerves(Back_Surgery& s) {
                    engine::sequence(engine::delay(2s), engine::moveBy(1s, {0, panelRise * s.units.fy}))}},
          .hintAt = 3s,
          .dueAt = 3.1s,
-         .then = [&s] {
-             s.scheduleTimer("ToolBack_Sound", 1s);
-             s.scheduleTimer("ToolCome_Sound", 2s);
-         }});
+         .then = [&s] { toolChangeSounds(s, 1s, 2s); }});
     steps::dragHint(r, BackStep::NewBone, {newBoneHintStart, newBoneHintEnd});
     r.arrivals.push_back({.waiting = code(BackStep::NervesTap), .hintAt = 1s, .dueAt = 1.1s});
     tapHintOn(r, BackStep::NervesTap, newBoneTap);

@@ -92,8 +92,7 @@ void daysOfHealing(Back_Surgery& s) {
     calendar.insert(calendar.end(), s.calendarDates.begin(), s.calendarDates.end());
     for (engine::Sprite* leaf : calendar) leaf->run(engine::sequence(showAfter(3.5s), hideAfter(5s)));
     after(s, 3.5s, [&s] { s.FLIPPING(); });
-    s.scheduleTimer("ToolBack_Sound", 2.5s);
-    s.scheduleTimer("ToolCome_Sound", 8.5s);
+    toolChangeSounds(s, 2.5s, 8.5s);
     s.scheduleTimer("Etc_Method", 2s);
     s.arrive(BackStep::Scissors);
 }
@@ -109,10 +108,7 @@ back::Rows back::closing(Back_Surgery& s) {
                           .cues = {{s.stapleGunThumb, toolArrival(3s)}, {s.stapleRing, showAfter(4s)}},
                           .hintAt = 4s,
                           .dueAt = 4.1s,
-                          .then = [&s] {
-                              s.scheduleTimer("ToolBack_Sound", 2s);
-                              s.scheduleTimer("ToolCome_Sound", 3s);
-                          }});
+                          .then = [&s] { toolChangeSounds(s, 2s, 3s); }});
     steps::dragHint(r, BackStep::StapleGun, {gunHintStart, gunHintEnd});
     // The gun rests at the top of the cut; the hint shows the sweep down it.
     r.arrivals.push_back({.waiting = code(BackStep::Stapling), .hintAt = 1s, .dueAt = 1.1s});

@@ -99,10 +99,7 @@ back::Rows back::laser(Back_Surgery& s) {
          .cues = {{s.toolPanel, rise}, {s.pluckerThumb, rise}, {s.fragmentRings[0], showAfter(3s)}},
          .hintAt = 3s,
          .dueAt = 3.1s,
-         .then = [&s] {
-             s.scheduleTimer("ToolBack_Sound", 1s);
-             s.scheduleTimer("ToolCome_Sound", 2s);
-         }});
+         .then = [&s] { toolChangeSounds(s, 1s, 2s); }});
     steps::dragHint(r, BackStep::PluckerFirst, {pluckerHintStart, pluckerHintEnd});
     tap(r, BackStep::BonePopupTap, &B::openBonePopup);
     r.pickUps.push_back({.waiting = code(BackStep::Laser),

@@ -17,6 +17,7 @@
 #include "scenes/common/taking.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
+#include "scenes/common/xray_window.h"
 
 namespace game {
 namespace {
@@ -109,7 +110,12 @@ void pimplesEnd(Back_Surgery& s) {
 back::Rows back::stonesAndXray(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
-    // The first hint starts as the tweezers rise at the start.
+    // The tweezers rise as the level opens, and the first hint starts as they rise.
+    std::vector<steps::Cue> rise;
+    for (engine::Sprite* ring : s.stoneRings) rise.push_back({ring, engine::show()});
+    rise.push_back({s.tweezersThumb, engine::moveBy(1s, {0, panelRise * s.units.fy})});
+    steps::opening(r, BackStep::Stones, std::move(rise), 1s,
+                   [&s] { s.scheduleTimer("ToolCome_Sound", 0.01s); });
     steps::dragHint(r, BackStep::Stones, {firstHintStart, firstHintEnd});
     // The tissue rises as the tweezers leave with the last stone; the dust is pointed at.
     steps::ArrivalRow dust{
@@ -117,10 +123,7 @@ back::Rows back::stonesAndXray(Back_Surgery& s) {
         .cues = {{s.progressFrame, barIn(3.2s)}, {s.tissueThumb, riseOntoPanel(3.2s, s.units.fy)}},
         .hintAt = 4.1s,
         .dueAt = 4.2s,
-        .then = [&s] {
-            s.scheduleTimer("ToolBack_Sound", 2.2s);
-            s.scheduleTimer("ToolCome_Sound", 3.2s);
-        }};
+        .then = [&s] { toolChangeSounds(s, 2.2s, 3.2s); }};
     for (engine::Sprite* pointer : s.dustPointers) dust.cues.push_back({pointer, showAfter(4.2s)});
     r.arrivals.push_back(std::move(dust));
     steps::dragHint(r, BackStep::Dust, {tissueHintStart, tissueHintEnd});
@@ -133,10 +136,7 @@ back::Rows back::stonesAndXray(Back_Surgery& s) {
                           .cues = {{s.xrayMachine, toolArrival(3.6s)}},
                           .hintAt = 4.6s,
                           .dueAt = 4.7s,
-                          .then = [&s] {
-                              s.scheduleTimer("ToolBack_Sound", 2.6s);
-                              s.scheduleTimer("ToolCome_Sound", 3.6s);
-                          }});
+                          .then = [&s] { toolChangeSounds(s, 2.6s, 3.6s); }});
     steps::dragHint(r, BackStep::Xray, {xrayHintStart, xrayHintEnd});
     r.arrivals.push_back({.waiting = code(BackStep::Anaesthesia),
                           .cues = {{s.anaesthesiaThumb, toolArrival(3s)}, {s.anaesthesiaRing, showAfter(4s)}},
@@ -228,17 +228,11 @@ bool Back_Surgery::injectPimple(Vec2 p) {
 }
 
 bool Back_Surgery::findSpine(Vec2 p) {
-    windowStencil->setPosition(p);
-    xrayMachine->setPosition(p);
-    xrayProbe->setPosition(p);
-    if (!touches(*xrayProbe, *spineZone)) return false;
-    spineZone->setPosition(at(*this, parked));
+    const XrayScan scan{
+        .lens = *windowStencil, .machine = *xrayMachine, .probe = *xrayProbe, .target = *spineZone};
+    if (!scan.over(p)) return false;
     stepCode = code(BackStep::XrayDone);
-    play("x-ray.mp3");
-    const Vec2 spine = at(*this, spinePlace);
-    windowStencil->setPosition(spine);
-    xrayMachine->setPosition(spine);
-    windowStencil->run(hideAfter(1s));
+    scan.found(at(*this, spinePlace), at(*this, parked));
     xrayMachine->run(engine::sequence(engine::delay(1s), engine::moveTo(1s, toolHome), toolDeparture()));
     arrive(BackStep::Anaesthesia);
     scheduleTimer("Etc_Method", 1s);

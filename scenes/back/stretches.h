@@ -10,6 +10,7 @@
 #include "scenes/back/back_surgery.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/step_kit.h"
+#include "scenes/common/step_rows.h"
 
 namespace game::back {
 
@@ -22,10 +23,7 @@ using hintModes::dragHint;
 using hintModes::tapHint;
 
 /// All frames of a tool, as they follow the finger and fly home.
-template <std::size_t N>
-Frames allOf(const std::array<engine::Sprite*, N>& frames) {
-    return Frames(frames.begin(), frames.end());
-}
+using steps::allOf;
 
 /// Every row of the treatment, the stretches joined in playing order.
 Rows table(Back_Surgery& s);

@@ -80,7 +80,6 @@ void HintHand::after(engine::Seconds wait, std::function<void()> hint) {
 }
 
 void showHintMode(HintHand& hint, int mode, const HintPoints& points) {
-    constexpr int stopMode = 100;
     switch (mode) {
         case hintModes::dragHint:
             hint.drag(points.dragFrom, points.dragTo);
@@ -88,7 +87,7 @@ void showHintMode(HintHand& hint, int mode, const HintPoints& points) {
         case hintModes::tapHint:
             hint.tap(points.tapAt);
             break;
-        case stopMode:
+        case hintModes::stopHint:
             hint.stop();
             break;
         default:

@@ -15,8 +15,10 @@ namespace game {
 /// The modes a level's own hint routine takes: a drag hint from the due tool to its target, or a
 /// tap hint on the due point. A level names them with `using hintModes::dragHint` and the like.
 namespace hintModes {
+inline constexpr int none = 0;  ///< no hint yet: the hint routine does nothing
 inline constexpr int dragHint = 1;
 inline constexpr int tapHint = 2;
+inline constexpr int stopHint = 100;  ///< the hint routine stops the hand
 }  // namespace hintModes
 
 /// The pace of a drag hint that runs along a path of its own.
@@ -84,8 +86,8 @@ struct HintPoints {
     engine::Vec2 tapAt{};
 };
 
-/// What a level's hint routine does by its mode: 1 the drag hint, 2 the tap hint, 100 stops the
-/// hand; any other mode does nothing. Every hint ends the one before.
+/// What a level's hint routine does by its mode (`hintModes`): the drag hint, the tap hint, or
+/// the hand stopped; any other mode does nothing. Every hint ends the one before.
 void showHintMode(HintHand& hint, int mode, const HintPoints& points);
 
 }  // namespace game

@@ -52,14 +52,36 @@ engine::Action bagSways(float width, float height) {
     return engine::sequence(std::move(steps));
 }
 
+engine::Action popupOpens(float scale) {
+    return engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
+                            engine::scaleTo(0.5s, scale));
+}
+
+engine::Action popupCloses(engine::Seconds wait) {
+    return engine::sequence(engine::delay(wait), soundAfter(0s, "popup_close.mp3"),
+                            engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
+                                             engine::scaleTo(0.5s, 0)));
+}
+
+TrayTap throwCube(const CubeThrow& t, std::size_t k, std::vector<engine::Action> then) {
+    const TrayTap tap = trayTap(k);
+    t.cube.setPicture(t.picture);
+    t.cube.setScale(t.scale);
+    t.cube.setAnchor({0.5f, 0.5f});
+    t.cube.setVisible(true);
+    t.cube.setPosition(t.from);
+    t.bag.run(bagSways(t.width, t.height));
+    t.cube.run(cubeFlight(t.to, tap.bounces, t.heights, std::move(then)));
+    t.bagCube.run(showAfter(tap.cubeShows));
+    return tap;
+}
+
 void tieBag(engine::Sprite& bag, const char* tied, std::span<engine::Sprite* const> cubes, float hop,
             engine::Node& popup) {
     bag.setPicture(tied);
     for (engine::Sprite* cube : cubes) cube->setVisible(false);
     bag.run(engine::sequence(engine::delay(0.5s), engine::jumpBy(1.5s, {0, 0}, hop, 3)));
-    popup.run(engine::sequence(engine::delay(2.5s), soundAfter(0s, "popup_close.mp3"),
-                               engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
-                                                engine::scaleTo(0.5s, 0))));
+    popup.run(popupCloses(2.5s));
 }
 
 }  // namespace game

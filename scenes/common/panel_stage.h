@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -292,6 +293,31 @@ void pickRow(steps::Rows<S>& r, steps::Handler<S> take) {
 /// A tool that keeps its state in `node`'s opacity: taken only while it is available, and in
 /// hand once taken.
 inline steps::OpacityState stateIn(engine::Sprite* node) { return {node, available, inHand}; }
+
+/// A tool that is its own thumbnail, taken where it lies while its opacity reads `ready` and
+/// `held` once taken; `click` instead of the scene's own, when given.
+template <class S>
+steps::Tool<S> ownTool(engine::Sprite* tool, const char* click = nullptr, int ready = available,
+                       int held = inHand) {
+    return {.touched = tool, .frames = {tool}, .state = {tool, ready, held}, .sound = click};
+}
+
+/// A tool in use taken from its thumbnail: the thumbnail is touched and turns `thumbAway`, the
+/// tool shows and keeps its state in its opacity, and `loop` (of `file`) sounds while it is held.
+template <class S>
+steps::Tool<S> thumbTool(engine::Sprite* thumb, engine::Sprite* tool, std::uint32_t S::*loop = nullptr,
+                         const char* file = "towel.mp3", const char* click = nullptr, int ready = available,
+                         int held = inHand, int thumbAway = 0) {
+    return {.touched = thumb,
+            .thumb = thumb,
+            .shown = {tool},
+            .frames = {tool},
+            .loop = loop,
+            .loopFile = file,
+            .state = {tool, ready, held},
+            .thumbOpacity = thumbAway,
+            .sound = click};
+}
 
 /// A pick-up by data, tried on every touch (while `also` holds, when it is given): the tool is
 /// taken when its state is available and the finger is on it, with the scene's click, its hint

@@ -31,4 +31,10 @@ engine::Action pulse(float to, float back, engine::Seconds half) {
     return engine::forever(engine::sequence(engine::scaleTo(half, to), engine::scaleTo(half, back)));
 }
 
+engine::Action painPulse() {
+    using namespace std::chrono_literals;
+    constexpr int dim = 150;
+    return engine::forever(engine::sequence(engine::fadeTo(0.25s, 255), engine::fadeTo(0.25s, dim)));
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The words every treatment's steps are written in: a sound, a tool's loop, a design point on the
-// scene's window, the parking place out of sight, a call after a wait, and a scale pulse.
+// scene's window, the parking place out of sight, a call after a wait, the sounds of a change of
+// tools, and a scale pulse.
 
 #include <chrono>
 #include <cstdint>
@@ -39,7 +40,18 @@ engine::Vec2 at(const Scene& scene, engine::Vec2 design) {
 /// After `wait`, a call on `owner`: a sound or a step's next move that runs apart from the tools.
 void after(engine::Node& owner, engine::Seconds wait, std::function<void()> then);
 
+/// The two sounds of a change of tools on the panel, by the routines a level names them with:
+/// the used tool's way back after `back` and the next tool's arrival after `come`.
+template <class Scene>
+void toolChangeSounds(Scene& scene, engine::Seconds back, engine::Seconds come) {
+    scene.scheduleTimer("ToolBack_Sound", back);
+    scene.scheduleTimer("ToolCome_Sound", come);
+}
+
 /// For ever: a scale to `to` and back to `back`, `half` each way.
 engine::Action pulse(float to, float back, engine::Seconds half = std::chrono::duration<double>{0.3});
+/// For ever: the red screen of a child's pain throbbing, up to full opacity and down to 150, 0.25 s
+/// each way.
+engine::Action painPulse();
 
 }  // namespace game

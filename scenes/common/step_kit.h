@@ -84,6 +84,10 @@ enum class LoopEnd {
     AllSounds,  ///< every sound effect stops at once
 };
 
+/// The two values of a level's touch lock (`Wiring::lock`).
+inline constexpr int unlocked = 0;  ///< a touch may take the due step
+inline constexpr int locked = 1;    ///< no pick-up or tap is due until the level opens it
+
 template <class S>
 using Handler = bool (S::*)(engine::Vec2);
 template <class S>
@@ -230,6 +234,23 @@ struct HintRow {
     std::function<bool()> when{};
     /// What the hint shows besides as it comes: a mark that pulses, tools that show again.
     std::function<void()> also{};
+    /// Where the hint starts, or ends, when that is read from the scene as the hint shows (beside
+    /// a tool where it was placed, on a node), as a point of the scene's layer in place of the
+    /// design point `start` or `end`; empty: the design point. A level's `showHint` reads them
+    /// through `startIn` and `endIn`.
+    std::function<engine::Vec2()> startAt{};
+    std::function<engine::Vec2()> endAt{};
+
+    /// The start as a point of the layer: `startAt`'s, or `start` through `toLayer`.
+    template <class ToLayer>
+    [[nodiscard]] engine::Vec2 startIn(ToLayer toLayer) const {
+        return startAt ? startAt() : toLayer(start);
+    }
+    /// The end as a point of the layer: `endAt`'s, or `end` through `toLayer`.
+    template <class ToLayer>
+    [[nodiscard]] engine::Vec2 endIn(ToLayer toLayer) const {
+        return endAt ? endAt() : toLayer(end);
+    }
 };
 
 /// A node's part of a step's arrival: the choreography it runs, such as `toolArrival(3s)`.
@@ -366,7 +387,7 @@ public:
     /// A handler that means its touch to take the next step's tool too calls `pickUp` again
     /// itself (the shoulder's last closing tap takes the opener under the finger).
     bool pickUp(const Rows<S>& rows, engine::Vec2 p) {
-        if (w_.lock && s_.*w_.lock != 0) return false;
+        if (w_.lock && s_.*w_.lock != unlocked) return false;
         bool took = false;
         for (const PickUpRow<S>& row : rows.pickUps) {
             if (row.due == Due::AtStep && !at(row.waiting)) continue;
@@ -514,7 +535,7 @@ private:
         settle();
         for (engine::Node* node : t.stopped) node->stopAllActions();
         if (w_.code) s_.*w_.code = row.inHand;
-        if (w_.lock) s_.*w_.lock = 1;
+        if (w_.lock) s_.*w_.lock = locked;
         // A hint still waiting to start goes with the running one.
         if (w_.hint) (s_.*w_.hint).stop();
         if (w_.stopHint) (s_.*w_.stopHint)();
@@ -523,12 +544,12 @@ private:
         if (!t.silent) play(t.sound ? t.sound : w_.pickSound);
         if (t.loop && !w_.loopBeforeClick) s_.*t.loop = pausedLoop(t.loopFile);
         if (t.state.node) t.state.node->setOpacity(t.state.held);
-        if (w_.returns) {
+        {
             // A tool caught on its way home stays in the hand, and its thumbnail stays away.
             std::vector<engine::Node*> mine = t.frames;
             mine.insert(mine.end(), t.shown.begin(), t.shown.end());
             if (t.thumb) mine.push_back(t.thumb);
-            (s_.*w_.returns).cancel(mine);
+            (w_.returns ? s_.*w_.returns : ownReturns_).cancel(mine);
         }
         if (t.thumb && t.thumbOpacity) {
             t.thumb->setOpacity(*t.thumbOpacity);
@@ -563,8 +584,31 @@ private:
         }
     }
 
+    // The row's own home, or the level's. A level that flies tools home without wiring a home is
+    // a mistake in its wiring: the tool then stays where the finger left it.
     [[nodiscard]] engine::Vec2 homeOf(const FlyBackRow<S>& row) const {
-        return row.homeAt ? *row.homeAt : s_.*w_.home;
+        if (row.homeAt) return *row.homeAt;
+        assert(w_.home && "a fly-back without a home of its own needs the level's home");
+        if (w_.home) return s_.*w_.home;
+        return row.frames.empty() ? engine::Vec2{} : row.frames.front()->position();
+    }
+
+    // The level's tools on their way home; a level that flies tools without wiring them is a
+    // mistake in its wiring, and its flights are then kept by the kit (a pick-up still cancels them).
+    [[nodiscard]] ToolReturns& returns() {
+        assert(w_.returns && "a fly-back needs the level's returns");
+        return w_.returns ? s_.*w_.returns : ownReturns_;
+    }
+
+    // What runs after `wait`, unless a pick-up comes first: on the level's hint hand, or, where
+    // the level wired none (a mistake in its wiring), on the scene.
+    void afterOnHint(engine::Seconds wait, std::function<void()> then) {
+        assert(w_.hint && "a hint that comes back after a wait needs the level's hint hand");
+        if (w_.hint) {
+            (s_.*w_.hint).after(wait, std::move(then));
+        } else {
+            after(s_, wait, std::move(then));
+        }
     }
 
     // The panel-stage way: the tool's own state comes back first, and its plain flight lands
@@ -573,14 +617,13 @@ private:
         if (row.also) row.also(s_);
         const engine::Vec2 home = homeOf(row);
         for (engine::Node* frame : row.frames) {
-            (s_.*w_.returns)
-                .flyPlain(
-                    *frame, home, w_.flight,
-                    [this, file = w_.landSound, landed = row.landed] {
-                        play(file);
-                        if (landed) landed(s_);
-                    },
-                    w_.landingEase);
+            returns().flyPlain(
+                *frame, home, w_.flight,
+                [this, file = w_.landSound, landed = row.landed] {
+                    play(file);
+                    if (landed) landed(s_);
+                },
+                w_.landingEase);
         }
     }
 
@@ -594,14 +637,14 @@ private:
         }
         const engine::Vec2 home = homeOf(row);
         for (engine::Node* frame : row.frames) {
-            (s_.*w_.returns).flyHome(*frame, home, row.hidesAtHome, w_.flightEase);
+            returns().flyHome(*frame, home, row.hidesAtHome, w_.flightEase);
         }
         if (row.also) row.also(s_);
-        if (row.thumb && row.thumbBack == ThumbBack::AfterFlight) (s_.*w_.returns).showThumb(*row.thumb);
-        if (row.thumb && row.thumbBack == ThumbBack::MovedHome) (s_.*w_.returns).moveThumb(*row.thumb, home);
+        if (row.thumb && row.thumbBack == ThumbBack::AfterFlight) returns().showThumb(*row.thumb);
+        if (row.thumb && row.thumbBack == ThumbBack::MovedHome) returns().moveThumb(*row.thumb, home);
         if (row.loop && row.loopEnd == LoopEnd::Own) engine::Director::get().audio().stop(s_.*row.loop);
         if (row.hintBack == HintBack::AfterWait && w_.replayHint) {
-            (s_.*w_.hint).after(row.hintWait, [this] { (s_.*w_.replayHint)(); });
+            afterOnHint(row.hintWait, [this] { (s_.*w_.replayHint)(); });
         }
         const bool restores = row.restore == Restore::OnLanding;
         const bool hints = row.hintBack == HintBack::OnLanding && w_.replayHint;
@@ -631,6 +674,7 @@ private:
 
     S& s_;
     Wiring<S> w_;
+    ToolReturns ownReturns_;  ///< for a level that wired no returns of its own
     bool live_ = false;
     std::vector<Landing> landings_;
 };

@@ -207,6 +207,17 @@ void arrival(Rows<S>& r, E from, E waiting, std::vector<Cue> cues, std::function
         {.waiting = code(waiting), .cues = std::move(cues), .from = code(from), .then = std::move(then)});
 }
 
+/// The arrival of the level's first step, run once as the level opens (`StepKit::arrive`, after
+/// the table is built): `waiting` is written, the first tool's `cues` start, `then` runs (the
+/// arrival's sound, what shows with it), and the step's hint row shows `hintAt` later, while the
+/// tool may still be coming: taking it before then cancels the hint.
+template <class S, class E>
+void opening(Rows<S>& r, E waiting, std::vector<Cue> cues, engine::Seconds hintAt,
+             std::function<void()> then = {}) {
+    r.arrivals.push_back(
+        {.waiting = code(waiting), .cues = std::move(cues), .hintAt = hintAt, .then = std::move(then)});
+}
+
 /// The drag hint of the step at `waiting`, through `path` (design points: start, turns, end);
 /// due while `when` holds, when it is given (which of the step's tools is due).
 template <class S, class E>

@@ -27,6 +27,19 @@ std::optional<std::size_t> firstTouched(const engine::Node& tip, std::span<engin
     return std::nullopt;
 }
 
+bool SpotMark::pending(const engine::Node& node) const {
+    const float now = in == In::Opacity ? static_cast<float>(node.opacity()) : node.rotation();
+    return now == toDo;
+}
+
+void SpotMark::markDone(engine::Node& node) const {
+    if (in == In::Opacity) {
+        node.setOpacity(static_cast<int>(done));
+    } else {
+        node.setRotation(done);
+    }
+}
+
 bool allTaken(std::span<const int> states) {
     return std::all_of(states.begin(), states.end(), [](int s) { return s == ItemTaken; });
 }

@@ -35,6 +35,31 @@ enum ItemState : int { ItemPending = 0, ItemTaken = 1, ItemClosed = 2 };
 /// The first target, in item order, whose item is pending and whose box the tip meets.
 std::optional<std::size_t> firstTouched(const engine::Node& tip, std::span<engine::Sprite* const> targets,
                                         std::span<const int> states);
+/// Where a spot worked once keeps whether it is still to do, when its state lives in a node: a
+/// named value of the node's opacity or of its rotation.
+struct SpotMark {
+    enum class In { Opacity, Rotation };
+    In in = In::Opacity;
+    float toDo = 0;  ///< the value while the spot is still to do
+    float done = 0;  ///< the value once it is done
+
+    /// True while `node` reads `toDo`.
+    [[nodiscard]] bool pending(const engine::Node& node) const;
+    /// Writes `done` into `node`.
+    void markDone(engine::Node& node) const;
+};
+
+/// The first spot, in order, whose node in `marks` still reads to do and which `met(i)` says the
+/// tool meets (its probe on the spot's target, the finger in its box).
+template <class Met>
+std::optional<std::size_t> firstPending(std::span<engine::Sprite* const> marks, const SpotMark& mark,
+                                        Met met) {
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (mark.pending(*marks[i]) && met(i)) return i;
+    }
+    return std::nullopt;
+}
+
 /// True once every item is taken: the job closes.
 bool allTaken(std::span<const int> states);
 /// Marks every item closed, so that the job closes only once.

@@ -1,5 +1,8 @@
 #include "scenes/common/xray_window.h"
 
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_drag.h"
+
 namespace game {
 namespace {
 
@@ -26,6 +29,22 @@ void XrayWindow::build(engine::Node& parent, const char* bodyPicture, engine::Ve
     lens->addChild(engine::make<engine::Sprite>(lensPicture));
     inner = outer->addChild(std::move(lensClip));
     window = parent.addChild(std::move(outer));
+}
+
+bool XrayScan::over(engine::Vec2 finger) const {
+    lens.setPosition(finger);
+    machine.setPosition(finger);
+    probe.setPosition(finger);
+    return touches(probe, target);
+}
+
+void XrayScan::found(engine::Vec2 lookAt, engine::Vec2 parkAt) const {
+    using namespace std::chrono_literals;
+    target.setPosition(parkAt);
+    play("x-ray.mp3");
+    lens.setPosition(lookAt);
+    machine.setPosition(lookAt);
+    lens.run(hideAfter(1s));
 }
 
 }  // namespace game

@@ -29,4 +29,20 @@ struct XrayWindow {
                const DesignUnits& u, XrayOptions options = {});
 };
 
+/// The x-ray machine looking for what lies under the skin: its lens, the machine and the machine's
+/// unseen probe, and the target the probe must meet.
+struct XrayScan {
+    engine::Node& lens;
+    engine::Node& machine;
+    engine::Node& probe;
+    engine::Node& target;
+
+    /// The lens, the machine and its probe all sit on the finger; true when the probe meets the
+    /// target.
+    [[nodiscard]] bool over(engine::Vec2 finger) const;
+    /// The find: the target is parked at `parkAt` (found once), "x-ray.mp3" plays, and the lens
+    /// and the machine stand at `lookAt` for a second's look, after which the lens hides.
+    void found(engine::Vec2 lookAt, engine::Vec2 parkAt) const;
+};
+
 }  // namespace game

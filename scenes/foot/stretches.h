@@ -59,22 +59,14 @@ bool held(const footCareView& s) {
 /// A tool that is its own thumbnail, taken where it lies while its state reads `ready`.
 inline Tool own(engine::Sprite* tool, const char* click = nullptr, int ready = Available,
                 int inHand = InHand) {
-    return {.touched = tool, .frames = {tool}, .state = {tool, ready, inHand}, .sound = click};
+    return panel::ownTool<footCareView>(tool, click, ready, inHand);
 }
 /// A tool in use taken from its thumbnail: the thumbnail turns `ThumbAway`, the tool shows, and
 /// `loop` (of `file`) sounds while it is held.
 inline Tool fromThumb(engine::Sprite* thumb, engine::Sprite* tool, Loop loop = nullptr,
                       const char* file = "towel.mp3", const char* click = nullptr, int ready = Available,
                       int inHand = InHand) {
-    return {.touched = thumb,
-            .thumb = thumb,
-            .shown = {tool},
-            .frames = {tool},
-            .loop = loop,
-            .loopFile = file,
-            .state = {tool, ready, inHand},
-            .thumbOpacity = ThumbAway,
-            .sound = click};
+    return panel::thumbTool<footCareView>(thumb, tool, loop, file, click, ready, inHand, ThumbAway);
 }
 /// A pick-up by data, tried on every touch; `then` does what is the tool's own.
 inline void take(Rows& r, Tool tool, Then then = nullptr) { panel::toolRow(r, std::move(tool), then); }

@@ -154,8 +154,7 @@ void endBackDust(Hand_Surgery& s) {
     s.progressFrame->run(engine::sequence(barOut(1s), barIn()));
     s.backTissueBar->run(barOut(1s));
     s.backCottonUse[0]->run(toolArrival(2s));
-    s.scheduleTimer("ToolCome_Sound", 1s);
-    s.scheduleTimer("ToolBack_Sound", 2s);
+    toolChangeSounds(s, 2s, 1s);
     s.arrive(Step::BackBlood);
 }
 
@@ -168,8 +167,7 @@ void endBackBlood(Hand_Surgery& s) {
     s.progressFrame->run(barOut());
     s.backCottonBar->run(barOut());
     s.backCreamTubeThumb->run(toolArrival(2s));
-    s.scheduleTimer("ToolCome_Sound", 1s);
-    s.scheduleTimer("ToolBack_Sound", 2s);
+    toolChangeSounds(s, 2s, 1s);
     s.arrive(Step::BackCream);
 }
 
@@ -267,7 +265,31 @@ Action nailCut(Hand_Surgery& s, bool openFrame) {
          engine::together(engine::rotateTo(1s, 0), engine::moveTo(1s, s.toolHome)), toolDeparture()});
 }
 
+constexpr Vec2 screenMiddle{384, 512};
+
+// --- nail ---
+constexpr Vec2 trimmedNailPlace{389.999f, 663.437f};
+constexpr float trimmedNailHeight = 0.95f;
+constexpr Vec2 longNailPlace{389.999f, 671.549f};
+constexpr Vec2 nailDustPlace{391.199f, 666.141f};
+constexpr Points<2> extraPartPlaces{{{323.999f, 643.606f}, {454.799f, 632.789f}}};
+
 }  // namespace
+
+void Hand_Surgery::buildNailPopup() {
+    const DesignUnits& u = units;
+    nailPopup = hand::addClosedLayer(*this, 0);
+    nailPopupBg = addSprite(*nailPopup, "Nail_P_Bgkvxkvx.png", screenMiddle, design(), u);
+    for (int k = 1; k <= 2; ++k)
+        bigNails[k - 1] = addSprite(*nailPopup, numbered("Naaaail_%dkvxkvx.png", k),
+                                    k == 1 ? trimmedNailPlace : longNailPlace, perAxis(), u);
+    bigNails[0]->setScaleY(u.fy * trimmedNailHeight);
+    bigNails[0]->setOpacity(0);
+    nailDust = addSprite(*nailPopup, "F_Dustkvxkvx.png", nailDustPlace, design(), u);
+    for (int k = 1; k <= 2; ++k)
+        extraParts[k - 1] = addSprite(*nailPopup, numbered("Extra_Parts_0%dkvxkvx.png", k),
+                                      extraPartPlaces[k - 1], perAxis(), u);
+}
 
 hand::Rows hand::backAndNail(Hand_Surgery& s) {
     using H = Hand_Surgery;
@@ -331,10 +353,7 @@ hand::Rows hand::backAndNail(Hand_Surgery& s) {
                                    {s.backBandaidRings[0], showAfter(4s)}},
                           .hintAt = 4s,
                           .dueAt = 4.1s,
-                          .then = [&s] {
-                              s.scheduleTimer("ToolCome_Sound", 3s);
-                              s.scheduleTimer("ToolBack_Sound", 4s);
-                          }});
+                          .then = [&s] { toolChangeSounds(s, 4s, 3s); }});
     r.hints.push_back(
         {.waiting = code(Step::BackBandAid1), .start = bandAidOnPanel, .end = backBandAid1HintEnd});
     bandAidArrivals(r, s, backGroup(s));
@@ -436,8 +455,7 @@ bool Hand_Surgery::magnifyNail(Vec2 p) {
     nailPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 1)));
     dustTissueThumb->run(toolArrival(2s));
     progressFrame->run(barIn(2s));
-    scheduleTimer("ToolCome_Sound", 1s);
-    scheduleTimer("ToolBack_Sound", 2s);
+    toolChangeSounds(*this, 2s, 1s);
     arrive(Step::NailDirt);
     return true;
 }

@@ -37,11 +37,7 @@ void bandAidArrivals(Rows& r, Hand_Surgery& s, const BandAidGroup& group, std::f
              .cues = {{group.bandAids[k], toolArrival(3.5s)}, {group.rings[k], showAfter(4.5s)}},
              .hintAt = 4.5s,
              .dueAt = 4.6s,
-             .then =
-                 [&s] {
-                     s.scheduleTimer("ToolCome_Sound", 2.5s);
-                     s.scheduleTimer("ToolBack_Sound", 3.5s);
-                 },
+             .then = [&s] { toolChangeSounds(s, 3.5s, 2.5s); },
              .when = due});
         r.hints.push_back({.waiting = code(step.waiting),
                            .start = bandAidOnPanel,
@@ -65,8 +61,7 @@ bool placeBandAid(Hand_Surgery& s, const BandAidGroup& group, std::size_t k, eng
         return false;
     }
     group.chooser.open(chooserOpens);
-    s.scheduleTimer("ToolCome_Sound", 1s);
-    s.scheduleTimer("ToolBack_Sound", 2s);
+    toolChangeSounds(s, 2s, 1s);
     s.arrive(step.chooser);
     return true;
 }

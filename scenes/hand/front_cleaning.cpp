@@ -142,7 +142,11 @@ constexpr hand::TweezersJob frontStones{
 
 hand::Rows hand::frontCleaning(Hand_Surgery& s) {
     Rows r;
-    // The first cut's hint starts as the scissors come in at the start.
+    // The scissors come in as the level opens, and the first cut's hint starts as they come.
+    steps::opening(r, Step::FirstCut, {{s.scissorsThumb, toolArrival()}}, 1s, [&s] {
+        s.bandageRings[0]->setVisible(true);
+        s.scheduleTimer("ToolCome_Sound", 0.01s);
+    });
     r.hints.push_back({.waiting = code(Step::FirstCut), .start = firstCutHintStart, .end = firstCutHintEnd});
     // The second cut is due once the first is made; the tweezers come after the second.
     r.arrivals.push_back({.waiting = code(Step::SecondCut),
@@ -217,10 +221,7 @@ void hand::tissueComes(Rows& r, Hand_Surgery& s, const TweezersJob& job) {
                                    {s.progressFrame, barIn(3.2s)}},
                           .hintAt = 4.2s,
                           .dueAt = 4.3s,
-                          .then = [&s] {
-                              s.scheduleTimer("ToolBack_Sound", 2.2s);
-                              s.scheduleTimer("ToolCome_Sound", 3.2s);
-                          }};
+                          .then = [&s] { toolChangeSounds(s, 2.2s, 3.2s); }};
     for (engine::Sprite* pointer : s.*job.nextPointers) row.cues.push_back({pointer, showAfter(4.2s)});
     r.arrivals.push_back(std::move(row));
     r.hints.push_back({.waiting = code(job.next), .start = tissueHintStart, .end = job.hintEnd});

@@ -112,8 +112,7 @@ void endDust(Hand_Surgery& s) {
     s.progressFrame->run(engine::sequence(engine::delay(1s), barOut(), barIn()));
     s.tissueBar->run(barOut(1s));
     s.cottonUse[0]->run(toolArrival(2s));
-    s.scheduleTimer("ToolBack_Sound", 1s);
-    s.scheduleTimer("ToolCome_Sound", 2s);
+    toolChangeSounds(s, 1s, 2s);
     s.arrive(Step::FrontBlood);
 }
 
@@ -126,8 +125,7 @@ void endBlood(Hand_Surgery& s) {
     s.progressFrame->run(barOut());
     s.cottonBar->run(barOut());
     s.creamTubeThumb->run(toolArrival(2s));
-    s.scheduleTimer("ToolBack_Sound", 1s);
-    s.scheduleTimer("ToolCome_Sound", 2s);
+    toolChangeSounds(s, 1s, 2s);
     s.arrive(Step::FrontCreamTube);
 }
 
@@ -142,8 +140,7 @@ void endCream(Hand_Surgery& s) {
     s.progressFrame->run(barOut());
     s.creamRubBar->run(barOut());
     s.frontBandAids[0]->run(toolArrival(2s));
-    s.scheduleTimer("ToolCome_Sound", 2s);
-    s.scheduleTimer("ToolBack_Sound", 3s);
+    toolChangeSounds(s, 3s, 2s);
     s.arrive(Step::BandAid1);
 }
 
@@ -177,10 +174,7 @@ hand::Rows hand::frontRubbing(Hand_Surgery& s) {
                                       {s.progressFrame, barIn(3.1s)}},
                              .hintAt = 4s,
                              .dueAt = 4.1s,
-                             .then = [&s] {
-                                 s.scheduleTimer("ToolBack_Sound", 2.1s);
-                                 s.scheduleTimer("ToolCome_Sound", 3.1s);
-                             }};
+                             .then = [&s] { toolChangeSounds(s, 2.1s, 3.1s); }};
     for (engine::Sprite* pointer : s.creamRubPointers) cotton.cues.push_back({pointer, showAfter(4.1s)});
     r.arrivals.push_back(std::move(cotton));
     r.hints.push_back(

@@ -59,7 +59,7 @@ bool Hand_Surgery::init() {
     buildHintHand();
     table = hand::table(*this);
     noteRestingPlaces();
-    startFirstTool();
+    arrive(Step::FirstCut);
     listen();
     return true;
 }

@@ -593,7 +593,8 @@ public:
                                       .lockTouch = true}};
 
 private:
-    // One stretch of the set-up each, in the order the creation runs them.
+    // One part of the set-up each, in the order the creation runs them; a pop-up of one stretch
+    // alone is built in that stretch's file.
     void buildXrayWindow();
     void buildStage();
     void buildFrontItems();
@@ -602,23 +603,22 @@ private:
     void buildCutsAndCreams();
     void buildDirt();
     void buildOldBandage();
-    void buildFingerPopup();
-    void buildNailPopup();
+    void buildFingerPopup();  // in xray_and_finger.cpp, with its stretch
+    void buildNailPopup();    // in back_and_nail.cpp, with its stretch
     void buildMarkers();
-    void buildLaserCloseup();
+    void buildLaserCloseup();  // in laser_and_germs.cpp, with its stretch
     void buildToolPanel();
     void buildToolsInUse();
     void buildCleaningToolsInUse();
     void buildFingerToolsInUse();
     void buildBackToolsInUse();
     void buildProbes();
-    void buildIcePopup();
+    void buildIcePopup();  // in ice_and_injection.cpp, with its stretch
     void buildChoosers();
     void buildStoneAndLaserPopups();
     void buildTapeChooserAndClock();
     void buildBars();
     void buildHintHand();
-    void startFirstTool();
     void listen();
 
     // The corner buttons, tested first on every touch; true when the exit pop-up opened.

@@ -1,5 +1,5 @@
-// The last stretch of the set-up: the rubbing bars, the hint hand and the first tool's arrival;
-// and the small routines the steps start with a delay: hints, praise and one-line sounds.
+// The last stretch of the set-up: the rubbing bars and the hint hand; and the small routines the steps start
+// with a delay: hints, praise and one-line sounds.
 
 #include <array>
 
@@ -48,14 +48,6 @@ void Hand_Surgery::buildHintHand() {
     hintHand = addSprite(*this, "Hand_Indicatorkvx.png", hintHandWait, design(), units, hintHandOrder);
     hintHand->setVisible(false);
     hint = HintHand(hintHand);
-}
-
-void Hand_Surgery::startFirstTool() {
-    bandageRings[0]->setVisible(true);
-    scissorsThumb->run(toolArrival());
-    scheduleTimer("ToolCome_Sound", 0.01s);
-    // It starts while the thumbnail is still easing in; picking the scissors first cancels it.
-    kit.hintAfter(table, code(Step::FirstCut), 1s);
 }
 
 void Hand_Surgery::GenRightPointer_Method(int mode) {

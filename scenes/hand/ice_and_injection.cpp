@@ -63,7 +63,52 @@ constexpr std::array<Jab, 2> jabs{{
 // The plunger goes down: frame k shows for a quarter second each, the last stays until home.
 constexpr engine::Seconds framePress = 0.25s;
 
+constexpr Vec2 screenMiddle{384, 512};
+
+// --- ice bag ---
+constexpr int icePopupOrder = 3;
+constexpr int iceCubeOrder = 2;
+constexpr Vec2 iceTablePlace{384, 80.226f};
+constexpr Vec2 iceTrayPlace{153.599f, 98.254f};
+constexpr Vec2 iceBagPlace{615.599f, 54};
+constexpr Vec2 bagStandsOnItsBottom{0.5f, 0};
+constexpr Vec2 iceCubeWait{4820.399f, 512};
+constexpr Vec2 ringThumbPlace{374.399f, 74.817f};
+constexpr Points<6> cubePlacesInBag{{{548.399f, 121.690f},
+                                     {639.599f, 128.000f},
+                                     {679.199f, 115.381f},
+                                     {599.999f, 139.719f},
+                                     {562.799f, 178.479f},
+                                     {652.799f, 179.380f}}};
+constexpr Points<6> cubePlacesOnTray{{{143.999f, 154.141f},
+                                      {177.599f, 137.916f},
+                                      {218.399f, 118.986f},
+                                      {81.599f, 146.028f},
+                                      {117.599f, 126.197f},
+                                      {159.599f, 106.366f}}};
+
 }  // namespace
+
+void Hand_Surgery::buildIcePopup() {
+    const DesignUnits& u = units;
+    iceBagLayer = hand::addClosedLayer(*this, icePopupOrder);
+    iceBackdrop = addSprite(*iceBagLayer, "KVTJ_iTrans_Bgkvx.png", screenMiddle, design(), u);
+    iceTable = addSprite(*iceBagLayer, "KVTJ_iTable_Icekvx.png", iceTablePlace, design(), u);
+    iceTray = addSprite(*iceBagLayer, "KVTJ_iTray1kvx.png", iceTrayPlace, design(), u);
+    iceBag = addSprite(*iceBagLayer, "KVTJ_ibag01kvx.png", iceBagPlace, design(), u);
+    iceBag->setAnchor(bagStandsOnItsBottom);
+    for (std::size_t i = 0; i < iceCubes.size(); ++i) {
+        iceCubes[i] = addSprite(*iceBagLayer, "KVTJ_iice_usekvx.png", iceCubeWait, design(), u, iceCubeOrder);
+        iceCubes[i]->setVisible(false);
+    }
+    for (std::size_t i = 0; i < iceSpots.size(); ++i) {
+        iceSpots[i] = u.at(cubePlacesInBag[i].x, cubePlacesInBag[i].y);
+        iceCubes[i]->setPosition(iceSpots[i]);
+    }
+    for (std::size_t i = 0; i < traySpots.size(); ++i)
+        traySpots[i] = u.at(cubePlacesOnTray[i].x, cubePlacesOnTray[i].y);
+    ringThumb = addSprite(*iceBagLayer, "KVTJ_iRing_thumbkvx.png", ringThumbPlace, design(), u);
+}
 
 hand::Rows hand::iceAndInjection(Hand_Surgery& s) {
     using H = Hand_Surgery;
@@ -100,10 +145,7 @@ hand::Rows hand::iceAndInjection(Hand_Surgery& s) {
         .cues = {{s.filledBagThumb, toolDeparture(3.1s)}, {s.injectionThumb, toolArrival(4.1s)}},
         .hintAt = 5.1s,
         .dueAt = 5.2s,
-        .then = [&s] {
-            s.scheduleTimer("ToolBack_Sound", 3.1s);
-            s.scheduleTimer("ToolCome_Sound", 4.1s);
-        }};
+        .then = [&s] { toolChangeSounds(s, 3.1s, 4.1s); }};
     for (engine::Sprite* ring : s.injectionRings) syringe.cues.push_back({ring, showAfter(5.1s)});
     r.arrivals.push_back(std::move(syringe));
     r.hints.push_back(
@@ -128,8 +170,7 @@ bool Hand_Surgery::openIceBag(Vec2 p) {
     play("button_touch123.mp3");
     stepCode = code(Step::IcePopupOpens);
     trayTaps = 1;
-    iceBagLayer->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(Ease::BackInOut),
-                                      engine::scaleTo(0.5s, units.scale())));
+    iceBagLayer->run(popupOpens(units.scale()));
     arrive(Step::IceTray);
     return true;
 }
@@ -142,16 +183,17 @@ bool Hand_Surgery::tapIceTray(Vec2 p) {
     ++trayTaps;
     const int k = trayTaps - 1;  // this tap, 1 to 6
     const std::size_t i = static_cast<std::size_t>(k - 1);
-    const TrayTap tap = trayTap(i);
     iceTray->setPicture(numbered("KVTJ_iTray%dkvx.png", k + 1));
-    flyingCube->setPicture("KVTJ_iice_usekvx.png");
-    flyingCube->setScale(units.scale());
-    flyingCube->setAnchor({0.5f, 0.5f});
-    flyingCube->setVisible(true);
-    flyingCube->setPosition(traySpots[i]);
-    iceBag->run(bagSways(units.fx, units.fy));
-    flyingCube->run(cubeFlight(iceSpots[i], tap.bounces, {}));
-    iceCubes[i]->run(showAfter(tap.cubeShows));
+    const TrayTap tap = throwCube({.cube = *flyingCube,
+                                   .picture = "KVTJ_iice_usekvx.png",
+                                   .scale = units.scale(),
+                                   .from = traySpots[i],
+                                   .to = iceSpots[i],
+                                   .bag = *iceBag,
+                                   .width = units.fx,
+                                   .height = units.fy,
+                                   .bagCube = *iceCubes[i]},
+                                  i);
     if (i + 1 < trayCubes) {
         run(setCodeAfter(tap.cubeShows, stepCode, code(Step::IceTray)));
         return true;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/joining.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/placing.h"
@@ -105,7 +106,31 @@ Strands germStrands(Hand_Surgery& s) {
     return germs;
 }
 
+// --- laser close-up ---
+constexpr Points<5> closeupGermPlaces{{{310.799f, 583.211f},
+                                       {425.999f, 673.352f},
+                                       {465.599f, 493.972f},
+                                       {459.599f, 400.225f},
+                                       {334.799f, 386.704f}}};
+
 }  // namespace
+
+void Hand_Surgery::buildLaserCloseup() {
+    const DesignUnits& u = units;
+    laserBackdrop = addSprite(*this, "BGkvxkvx.png", screenMiddle, design(), u, closeupOrder);
+    laserBackdrop->setScale(0);
+    for (int k = 1; k <= 3; ++k)
+        zoomViews[k - 1] =
+            addSprite(*this, numbered("Zoom_%dkvxkvx.png", k), screenMiddle, perAxis(), u, closeupOrder);
+    for (engine::Sprite* view : zoomViews) view->setOpacity(0);
+    // The germs start below the views; the lenses raise them when the close-up opens.
+    for (int k = 1; k <= 5; ++k)
+        closeupGerms[k - 1] =
+            addSprite(*this, numbered("Games_0%dkvxkvx.png", k), closeupGermPlaces[k - 1], design(), u);
+    for (engine::Sprite* germ : closeupGerms) germ->setScale(0);
+    magnifierInUse = addSprite(*this, "magnifying_Usekvxkvx.png", screenMiddle, design(), u);
+    magnifierInUse->setScale(0);
+}
 
 namespace {
 

@@ -246,8 +246,7 @@ bool Hand_Surgery::creamStoneWound(Vec2 p) {
     creamTubeThumb->run(toolDeparture(3s, true));
     scheduleTimer("Cream_Sound", engine::TimerPlan{1s, 1, 0.5s});
     woundChooser(*this).open(woundChooserOpens);
-    scheduleTimer("ToolCome_Sound", 4s);
-    scheduleTimer("ToolBack_Sound", 5s);
+    toolChangeSounds(*this, 5s, 4s);
     scheduleTimer("rendomsound", 2.5s);
     arrive(Step::StoneWoundChooser);
     return true;

@@ -1,8 +1,10 @@
 #pragma once
 // What the hand's stretches share: the hint hand's modes, a tool's hop onto its target, the laser
 // beam's and a band-aid's resting places, the moment the hand turns over, and a finished ring's
-// parking.
+// parking, and the pop-ups' closed layers.
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 #include "engine/node.h"
@@ -16,8 +18,8 @@ namespace game::hand {
 
 /// The hint hand's modes, as `GenRightPointer_Method` takes them.
 using hintModes::dragHint;
+using hintModes::stopHint;
 using hintModes::tapHint;
-inline constexpr int stopHint = 100;
 /// How high a tool hops onto its target.
 inline constexpr float hopHeight = 100;
 /// Where the laser's beam rests beside the laser, at the set-up and after each use (design point).
@@ -43,6 +45,11 @@ inline constexpr float bone2Height = 0.75f;
 /// A tap on a zone that has done its work once: true when `p` is on it, and it then goes where
 /// no finger finds it.
 bool tapped(engine::Node& zone, engine::Vec2 p);
+/// A list of design points.
+template <std::size_t N>
+using Points = std::array<engine::Vec2, N>;
+/// A pop-up's layer on `parent` at draw order `z`, built closed (at scale 0) until its step opens it.
+engine::Layer* addClosedLayer(engine::Node& parent, int z);
 /// Parks a ring that is done and hides it.
 void parkRing(engine::Sprite& ring);
 /// The hit of a single target: the hint goes, and its ring is parked out of sight.

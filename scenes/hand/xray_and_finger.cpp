@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/line_stroke.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/tool_drag.h"
 #include "scenes/common/tool_moves.h"
+#include "scenes/common/xray_window.h"
 #include "scenes/hand/hand_surgery.h"
 #include "scenes/hand/shared.h"
 #include "scenes/hand/stretches.h"
@@ -90,7 +92,82 @@ constexpr int magnifierViewOrder = 6;
 constexpr int panelOrder = 7;
 constexpr int magnifierToolsOrder = 8;
 
+constexpr Vec2 screenMiddle{384, 512};
+
+// --- finger surgery ---
+constexpr Vec2 cutRevealPlace{391.199f, 557.972f};
+constexpr Vec2 openCutPlace{388.799f, 557.972f};
+constexpr float closedCutWidth = 0.12f;  // the cut reads as a slit until it is opened
+struct Bone {
+    Vec2 at;
+    float scaleX;  // times fx; 0 keeps a bone of zero width until its step
+    float scaleY;  // times fy
+    float rotation;
+};
+constexpr std::array<Bone, 3> bones{{
+    {{388.799f, 567.887f}, 0, 0.8f, 0},
+    {{383.999f, 629.183f}, 0, 0.75f, 5},
+    {{389.999f, 562.479f}, 1, 0.8f, 0},
+}};
+constexpr Vec2 boneHangsFromTop{0.5f, 1};
+constexpr float stitchX = 392.399f;
+constexpr std::array<float, 10> stitchYs{723.831f, 693.183f, 658.028f, 621.070f, 585.014f,
+                                         548.056f, 508.394f, 474.141f, 436.282f, 404.732f};
+constexpr int stitchOpacity = 5;
+constexpr float stitchTurn = 90;
+constexpr Vec2 tapeOnFinger{395.999f, 603.042f};
+constexpr Vec2 tapeWaits{2397.199f, 596.732f};
+
 }  // namespace
+
+void Hand_Surgery::buildFingerPopup() {
+    const DesignUnits& u = units;
+    popupBackdrop = addSprite(*this, "back_screenkvx.png", screenMiddle, design(), u);
+    popupBackdrop->setVisible(false);
+    fingerPopup = addSprite(*this, "Finger_Surgery_Popupkvxkvx.png", screenMiddle, design(), u);
+    fingerPopup->setScale(0);
+
+    // The cut is uncovered from its top downwards as the cutter runs along it.
+    auto reveal = engine::make<engine::ProgressBar>("Cut_01kvxkvx.png");
+    if (reveal->sprite().loaded()) {
+        reveal->setMidpoint({0.5f, 1});
+        reveal->setBarChangeRate({0, 1});
+        reveal->setPercentage(0);
+        reveal->setPosition(u.at(cutRevealPlace.x, cutRevealPlace.y));
+        applyScale(*reveal, design(), u);
+        fingerCutReveal = addChild(std::move(reveal));
+    }
+
+    auto openCut = [&](const char* picture) {
+        engine::Sprite* cut = addSprite(*this, picture, openCutPlace, perAxis(), u);
+        cut->setScaleX(u.fx * closedCutWidth);
+        cut->setVisible(false);
+        return cut;
+    };
+    openCutBelow = openCut("Cut_02kvxkvx.png");
+    for (int k = 1; k <= 3; ++k)
+        fingerBones[k - 1] =
+            addSprite(*this, numbered("F_Bone_0%dkvxkvx.png", k), bones[k - 1].at, perAxis(), u);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        fingerBones[i]->setScaleX(u.fx * bones[i].scaleX);
+        fingerBones[i]->setScaleY(u.fy * bones[i].scaleY);
+        fingerBones[i]->setRotation(bones[i].rotation);
+    }
+    fingerBones[0]->setAnchor(boneHangsFromTop);
+    fingerBones[2]->setVisible(false);
+    openCutAbove = openCut("Cut_03kvxkvx.png");
+
+    for (std::size_t i = 0; i < stitches.size(); ++i) {
+        stitches[i] = addSprite(*this, "Stichkvxkvx.png", {stitchX, stitchYs[i]}, perAxis(), u);
+        stitches[i]->setVisible(false);
+        stitches[i]->setOpacity(stitchOpacity);
+        stitches[i]->setRotation(stitchTurn);
+    }
+    for (int k = 1; k <= 5; ++k)
+        fingerTapes[k - 1] = addSprite(*this, numbered("F_Patto_0%dkvxkvx.png", k),
+                                       k == 1 ? tapeOnFinger : tapeWaits, perAxis(), u);
+    for (engine::Sprite* tape : fingerTapes) tape->setVisible(false);
+}
 
 hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
     using H = Hand_Surgery;
@@ -155,17 +232,12 @@ hand::Rows hand::xrayAndFinger(Hand_Surgery& s) {
 
 bool Hand_Surgery::xrayFinger(Vec2 p) {
     // The window follows the machine over the hand; the hint stays while it looks for the bone.
-    xrayMachine->setPosition(p);
-    xrayStencil->setPosition(p);
-    xrayZone[1]->setPosition(p);
-    if (!touches(*xrayZone[1], *xrayZone[0])) return false;
+    const XrayScan scan{
+        .lens = *xrayStencil, .machine = *xrayMachine, .probe = *xrayZone[1], .target = *xrayZone[0]};
+    if (!scan.over(p)) return false;
     stepCode = busy(Step::XRay);
-    park(*xrayZone[0], parked);
-    play("x-ray.mp3");
-    xrayStencil->setPosition(at(*this, xrayDrop));
-    xrayMachine->setPosition(at(*this, xrayDrop));
     // A second's look at the bone, then the window closes and the pop-up opens.
-    xrayStencil->run(hideAfter(1s));
+    scan.found(at(*this, xrayDrop), parked);
     xrayMachine->run(hideAfter(1s));
     popupBackdrop->run(showAfter(1s));
     fingerPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, units.scale())));

@@ -204,9 +204,10 @@ void LegSurgery::hairShaved() {
 bool LegSurgery::creamDot(Vec2 p) {
     toolInUse->setPosition(p);
     tipProbe->setPosition(p + at(*this, tubeTip));
-    for (std::size_t i = 0; i < tubeDots.size(); ++i) {
+    if (const auto hit = firstPending(tubeDots, creamMark,
+                                      [this](std::size_t i) { return touches(*tipProbe, *tubeDots[i]); })) {
+        const std::size_t i = *hit;
         engine::Sprite& dot = *tubeDots[i];
-        if (dot.rotation() != dotToCream || !touches(*tipProbe, dot)) continue;
         play("cream_squeez.mp3");
         stepCode = code(Step::Hammer);
         const bool last = ++itemCounter == 3;
@@ -214,7 +215,7 @@ bool LegSurgery::creamDot(Vec2 p) {
         tubeHands[i]->setVisible(false);
         park(*tubeHands[i], parked);
         for (engine::Sprite* hand : tubeHands) hand->setVisible(false);
-        dot.setRotation(dotCreamed);
+        creamMark.markDone(dot);
         toolInUse->setPosition(at(*this, squeezePoints[i]));
         dot.run(engine::sequence(engine::fadeTo(0.5s, 255), engine::delay(1.5s), engine::fadeOut(0.5s)));
         tubeDrop->run(engine::sequence(engine::show(), engine::delay(0.5s), engine::hide()));
@@ -232,16 +233,17 @@ bool LegSurgery::creamDot(Vec2 p) {
 bool LegSurgery::hammerDot(Vec2 p) {
     toolInUse->setPosition(p);
     tipProbe->setPosition(p + at(*this, hammerTip));
-    for (std::size_t i = 0; i < hammerDots.size(); ++i) {
+    if (const auto hit = firstPending(hammerHands, knockMark,
+                                      [this](std::size_t i) { return touches(*tipProbe, *hammerDots[i]); })) {
+        const std::size_t i = *hit;
         engine::Sprite& hand = *hammerHands[i];
-        if (hand.rotation() != spotToKnock || !touches(*tipProbe, *hammerDots[i])) continue;
         play("bubble_pop 2.mp3");
         stepCode = code(Step::IcePopup);
         const bool last = ++itemCounter == 2;
         hand.stopAllActions();
         hand.setVisible(false);
         park(hand, parked);
-        hand.setRotation(spotKnocked);
+        knockMark.markDone(hand);
         for (engine::Sprite* h : hammerHands) h->setVisible(false);
         toolInUse->setPosition(at(*this, swingPoints[i]));
         auto knock = [] { play("hammersound.mp3"); };
@@ -270,13 +272,10 @@ bool LegSurgery::openIcePopup(Vec2 p) {
     play("open_the_popup.mp3");
     stepCode = code(Step::TrayTaps);
     itemCounter = 1;
-    hintMode = tapHint;
-    touchLock = 1;
+    touchLock = locked;
     stopHint(*this);
-    hintStart = at(*this, trayHint);
-    icePopup->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
-                                   engine::scaleTo(0.5s, units.scale())));
-    openAndHint(*this, 0.7s);
+    icePopup->run(popupOpens(units.scale()));
+    openAndHint(*this, Step::TrayTaps, 0.7s);
     return true;
 }
 
@@ -288,34 +287,32 @@ bool LegSurgery::tapTray(Vec2 p) {
     const std::size_t cube = static_cast<std::size_t>(c - 2);
     hintHand->setVisible(false);
     tray->setPicture(numbered("KVTJ_iTray%d.png", c));
-    engine::Sprite& held = *toolInUse;
-    held.stopAllActions();
-    held.setPicture("KVTJ_iice_use.png");
-    held.setScale(units.scale());
-    held.setRotation(0);
-    held.setAnchor({0.5f, 0.5f});
-    held.setPosition(trayCubePoints[cube]);
-    held.setVisible(true);
+    // The tool in use is the cube.
+    toolInUse->stopAllActions();
+    toolInUse->setRotation(0);
     const float fy = units.fy;
-    iceBag->run(bagSways(units.scale(), fy));
-    const TrayTap tap = trayTap(cube);
     const bool last = cube + 1 == trayCubes;
     std::vector<engine::Action> then;
     if (!last) then.push_back(codeAfter(*this, 0s, Step::TrayTaps));
-    held.run(cubeFlight(bagLandingPoints[cube], tap.bounces,
-                        {.thrown = cubeJump * fy, .bounce = cubeHop * fy}, std::move(then)));
-    bagCubes[cube]->run(showAfter(tap.cubeShows));
+    const TrayTap tap = throwCube({.cube = *toolInUse,
+                                   .picture = "KVTJ_iice_use.png",
+                                   .scale = units.scale(),
+                                   .from = trayCubePoints[cube],
+                                   .to = bagLandingPoints[cube],
+                                   .heights = {.thrown = cubeJump * fy, .bounce = cubeHop * fy},
+                                   .bag = *iceBag,
+                                   .width = units.scale(),
+                                   .height = fy,
+                                   .bagCube = *bagCubes[cube]},
+                                  cube, std::move(then));
     // The last cube's ring comes once the bag has settled.
     const engine::Seconds open = last ? 2s : tap.cubeShows;
-    openAndHint(*this, open);
+    openAndHint(*this, last ? Step::Ring : Step::TrayTaps, open);
     if (last) {
-        hintMode = dragHint;
         sparklePoint = bagCubes[0]->position();
         targetHand->stopAllActions();
         targetHand->setPosition(at(*this, bagTargetAt));
         bobAgain(*this);
-        hintStart = at(*this, ringHintStart);
-        hintEnd = at(*this, ringHintEnd);
         arm("Sound_Play", 1.5s);
         arm("Particle_Method", 1.5s);
     }
@@ -334,27 +331,26 @@ bool LegSurgery::tieBag(Vec2 p) {
     toolInUse->setRotation(0);
     game::tieBag(*iceBag, "KVTJ_iBag_use.png", bagCubes, 50 * units.fy, *icePopup);
     sparklePoint = iceBag->position();
-    hintStart = at(*this, bagHintStart);
-    hintEnd = at(*this, bagHintEnd);
     armJumps(0.5s, 0.5s, 3);
     arm("Particle_Method", 0.1s);
     arm("Sound_Play", 0.1s);
-    openAndHint(*this, 3s);
+    openAndHint(*this, Step::IceBag, 3s);
     return true;
 }
 
 bool LegSurgery::coolBruise(Vec2 p) {
     iceBagThumb->setPosition(p);
     iceBagThumb->setLocalZOrder(6);
-    for (std::size_t i = 0; i < bruises.size(); ++i) {
+    if (const auto hit = firstPending(
+            bagHands, spotMark, [this](std::size_t i) { return touches(*iceBagThumb, *bagHands[i]); })) {
+        const std::size_t i = *hit;
         engine::Sprite& hand = *bagHands[i];
-        if (hand.opacity() != SpotToDo || !touches(*iceBagThumb, hand)) continue;
         play("bubble_pop 2.mp3");
         stepCode = code(Step::Scanner);
         const bool last = ++itemCounter == 2;
         hand.stopAllActions();
         hand.setVisible(false);
-        hand.setOpacity(SpotDone);
+        spotMark.markDone(hand);
         park(hand, parked);
         for (engine::Sprite* h : bagHands) h->setVisible(false);
         const Vec2 on = at(*this, bagOnBruise[i]);
@@ -476,6 +472,10 @@ leg::Rows leg::branchToIce(LegSurgery& s) {
                      s.itemCounter = 0;
                  }});
     tapHintOf(r, Step::IcePopup, iceBagHint);
+    // The ice pop-up's hints come with its own taps and drags.
+    tapHintOf(r, Step::TrayTaps, trayHint);
+    dragHintOf(r, Step::Ring, ringHintStart, ringHintEnd);
+    dragHintOf(r, Step::IceBag, bagHintStart, bagHintEnd);
     return r;
 }
 

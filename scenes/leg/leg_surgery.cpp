@@ -101,9 +101,9 @@ bool LegSurgery::init() {
     setTag(sceneTag);
     auto& audio = engine::Director::get().audio();
     for (const char* file : preloaded) audio.preload(file);
-    touchLock = 1;
+    touchLock = steps::locked;
     stepCode = code(LegStep::MachineCutter);
-    hintMode = 0;
+    hintMode = hintModes::none;
 
     buildStage();
     buildXray();
@@ -148,6 +148,6 @@ void LegSurgery::dragStep(engine::Vec2 p) { kit.drag(table, p); }
 
 void LegSurgery::releaseTool() { kit.release(table); }
 
-void LegSurgery::afterRelease(LegSurgery& s) { leg::openAndHint(s, 0.5s); }
+void LegSurgery::afterRelease(LegSurgery& s) { leg::openAndReplay(s, 0.5s); }
 
 }  // namespace game

@@ -97,6 +97,10 @@ inline constexpr float spotKnocked = 1;
 /// The bag's hands over the bruises, the holes' rings, the rashes and the germs keep theirs in
 /// their opacity.
 enum SpotOpacity : int { SpotToDo = 255, SpotDone = 254 };
+/// The three marks as the common search for a pending spot reads them.
+inline constexpr SpotMark creamMark{.in = SpotMark::In::Rotation, .toDo = dotToCream, .done = dotCreamed};
+inline constexpr SpotMark knockMark{.in = SpotMark::In::Rotation, .toDo = spotToKnock, .done = spotKnocked};
+inline constexpr SpotMark spotMark{.in = SpotMark::In::Opacity, .toDo = SpotToDo, .done = SpotDone};
 
 /// Where the stitch gun stands in its job.
 enum class StitchGunState : int { Unplaced = 0, Placed = 1, Sweeping = 2, Done = 3 };
@@ -219,8 +223,8 @@ public:
     // --- state -----------------------------------------------------------------------------------
 
     int stepCode = code(LegStep::MachineCutter);
-    int touchLock = 1;
-    int hintMode = 0;
+    int touchLock = steps::locked;
+    int hintMode = hintModes::none;
     engine::Vec2 hintStart;
     engine::Vec2 hintEnd;
     engine::Vec2 toolHome;

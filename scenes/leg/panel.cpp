@@ -71,8 +71,9 @@ void LegSurgery::ToolOut() {
 void LegSurgery::showHint(const steps::HintRow& row, engine::Seconds wait) {
     // The points stay for the hint a release brings back.
     hintMode = row.kind == steps::HintRow::Kind::Tap ? tapHint : dragHint;
-    hintStart = at(*this, row.start);
-    hintEnd = at(*this, row.end);
+    const auto toLayer = [this](Vec2 design) { return at(*this, design); };
+    hintStart = row.startIn(toLayer);
+    hintEnd = row.endIn(toLayer);
     arm("HandMethod", wait);
 }
 
@@ -86,7 +87,7 @@ void LegSurgery::HandMethod() {
     }
 }
 
-void LegSurgery::TouchMethod() { touchLock = 0; }
+void LegSurgery::TouchMethod() { touchLock = steps::unlocked; }
 
 void LegSurgery::Sound_Play() { playPraise(); }
 
@@ -114,9 +115,7 @@ void LegSurgery::BlastParticleMethod() {
     germs[i]->setVisible(true);
     if (itemCounter == 6) {
         itemCounter = 0;
-        hintMode = tapHint;
-        hintStart = germs[0]->position() - Vec2{30, 0};
-        arm("HandMethod", 0.7s);
+        leg::hintAfter(*this, LegStep::Germs, 0.7s);
     }
     arm("TouchMethod", 0.7s);
     arm("Sound_Play", 0.5s);

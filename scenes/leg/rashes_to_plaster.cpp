@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
 #include "scenes/common/bursts.h"
+#include "scenes/common/ice_popup.h"
 #include "scenes/common/markers.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
@@ -113,22 +114,18 @@ bool LegSurgery::openRashPopup(Vec2 p) {
     play("open_the_popup.mp3");
     itemCounter = 0;
     stepCode = code(Step::Dropper);
-    hintMode = dragHint;
-    touchLock = 1;
+    touchLock = locked;
     stopHint(*this);
-    hintStart = at(*this, dropperHintStart);
-    hintEnd = rashes[0]->position();
-    rashPopup->run(engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
-                                    engine::scaleTo(0.5s, units.scale())));
+    rashPopup->run(popupOpens(units.scale()));
     toolPanel->run(hideAfter(0.5s));
-    openAndHint(*this, 0.7s);
+    openAndHint(*this, Step::Dropper, 0.7s);
     return true;
 }
 
 bool LegSurgery::takeDropper(Vec2 p) {
     if (!dropperInUse->boundingBox().contains(inPopup(*this, p))) return false;
     play("button_mathutaru_2.mp3");
-    touchLock = 1;
+    touchLock = locked;
     stepCode = code(Step::DropperInHand);
     stopHint(*this);
     returns.cancel(std::array<engine::Node*, 2>{dropperInUse, dropper});
@@ -146,16 +143,17 @@ bool LegSurgery::dropOverRash(Vec2 p) {
     // The probe lies on the scene, the rashes in the pop-up: they meet in the pop-up's space.
     const engine::Rect probe = tipProbe->boundingBox();
     const engine::Rect probeThere{inPopup(*this, probe.origin), probe.size};
-    for (std::size_t i = 0; i < rashes.size(); ++i) {
+    if (const auto hit = firstPending(rashes, spotMark, [this, &probeThere](std::size_t i) {
+            return probeThere.intersects(rashes[i]->boundingBox());
+        })) {
+        const std::size_t i = *hit;
         engine::Sprite& rash = *rashes[i];
-        if (rash.opacity() != SpotToDo || !probeThere.intersects(rash.boundingBox())) continue;
         play("bubble_pop 2.mp3");
         stepCode = code(Step::Drop);
-        hintMode = tapHint;
         rashIndex = static_cast<int>(i) + 1;
-        rash.setOpacity(SpotDone);
+        spotMark.markDone(rash);
         rashPatch->setVisible(false);
-        openAndHint(*this, 0.5s);
+        openAndHint(*this, Step::Drop, 0.5s);
         fallingDrop = addChild(engine::make<engine::Sprite>("KVTJ_Drop.png"), 20);
         fallingDrop->setScale(units.scale());
         fallingDrop->setVisible(false);
@@ -163,7 +161,6 @@ bool LegSurgery::dropOverRash(Vec2 p) {
         dropperInUse->setPosition(over);
         dropperInUse->run(engine::jumpBy(0.5s, {0, 0}, 50 * units.fy, 1));
         fallingDrop->setPosition(over + dropBelowDropper);
-        hintStart = over + dropHintBy;
         return true;
     }
     return false;
@@ -206,11 +203,14 @@ bool LegSurgery::letDrop(Vec2 p) {
 
 bool LegSurgery::tapGerm(Vec2 p) {
     const Vec2 q = inPopup(*this, p);
-    for (std::size_t i = 0; i < germs.size() && itemCounter < rashCount; ++i) {
+    if (itemCounter >= rashCount) return false;
+    if (const auto hit = firstPending(germs, spotMark, [this, q](std::size_t i) {
+            return germs[i]->isVisible() && germs[i]->boundingBox().contains(q);
+        })) {
+        const std::size_t i = *hit;
         engine::Sprite& germ = *germs[i];
-        if (germ.opacity() != SpotToDo || !germ.isVisible() || !germ.boundingBox().contains(q)) continue;
         // Counted once: the germ takes a while to shrink, and a second tap on it must find it gone.
-        germ.setOpacity(SpotDone);
+        spotMark.markDone(germ);
         ++itemCounter;
         const std::uint32_t r = engine::Director::get().random().next32();
         play(numbered("germs_out_%d.mp3", static_cast<int>(r & 3u) + 1).c_str());
@@ -223,16 +223,12 @@ bool LegSurgery::tapGerm(Vec2 p) {
         burst->setEndColor(germColours[i % 3]);
         if (itemCounter == rashCount) {
             itemCounter = 0;
-            touchLock = 1;
+            touchLock = locked;
             stepCode = code(Step::ClosingTaps);
-            rashPopup->run(
-                engine::sequence(engine::delay(2.5s), engine::call([] { play("popup_close.mp3"); }),
-                                 engine::together(engine::moveTo(0.5s, {0, 0}).eased(engine::Ease::BackInOut),
-                                                  engine::scaleTo(0.5s, 0))));
+            rashPopup->run(popupCloses(2.5s));
             toolPanel->run(showAfter(3s));
-            hintStart = at(*this, closingHint);
             arm("LayerCmpltParticle", 0.5s);
-            openAndHint(*this, 3s);
+            openAndHint(*this, Step::ClosingTaps, 3s);
         }
         return true;
     }
@@ -289,13 +285,10 @@ bool LegSurgery::placeStitchGun(Vec2 p) {
         return false;
     }
     stitchGunState = static_cast<int>(Gun::Placed);
-    hintMode = dragHint;
     itemCounter = 0;
     play("bubble_pop 2.mp3");
     targetHand->stopAllActions();
-    hintStart = toolInUse->position() + gunHintBy;
-    hintEnd = toolInUse->position() + gunHintEndBy;
-    openAndHint(*this, 0.5s);
+    openAndHint(*this, Step::StitchSweep, 0.5s);
     return true;
 }
 
@@ -304,7 +297,7 @@ bool LegSurgery::startSweep(Vec2 p) {
     play("button_mathutaru_2.mp3");
     loopId = pausedLoop("Stapler.mp3");
     stitchGunState = static_cast<int>(Gun::Sweeping);
-    touchLock = 1;
+    touchLock = locked;
     stopHint(*this);
     return true;
 }
@@ -335,9 +328,7 @@ bool LegSurgery::sweepStitches(Vec2 p) {
 void LegSurgery::sweepLifted() {
     engine::Director::get().audio().stop(loopId);
     stitchGunState = static_cast<int>(Gun::Placed);
-    hintStart = toolInUse->position() + gunHintBy;
-    hintEnd = toolInUse->position() + gunHintEndBy;
-    openAndHint(*this, 0.1s);
+    openAndHint(*this, Step::StitchSweep, 0.1s);
 }
 
 bool LegSurgery::placePlaster(Vec2 p) {
@@ -353,13 +344,11 @@ bool LegSurgery::placePlaster(Vec2 p) {
                      p)) {
         return false;
     }
-    hintMode = tapHint;
     itemCounter = 0;
     targetHand->stopAllActions();
     hintHand->setLocalZOrder(hintOverWork);
-    hintStart = toolInUse->position() + plasterHintBy;
     toolPanel->setPosition({toolPanel->position().x, at(*this, {0, -500}).y});
-    openAndHint(*this, 0.1s);
+    openAndHint(*this, Step::PlasterTaps, 0.1s);
     return true;
 }
 
@@ -374,9 +363,7 @@ bool LegSurgery::rollPlaster(Vec2 p) {
         toolInUse->run(engine::sequence(engine::moveTo(0.5s, {at(*this, {roll.across, 0}).x, from.y}),
                                         engine::flipX(roll.flipped),
                                         engine::moveTo(0.1s, at(*this, roll.settlesAt))));
-        arm("TouchMethod", 0.6s);
-        hintStart = from + (c % 2 == 1 ? oddHintBy : evenHintBy);
-        arm("HandMethod", 0.6s);
+        openAndHint(*this, Step::PlasterTaps, 0.6s);
     } else {
         stepCode = code(Step::Finished);
         toolInUse->run(engine::sequence(
@@ -407,8 +394,12 @@ leg::Rows leg::rashesToPlaster(LegSurgery& s) {
                           .hintBack = steps::HintBack::None,
                           .also = [](L& s) {
                               s.dropperInUse->run(orderAfter(0.5s, *s.dropperInUse, 0));
-                              s.arm("TouchMethod", 0.5s);
-                              if (s.itemCounter == 0) s.arm("HandMethod", 0.5s);
+                              // Before the first drop the dropper's hint comes back.
+                              if (s.itemCounter == 0) {
+                                  openAndHint(s, Step::Dropper, 0.5s);
+                              } else {
+                                  s.arm("TouchMethod", 0.5s);
+                              }
                           }});
     steps::tap(r, Step::Drop, &L::letDrop);
     steps::tap(r, Step::Germs, &L::tapGerm);
@@ -451,8 +442,28 @@ leg::Rows leg::rashesToPlaster(LegSurgery& s) {
     comes(r, s, {.waiting = Step::StitchSweep, .thumb = s.plasterThumb, .to = onPanel, .also = [&s] {
                      pointTargetHand(s, at(s, stitchTarget) - Vec2{50, 0}, true, true);
                  }});
+    // The pop-up's hints and the closing taps', as their handlers bring them.
+    r.hints.push_back({.waiting = code(Step::Dropper), .start = dropperHintStart, .endAt = [&s] {
+                           return s.rashes[0]->position();
+                       }});
+    tapHintAt(r, Step::Drop, [&s] {
+        return at(s, dropperOverRash[static_cast<std::size_t>(s.rashIndex - 1)]) + dropHintBy;
+    });
+    tapHintAt(r, Step::Germs, [&s] { return s.germs[0]->position() - Vec2{30, 0}; });
+    tapHintOf(r, Step::ClosingTaps, closingHint);
+    // The placed gun's hint, beside it; once the gun is done the plaster's comes at the same step.
+    r.hints.push_back({.waiting = code(Step::StitchSweep),
+                       .when = [&s] { return s.stitchGunState == static_cast<int>(Gun::Placed); },
+                       .startAt = [&s] { return s.toolInUse->position() + gunHintBy; },
+                       .endAt = [&s] { return s.toolInUse->position() + gunHintEndBy; }});
     for (const Step step : {Step::StitchGun, Step::StitchSweep})
         dragHintOf(r, step, stitchHintStart, stitchHintEnd);
+    // The plaster's first tap is beside where it was placed; each roll's, beside where it set off.
+    tapHintAt(r, Step::PlasterTaps, [&s] {
+        const Vec2 from = s.toolInUse->position();
+        if (s.itemCounter == 0) return from + plasterHintBy;
+        return from + (s.itemCounter % 2 == 1 ? oddHintBy : evenHintBy);
+    });
     return r;
 }
 

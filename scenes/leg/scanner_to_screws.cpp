@@ -152,7 +152,7 @@ bool drawLine(L& s, Vec2 p, const LineCut& cut) {
 // Shows the hole rings whose hole is still to be drilled.
 void showPendingRings(L& s) {
     for (engine::Sprite* ring : s.holeRings) {
-        if (ring->opacity() == SpotToDo) ring->setVisible(true);
+        if (spotMark.pending(*ring)) ring->setVisible(true);
     }
 }
 
@@ -160,11 +160,10 @@ void hideRings(L& s) {
     for (engine::Sprite* ring : s.holeRings) ring->setVisible(false);
 }
 
-// The first hole whose box `tool` meets and whose ring `due` says is due.
-template <class Due>
-std::optional<std::size_t> holeMet(const L& s, const engine::Node& tool, Due due) {
+// The first hole whose ring shows (the screw or the driver is due there) and whose box `tool` meets.
+std::optional<std::size_t> holeMet(const L& s, const engine::Node& tool) {
     for (std::size_t i = 0; i < s.holes.size(); ++i) {
-        if (due(*s.holeRings[i]) && touches(tool, *s.holes[i])) return i;
+        if (s.holeRings[i]->isVisible() && touches(tool, *s.holes[i])) return i;
     }
     return std::nullopt;
 }
@@ -222,16 +221,14 @@ bool LegSurgery::placeOpener(Vec2 p) {
                      p)) {
         return false;
     }
-    hintMode = tapHint;
     targetHand->stopAllActions();
-    hintStart = at(*this, openerTapHint);
     if (!placedOpener) placedOpener = addChild(engine::make<engine::Sprite>("KVTJ_iopner_use.png"), 2);
     placedOpener->setPosition(toolInUse->position());
     placedOpener->setScale(units.scale());
     placedOpener->setVisible(false);
     placedOpener->run(showAfter(0.5s));
     praiseAt(*this, toolInUse->position(), 0.5s);
-    openAndHint(*this, 0.7s);
+    openAndHint(*this, Step::OpenerTaps, 0.7s);
     return true;
 }
 
@@ -320,10 +317,8 @@ bool LegSurgery::placeWire(Vec2 p) {
     targetHand->stopAllActions();
     lowerBonePiece->run(showAfter(0.5s));
     toolPanel->setLocalZOrder(panelOverWound);
-    hintMode = tapHint;
     praiseAt(*this, toolInUse->position(), 0.5s);
-    hintStart = toolInUse->position() + wireHintBy;
-    openAndHint(*this, 0.7s);
+    openAndHint(*this, Step::WireTaps, 0.7s);
     return true;
 }
 
@@ -333,12 +328,14 @@ bool LegSurgery::tapWire(Vec2 p) {
     const int c = *tapped;
     hintHand->run(engine::sequence(engine::hide(), engine::delay(0.5s), engine::show()));
     if (c < 3) {
-        if (c == 2) {
-            stopHint(*this);
-            hintStart = toolInUse->position() + wireHintBy;
-        }
+        // The second tap's hint points beside the wire where the first push left it.
+        if (c == 2) stopHint(*this);
         toolInUse->run(engine::moveBy(0.5s, {0, -wirePush * units.fy}));
-        openAndHint(*this, 0.5s);
+        if (c == 2) {
+            openAndHint(*this, Step::WireTaps, 0.5s);
+        } else {
+            openAndReplay(*this, 0.5s);
+        }
         return true;
     }
     stepCode = code(Step::Holer);
@@ -355,12 +352,12 @@ bool LegSurgery::drillHole(Vec2 p) {
     toolInUse->setPosition(p);
     tipProbe->setPosition(p + at(*this, drillTip));
     const auto i =
-        holeMet(*this, *tipProbe, [](const engine::Sprite& ring) { return ring.opacity() == SpotToDo; });
+        firstPending(holeRings, spotMark, [this](std::size_t k) { return touches(*tipProbe, *holes[k]); });
     if (!i) return false;
     loopOnce("drill 2.mp3");
     stepCode = code(Step::Screw);
     const bool last = ++itemCounter == 2;
-    holeRings[*i]->setOpacity(SpotDone);
+    spotMark.markDone(*holeRings[*i]);
     hideRings(*this);
     holes[*i]->run(engine::fadeTo(3s, 255));
     toolInUse->setPosition(at(*this, drillAt[*i]));
@@ -377,7 +374,7 @@ bool LegSurgery::drillHole(Vec2 p) {
 
 bool LegSurgery::setScrew(Vec2 p) {
     toolInUse->setPosition(p);
-    const auto i = holeMet(*this, *toolInUse, [](const engine::Sprite& ring) { return ring.isVisible(); });
+    const auto i = holeMet(*this, *toolInUse);
     if (!i) return false;
     play("bubble_pop 2.mp3");
     stepCode = code(Step::Driver);
@@ -396,7 +393,7 @@ bool LegSurgery::setScrew(Vec2 p) {
 
 bool LegSurgery::driveScrew(Vec2 p) {
     toolInUse->setPosition(p + at(*this, driverFromFinger));
-    const auto i = holeMet(*this, *toolInUse, [](const engine::Sprite& ring) { return ring.isVisible(); });
+    const auto i = holeMet(*this, *toolInUse);
     if (!i) return false;
     play("bubble_pop 2.mp3");
     const int c = ++itemCounter;
@@ -527,6 +524,9 @@ leg::Rows leg::scannerToScrews(LegSurgery& s) {
                      pointTargetHand(s, at(s, wireTarget), true, true);
                  }});
     dragHintOf(r, Step::Wire, holeHintStart, wireHintEnd);
+    // The placed opener's taps, and the placed wire's, beside where it stands.
+    tapHintOf(r, Step::OpenerTaps, openerTapHint);
+    tapHintAt(r, Step::WireTaps, [&s] { return s.toolInUse->position() + wireHintBy; });
     // From the drill on, the hands and the tool in use draw over the fixed bone.
     auto overBone = [&s] {
         pointTargetHand(s, s.holes[0]->position() + Vec2{10, 70}, true, true);
@@ -537,7 +537,7 @@ leg::Rows leg::scannerToScrews(LegSurgery& s) {
     comes(r, s, {.waiting = Step::Holer, .thumb = s.holerThumb, .to = holerOnPanel, .also = [&s, overBone] {
                      s.itemCounter = 0;
                      overBone();
-                     s.wireThumb->setPosition({2000, 2000});
+                     park(*s.wireThumb);
                  }});
     dragHintOf(r, Step::Holer, holeHintStart, designOf(s, leftOfHole(s, 0)));
     comes(r, s, {.waiting = Step::Screw, .thumb = s.screwThumb, .to = onPanel, .also = [&s, overBone] {

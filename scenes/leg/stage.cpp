@@ -169,7 +169,7 @@ void LegSurgery::buildOverlays() {
 void LegSurgery::buildEarlySpots() {
     const DesignUnits& u = units;
     redScreen = hidden(addSprite(*this, "Red_Screen.png", screenMiddle, design(), u));
-    redScreen->run(engine::forever(engine::sequence(engine::fadeTo(0.25s, 255), engine::fadeTo(0.25s, 150))));
+    redScreen->run(painPulse());
     toolPanel = addSprite(*this, "panel.png", Vec2{381, 164}, design(), u);
     branchDot = hidden(addSprite(*this, "KVTJ_iBranch_Dot.png", Vec2{414.0f, 703.1f}, design(), u, 2));
     branch = addSprite(*this, "KVTJ_iBranch_Full.png", Vec2{482.4f, 512}, design(), u, 2);

@@ -1,5 +1,6 @@
 // The leg surgery's table: its stretches in playing order, and the leg's own way of writing a tool.
 
+#include <cassert>
 #include <utility>
 
 #include "scenes/common/scene_kit.h"
@@ -67,6 +68,10 @@ void tapHintOf(Rows& r, LegStep waiting, engine::Vec2 on) {
     r.hints.push_back({.waiting = code(waiting), .start = on, .kind = steps::HintKind::Tap});
 }
 
+void tapHintAt(Rows& r, LegStep waiting, std::function<engine::Vec2()> on) {
+    r.hints.push_back({.waiting = code(waiting), .kind = steps::HintKind::Tap, .startAt = std::move(on)});
+}
+
 engine::Vec2 designOf(const LegSurgery& s, engine::Vec2 layer) {
     return {layer.x / s.units.fx, layer.y / s.units.fy};
 }
@@ -94,7 +99,7 @@ std::optional<int> countTap(LegSurgery& s, const engine::Node& target, engine::V
                             std::optional<LegStep> busy) {
     if (!target.boundingBox().contains(p)) return std::nullopt;
     play(sound);
-    s.touchLock = 1;
+    s.touchLock = locked;
     if (busy) s.stepCode = code(*busy);
     return ++s.itemCounter;
 }
@@ -116,7 +121,17 @@ void openerTurn(LegSurgery& s, std::span<engine::Sprite* const> parts, float k, 
     s.arm("TouchMethod", 0.5s);
 }
 
-void openAndHint(LegSurgery& s, engine::Seconds wait) {
+void hintAfter(LegSurgery& s, LegStep waiting, engine::Seconds wait) {
+    [[maybe_unused]] const bool has = s.kit.hintAfter(s.table, code(waiting), wait);
+    assert(has && "a step whose hint a handler brings has a hint row");
+}
+
+void openAndHint(LegSurgery& s, LegStep waiting, engine::Seconds wait) {
+    s.arm("TouchMethod", wait);
+    hintAfter(s, waiting, wait);
+}
+
+void openAndReplay(LegSurgery& s, engine::Seconds wait) {
     s.arm("TouchMethod", wait);
     s.arm("HandMethod", wait);
 }

@@ -35,6 +35,9 @@ Rows rashesToPlaster(LegSurgery& s);
 /// The hint hand's two ways: along a drag from its start to its end, and tapping on its start.
 using hintModes::dragHint;
 using hintModes::tapHint;
+/// The touch lock's two values.
+using steps::locked;
+using steps::unlocked;
 /// A tap on a step's target, `p` in the target's parent's space. When it lands on the target,
 /// `sound` plays, the touch lock closes until the step opens it again, the step code becomes
 /// `busy` when given (a second quick tap then finds nothing) and the count of taps goes up.
@@ -47,8 +50,13 @@ std::optional<int> countTap(LegSurgery& s, const engine::Node& target, engine::V
 void openerTurn(LegSurgery& s, std::span<engine::Sprite* const> parts, float k, LegStep again);
 /// The placed opener squeezes once.
 void openerSqueezes(LegSurgery& s);
-/// The touch lock opens and the hint hand shows the hint, `wait` from now.
-void openAndHint(LegSurgery& s, engine::Seconds wait);
+/// The hint row of the step at `waiting` shows, `wait` from now.
+void hintAfter(LegSurgery& s, LegStep waiting, engine::Seconds wait);
+/// The touch lock opens and the hint row of the step at `waiting` shows, `wait` from now.
+void openAndHint(LegSurgery& s, LegStep waiting, engine::Seconds wait);
+/// The touch lock opens and the hint shown last comes back, `wait` from now: after an early
+/// release, or a tap that leaves the hint where it was.
+void openAndReplay(LegSurgery& s, engine::Seconds wait);
 /// The praise voice and the sparkle at `where`, `wait` later.
 void praiseAt(LegSurgery& s, engine::Vec2 where, engine::Seconds wait);
 
@@ -76,6 +84,9 @@ void dragHintOf(Rows& r, LegStep waiting, engine::Vec2 start, engine::Vec2 end,
                 std::function<bool()> when = {});
 /// The tap hint of the step at `waiting` on `on`, a design point.
 void tapHintOf(Rows& r, LegStep waiting, engine::Vec2 on);
+/// The tap hint of the step at `waiting` on the point of the layer `on` gives as the hint shows
+/// (beside a placed tool, on a node).
+void tapHintAt(Rows& r, LegStep waiting, std::function<engine::Vec2()> on);
 /// The design point of a point of the layer, for a hint that points at a node.
 engine::Vec2 designOf(const LegSurgery& s, engine::Vec2 layer);
 /// The target hand moves to `to`, a point of the layer: its bob stopped first when `stop`, and

@@ -103,6 +103,9 @@ void Nose_Surgery::dip(const Cotton& c) {
     hints->HideHand();
     hints->HideArrow1();
     c.dipped = true;
+    // The cotton's hidden thumbnail still lies in its slot until the dip is over: nothing is
+    // picked meanwhile, or the cotton would be taken in mid-dip and its thumbnail mislaid.
+    Busy_Node->run(engine::delay(2 * step));
     engine::Sprite* use = Tool_Use[nose::slot(c.n)];
     engine::Sprite* thumb = Tool_Thumb[nose::slot(c.n)];
     const int n = c.n;

@@ -3,6 +3,7 @@
 // fracture under that point, and the injection at the pulsing ring.
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/director.h"
@@ -28,8 +29,8 @@ constexpr Vec2 hammerHead{50, 30};
 constexpr Vec2 tapStance{-30, -40};
 constexpr Vec2 painStance{399.6f, 680.6f};
 constexpr std::size_t painfulPoint = 2;  // red point 3
-constexpr int untapped = 255;
-constexpr int tapped = 250;
+// A red point keeps in its opacity whether the hammer has tapped it.
+constexpr SpotMark tapMark{.in = SpotMark::In::Opacity, .toDo = 255, .done = 250};
 constexpr std::array swing{40.0f, -40.0f, 40.0f, -40.0f, 0.0f};
 constexpr engine::Seconds swingBeat = 0.2s;
 using shoulder::homeFlight;
@@ -58,7 +59,7 @@ engine::Action swingHammer() {
 // The red points the hammer has not tapped yet show.
 void showUntappedPoints(Shoulder_surgery& s) {
     for (std::size_t i = 0; i <= painfulPoint; ++i) {
-        if (s.redPoints[i]->opacity() == untapped) s.redPoints[i]->setVisible(true);
+        if (tapMark.pending(*s.redPoints[i])) s.redPoints[i]->setVisible(true);
     }
 }
 
@@ -92,7 +93,7 @@ void Shoulder_surgery::buildRedPoints() {
         redPoints[i]->setTag(markTag);
     }
     redScreen = hidden(addSprite(*this, "Red_Screen.png", {screenMiddle}, design(), u));
-    redScreen->run(engine::forever(engine::sequence(engine::fadeTo(0.25s, 255), engine::fadeTo(0.25s, 150))));
+    redScreen->run(painPulse());
     redScreen->addChild(engine::make<engine::Sprite>("body_ouch.png"), ouchFaceOrder)
         ->setPosition(ouchFacePlace);
 }
@@ -182,9 +183,11 @@ shoulder::Rows shoulder::examination(Shoulder_surgery& s) {
 bool Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
     hammerInUse->setPosition(p + hammerGrip);
     tipProbe->setPosition(hammerInUse->position() + hammerHead);
-    for (std::size_t i = 0; i <= painfulPoint; ++i) {
+    const std::span<engine::Sprite* const> points(redPoints.data(), painfulPoint + 1);
+    if (const auto hit = firstPending(
+            points, tapMark, [this, points](std::size_t i) { return touches(*tipProbe, *points[i]); })) {
+        const std::size_t i = *hit;
         engine::Sprite& point = *redPoints[i];
-        if (point.opacity() != untapped || !touches(*tipProbe, point)) continue;
         ++hammerHits;
         auto& audio = engine::Director::get().audio();
         audio.play("hammer_dsfgdg.mp3", true);
@@ -208,7 +211,7 @@ bool Shoulder_surgery::tapWithHammer(engine::Vec2 p) {
                                               engine::call([this] { stepCode = code(S::HammerWaiting); })));
             hammerThumb->run(engine::sequence(engine::delay(thumbBack), engine::show()));
         }
-        point.setOpacity(tapped);
+        tapMark.markDone(point);
         for (std::size_t k = 0; k <= painfulPoint; ++k) redPoints[k]->setVisible(false);
         return true;
     }
@@ -235,10 +238,10 @@ bool Shoulder_surgery::lookThroughXray(engine::Vec2 p) {
         node->setVisible(true);
     }
     // The machine, its unseen probe and the lens all sit on the finger.
-    xrayInUse->setPosition(p);
-    joystickPicture->setPosition(p);
-    xray.lens->setPosition(p);
-    if (!touches(*joystickPicture, *xrayTarget)) return false;
+    if (!XrayScan{.lens = *xray.lens, .machine = *xrayInUse, .probe = *joystickPicture, .target = *xrayTarget}
+             .over(p)) {
+        return false;
+    }
     engine::Director::get().audio().play("targetDetected.mp3", true);
     stepCode = code(S::FractureFound);
     joystickPicture->setVisible(false);
