@@ -86,6 +86,9 @@ void ArmsurgeryView::buildStage() {
     painMark = addSprite(*this, "pain_imgqox.png", Vec2{468, 299.3f}, design(), u);
     hungBottle = hidden(
         anchored(addSprite(*this, "bottle_useqox.png", Vec2{44.4f, 896.9f}, design(), u), {0.2f, 0.9f}));
+    // The hung bottle's line runs from its outlet down to her other forearm, in the bottle's pixels.
+    engine::Sprite* tube = hungBottle->addChild(engine::make<engine::Sprite>("drip_tubeqox.png"));
+    tube->setPosition({90.6f, -127.9f});
 }
 
 void ArmsurgeryView::buildPopups() {
