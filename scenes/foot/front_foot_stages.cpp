@@ -246,6 +246,7 @@ bool FrontFoot::dragPlaster(engine::Vec2 p) {
     toolPanel->run(panel::stageMove(panel::sink(), units));
     plaster->run(engine::sequence(engine::delay(0.25s), engine::progressTo(2.5s, 100)));
     std::vector<engine::Action> sweep;
+    sweep.reserve(plasterSweep.size() + 3);
     for (const engine::Vec2 point : plasterSweep) sweep.push_back(engine::moveTo(0.45s, at(*this, point)));
     sweep.push_back(engine::delay(0.4s));
     sweep.push_back(engine::hide());
