@@ -69,7 +69,8 @@ TEST(FrontFoot, OpensWithItsToolsBelowAndItsRingsOnTheGrazes) {
     EXPECT_EQ(g.heard("tools_comes.mp3"), comes + 2);
     EXPECT_NEAR(s.bandage[0]->position().y, g.screen({378.0f, 80.2f}).y, 0.5f);
     EXPECT_LT(s.bandage[1]->position().y, 0);
-    EXPECT_FLOAT_EQ(s.nailRing[0]->scaleX() >= 0.5f ? 1.0f : 0.0f, 1.0f);
+    // Made at scale 0, the nail rings already pulse at their own size.
+    EXPECT_GE(s.nailRing[0]->scaleX(), 0.5f);
     EXPECT_TRUE(g.h.missingFiles().empty()) << g.h.missingFiles().front();
 }
 
