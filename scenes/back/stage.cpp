@@ -112,11 +112,6 @@ void holdBack(engine::Sprite& pointer, float reach) {
 constexpr float pulseSmall = 0.8f;
 constexpr float pulseLarge = 0.9f;
 
-engine::Sprite* hidden(engine::Sprite* s) {
-    s->setVisible(false);
-    return s;
-}
-
 engine::Action spin() { return engine::forever(engine::rotateBy(5s, 360)); }
 engine::Action ringPulse() {
     return engine::forever(
@@ -204,7 +199,7 @@ void Back_Surgery::buildItems() {
     redScreen->setOpacity(0);
     levelButton = addSprite(*this, "level_buttonkvx.png", levelButtonPlace, design(), u, cornerButtonOrder);
     moreGamesButton = addSprite(*this, "Moregameskvx.png", {0, 0}, design(), u, cornerButtonOrder);
-    moreGamesButton->setPosition(moreGamesAway);  // in the layer's own points
+    park(*moreGamesButton, moreGamesAway);  // in the layer's own points
     moreGamesButton->run(buttonPulse());
     nextButton = addSprite(*this, "next_buttonkvx.png", nextButtonPlace, design(), u, cornerButtonOrder);
     nextButton->run(buttonPulse());
