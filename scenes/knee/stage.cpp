@@ -118,8 +118,7 @@ void KneeSurgery::buildStage() {
     siccor->setFlippedX(true);
     siccor->setAnchor({0.9f, 0.5f});
 
-    picturePopup = addChild(engine::make<engine::Layer>());
-    picturePopup->setScale(0);
+    picturePopup = addClosedLayer(*this);
     picturePopupBack = addSprite(*picturePopup, "PoppoKS.png", screenMiddle, design(), u);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         pictures[i] = addSprite(*picturePopup, numbered("0%dKS.png", static_cast<int>(i) + 1),
@@ -163,8 +162,7 @@ void KneeSurgery::buildStage() {
     opener_b->setRotation(-75);
     woundClosing = hidden(addSprite(*this, "Fame_Animation_P_4.png", Vec2{398, 567}, design(), u, 2));
 
-    bone_popup = addChild(engine::make<engine::Layer>());
-    bone_popup->setScale(0);
+    bone_popup = addClosedLayer(*this);
     engine::Node& w = *bone_popup;
     woundBackdrop = addSprite(w, "Pop_BG_05KS.png", screenMiddle, design(), u);
     woundFrameBack = addSprite(w, "Pop_BG_03KS.png", Vec2{384, 562}, design(), u);
