@@ -447,7 +447,7 @@ void FrontFoot::levelFinale() {
     for (engine::Sprite* r : stickerRing) r->setVisible(false);
     injuryRing[0]->setVisible(false);
     toolPanel->run(panel::stageMove(panel::sink(), units));
-    finaleParticle = panel::burst(*this, "FinalParticle_1.plist", finaleAt, 3.0f, units, 5);
+    finaleParticle = panel::finaleConfetti(*this, finaleAt, units);
     play("cheer.mp3");
     play("Change_Sound.mp3");
     nextButton->setPosition(at(*this, nextPlace));
