@@ -72,7 +72,7 @@ RoomDue roomDue(const FlueVew& s) {
     if (s.carriedCover->opacity() == game::CarriedInHand) return RoomDue::CoverInHand;
     if (s.carriedCover->opacity() == game::CarriedAvailable) return RoomDue::Cover;
     if (s.carriedCloth->opacity() == game::CarriedAvailable) return RoomDue::Cloth;
-    if (s.touchLock == 0 && nextLitter(s)) return RoomDue::Litter;
+    if (nextLitter(s)) return RoomDue::Litter;
     return RoomDue::Busy;
 }
 
