@@ -69,7 +69,8 @@ TEST(FrontFoot, OpensWithItsToolsBelowAndItsRingsOnTheGrazes) {
     EXPECT_EQ(g.heard("tools_comes.mp3"), comes + 2);
     EXPECT_NEAR(s.bandage[0]->position().y, g.screen({378.0f, 80.2f}).y, 0.5f);
     EXPECT_LT(s.bandage[1]->position().y, 0);
-    EXPECT_FLOAT_EQ(s.nailRing[0]->scaleX() >= 0.5f ? 1.0f : 0.0f, 1.0f);
+    // Made at scale 0, the nail rings already pulse at their own size.
+    EXPECT_GE(s.nailRing[0]->scaleX(), 0.5f);
     EXPECT_TRUE(g.h.missingFiles().empty()) << g.h.missingFiles().front();
 }
 
@@ -154,6 +155,29 @@ TEST(FrontFoot, ATakeDuringTheFlightHomeCancelsIt) {
     EXPECT_NEAR(s.bandage[0]->position().x, home.x, 0.5f);
     EXPECT_NEAR(s.bandage[0]->position().y, home.y, 0.5f);
     EXPECT_EQ(s.state(*s.bandage[0]), ff::Available);
+}
+
+// The nail cutter taken again from its thumbnail while it flies home stays shown in the hand: the
+// first flight's landing, which would hide it, is dropped with the flight.
+TEST(FrontFoot, TheCutterTakenAgainInFlightStaysInTheHand) {
+    NailsGame g;
+    FrontFoot& s = *g.foot;
+    ASSERT_TRUE(g.waitFor(FrontFootDue::Cutter));
+    // Along the panel, clear of the toes.
+    dragTo(g.h, mid(*s.cutterThumb), g.screen({720, 200}));
+    ASSERT_EQ(s.nailsCut, 0);
+    g.h.wait(0.1);
+    g.h.down(mid(*s.cutterThumb));
+    g.h.step();
+    g.h.wait(0.6);
+    EXPECT_EQ(s.state(*s.cutter), ff::InHand);
+    EXPECT_TRUE(s.cutter->isVisible());
+    EXPECT_EQ(s.state(*s.cutterThumb), ff::ThumbAway);
+    g.h.up();
+    g.h.wait(0.6);
+    EXPECT_EQ(s.state(*s.cutter), ff::Available);
+    EXPECT_FALSE(s.cutter->isVisible());
+    EXPECT_EQ(s.state(*s.cutterThumb), ff::Available);
 }
 
 // The plaster's loop, left paused by a release, is gone before the exit pop-up's No resumes what
