@@ -156,7 +156,7 @@ bool ArmsurgeryView::syringeDrag(Vec2 p) {
         if (injectionCount < allInjected) {
             run(later(5s, [this, met] {
                 lineRings[met]->setVisible(true);
-                lineRings[met]->setPosition(parked);
+                park(*lineRings[met]);
                 syringeMode = 1;
             }));
             arm("touchmanage", 5s);

@@ -108,7 +108,7 @@ bool MouthSurgeryView::pluckerDrag(engine::Vec2 p) {
         pulled = true;
         r->setOpacity(held::inHand);
         r->setVisible(false);
-        r->setPosition(parked);
+        park(*r);
         ++debrisPicked;
         pluckerThumb->setOpacity(held::used);
         stepCode = code(MouthStep::Spray);

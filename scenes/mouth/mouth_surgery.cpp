@@ -240,12 +240,7 @@ void MouthSurgeryView::departure(engine::Sprite* thumb, engine::Vec2 slot, engin
                                  const char* sound) {
     const engine::Vec2 to = pt(slot) + engine::Vec2{0, -500};
     after(*this, wait, [thumb, to, sound] {
-        engine::Action down = engine::moveTo(1s, to).eased(engine::Ease::BackIn);
-        if (sound) {
-            thumb->run(engine::together(down, engine::call([sound] { play(sound); })));
-        } else {
-            thumb->run(down);
-        }
+        thumb->run(thumbMove({.to = to, .ease = engine::Ease::BackIn, .sound = sound}));
     });
 }
 

@@ -46,7 +46,7 @@ bool MouthSurgeryView::cavityDrag(engine::Vec2 p) {
         cavityThumb->setOpacity(held::used);
         ++cavitiesFilled;
         r->setVisible(false);
-        r->setPosition(parked);
+        park(*r);
         cavities[j]->run(engine::sequence(engine::delay(1s), engine::hide()));
         cavityPopup->run(popupScale(units.scale(), "pop_up_open.mp3"));
         drill->run(engine::sequence(
@@ -120,7 +120,7 @@ bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
     engine::Sprite* r = toothRings[t];
     r->setOpacity(held::inHand);
     r->setVisible(false);
-    r->setPosition(parked);
+    park(*r);
     ++brokenPulled;
     forcepsThumb->setOpacity(held::used);
     stepCode = code(MouthStep::BoxTooth);
@@ -192,7 +192,7 @@ bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
     tooth->setOpacity(held::used);
     toothRings[i]->setOpacity(held::inHand);
     toothRings[i]->setVisible(false);
-    toothRings[i]->setPosition(parked);
+    park(*toothRings[i]);
     ++boxTeethFitted;
     tooth->run(engine::sequence(hop(gap->position() - teethTray->position()), engine::hide()));
     after(*this, 1s, [this, gap] {
@@ -260,7 +260,7 @@ bool MouthSurgeryView::ringButtonDrag(engine::Vec2 p) {
     engine::Sprite* r = ringButtonRings[t];
     r->setOpacity(held::inHand);
     r->setVisible(false);
-    r->setPosition(parked);
+    park(*r);
     ++ringButtonsPlaced;
     ringButtonThumb->setOpacity(held::used);
     stepCode = code(MouthStep::RingSetting);

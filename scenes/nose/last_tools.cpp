@@ -30,7 +30,6 @@ constexpr engine::Vec2 tapBurst{394.24f, 537.33f};
 constexpr engine::Vec2 gunPlace{447, 640};
 constexpr engine::Vec2 guideFromGun{100, 0};
 constexpr engine::Vec2 guideToFromGun{100, 250};
-constexpr engine::Vec2 gunHandWaits{2000, 2000};
 constexpr int gunOrder = 20;
 constexpr int hintOrder = 21;
 constexpr float cutTop = 640;
@@ -161,7 +160,7 @@ void Nose_Surgery::Tool16_Action() {
     Tool_Thumb[16]->setTag(nose::used);
     play("bubble_pop 2.mp3");
     Hand_Sprite2->stopAllActions();
-    Hand_Sprite2->setPosition(gunHandWaits);
+    park(*Hand_Sprite2);
     Hand_Sprite2->setVisible(false);
     Dummy_Dot->setPosition(at(gunPlace));
     Guide_Start = Dummy_Dot->position() - guideFromGun;

@@ -65,7 +65,7 @@ void Nose_Surgery::Too7_Action() {
         ++Nose_Counter;
         return;
     }
-    Dummy_Dot->setPosition(parkingPlace);
+    park(*Dummy_Dot, farParked);
     engine::Director::get().audio().stop(Sound_Id);
     Nose_Counter = 0;
     Tool_Thumb[7]->setTag(nose::done);
@@ -89,7 +89,7 @@ void Nose_Surgery::Too8_Action() {
     hints->HideArrow1();
     burst(Tool8_Target, 0.5f);
     Enter_Tool(9, 1.0f);
-    Dummy_Dot->setPosition(parkingPlace);
+    park(*Dummy_Dot, farParked);
 }
 
 void Nose_Surgery::Too9_Action() {

@@ -471,7 +471,7 @@ void Nose_Surgery::flyBack() {
                               engine::call(landed)));
     hints->HideArrow1();
     engine::Director::get().audio().stop(Sound_Id);
-    if (n != 16) Dummy_Dot->setPosition(parkingPlace);
+    if (n != 16) park(*Dummy_Dot, farParked);
     Tool_In_Hand = false;
     // Nothing is picked while a tool is on its way home: it would be hidden in the hand.
     Busy_Node->run(engine::delay(flyBackTime));
