@@ -13,6 +13,7 @@
 #include <deque>
 #include <future>
 #include <iostream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -95,10 +96,16 @@ public:
     [[nodiscard]] virtual bool ready() const = 0;
 };
 
+// A picture whose pixels are not in place yet, and the texture frames name it by.
+struct GlWaiting {
+    std::weak_ptr<const GlPending> picture;
+    const Texture* texture = nullptr;
+};
+
 struct GlTextureStore {
     std::size_t bytes = 0;
     std::vector<std::weak_ptr<GlPage>> pages;
-    std::vector<std::weak_ptr<const GlPending>> pending;  // pictures whose pixels are not in place yet
+    std::vector<GlWaiting> pending;  // in the order they were made
 };
 
 // A picture's pixels and their alpha, decoded on a worker; no image when the bytes were bad.
@@ -628,12 +635,12 @@ std::shared_ptr<Texture> GlRenderer::makeTexture(std::string_view name,
             const auto [page, slot] = placeOnPage(size->first, size->second);
             auto packed = std::make_shared<GlPackedTexture>(name, size->first, size->second, page, slot,
                                                             std::move(decoding));
-            store_->pending.push_back(packed);
+            store_->pending.push_back({packed, packed.get()});
             texture = std::move(packed);
         } else {
             auto lone =
                 std::make_shared<GlLoneTexture>(name, size->first, size->second, std::move(decoding), store_);
-            store_->pending.push_back(lone);
+            store_->pending.push_back({lone, lone.get()});
             texture = std::move(lone);
         }
         return texture;
@@ -677,13 +684,48 @@ void GlRenderer::settleAll() {
     store_->pending.clear();
     // In the order they were made, so that a damaged one is reported in the same order every
     // time. While one is still being decoded, this thread decodes pictures nobody has begun.
-    for (const auto& weak : pending) {
-        const auto texture = weak.lock();
+    for (const GlWaiting& waiting : pending) {
+        const auto texture = waiting.picture.lock();
         if (!texture) continue;
         while (!texture->ready() && decoders_->runOne()) {
         }
         texture->settle();
     }
+}
+
+void GlRenderer::settleFor(const std::vector<const Texture*>& drawn) {
+    if (store_->pending.empty()) return;
+    std::vector<const Texture*> wanted = drawn;
+    std::sort(wanted.begin(), wanted.end());
+    // Moved out first, as in settleAll; those left decoding go back before any made meanwhile.
+    auto pending = std::move(store_->pending);
+    store_->pending.clear();
+    std::vector<GlWaiting> still;
+    for (GlWaiting& waiting : pending) {
+        const auto texture = waiting.picture.lock();
+        if (!texture) continue;
+        if (!texture->ready()) {
+            // A picture this frame does not show goes on decoding: a screen's first frame waits
+            // only for what it shows, not for the tools and pop-ups it keeps for later steps.
+            if (!std::binary_search(wanted.begin(), wanted.end(), waiting.texture)) {
+                still.push_back(std::move(waiting));
+                continue;
+            }
+            while (!texture->ready() && decoders_->runOne()) {
+            }
+        }
+        texture->settle();
+    }
+    still.insert(still.end(), std::make_move_iterator(store_->pending.begin()),
+                 std::make_move_iterator(store_->pending.end()));
+    store_->pending = std::move(still);
+}
+
+Size GlRenderer::drawnArea() const { return area_.width > 0 && area_.height > 0 ? area_ : designSize; }
+
+void GlRenderer::settle(const DrawList& frame) {
+    planFrame(frame, drawnArea(), plan_);
+    settleFor(plan_.pictures);
 }
 
 int GlRenderer::maxTextureSide() {
@@ -715,7 +757,7 @@ void GlRenderer::applyStencil(const StencilState& state) {
 void GlRenderer::render(const DrawList& frame) {
     drawCalls_ = 0;
     if (!ready_) return;
-    const Size area = area_.width > 0 && area_.height > 0 ? area_ : designSize;
+    const Size area = drawnArea();
     glViewport(0, 0, static_cast<GLsizei>(target_.width), static_cast<GLsizei>(target_.height));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -724,8 +766,8 @@ void GlRenderer::render(const DrawList& frame) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // every picture is premultiplied
 
-    settleAll();
     planFrame(frame, area, plan_);
+    settleFor(plan_.pictures);
     if (plan_.runs.empty()) return;
 
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
