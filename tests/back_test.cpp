@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -379,6 +380,51 @@ TEST(BackLaser, ALaserCaughtOnItsWayHomeKeepsItsBeamBesideIt) {
     EXPECT_TRUE(near(beam.position(), g.at({470.4f, 200.1f})));
     EXPECT_FALSE(beam.isVisible());
     EXPECT_EQ(g.step(), code(Step::Laser));
+}
+
+// The hint-hand picture points up, its fingertip near the middle of its top edge. Each dust
+// pointer's fingertip must stand well inside its dust spot, not at the spot's edge.
+TEST(BackDust, EachDustPointerPointsIntoItsSpot) {
+    Back g;
+    for (std::size_t k = 0; k < g.s().dustPointers.size(); ++k) {
+        const engine::Sprite& pointer = *g.s().dustPointers[k];
+        const engine::Sprite& spot = *g.s().dustSpots[k];
+        const engine::Size picture = pointer.contentSize();
+        const Vec2 fingertip = pointer.toWorldSpace({picture.width / 2, picture.height});
+        const engine::Rect box = spot.boundingBox();
+        const Vec2 middle = g.s().toWorldSpace(spot.position());
+        const float reach = 0.35f * std::min(box.size.width, box.size.height);
+        const Vec2 off = fingertip - middle;
+        EXPECT_LT(std::hypot(off.x, off.y), reach)
+            << "pointer " << k + 1 << " ends " << off.x << ", " << off.y << " from the middle of its spot";
+    }
+}
+
+// The beam's picture is lit from the laser's nozzle towards the burn point only. Turned to
+// the right the laser mirrors its beam too, or the beam would run on far past the dot.
+TEST(BackLaser, TheBeamTurnsWithTheLaserAndComesHomeFacingLeft) {
+    Back g;
+    laserDue(g);
+    const engine::Sprite& laser = *g.s().laserTool;
+    const engine::Sprite& beam = *g.s().laserLine;
+    g.h.down(g.s().toWorldSpace(laser.position()));
+    ASSERT_EQ(g.step(), code(Step::LaserInHand));
+    struct Case {
+        float x;
+        bool right;
+    };
+    // From its rest on the right, and back from the right, it is drawn turned for one more move.
+    for (const Case c :
+         std::array<Case, 5>{{{300, true}, {290, false}, {500, true}, {300, true}, {290, false}}}) {
+        g.h.move(g.at({c.x, 500}));
+        EXPECT_EQ(laser.flippedX(), c.right) << "at x " << c.x;
+        EXPECT_EQ(beam.flippedY(), c.right) << "at x " << c.x;
+    }
+    // Let go while turned right: both face left again on their way home.
+    g.h.move(g.at({600, 500}));
+    g.h.up();
+    EXPECT_FALSE(laser.flippedX());
+    EXPECT_FALSE(beam.flippedY());
 }
 
 TEST(BackDust, AKeyThatOpensTheExitPopUpMidRubLetsGoOfTheTissue) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/globals.h"
 #include "engine/director.h"
 #include "scenes/common/scene_kit.h"
@@ -67,7 +69,8 @@ TEST(FrontFoot, OpensWithItsToolsBelowAndItsRingsOnTheGrazes) {
     EXPECT_EQ(g.heard("tools_comes.mp3"), comes + 2);
     EXPECT_NEAR(s.bandage[0]->position().y, g.screen({378.0f, 80.2f}).y, 0.5f);
     EXPECT_LT(s.bandage[1]->position().y, 0);
-    EXPECT_FLOAT_EQ(s.nailRing[0]->scaleX() >= 0.5f ? 1.0f : 0.0f, 1.0f);
+    // Made at scale 0, the nail rings already pulse at their own size.
+    EXPECT_GE(s.nailRing[0]->scaleX(), 0.5f);
     EXPECT_TRUE(g.h.missingFiles().empty()) << g.h.missingFiles().front();
 }
 
@@ -188,6 +191,76 @@ TEST(FrontFoot, QuickStickersBringOneFinale) {
     }
     g.h.wait(3);
     EXPECT_EQ(g.heard("cheer.mp3"), 1);
+}
+
+// A touch on two stickers takes one: a sticker let go over its neighbour and caught again as it
+// starts home is the only one in the hand, and once it is laid on its ring nothing stays held.
+TEST(FrontFoot, ATouchOverTwoStickersTakesOne) {
+    Game g;
+    FrontFoot& s = *g.foot;
+    g.playThrough(testkit::endedWhen<FrontFoot>(testkit::frontFootTable(), [](const FrontFoot& f) {
+        return testkit::frontFootDue(f) == FrontFootDue::Sticker;
+    }));
+    auto held = [&s] {
+        return std::count_if(s.sticker.begin(), s.sticker.end(),
+                             [](const engine::Sprite* k) { return FrontFoot::state(*k) == ff::InHand; });
+    };
+    const Vec2 neighbour = mid(*s.sticker[1]);
+    dragTo(g.h, mid(*s.sticker[0]), neighbour, 6);
+    ASSERT_TRUE(s.sticker[0]->boundingBox().contains(s.toNodeSpace(neighbour)));
+    g.h.down(neighbour);
+    g.h.step();
+    EXPECT_EQ(held(), 1);
+    const std::size_t k = static_cast<std::size_t>(s.selectedSticker - 1);
+    for (int n = 1; n <= 12; ++n) {
+        g.h.move(neighbour + (mid(*s.stickerRing[k]) - neighbour) * (static_cast<float>(n) / 12));
+        g.h.step();
+    }
+    g.h.up();
+    g.h.wait(1);
+    EXPECT_EQ(s.state(*s.sticker[k]), ff::Done);
+    EXPECT_EQ(held(), 0);
+    for (std::size_t j = 0; j < s.sticker.size(); ++j) {
+        if (j != k) {
+            EXPECT_EQ(s.state(*s.sticker[j]), ff::Available) << j;
+        }
+    }
+}
+
+// The ninth spot ends the cream stage once, however many stencils the move draws into: the bowl
+// goes once and the first bandage rises once, to its place on the panel.
+TEST(FrontFoot, TheLastWipedSpotEndsTheCreamOnce) {
+    NailsGame g;
+    FrontFoot& s = *g.foot;
+    g.playThrough(testkit::endedWhen<FrontFoot>(testkit::frontFootTable(), [](const FrontFoot& f) {
+        return testkit::frontFootDue(f) == FrontFootDue::Stick;
+    }));
+    // Every spot but the last, then the last alone, each with the stick's tip on it.
+    auto fingerOn = [&s](const engine::Sprite& spot) {
+        return s.toWorldSpace(s.toNodeSpace(mid(spot)) - Vec2{0, -35});
+    };
+    g.h.down(mid(*s.creamStick));
+    g.h.step();
+    for (std::size_t k = 0; k + 1 < s.wipeSpot.size(); ++k) {
+        g.h.move(fingerOn(*s.wipeSpot[k]));
+        g.h.step();
+    }
+    ASSERT_EQ(s.creamSpots, 8);
+    ASSERT_EQ(s.creamStencilsBuilt, 1);
+    const int changes = g.heard("Change_Sound.mp3");
+    const int comes = g.heard("tools_comes.mp3");
+    g.h.move(fingerOn(*s.wipeSpot[8]));
+    g.h.step();
+    g.h.up();
+    EXPECT_EQ(s.creamSpots, 9);
+    g.h.wait(2.2);
+    EXPECT_EQ(g.heard("Change_Sound.mp3"), changes + 1);
+    // The bowl's departure and the bandages' arrival: the panel's sound each, and bandage 1's.
+    EXPECT_EQ(g.heard("tools_comes.mp3"), comes + 3);
+    EXPECT_NEAR(s.bandage[0]->position().y, g.screen({378.0f, 80.2f}).y, 0.5f);
+    EXPECT_NEAR(s.toolPanel->position().y, g.screen({390.0f, 145.1f}).y, 0.5f);
+    EXPECT_NEAR(s.creamStick->position().y, g.screen({345.6f, 148.7f}).y - 1000, 0.5f);
+    for (const engine::Sprite* c : s.cream) EXPECT_TRUE(c->isVisible());
 }
 
 // The fifth nail cut at once after the fourth sends the cutter away and brings the bowl once.

@@ -36,6 +36,11 @@ constexpr Vec2 beamLeft{-195, 90};
 constexpr Vec2 beamRight{195, 90};
 constexpr Vec2 tipLeft{-225, 90};
 constexpr Vec2 tipRight{225, 90};
+// The beam's picture is lit only from its muzzle end to just past the burn point (the hand's laser
+// fires it that way), and lying turned a quarter it has that end on the right, as the laser facing
+// left needs. Turned round, the laser mirrors its beam along the picture's length, so that the
+// beam still runs from the nozzle to the burn point and no further.
+void faceBeam(engine::Sprite& beam, bool right) { beam.setFlippedY(right); }
 constexpr float burnStep = 3.92f;
 constexpr std::array<Vec2, 4> dotPlaces{
     {{136.8f, 597.6f}, {136.8f, 393.0f}, {693.6f, 896.9f}, {687.6f, 497.6f}}};
@@ -51,6 +56,7 @@ constexpr Vec2 pluckerHintEnd{319.2f, 623.8f};
 void laserLetGo(Back_Surgery& s) {
     s.laserTool->setFlippedX(false);
     s.laserTool->setAnchor(leftAnchor);
+    faceBeam(*s.laserLine, false);
     s.laserLine->setVisible(false);
     s.returns.track(*s.laserLine, s.laserLine->run(flyHome(at(s, beamRest))));
 }
@@ -139,6 +145,7 @@ bool Back_Surgery::aimLaser(Vec2 p) {
         laserTool->setFlippedX(false);
         laserTool->setAnchor(leftAnchor);
         laserLine->setPosition(p + units.at(beamLeft.x, beamLeft.y));
+        faceBeam(*laserLine, false);
         laserProbe->setPosition(p + units.at(tipLeft.x, tipLeft.y));
     }
     if (laserTool->position().x >= turnsAt) {
@@ -146,6 +153,7 @@ bool Back_Surgery::aimLaser(Vec2 p) {
         laserTool->setFlippedX(true);
         laserTool->setAnchor(rightAnchor);
         laserLine->setPosition(p + units.at(beamRight.x, beamRight.y));
+        faceBeam(*laserLine, true);
         laserProbe->setPosition(p + units.at(tipRight.x, tipRight.y));
     }
     rubWhereItIs(burnJob(*this));
@@ -160,6 +168,7 @@ bool Back_Surgery::checkDots(Vec2) {
     endRub(job);
     laserTool->setFlippedX(false);
     laserTool->setAnchor(leftAnchor);
+    faceBeam(*laserLine, false);
     laserTool->run(
         engine::sequence(flyHome(at(*this, laserRest), 1s),
                          engine::moveBy(1s, {laserLeavesBy * units.fx, 0}).eased(engine::Ease::BackIn)));

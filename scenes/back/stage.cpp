@@ -95,6 +95,10 @@ constexpr float pointerTurn = -135;
 constexpr float mirroredPointerTurn = -225;
 constexpr Vec2 pointerBob{20, 20};
 constexpr Vec2 mirroredPointerBob{-20, 20};
+// The dust pointers stand 130 to 170 from the middle of their spots, further off than a half-size
+// hand reaches from its own middle. They are held from a point below the wrist instead, so that
+// the fingertip stands about 120 from the pointer's place and bobs onto the dust.
+constexpr Vec2 dustPointerGrip{0.5f, -0.77f};
 constexpr float pulseSmall = 0.8f;
 constexpr float pulseLarge = 0.9f;
 
@@ -265,8 +269,10 @@ void Back_Surgery::buildMarkers() {
         r->run(motion);
         return r;
     };
-    for (std::size_t i = 0; i < dustPointers.size(); ++i)
+    for (std::size_t i = 0; i < dustPointers.size(); ++i) {
         dustPointers[i] = pointer(dustPointerPlaces[i], pointerTurn, pointerBob);
+        dustPointers[i]->setAnchor(dustPointerGrip);
+    }
     for (std::size_t i = 0; i < stoneRings.size(); ++i)
         stoneRings[i] = ring(stonePlaces[i], perAxis(), spin());
     for (std::size_t i = 0; i < pimpleRings.size(); ++i)

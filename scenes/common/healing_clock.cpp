@@ -1,5 +1,6 @@
 #include "scenes/common/healing_clock.h"
 
+#include "engine/director.h"
 #include "scenes/common/markers.h"
 
 namespace game {
@@ -73,6 +74,25 @@ void HealingClock::turn(engine::Seconds wait, engine::Seconds turning, std::func
         engine::sequence(engine::delay(wait), engine::show(), engine::rotateBy(turning, turns.hand1)));
     clockHand2->run(engine::sequence(engine::delay(wait), engine::show(),
                                      engine::rotateBy(turning, turns.hand2), engine::call(std::move(done))));
+}
+
+void startFootClock(engine::Node& clock, std::uint32_t& tick) {
+    auto& audio = engine::Director::get().audio();
+    tick = audio.play("K617_clock.mp3", true);
+    audio.resume(tick);
+    clock.run(engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1.0f))));
+}
+
+void turnFootClock(engine::Node& clock, engine::Node& longHand, engine::Node& shortHand,
+                   const std::uint32_t& tick, std::function<void()> healed) {
+    engine::Node* shorter = &shortHand;
+    const engine::Action pass = engine::sequence(
+        engine::rotateTo(3s, 720), engine::call([shorter] { shorter->run(engine::rotateBy(0.5s, 20)); }));
+    longHand.run(engine::sequence(engine::repeat(3, pass), engine::call([&clock, &tick] {
+                                      clock.stopAllActions();
+                                      engine::Director::get().audio().stop(tick);
+                                  }),
+                                  engine::delay(1s), engine::call(std::move(healed))));
 }
 
 }  // namespace game

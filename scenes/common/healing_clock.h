@@ -2,6 +2,7 @@
 // The healing clock: a timed wait after a dressing, shown as a bouncing clock whose hands turn,
 // with a tick each second and a sparkle when it is done.
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/node.h"
@@ -36,6 +37,14 @@ struct ClockTurns {
 /// `turns` in `turning`.
 void turnClockHands(engine::Node& face, engine::Node& hand1, engine::Node& hand2, engine::Seconds turning,
                     ClockTurns turns = {});
+
+/// The leg care's healing clock, already on the screen, starts: it ticks ("K617_clock.mp3" looped,
+/// its play id kept in `tick`) and `clock` pulses between 0.95 and 1.0 for ever.
+void startFootClock(engine::Node& clock, std::uint32_t& tick);
+/// Its hands: the long hand turns to 720 degrees in 3 s, three times, the short hand turning 20
+/// degrees in 0.5 s after each; then the pulse and the tick stop, and `healed` runs 1 s later.
+void turnFootClock(engine::Node& clock, engine::Node& longHand, engine::Node& shortHand,
+                   const std::uint32_t& tick, std::function<void()> healed);
 
 class HealingClock {
 public:

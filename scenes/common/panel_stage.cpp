@@ -27,6 +27,8 @@ constexpr engine::Seconds hintLeg = 0.7s;
 constexpr engine::Seconds hopWait = 0.2s;
 constexpr engine::Seconds hopTime = 0.3s;
 constexpr float hopHeight = 30;
+constexpr int finaleOrder = 5;
+constexpr float finaleSeconds = 3.0f;
 
 constexpr std::array stagePraiseVoices{
     "amazing.mp3",  "great.mp3", "Excellent.mp3", "Vary_Good.mp3", "oh_wow.mp3",
@@ -51,6 +53,14 @@ constexpr std::array toolBurstFiles{
 engine::ParticleSystem* burst(engine::Node& layer, const char* file, engine::Vec2 at, float seconds,
                               const DesignUnits& u, int z) {
     return addBurst(layer, file, u.at(at.x, at.y), {.order = z, .seconds = seconds});
+}
+
+engine::ParticleSystem* finaleConfetti(engine::Node& layer, engine::Vec2 at, const DesignUnits& u) {
+    auto* confetti =
+        layer.addChild(engine::make<engine::ParticleSystem>("FinalParticle_1.plist"), finaleOrder);
+    confetti->setPosition(u.at(at.x, at.y));
+    confetti->setDuration(finaleSeconds);
+    return confetti;
 }
 
 engine::Sprite* openPanelStage(engine::Layer& layer, int tag, const DesignUnits& u, const char* picture) {

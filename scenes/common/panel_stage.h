@@ -92,6 +92,10 @@ void randomSound();
 engine::ParticleSystem* burst(engine::Node& layer, const char* file, engine::Vec2 at, float seconds,
                               const DesignUnits& u, int z = stageBurstOrder);
 
+/// The level finale's confetti: "FinalParticle_1.plist" at `at` (design units), emitting for 3 s,
+/// added to `layer` at draw order 5, at its own size, since it is made for the whole window.
+engine::ParticleSystem* finaleConfetti(engine::Node& layer, engine::Vec2 at, const DesignUnits& u);
+
 /// The tool burst that marks a step done: `ParticleCallTools(stepDoneKind)` and
 /// `ToolBursts::stepDone` both give it.
 inline constexpr int stepDoneKind = 3;

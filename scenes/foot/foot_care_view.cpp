@@ -7,6 +7,7 @@
 
 #include "app/globals.h"
 #include "engine/director.h"
+#include "scenes/common/healing_clock.h"
 #include "scenes/common/level_buttons.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/common/scene_kit.h"
@@ -192,23 +193,10 @@ void footCareView::clockIn() {
         engine::sequence(engine::moveTo(0.5s, clockOn), engine::call([] { play("tools_comes.mp3"); })));
 }
 
-void footCareView::clockStarts() {
-    auto& audio = engine::Director::get().audio();
-    clockLoopId = audio.play("K617_clock.mp3", true);
-    audio.resume(clockLoopId);
-    clockLayer->run(
-        engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1.0f))));
-}
+void footCareView::clockStarts() { startFootClock(*clockLayer, clockLoopId); }
 
 void footCareView::clockHands(std::function<void()> healed) {
-    engine::Sprite* shortHand = clockHand2;
-    const engine::Action pass = engine::sequence(
-        engine::rotateTo(3s, 720), engine::call([shortHand] { shortHand->run(engine::rotateBy(0.5s, 20)); }));
-    clockHand1->run(engine::sequence(engine::repeat(3, pass), engine::call([this] {
-                                         clockLayer->stopAllActions();
-                                         engine::Director::get().audio().stop(clockLoopId);
-                                     }),
-                                     engine::delay(1s), engine::call(std::move(healed))));
+    turnFootClock(*clockLayer, *clockHand1, *clockHand2, clockLoopId, std::move(healed));
 }
 
 void footCareView::clockOut(std::function<void()> then) {

@@ -5,6 +5,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/build_kit.h"
+#include "scenes/common/healing_clock.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/foot/front_foot.h"
 
@@ -259,41 +260,28 @@ void FrontFoot::plasterSpreads() {
     play("popcorn_out.mp3");
     engine::Director::get().audio().stop(plasterLoopId);
     plasterLoopId = 0;
-    engine::Sprite* shortHand = clockHand2;
-    const engine::Action pass = engine::sequence(
-        engine::rotateTo(3s, 720), engine::call([shortHand] { shortHand->run(engine::rotateBy(0.5s, 20)); }));
-    run(engine::sequence(engine::delay(0.7s), engine::call([this] {
-                             clockLayer->run(engine::moveTo(0.5s, {0, 0}));
-                         }),
-                         engine::delay(0.5s), engine::call([this, pass] {
-                             play("tools_comes.mp3");
-                             auto& audio = engine::Director::get().audio();
-                             clockLoopId = audio.play("K617_clock.mp3", true);
-                             audio.resume(clockLoopId);
-                             clockLayer->run(engine::forever(engine::sequence(engine::scaleTo(0.3s, 0.95f),
-                                                                              engine::scaleTo(0.3s, 1.0f))));
-                             clockHand1->run(engine::sequence(
-                                 engine::repeat(3, pass), engine::call([this] {
-                                     clockLayer->stopAllActions();
-                                     clockLayer->setScale(units.scale());
-                                     engine::Director::get().audio().stop(clockLoopId);
-                                 }),
-                                 engine::delay(1s), engine::call([this] {
-                                     for (std::size_t k = 0; k < injury.size(); ++k) {
-                                         bandage[k]->setVisible(false);
-                                         injury[k]->setVisible(false);
-                                         cream[k]->setVisible(false);
-                                     }
-                                     plaster->setVisible(false);
-                                     clockEndParticle = panel::burst(*this, "FinalParticleStar_3.plist",
-                                                                     clockBurstAt, 0.7f, units);
-                                     play("Change_Sound.mp3");
-                                     clockLayer->run(engine::sequence(
-                                         engine::moveTo(0.5s, {-1000, 0}),
-                                         engine::call([] { play("tools_comes.mp3"); }), engine::delay(0.8s),
-                                         engine::call([this] { toolsComes(frontfoot::Stage::Stickers); })));
-                                 })));
-                         })));
+    run(engine::sequence(
+        engine::delay(0.7s), engine::call([this] {
+            clockLayer->run(engine::moveTo(0.5s, {0, 0}));
+        }),
+        engine::delay(0.5s), engine::call([this] {
+            play("tools_comes.mp3");
+            startFootClock(*clockLayer, clockLoopId);
+            turnFootClock(*clockLayer, *clockHand1, *clockHand2, clockLoopId, [this] {
+                for (std::size_t k = 0; k < injury.size(); ++k) {
+                    bandage[k]->setVisible(false);
+                    injury[k]->setVisible(false);
+                    cream[k]->setVisible(false);
+                }
+                plaster->setVisible(false);
+                clockEndParticle =
+                    panel::burst(*this, "FinalParticleStar_3.plist", clockBurstAt, 0.7f, units);
+                play("Change_Sound.mp3");
+                clockLayer->run(engine::sequence(
+                    engine::moveTo(0.5s, {-1000, 0}), engine::call([] { play("tools_comes.mp3"); }),
+                    engine::delay(0.8s), engine::call([this] { toolsComes(frontfoot::Stage::Stickers); })));
+            });
+        })));
 }
 
 // --- stage 3: the nail cutter --------------------------------------------------------------------
@@ -447,7 +435,7 @@ void FrontFoot::levelFinale() {
     for (engine::Sprite* r : stickerRing) r->setVisible(false);
     injuryRing[0]->setVisible(false);
     toolPanel->run(panel::stageMove(panel::sink(), units));
-    finaleParticle = panel::burst(*this, "FinalParticle_1.plist", finaleAt, 3.0f, units, 5);
+    finaleParticle = panel::finaleConfetti(*this, finaleAt, units);
     play("cheer.mp3");
     play("Change_Sound.mp3");
     nextButton->setPosition(at(*this, nextPlace));

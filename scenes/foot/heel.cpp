@@ -40,8 +40,6 @@ constexpr engine::Vec2 tubeTip{-45, 100};
 constexpr engine::Vec2 besideSpot{80, -90};
 
 constexpr engine::Vec2 finaleAt{370.0f, 525.5f};
-constexpr float finaleSeconds = 3.0f;
-constexpr int finaleOrder = 5;
 constexpr engine::Vec2 nextButtonPlace{705.6f, 964.5f};
 
 // A window of the bar, both ends in.
@@ -294,10 +292,7 @@ bool footCareView::dragHeelTube(engine::Vec2 p) {
 }
 
 void footCareView::levelFinale() {
-    // At its own size: the finale's confetti is made for the whole window.
-    finaleParticle = addChild(engine::make<engine::ParticleSystem>("FinalParticle_1.plist"), finaleOrder);
-    finaleParticle->setPosition(at(*this, finaleAt));
-    finaleParticle->setDuration(finaleSeconds);
+    finaleParticle = panel::finaleConfetti(*this, finaleAt, units);
     play("cheer.mp3");
     play("Change_Sound.mp3");
     nextButton->setPosition(at(*this, nextButtonPlace));

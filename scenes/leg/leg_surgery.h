@@ -1,5 +1,5 @@
 #pragma once
-// Level 5, the leg surgery of the patient with cracked leg bones and a branch stuck in his leg:
+// Level 5, the leg surgery of the patient with cracked leg bones and a branch stuck in the leg:
 // the scene that the story intro and the level-end screen open by number 5. A step code drives
 // the treatment; each tool has a thumbnail on the tool panel and is worked by the one tool in
 // use, which takes the tool's picture at the pick-up. A touch lock guards the scripted moments:

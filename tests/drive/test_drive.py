@@ -90,6 +90,17 @@ class Commands(unittest.TestCase):
                 self.assertEqual("Review_Popup" in [name for _, name in events(lines, "host")], rating)
                 self.assertEqual(events(lines, "scene")[-1][1], "Shoulder_surgery")
 
+    def test_the_story_number_chooses_the_intro_and_the_surgery_its_skip_button_opens(self):
+        skip = ["wait 1", "down 714 189", "up", "wait 1"]
+        for args, surgery in (([], "Hand_Surgery"), (["--story", "4"], "Back_Surgery")):
+            with self.subTest(args=args):
+                status, lines = drive(skip, *args, "StoryPart")
+                self.assertEqual(status, 0)
+                self.assertEqual(events(lines, "scene")[-1][1], surgery)
+        status, lines = drive([], "--story", "four", "StoryPart")
+        self.assertEqual(status, 2)
+        self.assertIn('error: bad story number "four"', lines)
+
 
 class Playing(unittest.TestCase):
     def test_mischief_under_a_seed_is_printed_and_repeats(self):

@@ -1,6 +1,6 @@
 // drive: opens one screen without a window and plays it from commands on standard input.
 //
-//     build/release/drive [--seed N] [--mischief SEED] [--second-run] [--levelno N] SCENE
+//     build/release/drive [--seed N] [--mischief SEED] [--second-run] [--levelno N] [--story N] SCENE
 //
 // Options:
 //     --seed N          seeds the game's random source (1 when not given)
@@ -11,6 +11,8 @@
 //     --second-run      starts as the app's second run: the stored settings are as the first
 //                       run left them, and a rating may be asked for
 //     --levelno N       the level the game counts itself at (`LEVELNO`), 0 when not given
+//     --story N         the story chosen on the story select (`StoryManage`), which the story
+//                       intro `StoryPart` tells; 1 when not given
 //
 // Commands, one a line; the answer to each is flushed before the next is read:
 //     wait SECONDS      run the game for that long (far faster than real time)
@@ -79,7 +81,7 @@ JNIEXPORT void JNICALL Java_com_sdk_promolance_PromolanceRewardedAdmob_Promolanc
 namespace {
 
 constexpr const char* usage =
-    "usage: drive [--seed N] [--mischief SEED] [--second-run] [--levelno N] SCENE\n";
+    "usage: drive [--seed N] [--mischief SEED] [--second-run] [--levelno N] [--story N] SCENE\n";
 
 [[noreturn]] void fail(const std::string& message, int status) {
     std::cout << "error: " << message << '\n' << std::flush;
@@ -175,6 +177,7 @@ struct Options {
     std::optional<std::uint32_t> mischief;
     bool secondRun = false;
     int levelNo = 0;
+    std::optional<int> story;
     std::string scene;
 };
 
@@ -196,11 +199,17 @@ Options parseOptions(int argc, char** argv) {
             const auto seed = whole<std::uint32_t>(value);
             if (!seed) fail("bad seed \"" + value + "\"", 2);
             (arg == "--seed" ? o.seed : o.mischief) = *seed;
-        } else if (arg == "--levelno") {
+        } else if (arg == "--levelno" || arg == "--story") {
             const std::string value = valueOf(argc, argv, i, arg);
-            const auto level = whole<int>(value);
-            if (!level) fail("bad level number \"" + value + "\"", 2);
-            o.levelNo = *level;
+            const auto number = whole<int>(value);
+            if (!number)
+                fail("bad " + std::string(arg == "--story" ? "story" : "level") + " number \"" + value + "\"",
+                     2);
+            if (arg == "--story") {
+                o.story = *number;
+            } else {
+                o.levelNo = *number;
+            }
         } else if (arg == "--second-run") {
             o.secondRun = true;
         } else if (!arg.empty() && arg[0] == '-') {
@@ -262,6 +271,7 @@ int main(int argc, char** argv) {
         game::RateUsManage = true;
     }
     game::LEVELNO = options.levelNo;
+    if (options.story) game::StoryManage = *options.story;
     harness->open(options.scene);
     std::cout << std::flush;
 
