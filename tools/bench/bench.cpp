@@ -1,6 +1,6 @@
 // bench: how fast each treatment opens and runs, and what it holds.
 //
-//     build/release/bench [--every N] [--rounds N] [SCENE...]
+//     build/release/bench [--every N] [--opens N] [--rounds N] [SCENE...]
 //
 // Plays each screen that has a test player (or only the SCENEs named) from a cold start to its
 // end, through the real renderer (offscreen) and the real mixer (SDL's dummy device when there is
@@ -10,16 +10,20 @@
 //     open_ms       creation to the first frame drawn, texture cache cold (pictures the frame
 //                   does not show may still be decoding on other threads): for a pushed screen,
 //                   the logic step that builds and pushes it, its draw list and its first frame
-//     decode_ms     decoding the pictures the first frame uses (those the screen under it did not
-//                   hold already), once each on one core: the floor
+//     decode_ms     decoding the pictures the screen holds at its first frame (those the screen
+//                   under it did not hold already), once each on one core: the floor; both the
+//                   median of --opens cold starts (default 3; a pushed screen's of its one start)
 //     frame_p50_ms  the game's and the engine's work for a frame: the logic step, the draw list,
 //     frame_p99_ms  its planning into draw calls and the pixels of pictures decoded meanwhile put
 //                   in place (waiting for those the frame shows that are still being decoded),
 //                   without the driver's drawing; the median and the 99th percentile of every
-//                   frame after the first
-//     start_p99_ms  the 99th percentile over the first tenth of those frames, and over the last,
-//     end_p99_ms    so that a level that slows down as it goes shows
+//                   frame after the first, by the clock
+//     cpu_p50_ms    the same by the game thread's processor time, which leaves out the time other
+//     cpu_p99_ms    programs had its core (and a wait for a picture another thread decodes)
+//     start_p99_ms  the 99th percentile of the processor time over the first tenth of those
+//     end_p99_ms    frames, and over the last, so that a level that slows down as it goes shows
 //     slowest_ms    the slowest of those frames, so that a first use that costs a frame shows
+//                   (the error stream names the pictures first held in it)
 //     draws_max     the most draw calls in one frame, counted in every frame
 //     texture_mb    the most texture memory held at once while the screen was on stage
 // Only every Nth frame (default 4) is handed to the driver to draw, as drawing offscreen costs
@@ -45,6 +49,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -63,7 +68,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double millis(std::chrono::nanoseconds d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The calling thread's processor time so far.
+std::chrono::nanoseconds processorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 // The value below which `share` of the sorted values lie.
 double percentile(std::vector<double> values, double share) {
@@ -102,10 +114,13 @@ struct Row {
     std::string scene;
     double openMs = 0;
     double decodeMs = 0;
-    std::vector<double> frames;    // the work of each frame after the first
-    std::vector<double> commands;  // draw commands in each of those frames' lists
+    std::vector<double> frames;     // the work of each frame after the first, by the clock
+    std::vector<double> processor;  // and by the game thread's processor time
+    std::vector<double> commands;   // draw commands in each of those frames' lists
     int drawsMax = 0;
     std::size_t textureBytes = 0;
+    double slowestMs = 0;
+    std::vector<std::string> slowestNew;  // pictures first held in the slowest frame
 };
 
 // Decodes each named picture once, one after another, the way the floor is meant.
@@ -128,6 +143,34 @@ std::vector<std::string> added(const std::vector<std::string>& now, const std::v
     return fresh;
 }
 
+struct Opening {
+    double openMs = 0;
+    double decodeMs = 0;
+};
+
+// Opens `scene` on `harness` and draws its first frame: how long that took, and the floor.
+Opening openOnce(testkit::Harness& harness, const std::string& scene) {
+    engine::Director& director = harness.director();
+    engine::Renderer& renderer = director.renderer();
+    const std::vector<std::string> before = director.textures().liveNames();
+    const auto start = Clock::now();
+    harness.open(scene);
+    const auto built = Clock::now();
+    const engine::DrawList& list = director.buildFrame();
+    renderer.settle(list);
+    const auto settled = Clock::now();
+    renderer.render(list);
+    Opening opening;
+    opening.openMs = millis(Clock::now() - start);
+    std::fprintf(stderr,
+                 "bench: %s: opened in %.1f ms: %.1f to build it, %.1f more for the pictures it shows, "
+                 "%.1f to draw\n",
+                 scene.c_str(), opening.openMs, millis(built - start), millis(settled - built),
+                 millis(Clock::now() - settled));
+    opening.decodeMs = decodeMillis(director.files(), added(director.textures().liveNames(), before));
+    return opening;
+}
+
 // Plays `scene` to its end on `harness`, a row for it and one for each screen it pushes.
 std::vector<Row> measure(testkit::Harness& harness, const std::string& scene, int every, bool& finished) {
     engine::Director& director = harness.director();
@@ -142,24 +185,12 @@ std::vector<Row> measure(testkit::Harness& harness, const std::string& scene, in
     };
 
     {
-        const std::vector<std::string> before = director.textures().liveNames();
-        const auto start = Clock::now();
-        harness.open(scene);
-        const auto built = Clock::now();
-        const engine::DrawList& list = director.buildFrame();
-        renderer.settle(list);
-        const auto settled = Clock::now();
-        renderer.render(list);
+        const Opening opening = openOnce(harness, scene);
         Row& row = rows.emplace_back();
-        row.openMs = millis(Clock::now() - start);
-        std::fprintf(
-            stderr,
-            "bench: %s: opened in %.1f ms: %.1f to build it, %.1f more for its pictures, %.1f to draw\n",
-            scene.c_str(), row.openMs, millis(built - start), millis(settled - built),
-            millis(Clock::now() - settled));
         row.scene = director.runningScene() ? director.runningScene()->name() : scene;
-        row.decodeMs = decodeMillis(director.files(), added(director.textures().liveNames(), before));
-        engine::planFrame(list, director.windowSize(), plan);
+        row.openMs = opening.openMs;
+        row.decodeMs = opening.decodeMs;
+        engine::planFrame(director.buildFrame(), director.windowSize(), plan);
         count(row);
     }
 
@@ -167,9 +198,12 @@ std::vector<Row> measure(testkit::Harness& harness, const std::string& scene, in
     std::size_t framesSeen = 0;
     harness.onStep([&](std::chrono::nanoseconds stepTime) {
         const auto built = Clock::now();
+        const auto builtOnProcessor = processorTime();
         const engine::DrawList& list = director.buildFrame();
         renderer.settle(list);  // plans the frame as drawing it would, and waits for what it shows
         const double work = millis(stepTime + (Clock::now() - built));
+        const double worked =
+            millis(testkit::Harness::lastStepProcessorTime() + (processorTime() - builtOnProcessor));
         engine::planFrame(list, director.windowSize(), plan);  // again, only to count its draw calls
 
         const engine::Scene* running = director.runningScene();
@@ -185,7 +219,12 @@ std::vector<Row> measure(testkit::Harness& harness, const std::string& scene, in
             opened.decodeMs = decodeMillis(director.files(), added(director.textures().liveNames(), live));
             row = rows.end() - 1;
         } else {
+            if (row->frames.empty() || work > row->slowestMs) {
+                row->slowestMs = work;
+                row->slowestNew = added(director.textures().liveNames(), live);
+            }
             row->frames.push_back(work);
+            row->processor.push_back(worked);
             row->commands.push_back(static_cast<double>(list.commands().size()));
             if (++framesSeen % static_cast<std::size_t>(every) == 0) renderer.render(list);
         }
@@ -207,6 +246,12 @@ std::vector<Row> measure(testkit::Harness& harness, const std::string& scene, in
                      row.scene.c_str(), row.frames.size(), percentile(tenth(row.frames, true), 0.5),
                      percentile(tenth(row.commands, true), 0.5), percentile(tenth(row.frames, false), 0.5),
                      percentile(tenth(row.commands, false), 0.5), *slowest, slowest - row.frames.begin());
+        if (!row.slowestNew.empty()) {
+            std::string names;
+            for (const std::string& name : row.slowestNew) names += (names.empty() ? "" : ", ") + name;
+            std::fprintf(stderr, "bench: %s: the slowest frame first held %s\n", row.scene.c_str(),
+                         names.c_str());
+        }
     }
     return rows;
 }
@@ -215,15 +260,15 @@ std::vector<Row> measure(testkit::Harness& harness, const std::string& scene, in
 void print(const Row& r) {
     static bool headed = false;
     if (!headed) {
-        std::cout << "scene\topen_ms\tdecode_ms\tframe_p50_ms\tframe_p99_ms\tstart_p99_ms\tend_p99_ms"
-                     "\tslowest_ms\tdraws_max\ttexture_mb\n";
+        std::cout << "scene\topen_ms\tdecode_ms\tframe_p50_ms\tframe_p99_ms\tcpu_p50_ms\tcpu_p99_ms"
+                     "\tstart_p99_ms\tend_p99_ms\tslowest_ms\tdraws_max\ttexture_mb\n";
         headed = true;
     }
-    const double slowest = r.frames.empty() ? 0 : *std::max_element(r.frames.begin(), r.frames.end());
-    std::printf("%s\t%.1f\t%.1f\t%.3f\t%.3f\t%.3f\t%.3f\t%.2f\t%d\t%.1f\n", r.scene.c_str(), r.openMs,
-                r.decodeMs, percentile(r.frames, 0.50), percentile(r.frames, 0.99),
-                percentile(tenth(r.frames, true), 0.99), percentile(tenth(r.frames, false), 0.99), slowest,
-                r.drawsMax, static_cast<double>(r.textureBytes) / (1024.0 * 1024.0));
+    std::printf("%s\t%.1f\t%.1f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.2f\t%d\t%.1f\n", r.scene.c_str(),
+                r.openMs, r.decodeMs, percentile(r.frames, 0.50), percentile(r.frames, 0.99),
+                percentile(r.processor, 0.50), percentile(r.processor, 0.99),
+                percentile(tenth(r.processor, true), 0.99), percentile(tenth(r.processor, false), 0.99),
+                r.slowestMs, r.drawsMax, static_cast<double>(r.textureBytes) / (1024.0 * 1024.0));
     std::fflush(stdout);
 }
 
@@ -236,20 +281,21 @@ testkit::HarnessOptions harnessOptions() {
 int main(int argc, char** argv) {
     int every = 4;
     int rounds = 0;
+    int opens = 3;
     std::vector<std::string> scenes;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << "usage: bench [--every N] [--rounds N] [SCENE...]\n";
+            std::cout << "usage: bench [--every N] [--opens N] [--rounds N] [SCENE...]\n";
             return 0;
         }
-        if ((arg == "--every" || arg == "--rounds") && i + 1 < argc) {
+        if ((arg == "--every" || arg == "--opens" || arg == "--rounds") && i + 1 < argc) {
             const auto number = countFrom(argv[++i]);
             if (!number) {
                 std::cout << "error: " << arg << " needs a whole number from 1\n";
                 return 2;
             }
-            (arg == "--every" ? every : rounds) = *number;
+            (arg == "--every" ? every : arg == "--opens" ? opens : rounds) = *number;
             continue;
         }
         if (!testkit::findPlayer(arg)) {
@@ -268,9 +314,23 @@ int main(int argc, char** argv) {
         if (rounds == 0) {
             // Each screen in a game of its own, so that every one opens cold.
             for (const std::string& scene : scenes) {
+                // The opening is timed over several cold starts, as one can be slowed by others.
+                std::vector<double> openMs;
+                std::vector<double> decodeMs;
+                for (int i = 1; i < opens; ++i) {
+                    testkit::Harness harness(harnessOptions());
+                    const Opening opening = openOnce(harness, scene);
+                    openMs.push_back(opening.openMs);
+                    decodeMs.push_back(opening.decodeMs);
+                }
                 testkit::Harness harness(harnessOptions());
                 bool finished = false;
-                for (const Row& row : measure(harness, scene, every, finished)) print(row);
+                std::vector<Row> rows = measure(harness, scene, every, finished);
+                openMs.push_back(rows.front().openMs);
+                decodeMs.push_back(rows.front().decodeMs);
+                rows.front().openMs = percentile(openMs, 0.5);
+                rows.front().decodeMs = percentile(decodeMs, 0.5);
+                for (const Row& row : rows) print(row);
                 allFinished = allFinished && finished;
             }
         } else {
