@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/globals.h"
+#include "engine/effects.h"
 #include "shell/story_intro.h"
 #include "tests/arm_fixture.h"
+#include "tests/kit/harness.h"
 #include "tests/kit/mischief.h"
 
 namespace {
@@ -184,6 +188,42 @@ TEST(ArmFrame, ASyringeOnAnotherLinesRingCostsAFlashAndAWait) {
     }
     const testkit::Outcome o = g.play(testkit::armTable());
     ASSERT_TRUE(o.clean()) << o.summary();
+}
+
+// She lies with her head at the top of the screen: through both her moods, as she breathes and
+// flinches, no dark hair reaches the screen's top rows, where it would be cut off.
+TEST(ArmLevel, HerHairStaysOnTheScreenInEveryMood) {
+    std::unique_ptr<testkit::Harness> h;
+    try {
+        h = std::make_unique<testkit::Harness>(
+            testkit::HarnessOptions{.resources = BRACKENWOLD_RESOURCES, .drawing = true});
+    } catch (const testkit::NoDrawing& why) {
+        GTEST_SKIP() << why.what();
+    }
+    ASSERT_TRUE(h->open("ArmsurgeryView"));
+    engine::Skeleton& patient = *testkit::armOf(*h->scene())->patient;
+    for (const char* mood : {"Sad", "Shocked"}) {
+        patient.setAnimation(0, mood, true);
+        int darkest = 255;
+        // A loop of either mood lasts 4 s at her time scale; a frame every 0.1 s over it.
+        for (int frame = 0; frame < 40; ++frame) {
+            h->wait(0.1);
+            const auto image = h->pixels();
+            ASSERT_TRUE(image);
+            // The top three rows across her head (the picture's first rows).
+            for (int row = 0; row < 3; ++row) {
+                for (int x = 200; x < 520; ++x) {
+                    const std::size_t at =
+                        (static_cast<std::size_t>(row) * static_cast<std::size_t>(image->width) +
+                         static_cast<std::size_t>(x)) *
+                        4;
+                    darkest = std::min(
+                        {darkest, int(image->rgba[at]), int(image->rgba[at + 1]), int(image->rgba[at + 2])});
+                }
+            }
+        }
+        EXPECT_GT(darkest, 90) << mood << ": her hair runs off the top of the screen";
+    }
 }
 
 TEST(ArmLevel, StorySixsIntroSkipsIntoTheArmSurgery) {

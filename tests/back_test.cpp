@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "tests/back_fixture.h"
 #include "tests/kit/mischief.h"
@@ -382,21 +383,31 @@ TEST(BackLaser, ALaserCaughtOnItsWayHomeKeepsItsBeamBesideIt) {
     EXPECT_EQ(g.step(), code(Step::Laser));
 }
 
-// The hint-hand picture points up, its fingertip near the middle of its top edge. Each dust
-// pointer's fingertip must stand well inside its dust spot, not at the spot's edge.
-TEST(BackDust, EachDustPointerPointsIntoItsSpot) {
+// The hint-hand picture points up, its fingertip near the middle of its top edge. Each small
+// pointer's fingertip must stand on what it points at: well inside a dust spot, on a laser dot.
+TEST(BackPointers, EachSmallPointerEndsOnWhatItPointsAt) {
     Back g;
-    for (std::size_t k = 0; k < g.s().dustPointers.size(); ++k) {
-        const engine::Sprite& pointer = *g.s().dustPointers[k];
-        const engine::Sprite& spot = *g.s().dustSpots[k];
-        const engine::Size picture = pointer.contentSize();
-        const Vec2 fingertip = pointer.toWorldSpace({picture.width / 2, picture.height});
-        const engine::Rect box = spot.boundingBox();
-        const Vec2 middle = g.s().toWorldSpace(spot.position());
-        const float reach = 0.35f * std::min(box.size.width, box.size.height);
+    g.m().bonePopup->setScale(1);  // the laser dots lie in the open bone pop-up
+    struct Case {
+        const char* name;
+        const engine::Sprite* pointer;
+        const engine::Sprite* target;
+        float within;  // of the target's smaller side, from its middle
+    };
+    std::vector<Case> cases;
+    for (std::size_t k = 0; k < 3; ++k)
+        cases.push_back({"dust", g.s().dustPointers[k], g.s().dustSpots[k], 0.35f});
+    for (std::size_t k = 0; k < 4; ++k)
+        cases.push_back({"dot", g.s().dotPointers[k], g.s().laserDots[k], 0.65f});
+    for (const Case& c : cases) {
+        const engine::Size picture = c.pointer->contentSize();
+        const Vec2 fingertip = c.pointer->toWorldSpace({picture.width / 2, picture.height});
+        const engine::Size size = c.target->boundingBox().size;
+        const Vec2 middle =
+            c.target->toWorldSpace({c.target->contentSize().width / 2, c.target->contentSize().height / 2});
         const Vec2 off = fingertip - middle;
-        EXPECT_LT(std::hypot(off.x, off.y), reach)
-            << "pointer " << k + 1 << " ends " << off.x << ", " << off.y << " from the middle of its spot";
+        EXPECT_LT(std::hypot(off.x, off.y), c.within * std::min(size.width, size.height))
+            << c.name << " pointer ends " << off.x << ", " << off.y << " from the middle of its target";
     }
 }
 

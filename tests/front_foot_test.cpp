@@ -157,6 +157,29 @@ TEST(FrontFoot, ATakeDuringTheFlightHomeCancelsIt) {
     EXPECT_EQ(s.state(*s.bandage[0]), ff::Available);
 }
 
+// The nail cutter taken again from its thumbnail while it flies home stays shown in the hand: the
+// first flight's landing, which would hide it, is dropped with the flight.
+TEST(FrontFoot, TheCutterTakenAgainInFlightStaysInTheHand) {
+    NailsGame g;
+    FrontFoot& s = *g.foot;
+    ASSERT_TRUE(g.waitFor(FrontFootDue::Cutter));
+    // Along the panel, clear of the toes.
+    dragTo(g.h, mid(*s.cutterThumb), g.screen({720, 200}));
+    ASSERT_EQ(s.nailsCut, 0);
+    g.h.wait(0.1);
+    g.h.down(mid(*s.cutterThumb));
+    g.h.step();
+    g.h.wait(0.6);
+    EXPECT_EQ(s.state(*s.cutter), ff::InHand);
+    EXPECT_TRUE(s.cutter->isVisible());
+    EXPECT_EQ(s.state(*s.cutterThumb), ff::ThumbAway);
+    g.h.up();
+    g.h.wait(0.6);
+    EXPECT_EQ(s.state(*s.cutter), ff::Available);
+    EXPECT_FALSE(s.cutter->isVisible());
+    EXPECT_EQ(s.state(*s.cutterThumb), ff::Available);
+}
+
 // The plaster's loop, left paused by a release, is gone before the exit pop-up's No resumes what
 // it paused.
 TEST(FrontFoot, NoLeavesNoPlasterLoopSounding) {

@@ -53,8 +53,8 @@ bool ArmsurgeryView::init() {
                          engine::call([] { play("panel_come.mp3"); }))));
     dragStart = firstHintStart;
     dragEnd = firstHintEnd;
-    handactionAfter(2s, 1);
-    stepAfter(2s, ArmStep::Stethoscope);
+    handactionAfter(*this, 2s, 1);
+    stepAfter(*this, 2s, ArmStep::Stethoscope);
 
     buildCorners();
     table = arm::table(*this);
@@ -129,12 +129,6 @@ void ArmsurgeryView::progressbar_go() {
 void ArmsurgeryView::arm(const char* name, engine::Seconds wait) {
     armOnce(*this, name, wait, panelRoutines<ArmsurgeryView>);
 }
-
-void ArmsurgeryView::handactionAfter(engine::Seconds wait, int code) {
-    game::handactionAfter(*this, wait, code);
-}
-
-void ArmsurgeryView::stepAfter(engine::Seconds wait, ArmStep step) { game::stepAfter(*this, wait, step); }
 
 void ArmsurgeryView::dueAfter(engine::Seconds wait, ArmStep step, int hint) {
     run(engine::sequence(engine::delay(wait), engine::call([this, step, hint] {

@@ -112,10 +112,6 @@ public:
     void Oven_Done_Sound();
     /// Runs the routine `name` once after `wait`; asking again while it waits restarts it.
     void arm(const char* name, engine::Seconds wait);
-    /// `handaction(code)` after `wait`, by a sequence on the layer.
-    void handactionAfter(engine::Seconds wait, int code);
-    /// The step code becomes `step` after `wait`.
-    void stepAfter(engine::Seconds wait, ArmStep step);
     /// The end of a step's follow-up, after `wait`: the next step's hint (`handaction(hint)`), its
     /// waiting value, and the touch lock open.
     void dueAfter(engine::Seconds wait, ArmStep step, int hint = 1);

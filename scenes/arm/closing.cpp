@@ -296,7 +296,7 @@ bool ArmsurgeryView::wrapTap(Vec2 p) {
         roll->run(moveWith(0.5s, home, "return_tool.mp3"));
     }));
     run(later(2s, [this] { roll->run(arm::leaveTo(pt(393.6f, -412.6f))); }));
-    handactionAfter(3s, 110);
+    handactionAfter(*this, 3s, 110);
     return true;
 }
 

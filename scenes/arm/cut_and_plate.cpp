@@ -93,7 +93,7 @@ bool ArmsurgeryView::openerDrag(Vec2 p) {
     stepCode = code(ArmStep::OpenerSet);
     openerThumb->setOpacity(held::used);
     openerRing->setVisible(false);
-    openerRing->setPosition(parked);
+    park(*openerRing);
     openerThumb->run(engine::sequence(engine::together(engine::rotateBy(1s, 360), hop(opener->position())),
                                       engine::hide()));
     tapPoint = pt(openerTapHint.x, openerTapHint.y);

@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "scenes/arm/stretches.h"
 #include "scenes/common/healing_clock.h"
+#include "scenes/common/level_routines.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
 
@@ -160,7 +161,7 @@ bool ArmsurgeryView::maskDrag(Vec2 p) {
     mood("Shocked");
     run(later(1s, [this] { oxygen->setVisible(true); }));
     run(later(2s, [this] { germLayer->run(arm::popupOpens(units)); }));
-    handactionAfter(3s, 101);
+    handactionAfter(*this, 3s, 101);
     return true;
 }
 

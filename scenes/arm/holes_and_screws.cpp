@@ -5,6 +5,7 @@
 
 #include "engine/director.h"
 #include "scenes/arm/stretches.h"
+#include "scenes/common/level_routines.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
 
@@ -114,7 +115,7 @@ bool ArmsurgeryView::holerDrag(Vec2 p) {
     }));
     run(later(4.5s, [this] { holerThumb->setVisible(true); }));
     run(later(5s, [this] { holerThumb->run(sink()); }));
-    handactionAfter(6s, 102);
+    handactionAfter(*this, 6s, 102);
     return true;
 }
 

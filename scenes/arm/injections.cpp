@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "scenes/arm/stretches.h"
+#include "scenes/common/level_routines.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
 
@@ -156,13 +157,13 @@ bool ArmsurgeryView::syringeDrag(Vec2 p) {
         if (injectionCount < allInjected) {
             run(later(5s, [this, met] {
                 lineRings[met]->setVisible(true);
-                lineRings[met]->setPosition(parked);
+                park(*lineRings[met]);
                 syringeMode = 1;
             }));
             arm("touchmanage", 5s);
         } else {
             injectionCount = 5;
-            handactionAfter(5s, 103);
+            handactionAfter(*this, 5s, 103);
         }
         return true;
     }

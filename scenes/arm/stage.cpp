@@ -29,21 +29,6 @@ constexpr std::array<Vec2, 4> holePlaces{{{432, 319.1f}, {528, 316.4f}, {525.6f,
 constexpr std::array<Vec2, 4> screwWaits{
     {{426, 1331.7f}, {522, 1328.1f}, {519.6f, 1281.2f}, {421.2f, 1288.5f}}};
 
-engine::Sprite* hidden(engine::Sprite* s) {
-    s->setVisible(false);
-    return s;
-}
-
-engine::Sprite* clear(engine::Sprite* s) {
-    s->setOpacity(0);
-    return s;
-}
-
-engine::Sprite* anchored(engine::Sprite* s, Vec2 anchor) {
-    s->setAnchor(anchor);
-    return s;
-}
-
 // A target ring: hidden, pulsing between 0.9 and 1 of `k` times the design scale from the start.
 engine::Sprite* ring(engine::Node& parent, Vec2 at, const DesignUnits& u, float k = 1, float low = 0.9f) {
     engine::Sprite* r = hidden(addSprite(parent, "wuvk_circle.png", at, design(k), u));
@@ -257,7 +242,7 @@ void ArmsurgeryView::buildCorners() {
     hint = HintHand{hintHand, leaningHandTurns};
     probe = hidden(addSprite(*this, "CloseNormal.png", Vec2{523, 563}, design(1.5f), u));
     levelButton = addSprite(*this, "level_buttonqox.png", Vec2{690, 850}, design(), u, cornerOrder);
-    moreGamesButton = addSprite(*this, "Moregamesqox.png", Vec2{10000, 10000}, design(), u, cornerOrder);
+    moreGamesButton = addSprite(*this, "Moregamesqox.png", moreGamesAway, design(), u, cornerOrder);
     nextButton = hidden(addSprite(*this, "next_buttonqox.png", Vec2{690, 750}, design(), u, cornerOrder));
     nextButton->run(pulse(0.9f * u.scale(), u.scale(), 0.5s));
     buttons = LevelButtons{levelButton, moreGamesButton, nextButton};

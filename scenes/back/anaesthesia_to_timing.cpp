@@ -120,8 +120,6 @@ constexpr Vec2 standHintStart{386.4f, 65.8f};
 constexpr Vec2 standHintEnd{415.2f, 512.0f};
 
 constexpr Vec2 standPlace{435.2f, 523.7f};
-// The stand slides off to the right, further out than the parking place.
-constexpr Vec2 standAway{20000, 2000};
 constexpr Vec2 timingTap{390.0f, 620.2f};
 
 // Both ends of the band win; so does every height between them.
@@ -166,7 +164,7 @@ TimingGame firstTiming(Back_Surgery& s) {
 void gelDone(Back_Surgery& s) {
     const DesignUnits& u = s.units;
     s.stepCode = code(BackStep::GelDone);
-    s.gelZone->setPosition(at(s, parked));
+    park(*s.gelZone, at(s, parked));
     s.gelTube->run(engine::sequence(engine::moveTo(1s, s.toolHome), engine::hide()));
     engine::Director::get().audio().stop(s.gelLoop);
     s.gelThumb->run(engine::sequence(showAfter(1s), toolDeparture(8s)));
@@ -350,7 +348,7 @@ bool Back_Surgery::placeStand(Vec2 p) {
                       .mark = *standZone,
                       .rest = at(*this, standPlace),
                       .height = hopHeight,
-                      .landed = {engine::hide(), engine::moveTo(2s, at(*this, standAway))},
+                      .landed = {engine::hide(), engine::moveTo(2s, at(*this, farRight))},
                       .hint = &hint,
                       .code = &stepCode,
                       .placed = code(BackStep::StandDone)},
@@ -377,7 +375,7 @@ bool Back_Surgery::tapFirstTiming(Vec2 p) {
 
     // The stand spreads the cut open.
     stepCode = code(BackStep::FirstTimingWon);
-    timingTapZone->setPosition(at(*this, parked));
+    park(*timingTapZone, at(*this, parked));
     closeTiming(game, at(*this, parked));
     cutBack->setVisible(false);
     openedBack->setVisible(true);

@@ -135,7 +135,7 @@ bool Back_Surgery::openBoneMaking(Vec2 p) {
     stepCode = code(BackStep::BoneMachineOpening);
     hint.stop();
     boneMachineTapZone->setVisible(false);
-    boneMachineTapZone->setPosition(at(*this, parked));
+    park(*boneMachineTapZone, at(*this, parked));
     boneMakingPopup->run(engine::scaleTo(1s, 1));
     play("button_touch123.mp3");
     play("tool_aayu.mp3");

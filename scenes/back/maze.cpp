@@ -102,7 +102,7 @@ bool Back_Surgery::walkMaze(Vec2 p) {
             break;
     }
     stepCode = code(BackStep::MazeWallOrExit);
-    mazeWalls[wallCount]->setPosition(at(*this, parked));
+    park(*mazeWalls[wallCount], at(*this, parked));
     mazeBone->run(engine::moveBy(1s, units.at(boneDropsOut.x, boneDropsOut.y)).eased(engine::Ease::BackIn));
     mazePopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0)));
     scheduleTimer("View_End_Method", 0.5s);

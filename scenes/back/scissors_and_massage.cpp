@@ -63,7 +63,7 @@ void cutDown(Back_Surgery& s) {
 void massageFinished(Back_Surgery& s) {
     s.stepCode = code(BackStep::MassageDone);
     s.massageZone->setOpacity(0);
-    s.massageProbe->setPosition(at(s, parked));
+    park(*s.massageProbe, at(s, parked));
     s.massageHand->run(
         engine::sequence(engine::moveTo(1s, at(s, handRest)),
                          engine::moveBy(1s, {handLeavesBy * s.units.fx, 0}).eased(engine::Ease::BackIn)));

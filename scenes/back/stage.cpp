@@ -95,17 +95,22 @@ constexpr float pointerTurn = -135;
 constexpr float mirroredPointerTurn = -225;
 constexpr Vec2 pointerBob{20, 20};
 constexpr Vec2 mirroredPointerBob{-20, 20};
-// The dust pointers stand 130 to 170 from the middle of their spots, further off than a half-size
-// hand reaches from its own middle. They are held from a point below the wrist instead, so that
-// the fingertip stands about 120 from the pointer's place and bobs onto the dust.
-constexpr Vec2 dustPointerGrip{0.5f, -0.77f};
+// The dust pointers stand 130 to 170 from the middle of their spots, and the dot pointers 65 to
+// 90 from their dots: further off than a half-size hand reaches from its own middle. They are held
+// from a point back along the hand instead, so that the fingertip stands `reach` design units from
+// the pointer's place and bobs onto what it points at. The hand's fingertip is drawn 60 above the
+// middle of its picture.
+constexpr float fingertipAbove = 60;
+constexpr float dustReach = 120;
+constexpr float leftDotReach = 88;
+constexpr float rightDotReach = 66;
+
+void holdBack(engine::Sprite& pointer, float reach) {
+    const float h = pointer.contentSize().height;
+    pointer.setAnchor({0.5f, (h / 2 + fingertipAbove - reach / pointerScale) / h});
+}
 constexpr float pulseSmall = 0.8f;
 constexpr float pulseLarge = 0.9f;
-
-engine::Sprite* hidden(engine::Sprite* s) {
-    s->setVisible(false);
-    return s;
-}
 
 engine::Action spin() { return engine::forever(engine::rotateBy(5s, 360)); }
 engine::Action ringPulse() {
@@ -194,7 +199,7 @@ void Back_Surgery::buildItems() {
     redScreen->setOpacity(0);
     levelButton = addSprite(*this, "level_buttonkvx.png", levelButtonPlace, design(), u, cornerButtonOrder);
     moreGamesButton = addSprite(*this, "Moregameskvx.png", {0, 0}, design(), u, cornerButtonOrder);
-    moreGamesButton->setPosition(moreGamesAway);  // in the layer's own points
+    park(*moreGamesButton, moreGamesAway);  // in the layer's own points
     moreGamesButton->run(buttonPulse());
     nextButton = addSprite(*this, "next_buttonkvx.png", nextButtonPlace, design(), u, cornerButtonOrder);
     nextButton->run(buttonPulse());
@@ -271,7 +276,7 @@ void Back_Surgery::buildMarkers() {
     };
     for (std::size_t i = 0; i < dustPointers.size(); ++i) {
         dustPointers[i] = pointer(dustPointerPlaces[i], pointerTurn, pointerBob);
-        dustPointers[i]->setAnchor(dustPointerGrip);
+        holdBack(*dustPointers[i], dustReach);
     }
     for (std::size_t i = 0; i < stoneRings.size(); ++i)
         stoneRings[i] = ring(stonePlaces[i], perAxis(), spin());
@@ -283,10 +288,14 @@ void Back_Surgery::buildMarkers() {
     cutterRing = ring(cutterRingPlace, design(pulseLarge), ringPulse());
     for (std::size_t i = 0; i < spotPointers.size(); ++i)
         spotPointers[i] = pointer(spotPointerPlaces[i], pointerTurn, pointerBob);
-    for (std::size_t i = 0; i < 2; ++i)
+    for (std::size_t i = 0; i < 2; ++i) {
         dotPointers[i] = pointer(dotPointerPlaces[i], pointerTurn, pointerBob);
-    for (std::size_t i = 2; i < 4; ++i)
+        holdBack(*dotPointers[i], leftDotReach);
+    }
+    for (std::size_t i = 2; i < 4; ++i) {
         dotPointers[i] = pointer(dotPointerPlaces[i], mirroredPointerTurn, mirroredPointerBob);
+        holdBack(*dotPointers[i], rightDotReach);
+    }
     for (std::size_t i = 0; i < fragmentRings.size(); ++i)
         fragmentRings[i] = ring(fragmentPlaces[i], perAxis(), spin());
     scissorsRing = ring(scissorsRingPlace, design(), spin());

@@ -71,7 +71,7 @@ constexpr Vec2 anaesthesiaHintStart{393.6f, 61.3f};
 constexpr Vec2 anaesthesiaHintEnd{516.0f, 536.3f};
 
 engine::Action riseOntoPanel(engine::Seconds wait, float fy) {
-    return engine::sequence(engine::delay(wait), engine::moveBy(1s, {0, panelRise * fy}));
+    return thumbMove({.wait = wait, .by = {0, panelRise * fy}, .ease = engine::Ease::Linear});
 }
 
 RubJob dustJob(Back_Surgery& s) {

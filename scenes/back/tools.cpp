@@ -70,11 +70,6 @@ constexpr Vec2 barPlace{55.2f, 575.1f};
 constexpr int hintHandOrder = 10;
 constexpr Vec2 hintHandWait{2227.2f, 319.2f};
 
-engine::Sprite* hidden(engine::Sprite* s) {
-    s->setVisible(false);
-    return s;
-}
-
 }  // namespace
 
 void Back_Surgery::buildToolPanel() {

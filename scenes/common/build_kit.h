@@ -47,4 +47,20 @@ std::string numbered(const char* format, int k);
 engine::Sprite* addSprite(engine::Node& parent, std::string_view picture, Place p, Scale s,
                           const DesignUnits& u, int z = 0);
 
+/// `sprite`, hidden: built to wait unseen for its step.
+inline engine::Sprite* hidden(engine::Sprite* sprite) {
+    sprite->setVisible(false);
+    return sprite;
+}
+/// `sprite`, at opacity 0: built to fade in, or to keep its state in its opacity from 0.
+inline engine::Sprite* clear(engine::Sprite* sprite) {
+    sprite->setOpacity(0);
+    return sprite;
+}
+/// `sprite`, held at `anchor` instead of its middle.
+inline engine::Sprite* anchored(engine::Sprite* sprite, engine::Vec2 anchor) {
+    sprite->setAnchor(anchor);
+    return sprite;
+}
+
 }  // namespace game

@@ -7,13 +7,10 @@
 #include <array>
 
 #include "engine/node.h"
+#include "scenes/common/parking.h"
 #include "shell/design_units.h"
 
 namespace game {
-
-/// The more-games button is never on screen in a treatment: it waits at the shell's parking
-/// place, further out than a treatment's own (`parked`), for the whole scene.
-inline constexpr engine::Vec2 moreGamesAway = parkingPlace;
 
 /// Where a level that builds its buttons here puts them, in design units.
 struct LevelButtonPlaces {

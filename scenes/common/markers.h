@@ -1,8 +1,9 @@
 #pragma once
 // Markers and small motions that every treatment scene uses: the spinning ring on a pending
-// target, the bobbing pointer beside something to rub, the pulse of a corner button, and parking.
+// target, the bobbing pointer beside something to rub, and the pulse of a corner button.
 
 #include "engine/node.h"
+#include "scenes/common/parking.h"
 #include "scenes/common/scene_kit.h"
 #include "shell/design_units.h"
 
@@ -19,9 +20,5 @@ engine::Action cornerPulse();
 engine::Sprite* addTargetRing(engine::Node& parent, engine::Vec2 at, float sx, float sy);
 /// Adds a hidden pointer "Hand_Indicatorkvx.png" at `at`, half size, turned -135, already bobbing.
 engine::Sprite* addPointer(engine::Node& parent, engine::Vec2 at, const DesignUnits& u);
-
-/// Sends a node that is no longer needed out of sight instead of removing it: to the parking
-/// place, as points, or to `where`.
-inline void park(engine::Node& node, engine::Vec2 where = parked) { node.setPosition(where); }
 
 }  // namespace game

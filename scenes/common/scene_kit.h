@@ -1,7 +1,7 @@
 #pragma once
 // The words every treatment's steps are written in: a sound, a tool's loop, a design point on the
-// scene's window, the parking place out of sight, a call after a wait, the sounds of a change of
-// tools, and a scale pulse.
+// scene's window, the parking places out of sight (scenes/common/parking.h), a call after a wait,
+// the sounds of a change of tools, and a scale pulse.
 
 #include <chrono>
 #include <cstdint>
@@ -10,13 +10,9 @@
 #include "engine/action.h"
 #include "engine/node.h"
 #include "engine/types.h"
+#include "scenes/common/parking.h"
 
 namespace game {
-
-/// The parking place: where a treatment's finished and waiting things stand out of sight. It lies
-/// beyond the window's right and top both as design units (through `at`) and as points, which
-/// is how a step that puts a node there "without the design factor" uses it.
-inline constexpr engine::Vec2 parked{2000, 2000};
 
 /// Plays a sound effect once.
 void play(const char* file);

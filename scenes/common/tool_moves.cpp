@@ -6,16 +6,21 @@ namespace game {
 
 using namespace std::chrono_literals;
 
+engine::Action thumbMove(const ThumbMove& m) {
+    engine::Action go = m.to ? engine::moveTo(m.time, *m.to) : engine::moveBy(m.time, m.by);
+    if (m.ease != engine::Ease::Linear) go = go.eased(m.ease);
+    if (m.sound) go = engine::together(go, engine::call([sound = m.sound] { play(sound); }));
+    if (m.reveal) return engine::sequence(engine::delay(m.wait), engine::show(), go);
+    return engine::sequence(engine::delay(m.wait), go);
+}
+
 engine::Action toolArrival(engine::Seconds wait, const char* sound) {
-    engine::Action rise = engine::moveBy(1s, {0, panelRise}).eased(engine::Ease::BackOut);
-    if (sound) rise = engine::together(rise, engine::call([sound] { play(sound); }));
-    return engine::sequence(engine::delay(wait), rise);
+    return thumbMove({.wait = wait, .sound = sound});
 }
 
 engine::Action toolDeparture(engine::Seconds wait, bool reveal, float by, engine::Seconds d) {
-    const engine::Action sink = engine::moveBy(d, {0, -by}).eased(engine::Ease::BackIn);
-    if (reveal) return engine::sequence(engine::delay(wait), engine::show(), sink);
-    return engine::sequence(engine::delay(wait), sink);
+    return thumbMove(
+        {.wait = wait, .by = {0, -by}, .time = d, .ease = engine::Ease::BackIn, .reveal = reveal});
 }
 
 engine::Action hop(engine::Vec2 to) {

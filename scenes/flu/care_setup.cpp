@@ -92,7 +92,7 @@ void FlueCareVIew::buildZonesAndButtons() {
     progressFill->setPercentage(100);
 
     levelButton = addSprite(*this, "flue_level_button.png", {{62.4f, 964.5f}}, design(), u);
-    moreGamesButton = addSprite(*this, "flue_Moregames.png", {{200000, 200000}}, design(), u);
+    moreGamesButton = addSprite(*this, "flue_Moregames.png", {moreGamesFarthestAway}, design(), u);
     nextButton = addSprite(*this, "flue_next_button.png", {{1500, 477.7f}}, design(), u);
     nextButton->run(engine::forever(
         engine::sequence(engine::scaleTo(0.5s, 1.1f * u.scale()), engine::scaleTo(0.5s, u.scale()))));

@@ -32,8 +32,6 @@ constexpr engine::Vec2 bottleHome{392.4f, 144.2f};
 
 constexpr engine::Vec2 stickProbe{45, 70};
 constexpr float stickProbeScale = 2;
-// No dust is shown for the eyes: the particle is moved far off the screen instead.
-constexpr engine::Vec2 stickDustAway{2222222, 222222};
 constexpr int stickStep = 2;
 constexpr float stickPercent = 0.27f;
 constexpr int eyeDustTotal = 3;
@@ -109,7 +107,7 @@ bool FlueCareVIew::dropOnEye1(engine::Vec2 p) {
 bool FlueCareVIew::dropOnEye2(engine::Vec2 /*p*/) { return dropOnEye(*this, 1); }
 
 bool FlueCareVIew::rubEyeCleanStick(engine::Vec2 p) {
-    rubMove(*eyeCleanStick, p, stickProbe, stickProbeScale, eyeDustParticle, stickDustAway);
+    rubMove(*eyeCleanStick, p, stickProbe, stickProbeScale, eyeDustParticle, unseenOffset);
     eyeDustCleared +=
         rubPending(eyeDust, eyeDustRings, stickStep, stickPercent, *eyeDustParticle, toolLoopId,
                    *eyeCleanStick, {.dustShows = false, .clearing = "flue_eyeclean_stick_use.png"});

@@ -38,7 +38,7 @@ constexpr float panelBelow = 1000;
 constexpr Vec2 bedSheetPlace{386.4f, 512.9f};
 constexpr float nextButtonAside = 1000;
 constexpr Vec2 binZonePlace{600.0f, 184.8f};
-constexpr Vec2 bedZoneParked{-1200, 439.1f};
+constexpr Vec2 bedZoneParked{leftOfScreen, 439.1f};
 constexpr Vec2 levelButtonPlace{62.4f, 964.5f};
 
 constexpr std::array<Vec2, FlueVew::litterCount> litterPlaces{{

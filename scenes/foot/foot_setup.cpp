@@ -264,7 +264,7 @@ void footCareView::buildTail() {
     bar->setAnchor({0.1f, 0});
 
     levelButton = b.sprite("flue_level_button.png", {{62.4f, 964.5f}});
-    moreGamesButton = b.sprite("flue_Moregames.png", {{20000, 20000}});
+    moreGamesButton = b.sprite("flue_Moregames.png", {moreGamesFarAway});
     nextButton = b.sprite("flue_next_button.png", {{1500, 477.7f}});
     nextButton->run(engine::forever(
         engine::sequence(engine::scaleTo(0.5s, 1.1f * units.scale()), engine::scaleTo(0.5s, units.scale()))));

@@ -130,7 +130,7 @@ bool FrontFoot::init(Stage first) {
     bar->setAnchor({0.1f, 0});
     selectedBandage = 1;
     levelButton = addSprite(*this, "flue_level_button.png", {{62.4f, 964.5f}}, design(), u);
-    moreGamesButton = addSprite(*this, "flue_Moregames.png", {{20000, 20000}}, design(), u);
+    moreGamesButton = addSprite(*this, "flue_Moregames.png", {moreGamesFarAway}, design(), u);
     nextButton = addSprite(*this, "flue_next_button.png", {{1500, 477.7f}}, design(), u);
     nextButton->run(engine::forever(
         engine::sequence(engine::scaleTo(0.5s, 1.1f * units.scale()), engine::scaleTo(0.5s, units.scale()))));

@@ -18,16 +18,6 @@ using engine::Vec2;
 
 constexpr Vec2 screenMiddle{384, 512};
 
-engine::Sprite* hidden(engine::Sprite* s) {
-    s->setVisible(false);
-    return s;
-}
-
-engine::Sprite* clear(engine::Sprite* s) {
-    s->setOpacity(0);
-    return s;
-}
-
 constexpr std::array<Vec2, 16> crackPlaces{{{476, 234},
                                             {226, 507},
                                             {264, 773},
@@ -303,8 +293,8 @@ void KneeSurgery::buildStage() {
     hint = HintHand(hint_hand);
     LevelButtons buttons;
     buttons.level = addSprite(*this, "level_buttonqox.png", Vec2{75, 960}, design(), u, 3);
-    buttons.moreGames = addSprite(*this, "Moregamesqox.png", parkingPlace, plain(k), u, 3);
-    buttons.moreGames->setPosition(parkingPlace);
+    buttons.moreGames = addSprite(*this, "Moregamesqox.png", moreGamesAway, plain(k), u, 3);
+    park(*buttons.moreGames, moreGamesAway);
     buttons.next = hidden(addSprite(*this, "next_buttonqox.png", Vec2{690, 850}, design(), u, 3));
     buttons.next->run(slowPulse(k));
     levelButton = buttons.level;

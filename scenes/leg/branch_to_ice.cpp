@@ -194,7 +194,7 @@ void LegSurgery::hairShaved() {
     ProgressOut();
     targetHand->stopAllActions();
     targetHand->setVisible(false);
-    hairParticle->setPosition(parked);
+    park(*hairParticle);
     toolInUse->run(toolHomeAndHide(*this));
     trimmerThumb->run(showAfter(0.5s));
     praiseAt(*this, hair->position(), 0.5s);
@@ -417,7 +417,7 @@ leg::Rows leg::branchToIce(LegSurgery& s) {
           .letGo =
               [](L& s) {
                   s.ProgressOut();
-                  s.hairParticle->setPosition(parked);
+                  park(*s.hairParticle);
                   L::afterRelease(s);
               },
           .hideAtOnce = {s.targetHand, s.chipParticle},

@@ -35,16 +35,6 @@ engine::Action bobLeft(const DesignUnits& u) {
         engine::sequence(engine::moveBy(0.5s, {-20 * u.fx, 0}), engine::moveBy(0.5s, {20 * u.fx, 0})));
 }
 
-engine::Sprite* hidden(engine::Sprite* s) {
-    s->setVisible(false);
-    return s;
-}
-
-engine::Sprite* clear(engine::Sprite* s) {
-    s->setOpacity(0);
-    return s;
-}
-
 // Collapsed sideways until the opener spreads it.
 engine::Sprite* collapsed(engine::Sprite* s) {
     s->setScaleX(0);
@@ -97,7 +87,7 @@ void LegSurgery::buildStage() {
     const DesignUnits& u = units;
     background = addSprite(*this, "KVTJ_iLeg_Surgery_bg.png", screenMiddle, design(), u);
     levelButton = addSprite(*this, "level_button.png", Vec2{60, 957.3f}, design(), u, cornerOrder);
-    moreGamesButton = addSprite(*this, "Moregames.png", Vec2{20000, 20000}, design(), u, cornerOrder);
+    moreGamesButton = addSprite(*this, "Moregames.png", moreGamesFarAway, design(), u, cornerOrder);
     nextButton = hidden(addSprite(*this, "next_button.png", Vec2{696.0f, 844.6f}, design(), u, cornerOrder));
     const engine::Action corner = engine::forever(
         engine::sequence(engine::scaleTo(0.5s, u.scale()), engine::scaleTo(0.5s, 0.9f * u.scale())));

@@ -39,7 +39,7 @@ Rows departures(LegSurgery& s) {
 
 void comes(Rows& r, LegSurgery& s, const Arrival& a) {
     steps::ArrivalRow row{.waiting = code(a.waiting), .hintAt = a.wait};
-    if (a.thumb) row.cues.push_back({a.thumb, engine::moveTo(1s, at(s, a.to)).eased(engine::Ease::BackOut)});
+    if (a.thumb) row.cues.push_back({a.thumb, thumbMove({.to = at(s, a.to)})});
     row.then = [&s, a] {
         if (a.sounds) play("tool_aayu.mp3");
         if (a.also) a.also();
@@ -54,7 +54,7 @@ void leaves(Rows& r, LegSurgery& s, LegStep next, std::vector<engine::Sprite*> t
              play("Pachhu_gayu.mp3");
              const float down = s.units.at(0, -200).y;
              for (engine::Sprite* thumb : thumbs) {
-                 thumb->run(engine::moveTo(time, {thumb->position().x, down}).eased(engine::Ease::BackOut));
+                 thumb->run(thumbMove({.to = engine::Vec2{thumb->position().x, down}, .time = time}));
              }
              s.arm("ToolCome", 0.8s);
          }});

@@ -5,6 +5,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/bursts.h"
+#include "scenes/common/level_routines.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/mouth/steps.h"
@@ -53,7 +54,7 @@ bool MouthSurgeryView::tubeDrag(engine::Vec2 p) {
     });
     arm("appreciate_sound", 2s);
     dragHintAfter(2s, {568.8f, 69.4f}, {370.8f, 365.1f});
-    stepAfter(2s, MouthStep::Brush);
+    stepAfter(*this, 2s, MouthStep::Brush);
     arm("touchmanage", 2s);
     arm("progressbar_Come", 2s);
     return true;
@@ -91,8 +92,8 @@ bool MouthSurgeryView::brushDrag(engine::Vec2 p) {
     arm("appreciate_sound", 1s);
     arrival(pluckerThumb, 2s);
     tapPoint = {400.8f, 72.1f};
-    handactionAfter(3s, 2);
-    stepAfter(3s, MouthStep::Plucker);
+    handactionAfter(*this, 3s, 2);
+    stepAfter(*this, 3s, MouthStep::Plucker);
     arm("touchmanage", 3s);
     return true;
 }
@@ -108,7 +109,7 @@ bool MouthSurgeryView::pluckerDrag(engine::Vec2 p) {
         pulled = true;
         r->setOpacity(held::inHand);
         r->setVisible(false);
-        r->setPosition(parked);
+        park(*r);
         ++debrisPicked;
         pluckerThumb->setOpacity(held::used);
         stepCode = code(MouthStep::Spray);
@@ -130,9 +131,9 @@ bool MouthSurgeryView::pluckerDrag(engine::Vec2 p) {
                 returnHome(plucker, "return_tool.mp3", true);
                 pluckerThumb->run(engine::sequence(engine::fadeTo(0.5s, held::free), engine::show()));
                 arm("touchmanage", 0.6s);
-                handactionAfter(0.6s, 2);
+                handactionAfter(*this, 0.6s, 2);
             });
-            stepAfter(3.5s, MouthStep::Plucker);
+            stepAfter(*this, 3.5s, MouthStep::Plucker);
         } else if (debrisPicked == 5) {
             debrisPicked = 6;
             after(*this, 3s, [this] {
@@ -145,8 +146,8 @@ bool MouthSurgeryView::pluckerDrag(engine::Vec2 p) {
             hintStart = {393.6f, 78.4f};
             hintEnd = {370.8f, 521};
             arm("touchmanage", 6s);
-            handactionAfter(6s, 1);
-            stepAfter(6s, MouthStep::Spray);
+            handactionAfter(*this, 6s, 1);
+            stepAfter(*this, 6s, MouthStep::Spray);
         }
         arm("appreciate_sound", 3.5s);
         const Vec2 pull = pt(pullPoints[k]);
@@ -184,8 +185,8 @@ bool MouthSurgeryView::sprayDrag(engine::Vec2 p) {
     arm("appreciate_sound", 1s);
     arrival(cavityThumb, 2s);
     tapPoint = {358.8f, 104.6f};
-    handactionAfter(3s, 2);
-    stepAfter(3s, MouthStep::CavityTool);
+    handactionAfter(*this, 3s, 2);
+    stepAfter(*this, 3s, MouthStep::CavityTool);
     arm("touchmanage", 3s);
     return true;
 }

@@ -52,8 +52,8 @@ bool MouthSurgeryView::init() {
 
     // A second in, the boxer may be tapped and the tap hint shows on him.
     tapPoint = firstTapPoint;
-    handactionAfter(1s, 2);
-    stepAfter(1s, MouthStep::TapPatient);
+    handactionAfter(*this, 1s, 2);
+    stepAfter(*this, 1s, MouthStep::TapPatient);
 
     buildCorners();
     rows = mouth::table(*this);
@@ -101,7 +101,7 @@ void MouthSurgeryView::releaseTool() {
         }
     }
     arm("touchmanage", 0.6s);
-    handactionAfter(0.6s, mouth::releaseHint(stepCode));
+    handactionAfter(*this, 0.6s, mouth::releaseHint(stepCode));
 }
 
 void MouthSurgeryView::releaseBoxTooth() {
@@ -114,7 +114,7 @@ void MouthSurgeryView::releaseBoxTooth() {
     tooth->run(engine::moveTo(0.5s, home).eased(engine::Ease::BackInOut));
     tooth->run(engine::sequence(engine::fadeTo(0.5s, held::free), engine::show()));
     arm("touchmanage", 0.6s);
-    handactionAfter(0.6s, 2);
+    handactionAfter(*this, 0.6s, 2);
 }
 
 void MouthSurgeryView::handaction(int code) {
@@ -169,12 +169,12 @@ void MouthSurgeryView::Oven_Done_Sound() {
             engine::delay(2s),
             engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); }))));
         mood("Normal", false);
-        handactionAfter(4s, 110);
+        handactionAfter(*this, 4s, 110);
         return;
     }
     tapPoint = ringTapPoint;
-    handactionAfter(2s, 2);
-    stepAfter(1s, MouthStep::RingTap);
+    handactionAfter(*this, 2s, 2);
+    stepAfter(*this, 1s, MouthStep::RingTap);
     arm("touchmanage", 2s);
 }
 
@@ -215,17 +215,11 @@ void MouthSurgeryView::arm(const char* name, engine::Seconds wait) {
     armOnce(*this, name, wait, panelRoutines<MouthSurgeryView>);
 }
 
-void MouthSurgeryView::handactionAfter(engine::Seconds wait, int code) {
-    game::handactionAfter(*this, wait, code);
-}
-
 void MouthSurgeryView::dragHintAfter(engine::Seconds wait, engine::Vec2 start, engine::Vec2 end) {
     hintStart = start;
     hintEnd = end;
-    handactionAfter(wait, 1);
+    handactionAfter(*this, wait, 1);
 }
-
-void MouthSurgeryView::stepAfter(engine::Seconds wait, MouthStep step) { game::stepAfter(*this, wait, step); }
 
 engine::ParticleSystem* MouthSurgeryView::burst(const char* file, engine::Vec2 at, int order,
                                                 const char* sound, float seconds) {
@@ -240,12 +234,7 @@ void MouthSurgeryView::departure(engine::Sprite* thumb, engine::Vec2 slot, engin
                                  const char* sound) {
     const engine::Vec2 to = pt(slot) + engine::Vec2{0, -500};
     after(*this, wait, [thumb, to, sound] {
-        engine::Action down = engine::moveTo(1s, to).eased(engine::Ease::BackIn);
-        if (sound) {
-            thumb->run(engine::together(down, engine::call([sound] { play(sound); })));
-        } else {
-            thumb->run(down);
-        }
+        thumb->run(thumbMove({.to = to, .ease = engine::Ease::BackIn, .sound = sound}));
     });
 }
 

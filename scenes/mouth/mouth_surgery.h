@@ -93,8 +93,6 @@ public:
     void Oven_Done_Sound();
     /// The routine `name` once after `wait`.
     void arm(const char* name, engine::Seconds wait);
-    void handactionAfter(engine::Seconds wait, int code);
-    void stepAfter(engine::Seconds wait, MouthStep step);
     /// A step-done burst of `file` at the design point `at`, emitting `seconds` (0: the file's own).
     engine::ParticleSystem* burst(const char* file, engine::Vec2 at, int order = 0,
                                   const char* sound = nullptr, float seconds = 1);

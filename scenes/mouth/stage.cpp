@@ -50,21 +50,6 @@ constexpr std::array<Vec2, 10> stitchPlaces{{{466.8f, 379.5f},
                                              {309.6f, 381.3f},
                                              {295.2f, 383.1f}}};
 
-engine::Sprite* hidden(engine::Sprite* s) {
-    s->setVisible(false);
-    return s;
-}
-
-engine::Sprite* clear(engine::Sprite* s) {
-    s->setOpacity(0);
-    return s;
-}
-
-engine::Sprite* anchored(engine::Sprite* s, Vec2 anchor) {
-    s->setAnchor(anchor);
-    return s;
-}
-
 // A target ring: hidden, pulsing between `low` and `k` times the design scale from the start.
 engine::Sprite* targetRing(engine::Node& parent, Vec2 at, const DesignUnits& u, float k = 1,
                            float low = 0.9f) {
@@ -262,7 +247,7 @@ void MouthSurgeryView::buildCorners() {
     probe = hidden(addSprite(*this, "CloseNormal.png", Vec2{523, 563}, design(), u));
     levelButton = addSprite(*this, "level_buttonqox.png", Vec2{75, 960}, design(), u, cornerOrder);
     moreGamesButton = addSprite(*this, "Moregamesqox.png", Vec2{0, 0}, design(), u, cornerOrder);
-    moreGamesButton->setPosition(moreGamesAway);
+    park(*moreGamesButton, moreGamesAway);
     nextButton = hidden(addSprite(*this, "next_buttonqox.png", Vec2{690, 850}, design(), u, cornerOrder));
     nextButton->run(pulse(0.9f * u.scale(), u.scale(), 0.5s));
     buttons = LevelButtons{.level = levelButton, .moreGames = moreGamesButton, .next = nextButton};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "scenes/common/level_routines.h"
 #include "scenes/common/opacity_tools.h"
 #include "scenes/common/scene_kit.h"
 
@@ -200,8 +201,8 @@ bool MouthSurgeryView::patientFirstTap(engine::Vec2 p) {
     play("button_touch.mp3");
     mood("Dirty Mouth", false);
     tapPoint = {340, 600};
-    handactionAfter(1s, 2);
-    stepAfter(1s, MouthStep::OpenMouth);
+    handactionAfter(*this, 1s, 2);
+    stepAfter(*this, 1s, MouthStep::OpenMouth);
     arm("touchmanage", 1s);
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/bursts.h"
+#include "scenes/common/level_routines.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/mouth/steps.h"
@@ -46,7 +47,7 @@ bool MouthSurgeryView::cavityDrag(engine::Vec2 p) {
         cavityThumb->setOpacity(held::used);
         ++cavitiesFilled;
         r->setVisible(false);
-        r->setPosition(parked);
+        park(*r);
         cavities[j]->run(engine::sequence(engine::delay(1s), engine::hide()));
         cavityPopup->run(popupScale(units.scale(), "pop_up_open.mp3"));
         drill->run(engine::sequence(
@@ -88,18 +89,18 @@ bool MouthSurgeryView::drillDrag(engine::Vec2 p) {
     cavityThumb->setPosition(pt(cavitySlot));
     cavityThumb->setVisible(true);
     tapPoint = {358.8f, 104.6f};
-    handactionAfter(3s, 2);
+    handactionAfter(*this, 3s, 2);
     arm("touchmanage", 3s);
     if (cavitiesFilled <= 2) {
         cavityThumb->setOpacity(held::free);
         cavityTool->setPosition(pt(cavityRest));
         cavityTool->setVisible(false);
-        stepAfter(3s, MouthStep::CavityTool);
+        stepAfter(*this, 3s, MouthStep::CavityTool);
     } else {
         cavitiesFilled = 4;
         departure(cavityThumb, cavitySlot, 1s, "tool_back_to_place.mp3");
         arrival(forcepsThumb, 2s);
-        stepAfter(3s, MouthStep::Forceps);
+        stepAfter(*this, 3s, MouthStep::Forceps);
     }
     return true;
 }
@@ -120,7 +121,7 @@ bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
     engine::Sprite* r = toothRings[t];
     r->setOpacity(held::inHand);
     r->setVisible(false);
-    r->setPosition(parked);
+    park(*r);
     ++brokenPulled;
     forcepsThumb->setOpacity(held::used);
     stepCode = code(MouthStep::BoxTooth);
@@ -143,9 +144,9 @@ bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
             returnHome(forceps, "return_tool.mp3", true);
             forcepsThumb->run(engine::sequence(engine::fadeTo(0.5s, held::free), engine::show()));
             arm("touchmanage", 0.6s);
-            handactionAfter(0.6s, 2);
+            handactionAfter(*this, 0.6s, 2);
         });
-        stepAfter(3.5s, MouthStep::Forceps);
+        stepAfter(*this, 3.5s, MouthStep::Forceps);
     } else {
         brokenPulled = 5;
         probe->setScale(units.scale());
@@ -157,8 +158,8 @@ bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
         arrival(teethTray, 5s);
         tapPoint = {384, 120};
         arm("touchmanage", 6s);
-        handactionAfter(6s, 2);
-        stepAfter(6s, MouthStep::BoxTooth);
+        handactionAfter(*this, 6s, 2);
+        stepAfter(*this, 6s, MouthStep::BoxTooth);
         after(*this, 6s, [this] {
             for (std::size_t i = 0; i < toothRings.size(); ++i) {
                 toothRings[i]->setOpacity(held::free);
@@ -192,7 +193,7 @@ bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
     tooth->setOpacity(held::used);
     toothRings[i]->setOpacity(held::inHand);
     toothRings[i]->setVisible(false);
-    toothRings[i]->setPosition(parked);
+    park(*toothRings[i]);
     ++boxTeethFitted;
     tooth->run(engine::sequence(hop(gap->position() - teethTray->position()), engine::hide()));
     after(*this, 1s, [this, gap] {
@@ -202,8 +203,8 @@ bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
     });
     arm("appreciate_sound", 1s);
     if (boxTeethFitted <= 3) {
-        handactionAfter(1s, 2);
-        stepAfter(1s, MouthStep::BoxTooth);
+        handactionAfter(*this, 1s, 2);
+        stepAfter(*this, 1s, MouthStep::BoxTooth);
         arm("touchmanage", 1s);
     } else {
         boxTeethFitted = 5;
@@ -219,8 +220,8 @@ bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
         hintStart = {261.6f, 74.8f};
         hintEnd = {357.6f, 646.3f};
         arm("touchmanage", 3s);
-        handactionAfter(3s, 1);
-        stepAfter(3s, MouthStep::Ring);
+        handactionAfter(*this, 3s, 1);
+        stepAfter(*this, 3s, MouthStep::Ring);
     }
     return true;
 }
@@ -241,8 +242,8 @@ bool MouthSurgeryView::ringDrag(engine::Vec2 p) {
     arm("appreciate_sound", 1s);
     tapPoint = {476.4f, 79.3f};
     arm("touchmanage", 1s);
-    handactionAfter(1s, 2);
-    stepAfter(1s, MouthStep::RingButton);
+    handactionAfter(*this, 1s, 2);
+    stepAfter(*this, 1s, MouthStep::RingButton);
     return true;
 }
 
@@ -260,7 +261,7 @@ bool MouthSurgeryView::ringButtonDrag(engine::Vec2 p) {
     engine::Sprite* r = ringButtonRings[t];
     r->setOpacity(held::inHand);
     r->setVisible(false);
-    r->setPosition(parked);
+    park(*r);
     ++ringButtonsPlaced;
     ringButtonThumb->setOpacity(held::used);
     stepCode = code(MouthStep::RingSetting);
@@ -273,7 +274,7 @@ bool MouthSurgeryView::ringButtonDrag(engine::Vec2 p) {
     });
     arm("appreciate_sound", 1s);
     if (ringButtonsPlaced <= 3) {
-        handactionAfter(1s, 2);
+        handactionAfter(*this, 1s, 2);
         after(*this, 1s, [this] {
             stepCode = code(MouthStep::RingButton);
             ringButtonThumb->setOpacity(held::free);

@@ -3,6 +3,7 @@
 
 #include "engine/director.h"
 #include "scenes/common/bursts.h"
+#include "scenes/common/level_routines.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
 #include "scenes/mouth/steps.h"
@@ -150,7 +151,7 @@ bool MouthSurgeryView::bottleDrag(engine::Vec2 p) {
     mouthPopup->run(engine::sequence(
         engine::delay(6s),
         engine::together(engine::scaleTo(1s, 0), engine::call([] { play("popup_close.mp3"); }))));
-    handactionAfter(7s, 101);
+    handactionAfter(*this, 7s, 101);
     return true;
 }
 

@@ -45,7 +45,7 @@ void Nose_Surgery::Tool1_Action() {
     const float s = units.scale();
     Heart->run(
         engine::repeat(3, engine::sequence(engine::scaleTo(0.5s, 0.9f * s), engine::scaleTo(0.5s, s))));
-    Dummy_Dot->setPosition(parkingPlace);
+    park(*Dummy_Dot, farParked);
     play("Puzzle_Put.mp3");
     hints->HideArrow1();
     Tool_Thumb[1]->setTag(nose::used);
@@ -66,7 +66,7 @@ void Nose_Surgery::Tool2_Action() {
         return;
     Oxygen_Particle->run(
         engine::sequence(engine::delay(step), engine::show(), engine::call([] { play("A_Breathing.mp3"); })));
-    Dummy_Dot->setPosition(parkingPlace);
+    park(*Dummy_Dot, farParked);
     play("Puzzle_Put.mp3");
     hints->HideArrow1();
     Tool_Thumb[2]->setTag(nose::used);
@@ -95,7 +95,7 @@ void Nose_Surgery::Close_Hand_Layer() {
     Injection_Layer->run(engine::sequence(
         engine::delay(1s),
         engine::together(engine::scaleTo(0.5s, 0), SoundAction::create("Panel Entry.mp3", 0.5f).action()),
-        engine::place(parkingPlace)));
+        engine::place(farParked)));
 }
 
 void Nose_Surgery::dip(const Cotton& c) {
@@ -208,7 +208,7 @@ void Nose_Surgery::Tool4_Action() {
     if (!Dummy_Dot->boundingBox().intersects(Tool3_Dirt->boundingBox()) ||
         Tool_Thumb[4]->tag() != nose::pending)
         return;
-    Dummy_Dot->setPosition(parkingPlace);
+    park(*Dummy_Dot, farParked);
     play("JOQ_Injection.mp3");
     hints->HideArrow1();
     Tool_Thumb[4]->setTag(nose::done);
@@ -237,7 +237,7 @@ void Nose_Surgery::Tool5_Action() {
     Bg->run(engine::sequence(SoundAction::create("JOQ_wrong_item.mp3", 0.41f).action(),
                              SoundAction::create("JOQ_wrong_item.mp3", 0.41f).action()));
     hints->HideArrow1();
-    Dummy_Dot->setPosition(parkingPlace);
+    park(*Dummy_Dot, farParked);
     Tool_Thumb[5]->setTag(nose::done);
     Tool_Use[5]->setPosition(at(395.26f, 508.93f));
     engine::Sprite* thumb = Tool_Thumb[5];

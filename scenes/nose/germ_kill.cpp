@@ -31,7 +31,6 @@ constexpr engine::Seconds swing = 5s;
 constexpr float swingBy = 300;
 constexpr engine::Vec2 mouthLeft{313.199188f, 93.746666f};
 constexpr engine::Vec2 mouthRight{610, 94};
-constexpr engine::Vec2 germsWaiting{2000, 2000};
 constexpr engine::Vec2 outOfMouth{410.39917f, 833.802673f};
 constexpr engine::Vec2 cylinderMouth{164, 303};
 constexpr std::array<engine::Vec2, 4> wanderPath{{{652.79895f, 635.49292f},
@@ -114,7 +113,7 @@ void Nose_Germ_Kill::build() {
     for (int g = 0; g < germCount; ++g) {
         auto* germ = addChild(engine::make<engine::Sprite>(numbered("O2_Germ%dqox.png", g + 1)));
         germ->setScale(0);
-        germ->setPosition(germsWaiting);
+        park(*germ);
         Germ[static_cast<std::size_t>(g)] = germ;
     }
     Mouth_Marker = room(*this, "CloseNormal.png", mouthRight);

@@ -22,15 +22,10 @@ namespace {
 constexpr float creamShare = 0.39f;
 constexpr engine::Seconds creamSoundGap = 1.06s;
 constexpr int creamSpots = 2;
-constexpr int closingTaps = 4;
 constexpr float arrowScale = 0.6f;
-constexpr float spread = 11;
-constexpr engine::Seconds spreadTime = 0.1s;
-constexpr engine::Vec2 tapBurst{394.24f, 537.33f};
 constexpr engine::Vec2 gunPlace{447, 640};
 constexpr engine::Vec2 guideFromGun{100, 0};
 constexpr engine::Vec2 guideToFromGun{100, 250};
-constexpr engine::Vec2 gunHandWaits{2000, 2000};
 constexpr int gunOrder = 20;
 constexpr int hintOrder = 21;
 constexpr float cutTop = 640;
@@ -119,7 +114,7 @@ void Nose_Surgery::Tool15_Action() {
                                                hints->Arrow1Indi(Cut_Anim->position(), 0.5f, arrowScale, -1);
                                            })));
         Tool_In_Hand = false;
-        Nose_Counter = closingTaps;
+        Nose_Counter = nose::cutTaps;
         return;
     }
 }
@@ -127,16 +122,9 @@ void Nose_Surgery::Tool15_Action() {
 void Nose_Surgery::closingTap() {
     Tool12_Dirt->setOpacity(0);
     Tool13_Use->setVisible(false);
-    hints->HideArrow1();
-    play("tapbutton.mp3");
-    --Nose_Counter;
-    Busy_Node->run(engine::delay(1s));
-    play("JOQ_Heart_Click.mp3");
+    cutTap(-1);
     for (int k = 1; k <= creamSpots; ++k) Cream[nose::slot(k)]->setOpacity(0);
-    Tool_Use[8]->run(engine::moveBy(spreadTime, {spread, 0}));
-    Tool_Use[9]->run(engine::moveBy(spreadTime, {-spread, 0}));
     Open_Nose->setVisible(false);
-    Cut_Anim->setPicture(numbered("A_NS_Cut_Anim_%d.png", Nose_Counter));
     if (Nose_Counter != 0) {
         hints->Arrow1Indi(Cut_Anim->position(), 0.5f, arrowScale, -1);
     } else {
@@ -145,7 +133,7 @@ void Nose_Surgery::closingTap() {
         Cut_Anim->setTag(nose::cutClosed);
         Enter_Tool(16, 1.0f);
     }
-    burst(at(tapBurst), 0.5f);
+    burst(at(nose::cutTapBurst), 0.5f);
 }
 
 void Nose_Surgery::Tool16_Action() {
@@ -161,7 +149,7 @@ void Nose_Surgery::Tool16_Action() {
     Tool_Thumb[16]->setTag(nose::used);
     play("bubble_pop 2.mp3");
     Hand_Sprite2->stopAllActions();
-    Hand_Sprite2->setPosition(gunHandWaits);
+    park(*Hand_Sprite2);
     Hand_Sprite2->setVisible(false);
     Dummy_Dot->setPosition(at(gunPlace));
     Guide_Start = Dummy_Dot->position() - guideFromGun;

@@ -84,7 +84,7 @@ void Nose_Magnifier::build() {
     Laser_Thumb = addSprite(*this, "A_NS_lasar_thumb.png", engine::Vec2{0, 0}, perAxis(), u, 2);
     Laser_Thumb->setPosition({offLeft, Laser_Pos.y});
     Laser_Use = addSprite(*this, "A_NS_lasar_Use.png", engine::Vec2{0, 0}, perAxis(), u, 10);
-    Laser_Use->setPosition(parkingPlace);
+    park(*Laser_Use, farParked);
     Laser_Light = Laser_Use->addChild(engine::make<engine::Sprite>("A_NS_lasar_light.png"), -1);
     Laser_Light->setPosition({-67, 45});
 
@@ -175,7 +175,7 @@ void Nose_Magnifier::Tool1_Action() {
         const auto i = static_cast<std::size_t>(k);
         engine::Sprite* germ = Germ[i];
         if (!Dummy_Dot->boundingBox().intersects(germ->boundingBox()) || germ->tag() != -1) continue;
-        Dummy_Dot->setPosition(parkingPlace);
+        park(*Dummy_Dot, farParked);
         play("put_sfx.mp3");
         hints->Particle(Germ_Pos[i], 1.4f, false);
         ++Germ_Kills;
@@ -213,7 +213,7 @@ void Nose_Magnifier::touchEnded(const engine::Touch& touch) {
     Tool_In_Hand = false;
     hints->HideArrow1();
     engine::Director::get().audio().stop(Laser_Sound_Id);
-    Dummy_Dot->setPosition(parkingPlace);
+    park(*Dummy_Dot, farParked);
 }
 
 }  // namespace game

@@ -23,9 +23,7 @@ constexpr engine::Seconds knifeGap = 0.39s;
 constexpr engine::Seconds tapGuard = 1s;
 constexpr float spread = 11;
 constexpr engine::Seconds spreadTime = 0.1s;
-constexpr int openingTaps = 4;
 constexpr float arrowScale = 0.6f;
-constexpr engine::Vec2 tapBurst{394.24f, 537.33f};
 constexpr float creamShare = 0.79f;
 constexpr engine::Seconds creamSoundGap = 3.24s;
 constexpr int plucks = 3;
@@ -65,7 +63,7 @@ void Nose_Surgery::Too7_Action() {
         ++Nose_Counter;
         return;
     }
-    Dummy_Dot->setPosition(parkingPlace);
+    park(*Dummy_Dot, farParked);
     engine::Director::get().audio().stop(Sound_Id);
     Nose_Counter = 0;
     Tool_Thumb[7]->setTag(nose::done);
@@ -89,7 +87,7 @@ void Nose_Surgery::Too8_Action() {
     hints->HideArrow1();
     burst(Tool8_Target, 0.5f);
     Enter_Tool(9, 1.0f);
-    Dummy_Dot->setPosition(parkingPlace);
+    park(*Dummy_Dot, farParked);
 }
 
 void Nose_Surgery::Too9_Action() {
@@ -107,16 +105,20 @@ void Nose_Surgery::Too9_Action() {
                                       })));
 }
 
-void Nose_Surgery::openingTap() {
+void Nose_Surgery::cutTap(int by) {
     hints->HideArrow1();
     play("tapbutton.mp3");
-    ++Nose_Counter;
+    Nose_Counter += by;
     Busy_Node->run(engine::delay(tapGuard));
     play("JOQ_Heart_Click.mp3");
     Cut_Anim->setPicture(numbered("A_NS_Cut_Anim_%d.png", Nose_Counter));
-    Tool_Use[8]->run(engine::moveBy(spreadTime, {-spread, 0}));
-    Tool_Use[9]->run(engine::moveBy(spreadTime, {spread, 0}));
-    if (Nose_Counter < openingTaps) {
+    Tool_Use[8]->run(engine::moveBy(spreadTime, {-spread * static_cast<float>(by), 0}));
+    Tool_Use[9]->run(engine::moveBy(spreadTime, {spread * static_cast<float>(by), 0}));
+}
+
+void Nose_Surgery::openingTap() {
+    cutTap(1);
+    if (Nose_Counter < nose::cutTaps) {
         hints->Arrow1Indi(Cut_Anim->position(), 0.5f, arrowScale, -1);
     } else {
         Nose_Counter = 0;
@@ -125,7 +127,7 @@ void Nose_Surgery::openingTap() {
             "Show_Nose_With_Part", [this] { Show_Nose_With_Part(); }, 1s);
         Enter_Tool(10, 1.0f);
     }
-    burst(at(tapBurst), 0.5f);
+    burst(at(nose::cutTapBurst), 0.5f);
 }
 
 void Nose_Surgery::Show_Nose_With_Part() {

@@ -24,7 +24,7 @@ SceneLayers openNoseScene(engine::Layer& layer) {
     SceneLayers made;
     made.hints = layer.addChild(engine::make<Hand_Indication>(), hintOrder);
     made.corner = layer.addChild(engine::make<coin_panal>(), cornerOrder);
-    made.corner->moreGamesButton()->setPosition(parkingPlace);
+    park(*made.corner->moreGamesButton(), moreGamesAway);
     return made;
 }
 

@@ -41,6 +41,9 @@ inline constexpr int cutOpening = 10;
 inline constexpr int cutOpen = 100;
 inline constexpr int cutClosing = 50;
 inline constexpr int cutClosed = 500;
+/// Four taps on the cut open the nose, and four close it; each brings a burst here.
+inline constexpr int cutTaps = 4;
+inline constexpr engine::Vec2 cutTapBurst{394.24f, 537.33f};
 
 /// The stitch gun's stages and modes.
 inline constexpr int gunWaiting = 0;
@@ -121,6 +124,9 @@ public:
     /// The four taps on the cut that open the nose, and the four that close it.
     void openingTap();
     void closingTap();
+    /// What every tap on the cut does: the arrow goes, the tap and the heart click sound, the next
+    /// tap waits a second, the count moves `by` and the cut shows it, the openers spread or close.
+    void cutTap(int by);
     void gunTap();
     void stitchSweep();
     void levelEnd();
@@ -130,6 +136,8 @@ public:
     [[nodiscard]] engine::Action returnHome() const;
     /// The due thumbnail, shown again, leaves off the right edge.
     [[nodiscard]] engine::Action thumbnailDeparture() const;
+    /// Thumbnail `n`'s way off the right edge, after `wait`.
+    [[nodiscard]] engine::Action departure(int n, engine::Seconds wait = engine::Seconds{0}) const;
     /// A plucked thing falls away spinning, with its sound.
     [[nodiscard]] static engine::Action fallAway();
     /// A step-done burst with its sound and praise at `point` of the layer after `delay`.

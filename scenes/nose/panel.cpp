@@ -9,6 +9,7 @@
 #include "engine/director.h"
 #include "scenes/common/progress_bar.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/tool_moves.h"
 #include "scenes/nose/nose_kit.h"
 #include "scenes/nose/nose_surgery.h"
 #include "shell/hint_layer.h"
@@ -66,9 +67,11 @@ void Nose_Surgery::Panal_Entry() {
 void Nose_Surgery::Enter_Tool(int n, float delay) {
     if (n < 1 || n > nose::toolCount) return;
     engine::Sprite* thumb = Tool_Thumb[nose::slot(n)];
-    thumb->run(engine::sequence(engine::delay(engine::Seconds{static_cast<double>(delay)}),
-                                engine::together(engine::moveTo(arrivalTime, Tool_Pos[nose::slot(n)]),
-                                                 engine::call([] { play("Entry_SFX.mp3"); })),
+    thumb->run(engine::sequence(thumbMove({.wait = engine::Seconds{static_cast<double>(delay)},
+                                           .to = Tool_Pos[nose::slot(n)],
+                                           .time = arrivalTime,
+                                           .ease = engine::Ease::Linear,
+                                           .sound = "Entry_SFX.mp3"}),
                                 engine::call([this, n] {
                                     // A tool picked while it was still arriving has its arrow; its hint would
                                     // run on.
@@ -86,8 +89,7 @@ void Nose_Surgery::Enter_Tool(int n, float delay) {
 void Nose_Surgery::Exit_Tool(int n, float delay) {
     if (n < 1 || n > nose::toolCount) return;
     engine::Sprite* thumb = Tool_Thumb[nose::slot(n)];
-    thumb->run(engine::sequence(engine::delay(engine::Seconds{static_cast<double>(delay)}),
-                                engine::moveTo(arrivalTime, {departsAt, Tool_Pos[nose::slot(n)].y})));
+    thumb->run(departure(n, engine::Seconds{static_cast<double>(delay)}));
 }
 
 void Nose_Surgery::show_hand_hint(int n) {
@@ -265,12 +267,18 @@ engine::Action Nose_Surgery::returnHome() const {
     return engine::sequence(engine::moveTo(flyBackTime, Tool_Pos[nose::slot(Tool_No)]), engine::hide());
 }
 
+engine::Action Nose_Surgery::departure(int n, engine::Seconds wait) const {
+    return thumbMove({.wait = wait,
+                      .to = engine::Vec2{departsAt, Tool_Pos[nose::slot(n)].y},
+                      .time = arrivalTime,
+                      .ease = engine::Ease::Linear});
+}
+
 engine::Action Nose_Surgery::thumbnailDeparture() const {
     engine::Sprite* thumb = Tool_Thumb[nose::slot(Tool_No)];
-    const engine::Vec2 away{departsAt, Tool_Pos[nose::slot(Tool_No)].y};
-    return engine::call([thumb, away] {
+    return engine::call([thumb, away = departure(Tool_No)] {
         thumb->setVisible(true);
-        thumb->run(engine::moveTo(arrivalTime, away));
+        thumb->run(away);
     });
 }
 
@@ -463,15 +471,13 @@ void Nose_Surgery::flyBack() {
         Drop_Particle->setVisible(false);
     } else if (n == 16) {
         Gun_Mode = nose::gunReleased;
-        Dummy_Dot->run(
-            engine::sequence(engine::moveTo(flyBackTime, Tool_Pos[nose::slot(16)]), engine::hide()));
+        Dummy_Dot->run(returnHome());
         thumb->run(engine::sequence(engine::delay(flyBackTime), engine::show()));
     }
-    use->run(engine::sequence(engine::moveTo(flyBackTime, Tool_Pos[nose::slot(n)]), engine::hide(),
-                              engine::call(landed)));
+    use->run(engine::sequence(returnHome(), engine::call(landed)));
     hints->HideArrow1();
     engine::Director::get().audio().stop(Sound_Id);
-    if (n != 16) Dummy_Dot->setPosition(parkingPlace);
+    if (n != 16) park(*Dummy_Dot, farParked);
     Tool_In_Hand = false;
     // Nothing is picked while a tool is on its way home: it would be hidden in the hand.
     Busy_Node->run(engine::delay(flyBackTime));

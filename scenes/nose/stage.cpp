@@ -28,7 +28,6 @@ constexpr int layerTag = 400;
 
 constexpr float offLeft = -500;
 constexpr float panelWaits = -500;
-constexpr engine::Vec2 gunProbeWaits{2000, 2000};
 constexpr engine::Vec2 hintHandWaits{5920.225403f, 594.000427f};
 constexpr engine::Vec2 gunHandPlace{425.999146f, 809.464661f};
 constexpr float gunHandBob = 20;
@@ -141,7 +140,7 @@ void Nose_Surgery::build() {
     Nose_Injury = hidden(stretched(*this, "A_NS_Nose_Injury.png", {389.12f, 491.27f}, 1));
 
     Injection_Layer = addChild(engine::make<engine::Layer>(), 1);
-    Injection_Layer->setPosition(parkingPlace);
+    park(*Injection_Layer, farParked);
     Injection_Layer->setScale(0);
     Injection_Bg = stretched(*Injection_Layer, "bg_transqox.png", middle, 1);
     Injection_Popup = stretched(*Injection_Layer, "A_NS_Injection_popup.png", middle, 1);
@@ -171,7 +170,7 @@ void Nose_Surgery::buildTools() {
         Tool_Thumb[i] = addSprite(*this, Thumb_Name[i], {0, 0}, perAxis(), u, 2);
         Tool_Thumb[i]->setPosition({offLeft, Tool_Pos[i].y});
         Tool_Use[i] = addSprite(*this, Use_Name[i], {0, 0}, perAxis(), u, 10);
-        Tool_Use[i]->setPosition(parkingPlace);
+        park(*Tool_Use[i], farParked);
     }
     Tool_Thumb[8]->setFlippedX(true);
     Tool_Use[8]->setFlippedX(true);
@@ -241,7 +240,7 @@ void Nose_Surgery::buildProps() {
         Drill_Line[i]->setAnchor({0, 0.5f});
     }
     Detective_Particle = addChild(engine::make<engine::ParticleSystem>("JOQ_detective.plist"), 2);
-    Detective_Particle->setPosition(parkingPlace);
+    park(*Detective_Particle, farParked);
     Detective_Particle->setScaleX(u.fx);
     Detective_Particle->setScaleY(u.fy);
     Detective_Particle->setStartColor(nose::tint(234, 193, 162));
@@ -293,9 +292,9 @@ void Nose_Surgery::buildProps() {
     Progress_Bar->setPosition({frame.width / 2, frame.height / 2});
 
     Gun_Probe = hidden(addSprite(*this, "CloseNormal.png", engine::Vec2{0, 0}, design(2), u, -1));
-    Gun_Probe->setPosition(gunProbeWaits);
+    park(*Gun_Probe);
     Dummy_Dot = stretched("A_dummy_dot.png", {0, 0}, -1);
-    Dummy_Dot->setPosition(parkingPlace);
+    park(*Dummy_Dot, farParked);
 }
 
 }  // namespace game

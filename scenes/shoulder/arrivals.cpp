@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scenes/common/progress_bar.h"
+#include "scenes/common/tool_moves.h"
 #include "scenes/shoulder/panel_moves.h"
 #include "scenes/shoulder/shoulder_surgery.h"
 #include "scenes/shoulder/stretches.h"
@@ -34,8 +35,7 @@ steps::Cue shoulder::rise(Shoulder_surgery& s, engine::Node& node, engine::Secon
                           bool hint) {
     const Vec2 to = at(s, target);
     return {.node = &node,
-            .move = hintAtEnd(
-                s, {engine::delay(wait), engine::moveTo(riseTime, to).eased(engine::Ease::BackOut)}, hint),
+            .move = hintAtEnd(s, {thumbMove({.wait = wait, .to = to, .time = riseTime})}, hint),
             .settles = true,
             .lands = to};
 }

@@ -79,7 +79,7 @@ struct Cut {
 
 void runCutter(Shoulder_surgery& s, const Cut& c, std::function<void()> cut) {
     engine::Director::get().audio().play("cutter_1.mp3", true);
-    s.redPoints[0]->setPosition(at(s, parked));
+    park(*s.redPoints[0], at(s, parked));
     s.boneCutterInUse->setPosition(at(s, c.start));
     s.boneCutterInUse->run(c.turns);
     s.boneCutterInUse->run(engine::sequence(travel(s, c.path), engine::call(std::move(cut))));
@@ -102,7 +102,6 @@ std::vector<engine::Sprite*> laterPopupTools(Shoulder_surgery& s) {
 // --- its nodes ------------------------------------------------------------------------------------
 namespace {
 
-using shoulder::hidden;
 using shoulder::panelPlace;
 using shoulder::popupOrder;
 using shoulder::screenMiddle;
@@ -200,7 +199,7 @@ bool Shoulder_surgery::cutBone(engine::Vec2 p) {
         // The cracked piece is out.
         popupBone->setPicture("popup_cut_bone.png");
         popupBone->setPosition(at(*this, cutBoneAt));
-        popupCrack->setPosition(at(*this, parked));
+        park(*popupCrack, at(*this, parked));
         boneCutMark->setPosition(at(*this, cutMarkAt));
     });
     return true;

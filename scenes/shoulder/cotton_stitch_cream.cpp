@@ -57,7 +57,6 @@ std::vector<steps::Cue> withFrame(Shoulder_surgery& s, std::vector<steps::Cue> c
 namespace {
 
 using shoulder::belowPanel;
-using shoulder::hidden;
 using shoulder::lowPanel;
 using shoulder::markTag;
 using shoulder::offRight;
@@ -156,7 +155,7 @@ bool Shoulder_surgery::wipeBlood(engine::Vec2 p) {
 bool Shoulder_surgery::spotWiped(engine::Sprite& spot) {
     cutLine->setPercentage(full);
     spot.setOpacity(wiped);
-    spot.setPosition(at(*this, parked));
+    park(spot, at(*this, parked));
     const bool allWiped = std::all_of(bloodSpots.begin(), bloodSpots.end(),
                                       [](const engine::Sprite* s) { return s->opacity() == wiped; });
     if (!allWiped) return true;

@@ -69,7 +69,6 @@ void showUntappedPoints(Shoulder_surgery& s) {
 namespace {
 
 using shoulder::belowPanel;
-using shoulder::hidden;
 using shoulder::hintOrder;
 using shoulder::markTag;
 using shoulder::screenMiddle;

@@ -118,7 +118,7 @@ void Shoulder_surgery::setCapAside(engine::Sprite& bottle, engine::Sprite& cap, 
 }
 
 void Shoulder_surgery::putCapBack(engine::Sprite& cap, engine::Sprite& loaded) {
-    loaded.setPosition(parked);  // as points, with no design factor
+    park(loaded);  // as points, with no design factor
     cap.run(engine::moveTo(homeFlight, secondSavedPosition));
 }
 
@@ -126,7 +126,7 @@ void Shoulder_surgery::applicatorGoesHome(engine::Sprite& applicator, engine::Sp
                                           const engine::Action& first) {
     progressBar->setPercentage(shoulder::full);
     loaded.setVisible(false);
-    loaded.setPosition(parked);  // as points, with no design factor
+    park(loaded);  // as points, with no design factor
     after(*this, 0.3s, [] { play("Pachhu_gayu.mp3"); });
     applicator.run(engine::sequence(first, engine::moveTo(homeFlight, savedPosition),
                                     engine::call([this] { toolCompleted(0); })));
@@ -159,7 +159,7 @@ void Shoulder_surgery::applicatorJobLeaves(engine::Sprite& bottle, engine::Sprit
                                            engine::Sprite& applicator, engine::Sprite& loaded,
                                            engine::Vec2 burstAt, void (Shoulder_surgery::*then)(float)) {
     stepDoneChime(burstAt);
-    loaded.setPosition(parked);  // as points, with no design factor
+    park(loaded);  // as points, with no design factor
     departureSound();
     for (engine::Sprite* thing : {&bottle, &cap, &applicator}) {
         thing->run(engine::sequence(engine::delay(toolsLinger), shoulder::sinkAway(toolsSink)));

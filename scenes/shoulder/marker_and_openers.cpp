@@ -140,7 +140,6 @@ namespace {
 
 using shoulder::addBar;
 using shoulder::belowPanel;
-using shoulder::hidden;
 using shoulder::offRight;
 
 constexpr Vec2 incisionPlace{468.0f, 740.1f};

@@ -6,11 +6,6 @@
 
 namespace game::shoulder {
 
-engine::Sprite* hidden(engine::Sprite* sprite) {
-    sprite->setVisible(false);
-    return sprite;
-}
-
 engine::ProgressBar* addBar(engine::Node& parent, std::unique_ptr<engine::ProgressBar> bar, engine::Vec2 at,
                             const DesignUnits& u) {
     auto* raw = parent.addChild(std::move(bar));

@@ -49,8 +49,6 @@ inline constexpr float thumbDrop = 500;
 inline constexpr engine::Vec2 applicatorGrip{0, 50};
 inline constexpr engine::Vec2 loadedTip{80, 20};
 
-/// `sprite`, hidden: built to wait unseen for its step.
-engine::Sprite* hidden(engine::Sprite* sprite);
 /// Adds `bar` to `parent` at the design point `at`, at the design scale.
 engine::ProgressBar* addBar(engine::Node& parent, std::unique_ptr<engine::ProgressBar> bar, engine::Vec2 at,
                             const DesignUnits& u);

@@ -88,7 +88,6 @@ std::vector<steps::Cue> stickersGrow(Shoulder_surgery& s) {
 namespace {
 
 using shoulder::addBar;
-using shoulder::hidden;
 using shoulder::lowPanel;
 using shoulder::popupOrder;
 
@@ -164,7 +163,7 @@ bool Shoulder_surgery::layPlaster(engine::Vec2 p) {
     if (!touches(*plasterInUse, *redPoints[0])) return false;
     stepCode = code(S::PlasterRoll);
     engine::Director::get().audio().play("paper-rip.mp3", true);
-    redPoints[0]->setPosition(at(*this, parked));
+    park(*redPoints[0], at(*this, parked));
     if (plasterHalves != halves::started) return false;
     plasterHalves = halves::firstLaid;
     plasterHalf1->run(engine::progressTo(firstHalf, full));
@@ -277,7 +276,7 @@ bool Shoulder_surgery::stickersDone(engine::Vec2 p) {
     stickerDoneButton->setVisible(false);
     for (engine::Sprite* thumb : stickerThumbs) {
         thumb->setVisible(false);
-        thumb->setPosition(at(*this, parked));
+        park(*thumb, at(*this, parked));
     }
     setRandom_Soun();
     calendar.layer->setPosition({0, 0});

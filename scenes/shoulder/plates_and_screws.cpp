@@ -124,8 +124,6 @@ void screwsFall(Shoulder_surgery& s) {
 // --- its nodes, in the bone pop-up ------------------------------------------------------------------
 namespace {
 
-using shoulder::hidden;
-
 constexpr std::array plateMarkPlaces{Vec2{336.0f, 472.3f}, Vec2{460.8f, 524.6f}};
 constexpr std::array plateThumbPlaces{Vec2{336.0f, -500}, Vec2{460.8f, -500}};
 constexpr std::array holePlaces{Vec2{328.8f, 494.8f}, Vec2{340.8f, 474.1f}, Vec2{464.4f, 546.2f},
@@ -250,7 +248,7 @@ bool Shoulder_surgery::driveScrew(engine::Vec2 p) {
     engine::Sprite& firstMark = *holeMarks[0];
     firstMark.stopAllActions();
     firstMark.setVisible(false);
-    firstMark.setPosition(at(*this, parked));
+    park(firstMark, at(*this, parked));
     driverInUse->setPosition(at(*this, driverAway));
     engine::Sprite& driver = *driverAtHole[0];
     driver.setVisible(true);

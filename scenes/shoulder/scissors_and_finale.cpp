@@ -41,8 +41,6 @@ using shoulder::departure;
 // --- its nodes ------------------------------------------------------------------------------------
 namespace {
 
-using shoulder::hidden;
-
 constexpr Vec2 scissorsWait{367.2f, -300};
 constexpr int cottonOrder = 9;
 constexpr Vec2 cottonAtBlades{217, 175};

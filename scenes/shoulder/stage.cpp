@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 using engine::Vec2;
-using shoulder::hidden;
 using shoulder::screenMiddle;
 
 // The panel waits above the screen until it comes down with the first tool.
