@@ -144,7 +144,7 @@ public:
     /// Draws a frame over the whole target (design area stretched to the pixel size).
     virtual void render(const DrawList& frame) = 0;
     /// Puts in place the pixels of the pictures `frame` draws, waiting for those still being
-    /// decoded, and of any others decoded meanwhile, as `render` does first; for a caller that
+    /// decoded, and of some others decoded meanwhile, as `render` does first; for a caller that
     /// times a frame's work apart from the drawing. A renderer that has its pixels at once has
     /// nothing to do.
     virtual void settle(const DrawList& frame) { (void)frame; }

@@ -504,6 +504,10 @@ void returnLargeBlocks() {
 #endif
 }
 
+// How many bytes of pictures that a frame does not show it puts in place at most (it always
+// places one that is ready).
+constexpr std::size_t asideBytesPerFrame = std::size_t{4} << 20;
+
 // Decoding threads: a few, leaving the game thread its core.
 unsigned decoderCount() {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -701,18 +705,24 @@ void GlRenderer::settleFor(const std::vector<const Texture*>& drawn) {
     auto pending = std::move(store_->pending);
     store_->pending.clear();
     std::vector<GlWaiting> still;
+    std::size_t asideBytes = 0;
     for (GlWaiting& waiting : pending) {
         const auto texture = waiting.picture.lock();
         if (!texture) continue;
-        if (!texture->ready()) {
+        if (std::binary_search(wanted.begin(), wanted.end(), waiting.texture)) {
+            while (!texture->ready() && decoders_->runOne()) {
+            }
+        } else {
             // A picture this frame does not show goes on decoding: a screen's first frame waits
             // only for what it shows, not for the tools and pop-ups it keeps for later steps.
-            if (!std::binary_search(wanted.begin(), wanted.end(), waiting.texture)) {
+            // Those decoded go in place a few a frame, so that the frames after an opening share
+            // their uploads rather than the first taking them all.
+            if (!texture->ready() || asideBytes >= asideBytesPerFrame) {
                 still.push_back(std::move(waiting));
                 continue;
             }
-            while (!texture->ready() && decoders_->runOne()) {
-            }
+            asideBytes += static_cast<std::size_t>(waiting.texture->width()) *
+                          static_cast<std::size_t>(waiting.texture->height()) * 4;
         }
         texture->settle();
     }

@@ -69,8 +69,8 @@ private:
     std::pair<std::shared_ptr<GlPage>, GlSlot> placeOnPage(int width, int height);
     /// Waits for every picture still being decoded and puts its pixels in place.
     void settleAll();
-    /// Puts in place the pictures in `drawn`, waiting for those still being decoded, and every
-    /// other picture whose decoding has ended; the rest go on decoding.
+    /// Puts in place the pictures in `drawn`, waiting for those still being decoded, and a few
+    /// megabytes of others whose decoding has ended; the rest wait for later frames.
     void settleFor(const std::vector<const Texture*>& drawn);
     /// The design area the frames are drawn over.
     [[nodiscard]] Size drawnArea() const;
