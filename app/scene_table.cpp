@@ -32,8 +32,7 @@ namespace {
 
 using Factory = std::unique_ptr<engine::Scene> (*)();
 
-// The nine surgeries by level number. A level the game does not have yet has no factory; the
-// table then sends the player back to the story select.
+// The nine surgeries by level number.
 struct Surgery {
     int level;
     std::string_view name;
@@ -74,9 +73,7 @@ std::vector<SceneEntry> buildTable() {
         // The front of the foot: likewise opened only by its name.
         {"FrontFoot", &FrontFoot::createScene},
     };
-    for (const Surgery& surgery : surgeries) {
-        if (surgery.create) table.push_back({surgery.name, surgery.create, surgery.level});
-    }
+    for (const Surgery& surgery : surgeries) table.push_back({surgery.name, surgery.create, surgery.level});
     return table;
 }
 
@@ -99,7 +96,7 @@ const SceneEntry* findScene(std::string_view name) {
 std::unique_ptr<engine::Scene> surgeryScene(int level) {
     if (level < 1 || level > static_cast<int>(surgeries.size())) return nullptr;
     const Surgery& surgery = surgeries[level - 1];
-    return surgery.create ? surgery.create() : MainStory::createScene();
+    return surgery.create();
 }
 
 }  // namespace game

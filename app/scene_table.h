@@ -22,7 +22,7 @@ struct SceneEntry {
 std::span<const SceneEntry> allScenes();
 /// The screen called `name`, or null when there is none.
 const SceneEntry* findScene(std::string_view name);
-/// The surgery scene of `level` (1 to 9), or null when the game has none for that number.
+/// The surgery scene of `level` (1 to 9), or null for a number outside them.
 std::unique_ptr<engine::Scene> surgeryScene(int level);
 
 }  // namespace game

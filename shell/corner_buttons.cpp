@@ -19,10 +19,24 @@ using namespace std::chrono_literals;
 
 constexpr engine::Seconds keyGuardTime = 2s;
 constexpr engine::Seconds keyStart = 1.5s;
+constexpr engine::Seconds pulseTime = 0.4s;
+
+// The pop-up the level button asked for. Its pulse runs on the button and, like the rest of its
+// scene, stands still while a game is pushed over it, or goes with a game that pops; the time left
+// is counted down on whichever corner layer is on stage, so the pop-up still opens 0.4 s after the
+// tap, on the scene the player sees.
+struct AskedExit {
+    int from = 0;  ///< the layer whose button was tapped; 0 while nothing is asked
+    engine::Ticks left{0};
+};
+AskedExit asked;
+int layersMade = 0;
+int layersAlive = 0;
 
 }  // namespace
 
-coin_panal::coin_panal() {
+coin_panal::coin_panal() : id_(++layersMade) {
+    ++layersAlive;
     const DesignUnits u = designUnits();
     keyGuard_ = addChild(engine::make<engine::Sprite>("level_button.png"));
     keyGuard_->setScale(0);
@@ -44,6 +58,12 @@ coin_panal::coin_panal() {
                   [this](engine::Vec2 location) { return touchBegan(location); });
     scheduleOnce(
         "EnabledKeyBack", [this] { EnabledKeyBack(); }, keyStart);
+    schedule("askedExit", [this] { followAskedExit(); }, {});
+}
+
+coin_panal::~coin_panal() {
+    // With the last nose scene gone, nothing is left to open a pop-up on.
+    if (--layersAlive == 0) asked = {};
 }
 
 std::unique_ptr<engine::Scene> coin_panal::createScene() { return sceneHolding<coin_panal>("coin_panal"); }
@@ -59,7 +79,8 @@ bool coin_panal::touchBegan(engine::Vec2 location) {
         return b->boundingBox().contains(touchPoint) && b->runningActions() == 0;
     };
     if (free(level_)) {
-        pulseThen(level_, &coin_panal::Replace_Level);
+        asked = {.from = id_, .left = engine::toTicks(pulseTime)};
+        pulseThen(level_, &coin_panal::levelPulseEnded);
     } else if (free(back_)) {
         pulseThen(back_, &coin_panal::Replace_Back);
     } else if (free(next_)) {
@@ -76,6 +97,22 @@ void coin_panal::pulseThen(engine::Sprite* button, void (coin_panal::*then)()) {
     button->run(engine::sequence(engine::scaleTo(0.2s, 1.1f).eased(engine::Ease::BackOut),
                                  engine::scaleTo(0.2s, 1.0f).eased(engine::Ease::BackOut),
                                  engine::call([this, then] { (this->*then)(); })));
+}
+
+void coin_panal::levelPulseEnded() {
+    // Opened already on a scene shown meanwhile, or asked again from another layer.
+    if (asked.from != id_) return;
+    asked = {};
+    Replace_Level();
+}
+
+void coin_panal::followAskedExit() {
+    if (asked.from == 0) return;
+    asked.left -= engine::frameTicks;
+    // On the tapped button's own scene its pulse opens the pop-up as it ends.
+    if (asked.from == id_ || asked.left > engine::Ticks{0}) return;
+    asked = {};
+    Replace_Level();
 }
 
 void coin_panal::keyReleased(engine::KeyCode code) {

@@ -1,6 +1,9 @@
 #pragma once
 // The corner-button layer of the nose scenes: the level button and the back key open the exit
 // pop-up, and a more-games button asks for the more-games page.
+//
+// The level button's pop-up opens 0.4 s after its tap on whichever nose scene is then on stage: a
+// game pushed over the surgery, or popped off it, in the meantime does not hold it back.
 
 #include <memory>
 #include <vector>
@@ -13,6 +16,9 @@ namespace game {
 class coin_panal : public engine::Layer {
 public:
     coin_panal();
+    ~coin_panal() override;
+    coin_panal(const coin_panal&) = delete;
+    coin_panal& operator=(const coin_panal&) = delete;
     /// A new scene holding one corner-button layer.
     static std::unique_ptr<engine::Scene> createScene();
 
@@ -43,6 +49,12 @@ private:
     bool touchBegan(engine::Vec2 location);
     void keyReleased(engine::KeyCode code);
     void pulseThen(engine::Sprite* button, void (coin_panal::*then)());
+    /// The end of the level button's pulse on this layer's own scene.
+    void levelPulseEnded();
+    /// Counts down the level button's request on the scene on stage; opens it there when due.
+    void followAskedExit();
+
+    int id_ = 0;
 
     engine::Sprite* keyGuard_ = nullptr;
     engine::Sprite* level_ = nullptr;

@@ -411,6 +411,29 @@ TEST(BackPointers, EachSmallPointerEndsOnWhatItPointsAt) {
     }
 }
 
+// The blood spots grow out of the cut from their anchored edges, and each spot's pointer crosses
+// it close to that edge, where the spot's nick is drawn: the fingertip must rest well inside the
+// grown spot, not on its edge or past it.
+TEST(BackPointers, EachSpotPointerRestsInsideItsGrownBloodSpot) {
+    Back g;
+    constexpr float inset = 5;
+    for (std::size_t k = 0; k < 3; ++k) {
+        engine::Sprite& spot = *g.m().bloodSpots[k];
+        spot.setScale(1);
+        const engine::Sprite& pointer = *g.s().spotPointers[k];
+        const engine::Size picture = pointer.contentSize();
+        // The hand's fingertip is drawn 60 above the middle of its picture.
+        const Vec2 fingertip = pointer.toWorldSpace({picture.width / 2, picture.height / 2 + 60});
+        const Vec2 a = spot.toWorldSpace({0, 0});
+        const Vec2 b = spot.toWorldSpace({spot.contentSize().width, spot.contentSize().height});
+        const Vec2 in = g.at({inset, inset}) - g.at({0, 0});
+        EXPECT_GT(fingertip.x, std::min(a.x, b.x) + in.x) << "spot " << k + 1;
+        EXPECT_LT(fingertip.x, std::max(a.x, b.x) - in.x) << "spot " << k + 1;
+        EXPECT_GT(fingertip.y, std::min(a.y, b.y) + in.y) << "spot " << k + 1;
+        EXPECT_LT(fingertip.y, std::max(a.y, b.y) - in.y) << "spot " << k + 1;
+    }
+}
+
 // The beam's picture is lit from the laser's nozzle towards the burn point only. Turned to
 // the right the laser mirrors its beam too, or the beam would run on far past the dot.
 TEST(BackLaser, TheBeamTurnsWithTheLaserAndComesHomeFacingLeft) {

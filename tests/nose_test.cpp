@@ -317,8 +317,9 @@ TEST(NoseFaults, TheCreamEndsOnceWhicheverSpotIsFinishedLast) {
 // --- the pushed games under the exit pop-up and the back key ------------------------------------------
 
 // The back key or the level button pressed at any moment around a push or a pop, then No: the
-// game goes on, nothing stays frozen or on the stack, and the level ends clean. Yes there leaves
-// for the story select, the held push or pop dropped, with nothing left on the stack.
+// level button's pop-up opens 0.4 s after the tap on the scene then on stage, the game goes on, nothing stays
+// frozen or on the stack, and the level ends clean. Yes there leaves for the story select, the held push or
+// pop dropped, with nothing left on the stack.
 struct StackChange {
     const char* what;
     std::function<void(Nose&)> leadUp;  ///< plays up to the moment the change is counted from
@@ -348,29 +349,29 @@ TEST(NosePushes, TheExitPopUpAtEveryMomentOfAPushOrPopLeavesTheGameGoingOn) {
                 change.leadUp(g);
                 // The level button opens the pop-up at the end of its 0.4 s pulse.
                 g.h.wait(change.after + offset / 60.0 - (levelButton ? 0.4 : 0.0));
+                game::Exit_PopUp_Ad_View* popUp = nullptr;
                 if (levelButton) {
+                    // 0.4 s after the tap, on the scene then on stage, whatever was pushed or
+                    // popped meanwhile; never on a covered surgery.
+                    const double tapped = g.h.seconds();
                     g.h.tap(testkit::centreOf(*cornerOnStage(*g.h.scene())->levelButton()));
+                    while (!popUp && g.h.seconds() - tapped < 1) {
+                        g.h.step();
+                        popUp = popUpOn(cornerOnStage(*g.h.scene()));
+                    }
+                    ASSERT_NE(popUp, nullptr) << "on " << g.h.scene()->name();
+                    EXPECT_NEAR(g.h.seconds() - tapped, 0.4, 2.5 / 60);
+                    EXPECT_EQ(game::open_check, 1);
+                    EXPECT_TRUE(g.h.director().isPaused());
+                    if (g.h.scene()->name() != "Nose_Surgery") {
+                        EXPECT_EQ(popUpOn(s.corner), nullptr);
+                    }
                 } else {
                     g.h.key();
-                }
-                g.h.step(30);
-                // The pop-up stands on the scene that was on stage when it opened.
-                game::Exit_PopUp_Ad_View* popUp = popUpOn(cornerOnStage(*g.h.scene()));
-                if (!popUp) popUp = popUpOn(s.corner);
-                if (!popUp && levelButton && g.h.scene()->name() == "Nose_Surgery") {
-                    // A game's level button whose pulse the pop cut short went with its game.
-                    EXPECT_EQ(game::open_check, 0);
-                    g.playToTheEnd();
-                    continue;
-                }
-                if (!popUp && levelButton) {
-                    // The button's pulse was cut by the push: it stands still with the covered
-                    // surgery and opens the pop-up there once the game has popped.
-                    const auto player = testkit::makePlayer(testkit::noseTable());
-                    testkit::Autoplay play(g.h, *player);
-                    for (int i = 0; i < 100 && !popUpOn(s.corner); ++i) play.play(1);
-                    popUp = popUpOn(s.corner);
-                    ASSERT_NE(popUp, nullptr);
+                    g.h.step(30);
+                    // The pop-up stands on the scene that was on stage when it opened.
+                    popUp = popUpOn(cornerOnStage(*g.h.scene()));
+                    if (!popUp) popUp = popUpOn(s.corner);
                 }
                 if (!popUp) {
                     // The back key reached a game just pushed, whose keys wake only 1.5 s on.

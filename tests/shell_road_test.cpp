@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
 
 #include "app/globals.h"
+#include "app/scene_table.h"
 #include "bridge/phone_side.h"
 #include "bridge/reward_callbacks.h"
 #include "shell/splash.h"
@@ -16,6 +18,7 @@
 #include "shell/story_select.h"
 #include "shell/title.h"
 #include "tests/kit/harness.h"
+#include "tests/kit/level_table.h"
 
 namespace {
 
@@ -290,6 +293,36 @@ TEST_F(ShellRoad, TheIntroTypesItsStoryAndSkipsIntoTheTablesSceneWithAShortFade)
     EXPECT_FALSE(intro.skipButton().isVisible());
     // Story 4 is the back surgery's.
     EXPECT_LT(waitForScene("Back_Surgery", 1), 0.15);
+}
+
+// Each story's card opens its intro, whose skip leads into that story's own surgery: the scene
+// that `--level N` opens for it.
+TEST_F(ShellRoad, EachStorysCardOpensItsIntroWhoseSkipLeadsIntoItsOwnSurgery) {
+    for (int story = 1; story <= game::MainStory::stories; ++story) {
+        SCOPED_TRACE("story " + std::to_string(story));
+        const auto surgery = std::find_if(game::allScenes().begin(), game::allScenes().end(),
+                                          [story](const game::SceneEntry& e) { return e.level == story; });
+        ASSERT_NE(surgery, game::allScenes().end());
+        game::LEVELNO = 0;
+        auto& stories = openStories();
+        // The cards lie in a row far wider than the screen: the child swipes until the card shows.
+        const auto shows = [&] {
+            return testkit::insideScreen(testkit::centreOf(stories.playButton(story)));
+        };
+        for (int swipe = 0; swipe < 30 && !shows(); ++swipe) {
+            harness.drag({{560, 200}, {360, 200}}, 400);
+            harness.wait(0.5);
+        }
+        ASSERT_TRUE(shows());
+        harness.tap(testkit::centreOf(stories.playButton(story)));
+        harness.step(2);
+        ASSERT_EQ(sceneName(), "StoryPart");
+        EXPECT_EQ(game::StoryManage, story);
+        harness.wait(1);
+        harness.tap(testkit::centreOf(layer<game::StoryPart>().skipButton()));
+        EXPECT_LT(waitForScene(std::string(surgery->name), 1), 0.5) << "on " << sceneName();
+        EXPECT_EQ(game::LEVELNO, story);
+    }
 }
 
 TEST_F(ShellRoad, TheBoxerTypesWhiteAndTheVolleyballFliesIn) {

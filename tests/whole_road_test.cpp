@@ -131,6 +131,42 @@ TEST_F(WholeRoad, FromTheSplashThroughAllNineLevelsByTouchesAlone) {
     EXPECT_TRUE(waitFor("MainStory", 5)) << "on " << sceneName();
     EXPECT_EQ(game::LEVELNO, 9);
     EXPECT_TRUE(h.missingFiles().empty());
+
+    // Every screen on the way, in order: each level's next button leads to the level-end screen
+    // (the flu's bed-room to its care room), and the nose's two games are pushed over it and left.
+    std::vector<std::string> road;
+    for (const testkit::Event& e : h.events()) {
+        if (e.kind == "scene" && (road.empty() || road.back() != e.name)) road.push_back(e.name);
+    }
+    const std::vector<std::string> expected{
+        "Loding_Screen_Vantoro",
+        "MainStory",
+        "StoryPart",
+        "Hand_Surgery",
+        "loading_screen",
+        "FlueVew",
+        "FlueCareVIew",
+        "loading_screen",
+        "Shoulder_surgery",
+        "loading_screen",
+        "Back_Surgery",
+        "loading_screen",
+        "LegSurgery",
+        "loading_screen",
+        "ArmsurgeryView",
+        "loading_screen",
+        "KneeSurgery",
+        "loading_screen",
+        "MouthSurgeryView",
+        "loading_screen",
+        "Nose_Surgery",
+        "Nose_Germ_Kill",
+        "Nose_Surgery",
+        "Nose_Magnifier",
+        "Nose_Surgery",
+        "MainStory",
+    };
+    EXPECT_EQ(road, expected);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The back, seventh stretch: the second timing game lets the stand go, the staple gun closes the
 // cut with a sweep along its nineteen marks, six bandages are laid over the back, and the
-// calendar's pages turn while it heals.
+// calendar's pages turn while it heals. The calendar and the healing clock are built here.
 
 #include <array>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "scenes/back/back_surgery.h"
 #include "scenes/back/stretches.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/staples.h"
@@ -96,6 +97,21 @@ void daysOfHealing(Back_Surgery& s) {
     s.scheduleTimer("Etc_Method", 2s);
     s.arrive(BackStep::Scissors);
 }
+
+// --- the calendar's and the clock's nodes ---
+
+constexpr Vec2 screenMiddle{384.0f, 512.0f};
+constexpr float calendarBoardShift = 20;  // unscaled points right of the centre
+constexpr Vec2 calendarTop{351.6f, 633.7f};
+constexpr Vec2 hangingAnchor{0.5f, 1};
+constexpr int clockOrder = 100;
+// The clock has no backdrop of its own: it shows in the corner over the room. Its face hops in
+// place once a second; the hands settle on their hop's target.
+constexpr Vec2 clockFace{646.5f, 773.6f};
+constexpr Vec2 clockHand1{643.2f, 767.0f};
+constexpr Vec2 clockHand1Hop{646.5f, 777.2f};
+constexpr Vec2 clockHand2{643.2f, 767.9f};
+constexpr Vec2 clockHand2Hop{647.4f, 774.8f};
 
 }  // namespace
 
@@ -267,6 +283,39 @@ bool Back_Surgery::layBandage(Vec2 p) {
     }
     arrive(bandageWaiting(k + 1));
     return true;
+}
+
+void Back_Surgery::buildCalendarAndClock() {
+    const DesignUnits& u = units;
+    calendarBackdrop = hidden(addSprite(*this, "back_screenkvx.png", screenMiddle, design(), u));
+    calendarBoard = hidden(addSprite(*this, "calander_backkvx.png", screenMiddle, design(), u));
+    calendarBoard->setPosition({screenMiddle.x * u.fx + calendarBoardShift, screenMiddle.y * u.fy});
+    for (std::size_t i = 0; i < calendarPages.size(); ++i) {
+        calendarPages[i] = hidden(addSprite(*this, "calander_pagekvx.png", calendarTop, perAxis(), u));
+        calendarPages[i]->setAnchor(hangingAnchor);
+    }
+    for (int k = 1; k <= 12; ++k) {
+        calendarDates[k - 1] =
+            hidden(addSprite(*this, numbered("D_0%dkvx.png", k), calendarTop, perAxis(), u));
+        calendarDates[k - 1]->setAnchor(hangingAnchor);
+    }
+    // Page 1 with date 1 on top, page 12 with date 12 at the back.
+    for (int k = 1; k <= 12; ++k) {
+        calendarPages[k - 1]->setLocalZOrder(13 - k);
+        calendarDates[k - 1]->setLocalZOrder(13 - k);
+    }
+
+    clock.build(*this,
+                {.face = clockFace,
+                 .hand1 = clockHand1,
+                 .hand1Hop = clockHand1Hop,
+                 .hand2 = clockHand2,
+                 .hand2Hop = clockHand2Hop},
+                u, clockOrder,
+                {.backdrop = nullptr,
+                 .face = "clock_part_01kvx.png",
+                 .hand1 = "clock_part_1kvx.png",
+                 .hand2 = "clock_part_2kvx.png"});
 }
 
 }  // namespace game

@@ -104,6 +104,9 @@ constexpr float fingertipAbove = 60;
 constexpr float dustReach = 120;
 constexpr float leftDotReach = 88;
 constexpr float rightDotReach = 66;
+// The spot pointers stand up and right of the cut, their line crossing each blood spot close to
+// its anchored edge: the spot's fresh nick is drawn there, and each fingertip rests on it.
+constexpr std::array<float, 3> spotReaches{50, 36, 42};
 
 void holdBack(engine::Sprite& pointer, float reach) {
     const float h = pointer.contentSize().height;
@@ -286,8 +289,10 @@ void Back_Surgery::buildMarkers() {
     markerRing = ring(markerRingPlace, design(), spin());
     stapleRing = ring(stapleRingPlace, design(), spin());
     cutterRing = ring(cutterRingPlace, design(pulseLarge), ringPulse());
-    for (std::size_t i = 0; i < spotPointers.size(); ++i)
+    for (std::size_t i = 0; i < spotPointers.size(); ++i) {
         spotPointers[i] = pointer(spotPointerPlaces[i], pointerTurn, pointerBob);
+        holdBack(*spotPointers[i], spotReaches[i]);
+    }
     for (std::size_t i = 0; i < 2; ++i) {
         dotPointers[i] = pointer(dotPointerPlaces[i], pointerTurn, pointerBob);
         holdBack(*dotPointers[i], leftDotReach);

@@ -1,6 +1,7 @@
 // The tool panel and every tool of the level: the thumbnails waiting below the panel, the tools
-// in use waiting hidden on their thumbnails' spots, the staple marks, the bandages, the calendar,
-// the healing clock, the invisible probes and zones, the bars and the hint hand.
+// in use waiting hidden on their thumbnails' spots, the staple marks, the bandages, the invisible
+// probes and zones, the bars and the hint hand. The calendar and the healing clock are built by
+// their stretch (closing.cpp).
 
 #include <array>
 
@@ -51,19 +52,6 @@ constexpr std::array<Vec2, 6> bandageRingPlaces{{{140.4f, 264.1f},
                                                  {646.8f, 445.3f},
                                                  {87.6f, 522.8f},
                                                  {715.2f, 621.1f}}};
-
-constexpr Vec2 screenMiddle{384.0f, 512.0f};
-constexpr float calendarBoardShift = 20;  // unscaled points right of the centre
-constexpr Vec2 calendarTop{351.6f, 633.7f};
-constexpr Vec2 hangingAnchor{0.5f, 1};
-constexpr int clockOrder = 100;
-// The clock has no backdrop of its own: it shows in the corner over the room. Its face hops in
-// place once a second; the hands settle on their hop's target.
-constexpr Vec2 clockFace{646.5f, 773.6f};
-constexpr Vec2 clockHand1{643.2f, 767.0f};
-constexpr Vec2 clockHand1Hop{646.5f, 777.2f};
-constexpr Vec2 clockHand2{643.2f, 767.9f};
-constexpr Vec2 clockHand2Hop{647.4f, 774.8f};
 
 constexpr Vec2 barFrameWait{-444.8f, 575.1f};
 constexpr Vec2 barPlace{55.2f, 575.1f};
@@ -173,39 +161,6 @@ void Back_Surgery::buildStaplesAndBandages() {
     }
     massageHand = addSprite(*this, "massage_handkvx.png", massageWait, design(), u);
     massageHand->setAnchor(massageAnchor);
-}
-
-void Back_Surgery::buildCalendarAndClock() {
-    const DesignUnits& u = units;
-    calendarBackdrop = hidden(addSprite(*this, "back_screenkvx.png", screenMiddle, design(), u));
-    calendarBoard = hidden(addSprite(*this, "calander_backkvx.png", screenMiddle, design(), u));
-    calendarBoard->setPosition({screenMiddle.x * u.fx + calendarBoardShift, screenMiddle.y * u.fy});
-    for (std::size_t i = 0; i < calendarPages.size(); ++i) {
-        calendarPages[i] = hidden(addSprite(*this, "calander_pagekvx.png", calendarTop, perAxis(), u));
-        calendarPages[i]->setAnchor(hangingAnchor);
-    }
-    for (int k = 1; k <= 12; ++k) {
-        calendarDates[k - 1] =
-            hidden(addSprite(*this, numbered("D_0%dkvx.png", k), calendarTop, perAxis(), u));
-        calendarDates[k - 1]->setAnchor(hangingAnchor);
-    }
-    // Page 1 with date 1 on top, page 12 with date 12 at the back.
-    for (int k = 1; k <= 12; ++k) {
-        calendarPages[k - 1]->setLocalZOrder(13 - k);
-        calendarDates[k - 1]->setLocalZOrder(13 - k);
-    }
-
-    clock.build(*this,
-                {.face = clockFace,
-                 .hand1 = clockHand1,
-                 .hand1Hop = clockHand1Hop,
-                 .hand2 = clockHand2,
-                 .hand2Hop = clockHand2Hop},
-                u, clockOrder,
-                {.backdrop = nullptr,
-                 .face = "clock_part_01kvx.png",
-                 .hand1 = "clock_part_1kvx.png",
-                 .hand2 = "clock_part_2kvx.png"});
 }
 
 void Back_Surgery::buildProbes() {

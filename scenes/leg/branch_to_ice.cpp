@@ -1,6 +1,7 @@
 // The leg, first stretch: the machine cutter saws the branch off, the plucker pulls the stump,
 // the trimmer shaves the hair, the cream tube dabs three dots, the hammer knocks two, and the ice
-// pop-up fills a bag that cools the two bruises under a clock.
+// pop-up fills a bag that cools the two bruises under a clock. The ice and clock pop-ups are
+// built here.
 
 #include <array>
 
@@ -95,6 +96,37 @@ constexpr std::array<Vec2, 2> bagOnBruise{{{319.2f, 908.6f}, {447.6f, 558.0f}}};
 engine::Action codeAfter(L& s, engine::Seconds wait, Step next) {
     return setCodeAfter(wait, s.stepCode, code(next));
 }
+
+// --- the ice pop-up's and the clock pop-up's nodes ---
+
+constexpr Vec2 screenMiddle{384, 512};
+
+// The clock pop-up: its face and both hands hop in place.
+constexpr int clockOrder = 7;
+constexpr ClockLayout clockLayout{.face = {394.8f, 585.9f},
+                                  .hand1 = {392.4f, 574.2f},
+                                  .hand1Hop = {392.4f, 574.2f},
+                                  .hand2 = {387.6f, 577.8f},
+                                  .hand2Hop = {387.6f, 577.8f}};
+
+// A hand lying on its side bobs 20 left and back.
+engine::Action bobLeft(const DesignUnits& u) {
+    return engine::forever(
+        engine::sequence(engine::moveBy(0.5s, {-20 * u.fx, 0}), engine::moveBy(0.5s, {20 * u.fx, 0})));
+}
+
+constexpr std::array<Vec2, 6> trayCubeDesign{{{144.0f, 154.1f},
+                                              {177.6f, 137.9f},
+                                              {218.4f, 119.0f},
+                                              {81.6f, 146.0f},
+                                              {117.6f, 126.2f},
+                                              {159.6f, 106.4f}}};
+constexpr std::array<Vec2, 6> bagLandingDesign{{{548.4f, 121.7f},
+                                                {639.6f, 128.0f},
+                                                {679.2f, 115.4f},
+                                                {600.0f, 139.7f},
+                                                {562.8f, 178.5f},
+                                                {652.8f, 179.4f}}};
 
 }  // namespace
 
@@ -477,6 +509,50 @@ leg::Rows leg::branchToIce(LegSurgery& s) {
     dragHintOf(r, Step::Ring, ringHintStart, ringHintEnd);
     dragHintOf(r, Step::IceBag, bagHintStart, bagHintEnd);
     return r;
+}
+
+void LegSurgery::buildIcePopup() {
+    const DesignUnits& u = units;
+    icePopup = addChild(engine::make<engine::Layer>(), 3);
+    icePopup->setScale(0);
+    engine::Node& p = *icePopup;
+    iceBackdrop = addSprite(p, "KVTJ_iTrans_Bg.png", screenMiddle, design(), u);
+    iceTable = addSprite(p, "KVTJ_iTable_Ice.png", Vec2{384, 80.2f}, design(), u);
+    tray = addSprite(p, "KVTJ_iTray1.png", Vec2{153.6f, 98.3f}, design(), u);
+    iceBag = addSprite(p, "KVTJ_ibag01.png", Vec2{615.6f, 54}, design(), u);
+    iceBag->setAnchor({0.5f, 0});
+    for (std::size_t i = 0; i < 6; ++i) {
+        trayCubePoints[i] = u.at(trayCubeDesign[i].x, trayCubeDesign[i].y);
+        bagLandingPoints[i] = u.at(bagLandingDesign[i].x, bagLandingDesign[i].y);
+    }
+    for (std::size_t i = 0; i < bagCubes.size(); ++i) {
+        const Vec2 at = i < 6 ? bagLandingDesign[i] : Vec2{4820.4f, 512};
+        bagCubes[i] = hidden(addSprite(p, "KVTJ_iice_use.png", at, design(), u, 2));
+    }
+    const std::array<Vec2, 2> bagHandPlaces{{{394.8f, 884.3f}, {531.6f, 512}}};
+    for (std::size_t i = 0; i < bagHands.size(); ++i) {
+        bagHands[i] = hidden(addSprite(*this, "Hand_Indicator.png", bagHandPlaces[i], design(), u, 2));
+        bagHands[i]->setRotation(-90);
+        bagHands[i]->run(bobLeft(u));
+    }
+    ringThumb = addSprite(p, "KVTJ_iRing_thumb.png", Vec2{374.4f, 74.8f}, design(), u);
+}
+
+void LegSurgery::buildClockPopup() {
+    const DesignUnits& u = units;
+    clockPopup = addChild(engine::make<engine::Layer>(), 7);
+    clockPopup->setPosition(u.at(1100, 0));
+    clock.build(*clockPopup, clockLayout, u, clockOrder,
+                {.backdrop = "KVTJ_iTrans_Bg.png",
+                 .face = "clock_part_01.png",
+                 .hand1 = "clock_part_1.png",
+                 .hand2 = "clock_part_2.png"});
+    // The pop-up waits beside the screen with everything on it in sight; its backdrop lies under
+    // the clock.
+    for (engine::Sprite* piece : {clock.clockBackdrop, clock.clockFace, clock.clockHand1, clock.clockHand2}) {
+        piece->setVisible(true);
+    }
+    clock.clockBackdrop->setLocalZOrder(0);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The leg, last stretch: the rash pop-up, where a dropper lets a drop on each of six rashes and
 // each bursts into a germ that is tapped away; the opener closes the wound in three taps; the
 // stitch gun sweeps down ten marks; and the plaster roll wraps the leg in eight taps, which
-// brings the finale and the next button.
+// brings the finale and the next button. The rash pop-up is built here.
 
 #include <array>
 #include <cstdint>
@@ -106,6 +106,19 @@ std::array<engine::Sprite*, 12> closingParts(const L& s) {
     return {s.woundOpening, s.halfBone,        s.metalFixation,   s.screws[0], s.screws[1], s.boneInjury,
             s.rashPatch,    s.boneCutLines[0], s.boneCutLines[1], s.holes[0],  s.holes[1],  s.lowerBonePiece};
 }
+
+// --- the rash pop-up's nodes ---
+
+constexpr Vec2 screenMiddle{384, 512};
+
+// The six rashes and germs, in the pop-up, clear of the table.
+constexpr std::array<Vec2, 6> rashPlaces{{{151.2f, 651.5f},
+                                          {380.4f, 588.8f},
+                                          {600.0f, 473.5f},
+                                          {135.6f, 500.5f},
+                                          {396.0f, 735.8f},
+                                          {642.0f, 668.2f}}};
+constexpr std::array<float, 6> rashScales{1, 1, 1, 0.9f, 0.8f, 1};
 
 }  // namespace
 
@@ -465,6 +478,40 @@ leg::Rows leg::rashesToPlaster(LegSurgery& s) {
         return from + (s.itemCounter % 2 == 1 ? oddHintBy : evenHintBy);
     });
     return r;
+}
+
+void LegSurgery::buildRashPopup() {
+    const DesignUnits& u = units;
+    rashPopup = addChild(engine::make<engine::Layer>(), 7);
+    rashPopup->setScale(0);
+    engine::Node& p = *rashPopup;
+    rashBackdrop = addSprite(p, "KVTJ_iRashes_bg.png", screenMiddle, design(), u);
+    rashTable = addSprite(p, "KVTJ_iTable.png", Vec2{384, 44.2f}, design(), u);
+    const float fx = u.fx;
+    const float fy = u.fy;
+    const engine::Action wobble = engine::forever(
+        engine::sequence(engine::scaleTo(0.1s, 0.8f * fx, fy), engine::scaleTo(0.1s, fx, 0.8f * fy),
+                         engine::scaleTo(0.1s, fx, fy), engine::scaleTo(0.1s, 1.1f * fx, 0.9f * fy),
+                         engine::scaleTo(0.1s, 0.9f * fx, fy), engine::scaleTo(0.1s, fx, fy)));
+    for (std::size_t i = 0; i < germs.size(); ++i) {
+        germs[i] = hidden(addSprite(p, numbered("KVTJ_igerm_Rass%d.png", static_cast<int>(i) + 1),
+                                    rashPlaces[i], design(), u));
+        germs[i]->run(wobble);
+        const Vec2 at = germs[i]->position();
+        germs[i]->run(engine::forever(engine::sequence(engine::delay(engine::Seconds{0.25 * double(i + 1)}),
+                                                       engine::jumpTo(0.5s, at, 20 * u.fy, 1))));
+    }
+    for (std::size_t i = 0; i < rashes.size(); ++i) {
+        rashes[i] = addSprite(p, numbered("KVTJ_iRass%d.png", static_cast<int>(i) + 1), rashPlaces[i],
+                              design(rashScales[i]), u);
+    }
+    bottle = addSprite(p, "KVTJ_iback_bottle.png", Vec2{384, 131.6f}, design(), u);
+    dropper = addSprite(p, "KVTJ_iDroper_Ani1.png", Vec2{385.2f, 229.9f}, design(), u);
+    dropperInUse = hidden(addSprite(p, "KVTJ_iDroper_Ani1.png", Vec2{385.2f, 229.9f}, design(), u));
+    backer = dropperInUse->addChild(engine::make<engine::Sprite>("KVTJ_iBacker.png"), -1);
+    backer->setPosition({51.6f, 0.9f});
+    backer->setAnchor({0.5f, 0});
+    drop = addSprite(p, "KVTJ_iup_Drop.png", Vec2{384, 131.6f}, design(), u);
 }
 
 }  // namespace game

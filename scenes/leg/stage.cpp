@@ -1,6 +1,7 @@
 // The stage: the operating room, the leg with the x-ray window in it, the branch and the spots
 // of the early steps, the pictures of the opened leg, the tool panel with its eighteen
-// thumbnails, the tool in use, the ice, rash and clock pop-ups, the bars and the hint hands.
+// thumbnails, the tool in use, the bars and the hint hands. The ice and clock pop-ups are built
+// by their stretch (branch_to_ice.cpp), and so is the rash pop-up (rashes_to_plaster.cpp).
 
 #include <array>
 
@@ -21,34 +22,11 @@ constexpr Vec2 screenMiddle{384, 512};
 constexpr int cornerOrder = 25;
 constexpr float belowScreen = -200;
 
-// The clock pop-up: its face and both hands hop in place.
-constexpr int clockOrder = 7;
-constexpr ClockLayout clockLayout{.face = {394.8f, 585.9f},
-                                  .hand1 = {392.4f, 574.2f},
-                                  .hand1Hop = {392.4f, 574.2f},
-                                  .hand2 = {387.6f, 577.8f},
-                                  .hand2Hop = {387.6f, 577.8f}};
-
-// A hand lying on its side bobs 20 left and back.
-engine::Action bobLeft(const DesignUnits& u) {
-    return engine::forever(
-        engine::sequence(engine::moveBy(0.5s, {-20 * u.fx, 0}), engine::moveBy(0.5s, {20 * u.fx, 0})));
-}
-
 // Collapsed sideways until the opener spreads it.
 engine::Sprite* collapsed(engine::Sprite* s) {
     s->setScaleX(0);
     return s;
 }
-
-// The six rashes and germs, in the pop-up, clear of the table.
-constexpr std::array<Vec2, 6> rashPlaces{{{151.2f, 651.5f},
-                                          {380.4f, 588.8f},
-                                          {600.0f, 473.5f},
-                                          {135.6f, 500.5f},
-                                          {396.0f, 735.8f},
-                                          {642.0f, 668.2f}}};
-constexpr std::array<float, 6> rashScales{1, 1, 1, 0.9f, 0.8f, 1};
 
 constexpr std::array<Vec2, 10> stitchPlaces{{{403.2f, 675.2f},
                                              {400.8f, 641.8f},
@@ -67,19 +45,6 @@ constexpr std::array<Vec2, 2> bruisePlaces{{{312.0f, 858.1f}, {436.8f, 483.2f}}}
 constexpr std::array<Vec2, 2> holePlaces{{{385.2f, 637.3f}, {385.2f, 310.1f}}};
 constexpr std::array<Vec2, 2> screwPlaces{{{369.6f, 687.8f}, {369.6f, 362.4f}}};
 constexpr std::array<Vec2, 2> boneLinePlaces{{{386.4f, 350.6f}, {393.6f, 609.4f}}};
-
-constexpr std::array<Vec2, 6> trayCubeDesign{{{144.0f, 154.1f},
-                                              {177.6f, 137.9f},
-                                              {218.4f, 119.0f},
-                                              {81.6f, 146.0f},
-                                              {117.6f, 126.2f},
-                                              {159.6f, 106.4f}}};
-constexpr std::array<Vec2, 6> bagLandingDesign{{{548.4f, 121.7f},
-                                                {639.6f, 128.0f},
-                                                {679.2f, 115.4f},
-                                                {600.0f, 139.7f},
-                                                {562.8f, 178.5f},
-                                                {652.8f, 179.4f}}};
 
 }  // namespace
 
@@ -212,40 +177,6 @@ void LegSurgery::buildThumbnails() {
     plasterThumb = thumb("KVTJ_iPlaster_thumb.png", 388.8f, 9);
 }
 
-void LegSurgery::buildRashPopup() {
-    const DesignUnits& u = units;
-    rashPopup = addChild(engine::make<engine::Layer>(), 7);
-    rashPopup->setScale(0);
-    engine::Node& p = *rashPopup;
-    rashBackdrop = addSprite(p, "KVTJ_iRashes_bg.png", screenMiddle, design(), u);
-    rashTable = addSprite(p, "KVTJ_iTable.png", Vec2{384, 44.2f}, design(), u);
-    const float fx = u.fx;
-    const float fy = u.fy;
-    const engine::Action wobble = engine::forever(
-        engine::sequence(engine::scaleTo(0.1s, 0.8f * fx, fy), engine::scaleTo(0.1s, fx, 0.8f * fy),
-                         engine::scaleTo(0.1s, fx, fy), engine::scaleTo(0.1s, 1.1f * fx, 0.9f * fy),
-                         engine::scaleTo(0.1s, 0.9f * fx, fy), engine::scaleTo(0.1s, fx, fy)));
-    for (std::size_t i = 0; i < germs.size(); ++i) {
-        germs[i] = hidden(addSprite(p, numbered("KVTJ_igerm_Rass%d.png", static_cast<int>(i) + 1),
-                                    rashPlaces[i], design(), u));
-        germs[i]->run(wobble);
-        const Vec2 at = germs[i]->position();
-        germs[i]->run(engine::forever(engine::sequence(engine::delay(engine::Seconds{0.25 * double(i + 1)}),
-                                                       engine::jumpTo(0.5s, at, 20 * u.fy, 1))));
-    }
-    for (std::size_t i = 0; i < rashes.size(); ++i) {
-        rashes[i] = addSprite(p, numbered("KVTJ_iRass%d.png", static_cast<int>(i) + 1), rashPlaces[i],
-                              design(rashScales[i]), u);
-    }
-    bottle = addSprite(p, "KVTJ_iback_bottle.png", Vec2{384, 131.6f}, design(), u);
-    dropper = addSprite(p, "KVTJ_iDroper_Ani1.png", Vec2{385.2f, 229.9f}, design(), u);
-    dropperInUse = hidden(addSprite(p, "KVTJ_iDroper_Ani1.png", Vec2{385.2f, 229.9f}, design(), u));
-    backer = dropperInUse->addChild(engine::make<engine::Sprite>("KVTJ_iBacker.png"), -1);
-    backer->setPosition({51.6f, 0.9f});
-    backer->setAnchor({0.5f, 0});
-    drop = addSprite(p, "KVTJ_iup_Drop.png", Vec2{384, 131.6f}, design(), u);
-}
-
 void LegSurgery::buildToolInUse() {
     const DesignUnits& u = units;
     toolInUse = addChild(engine::make<engine::Sprite>(), 5);
@@ -271,33 +202,6 @@ void LegSurgery::buildToolInUse() {
     pluckerFront = hidden(addSprite(*this, "KVTJ_iPlucker_up.png", Vec2{376.8f, 87.4f}, design(), u, 5));
 }
 
-void LegSurgery::buildIcePopup() {
-    const DesignUnits& u = units;
-    icePopup = addChild(engine::make<engine::Layer>(), 3);
-    icePopup->setScale(0);
-    engine::Node& p = *icePopup;
-    iceBackdrop = addSprite(p, "KVTJ_iTrans_Bg.png", screenMiddle, design(), u);
-    iceTable = addSprite(p, "KVTJ_iTable_Ice.png", Vec2{384, 80.2f}, design(), u);
-    tray = addSprite(p, "KVTJ_iTray1.png", Vec2{153.6f, 98.3f}, design(), u);
-    iceBag = addSprite(p, "KVTJ_ibag01.png", Vec2{615.6f, 54}, design(), u);
-    iceBag->setAnchor({0.5f, 0});
-    for (std::size_t i = 0; i < 6; ++i) {
-        trayCubePoints[i] = u.at(trayCubeDesign[i].x, trayCubeDesign[i].y);
-        bagLandingPoints[i] = u.at(bagLandingDesign[i].x, bagLandingDesign[i].y);
-    }
-    for (std::size_t i = 0; i < bagCubes.size(); ++i) {
-        const Vec2 at = i < 6 ? bagLandingDesign[i] : Vec2{4820.4f, 512};
-        bagCubes[i] = hidden(addSprite(p, "KVTJ_iice_use.png", at, design(), u, 2));
-    }
-    const std::array<Vec2, 2> bagHandPlaces{{{394.8f, 884.3f}, {531.6f, 512}}};
-    for (std::size_t i = 0; i < bagHands.size(); ++i) {
-        bagHands[i] = hidden(addSprite(*this, "Hand_Indicator.png", bagHandPlaces[i], design(), u, 2));
-        bagHands[i]->setRotation(-90);
-        bagHands[i]->run(bobLeft(u));
-    }
-    ringThumb = addSprite(p, "KVTJ_iRing_thumb.png", Vec2{374.4f, 74.8f}, design(), u);
-}
-
 void LegSurgery::buildBarsAndHands() {
     const DesignUnits& u = units;
     progressFrame = addSprite(*this, "Progress_Bar_Up_Part.png", Vec2{-200, 492.2f}, design(), u);
@@ -314,23 +218,6 @@ void LegSurgery::buildBarsAndHands() {
     targetHand = hidden(addSprite(*this, "Hand_Indicator.png", Vec2{426.0f, 809.5f}, design(), u, 15));
     targetHand->setFlippedY(true);
     targetHand->run(bobDown(u));
-}
-
-void LegSurgery::buildClockPopup() {
-    const DesignUnits& u = units;
-    clockPopup = addChild(engine::make<engine::Layer>(), 7);
-    clockPopup->setPosition(u.at(1100, 0));
-    clock.build(*clockPopup, clockLayout, u, clockOrder,
-                {.backdrop = "KVTJ_iTrans_Bg.png",
-                 .face = "clock_part_01.png",
-                 .hand1 = "clock_part_1.png",
-                 .hand2 = "clock_part_2.png"});
-    // The pop-up waits beside the screen with everything on it in sight; its backdrop lies under
-    // the clock.
-    for (engine::Sprite* piece : {clock.clockBackdrop, clock.clockFace, clock.clockHand1, clock.clockHand2}) {
-        piece->setVisible(true);
-    }
-    clock.clockBackdrop->setLocalZOrder(0);
 }
 
 }  // namespace game

@@ -102,13 +102,21 @@ std::optional<Gesture> drill(const ArmsurgeryView& s) {
     return toHinted(s, *s.holerThumb, ring, holerTip);
 }
 
-// A free syringe to its own line's ring, once the rings show. After each injection the next
-// syringe may be taken only when the touch lock opens, half a second after the last one is home,
-// with nothing on the screen to tell: that wait is read from the lock.
+// A free syringe to its own line's ring, once the rings show. While a syringe is out on the arm,
+// injecting or on its way home, the child watches. Half a second after it is home the next one may
+// be taken, with nothing on the screen to tell: a syringe that does not come with the finger is
+// simply taken again.
 std::optional<Gesture> inject(const ArmsurgeryView& s) {
     const bool ringsShow = std::any_of(s.lineRings.begin(), s.lineRings.end(),
                                        [](const engine::Sprite* ring) { return onScreen(*ring); });
-    if (!ringsShow || s.touchLock != 0) return std::nullopt;
+    bool oneIsOut = false;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const engine::Sprite& syringe = *s.syringes[k];
+        const bool away =
+            syringe.position() != s.syringeThumbs[k]->position() || syringe.runningActions() != 0;
+        oneIsOut = oneIsOut || (onScreen(syringe) && away);
+    }
+    if (!ringsShow || oneIsOut) return std::nullopt;
     for (std::size_t k = 0; k < 3; ++k) {
         if (s.syringeThumbs[k]->opacity() == game::held::free) {
             return toTarget(*s.syringeThumbs[k], *s.lineRings[k], syringeTip);

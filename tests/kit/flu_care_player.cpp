@@ -34,6 +34,15 @@ bool gripShows(const FlueCareVIew& s) {
     return s.laser->isVisibleOnScreen() && insideScreen(grip);
 }
 
+// The tap hint bounces by `target`, which is on the screen at its size: the child taps there (the
+// same hand later points at other things, once the target's pop-up has shrunk away).
+bool pointsAt(const engine::Node& hint, const engine::Node& target) {
+    constexpr float by = 200;
+    const engine::Rect box = screenBox(target);
+    return hint.isVisible() && shows(&target) && box.size.width > 1 && box.size.height > 1 &&
+           (centreOf(hint) - centreOf(target)).length() < by;
+}
+
 // The newest germ a child could still tap: rising, on the screen, below the top edge it leaves by.
 const engine::Node* tappableGerm(const FlueCareVIew& s) {
     constexpr float leavesAt = 950;
@@ -90,8 +99,7 @@ constexpr std::array detectors{
              [](const FlueCareVIew& s) { return state(s.mixingDropper) == flu::Available; }},
     Detector{FluDue::MixingDropperTap,
              [](const FlueCareVIew& s) {
-                 return state(s.mixingDropper) == flu::NotYet && s.dropperTapped == 0 &&
-                        s.tapHintHand->isVisible();
+                 return state(s.mixingDropper) == flu::NotYet && pointsAt(*s.tapHintHand, *s.mixingDropper);
              }},
     Detector{FluDue::WornMaskTap, [](const FlueCareVIew& s) { return state(s.wornMask) == flu::NotYet; }},
     Detector{FluDue::NoseDrops,
@@ -101,9 +109,7 @@ constexpr std::array detectors{
              }},
     // The middle of the treatment, from the germs to the nose cleaning.
     Detector{FluDue::GermTap,
-             [](const FlueCareVIew& s) {
-                 return s.germsTapped < 8 && s.germTapLock == 0 && tappableGerm(s) != nullptr;
-             }},
+             [](const FlueCareVIew& s) { return s.germsTapped < 8 && tappableGerm(s) != nullptr; }},
     Detector{FluDue::GermKiller, [](const FlueCareVIew& s) { return state(s.germKiller) == flu::Available; }},
     Detector{FluDue::Laser,
              [](const FlueCareVIew& s) { return state(s.laser) == flu::Available && gripShows(s); }},

@@ -72,7 +72,9 @@ RoomDue roomDue(const FlueVew& s) {
     if (s.carriedCover->opacity() == game::CarriedInHand) return RoomDue::CoverInHand;
     if (s.carriedCover->opacity() == game::CarriedAvailable) return RoomDue::Cover;
     if (s.carriedCloth->opacity() == game::CarriedAvailable) return RoomDue::Cloth;
-    if (s.touchLock == 0 && nextLitter(s)) return RoomDue::Litter;
+    // For a moment after each piece nothing can be taken, with nothing on the screen to tell: a
+    // piece that does not come with the finger is simply taken again.
+    if (nextLitter(s)) return RoomDue::Litter;
     return RoomDue::Busy;
 }
 
