@@ -26,16 +26,12 @@ void tool(Rows& r, const Tool& t) {
                         .letGo = &ArmsurgeryView::afterRelease});
 }
 
-engine::Action rise(bool sounds) {
-    engine::Action up = toolArrival();
-    if (!sounds) return up;
-    return engine::together(up, engine::call([] { play("panel_come.mp3"); }));
-}
+engine::Action rise(bool sounds) { return toolArrival(0s, sounds ? "panel_come.mp3" : nullptr); }
 
 engine::Action sink(bool sounds) {
-    engine::Action down = toolDeparture();
-    if (!sounds) return down;
-    return engine::together(down, engine::call([] { play("tool_back_to_place.mp3"); }));
+    return thumbMove({.by = {0, -panelRise},
+                      .ease = engine::Ease::BackIn,
+                      .sound = sounds ? "tool_back_to_place.mp3" : nullptr});
 }
 
 engine::Action popupOpens(const DesignUnits& u) {
@@ -47,8 +43,7 @@ engine::Action popupCloses() {
 }
 
 engine::Action leaveTo(engine::Vec2 to) {
-    return engine::together(engine::moveTo(1s, to).eased(engine::Ease::BackIn),
-                            engine::call([] { play("tool_back_to_place.mp3"); }));
+    return thumbMove({.to = to, .ease = engine::Ease::BackIn, .sound = "tool_back_to_place.mp3"});
 }
 
 engine::Action moveWith(engine::Seconds d, engine::Vec2 to, const char* sound) {

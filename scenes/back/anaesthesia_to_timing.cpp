@@ -380,7 +380,7 @@ bool Back_Surgery::tapFirstTiming(Vec2 p) {
     cutBack->setVisible(false);
     openedBack->setVisible(true);
     openedBack->run(engine::scaleTo(1s, units.fx, units.fy));
-    toolPanel->run(engine::moveBy(1s, {0, -panelRise * units.fy}));
+    toolPanel->run(sinkOffPanel(0s, units.fy));
     standParts[1]->run(engine::moveBy(1s, {-cutSpread * units.fx, 0}));
     standParts[2]->run(engine::moveBy(1s, {cutSpread * units.fx, 0}));
     scheduleTimer("ToolBack_Sound", 1s);

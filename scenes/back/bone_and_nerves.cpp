@@ -76,8 +76,7 @@ back::Rows back::boneAndNerves(Back_Surgery& s) {
     using B = Back_Surgery;
     Rows r;
     // The panel rises with the bone machine as the bone-making pop-up opens.
-    const engine::Action rise =
-        engine::sequence(engine::delay(1s), engine::moveBy(1s, {0, panelRise * s.units.fy}));
+    const engine::Action rise = riseOntoPanel(1s, s.units.fy);
     r.arrivals.push_back(
         {.waiting = code(BackStep::BoneMachine),
          .cues = {{s.toolPanel, rise}, {s.boneMachineThumb, rise}, {s.progressFrame, barIn(1s)}},
@@ -85,13 +84,11 @@ back::Rows back::boneAndNerves(Back_Surgery& s) {
          .dueAt = 2.1s,
          .then = [&s] { s.scheduleTimer("ToolBack_Sound", 1s); }});
     steps::dragHint(r, BackStep::BoneMachine, {machineHintStart, machineHintEnd});
-    r.arrivals.push_back(
-        {.waiting = code(BackStep::NewBone),
-         .cues = {{s.artificialBoneTool,
-                   engine::sequence(engine::delay(2s), engine::moveBy(1s, {0, panelRise * s.units.fy}))}},
-         .hintAt = 3s,
-         .dueAt = 3.1s,
-         .then = [&s] { toolChangeSounds(s, 1s, 2s); }});
+    r.arrivals.push_back({.waiting = code(BackStep::NewBone),
+                          .cues = {{s.artificialBoneTool, riseOntoPanel(2s, s.units.fy)}},
+                          .hintAt = 3s,
+                          .dueAt = 3.1s,
+                          .then = [&s] { toolChangeSounds(s, 1s, 2s); }});
     steps::dragHint(r, BackStep::NewBone, {newBoneHintStart, newBoneHintEnd});
     r.arrivals.push_back({.waiting = code(BackStep::NervesTap), .hintAt = 1s, .dueAt = 1.1s});
     tapHintOn(r, BackStep::NervesTap, newBoneTap);
@@ -170,11 +167,10 @@ bool Back_Surgery::checkBoneMade(Vec2) {
     boneMark->setOpacity(0);
     engine::Director::get().audio().stop(machineLoop);
     for (engine::Sprite* frame : boneMachineUse) frame->stopAllActions();
-    const Vec2 sink{0, -panelRise * units.fy};
-    boneMachineThumb->run(engine::sequence(flyHome(toolHome, 1s), engine::show(), engine::moveBy(1s, sink)));
+    boneMachineThumb->run(engine::sequence(flyHome(toolHome, 1s), sinkOffPanel(0s, units.fy, true)));
     for (engine::Sprite* frame : boneMachineUse) {
         frame->run(engine::sequence(engine::show(), flyHome(toolHome, 1s), engine::hide(),
-                                    engine::moveBy(1s, sink)));
+                                    sinkOffPanel(0s, units.fy)));
     }
     boneMakingPopup->run(engine::sequence(engine::delay(1s), engine::scaleTo(1s, 0)));
     progressFrame->run(barOut());
@@ -208,7 +204,7 @@ bool Back_Surgery::openNerves(Vec2 p) {
     stepCode = answered(BackStep::NervesTap);
     hint.stop();
     nervePopup->run(engine::scaleTo(1s, 1));
-    toolPanel->run(engine::moveBy(1s, {0, -panelRise * units.fy}));
+    toolPanel->run(sinkOffPanel(0s, units.fy));
     play("button_touch123.mp3");
     play("tool_aayu.mp3");
     arrive(BackStep::Nerves);
@@ -247,7 +243,7 @@ void Back_Surgery::nervesJoined() {
         standParts[0]->setLocalZOrder(standBackOrder);
         standParts[2]->setLocalZOrder(standFrontOrder);
     });
-    toolPanel->run(engine::sequence(engine::delay(3s), engine::moveBy(1s, {0, panelRise * units.fy})));
+    toolPanel->run(riseOntoPanel(3s, units.fy));
     scheduleTimer("Etc_Method", 1s);
     arrive(BackStep::SecondTiming);
 }

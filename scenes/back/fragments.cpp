@@ -121,8 +121,7 @@ bool Back_Surgery::pluckFragment(Vec2 p) {
         arrive(fragmentWaiting(k + 1));
         return true;
     }
-    const engine::Action sink =
-        engine::sequence(showAfter(2.5s), engine::moveBy(1s, {0, -panelRise * units.fy}));
+    const engine::Action sink = sinkOffPanel(2.5s, units.fy, true);
     pluckerThumb->run(sink);
     toolPanel->run(sink);
     scheduleTimer("Etc_Method", 2s);

@@ -98,8 +98,7 @@ back::Rows back::laser(Back_Surgery& s) {
     r.arrivals.push_back(std::move(laser));
     steps::dragHint(r, BackStep::Laser, {laserHintStart, laserHintEnd});
     // The panel rises again with the plucker on it.
-    const engine::Action rise =
-        engine::sequence(engine::delay(2s), engine::moveBy(1s, {0, panelRise * s.units.fy}));
+    const engine::Action rise = riseOntoPanel(2s, s.units.fy);
     r.arrivals.push_back(
         {.waiting = code(BackStep::PluckerFirst),
          .cues = {{s.toolPanel, rise}, {s.pluckerThumb, rise}, {s.fragmentRings[0], showAfter(3s)}},

@@ -131,8 +131,7 @@ bool Back_Surgery::cutBandages(Vec2 p) {
         placedBandages[i]->run(engine::sequence(engine::delay(bandageFalls[i]),
                                                 engine::moveBy(1s, {0, bandageFall * units.fy})));
     }
-    const engine::Action leave =
-        engine::sequence(showAfter(9.5s), engine::moveBy(1s, {0, -panelRise * units.fy}));
+    const engine::Action leave = sinkOffPanel(9.5s, units.fy, true);
     scissorsThumb->run(leave);
     toolPanel->run(leave);
     scheduleTimer("Etc_Method", 10s);

@@ -127,12 +127,6 @@ engine::Action buttonPulse() {
     return engine::forever(engine::sequence(engine::scaleTo(0.5s, 0.9f), engine::scaleTo(0.5s, 1.0f)));
 }
 
-engine::Layer* addClosedView(engine::Node& parent) {
-    auto* view = parent.addChild(engine::make<engine::Layer>());
-    view->setScale(0);
-    return view;
-}
-
 }  // namespace
 
 void Back_Surgery::buildStage() {
@@ -210,10 +204,10 @@ void Back_Surgery::buildItems() {
 
 void Back_Surgery::buildPopups() {
     const DesignUnits& u = units;
-    bonePopup = addClosedView(*this);
-    mazePopup = addClosedView(*this);
-    boneMakingPopup = addClosedView(*this);
-    nervePopup = addClosedView(*this);
+    bonePopup = addClosedLayer(*this);
+    mazePopup = addClosedLayer(*this);
+    boneMakingPopup = addClosedLayer(*this);
+    nervePopup = addClosedLayer(*this);
 
     addSprite(*bonePopup, "Popup_01_bgkvx.png", screenMiddle, design(), u);
     popupBone = addSprite(*bonePopup, "bonekvx.png", popupBonePlace, design(), u);

@@ -3,6 +3,7 @@
 
 #include "scenes/back/stretches.h"
 #include "scenes/common/markers.h"
+#include "scenes/common/tool_moves.h"
 
 namespace game::back {
 
@@ -18,6 +19,15 @@ void tapHintOn(Rows& r, BackStep waiting, engine::Vec2 on) {
 void parkRing(engine::Sprite& ring) {
     park(ring);
     ring.setVisible(false);
+}
+
+engine::Action riseOntoPanel(engine::Seconds wait, float fy) {
+    return thumbMove({.wait = wait, .by = {0, panelRise * fy}, .ease = engine::Ease::Linear});
+}
+
+engine::Action sinkOffPanel(engine::Seconds wait, float fy, bool reveal) {
+    return thumbMove(
+        {.wait = wait, .by = {0, -panelRise * fy}, .ease = engine::Ease::Linear, .reveal = reveal});
 }
 
 bool checkRubbed(Back_Surgery& s, const RubJob& job) {

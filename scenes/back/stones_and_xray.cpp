@@ -70,10 +70,6 @@ constexpr Vec2 spinePlace{390.0f, 555.3f};
 constexpr Vec2 anaesthesiaHintStart{393.6f, 61.3f};
 constexpr Vec2 anaesthesiaHintEnd{516.0f, 536.3f};
 
-engine::Action riseOntoPanel(engine::Seconds wait, float fy) {
-    return thumbMove({.wait = wait, .by = {0, panelRise * fy}, .ease = engine::Ease::Linear});
-}
-
 RubJob dustJob(Back_Surgery& s) {
     return {.frames = std::span<engine::Sprite* const>(&s.tissueUse, 1),
             .tip = *s.tissueProbe,
@@ -113,7 +109,7 @@ back::Rows back::stonesAndXray(Back_Surgery& s) {
     // The tweezers rise as the level opens, and the first hint starts as they rise.
     std::vector<steps::Cue> rise;
     for (engine::Sprite* ring : s.stoneRings) rise.push_back({ring, engine::show()});
-    rise.push_back({s.tweezersThumb, engine::moveBy(1s, {0, panelRise * s.units.fy})});
+    rise.push_back({s.tweezersThumb, riseOntoPanel(0s, s.units.fy)});
     steps::opening(r, BackStep::Stones, std::move(rise), 1s,
                    [&s] { s.scheduleTimer("ToolCome_Sound", 0.01s); });
     steps::dragHint(r, BackStep::Stones, {firstHintStart, firstHintEnd});

@@ -54,6 +54,10 @@ Rows scissorsAndMassage(Back_Surgery& s);
 void tapHintOn(Rows& r, BackStep waiting, engine::Vec2 on);
 /// Parks a ring that is done and hides it.
 void parkRing(engine::Sprite& ring);
+/// After `wait`, the tool panel or a thumbnail on it rises 500 in 1 s at an even speed, as far as
+/// the window's height factor `fy` stretches it; and sinks so, shown first when `reveal`.
+engine::Action riseOntoPanel(engine::Seconds wait, float fy);
+engine::Action sinkOffPanel(engine::Seconds wait, float fy, bool reveal = false);
 /// A rubbing job's check after each move (`rubChecked`, with a praise voice after each burst and
 /// the last burst the scene's): true once its bar is full.
 bool checkRubbed(Back_Surgery& s, const RubJob& job);

@@ -39,4 +39,10 @@ engine::Sprite* addSprite(engine::Node& parent, std::string_view picture, Place 
     return sprite;
 }
 
+engine::Layer* addClosedLayer(engine::Node& parent, int z) {
+    auto* layer = parent.addChild(engine::make<engine::Layer>(), z);
+    layer->setScale(0);
+    return layer;
+}
+
 }  // namespace game

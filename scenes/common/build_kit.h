@@ -47,6 +47,9 @@ std::string numbered(const char* format, int k);
 engine::Sprite* addSprite(engine::Node& parent, std::string_view picture, Place p, Scale s,
                           const DesignUnits& u, int z = 0);
 
+/// A pop-up's layer on `parent` at draw order `z`, built closed (at scale 0) until its step opens it.
+engine::Layer* addClosedLayer(engine::Node& parent, int z = 0);
+
 /// `sprite`, hidden: built to wait unseen for its step.
 inline engine::Sprite* hidden(engine::Sprite* sprite) {
     sprite->setVisible(false);

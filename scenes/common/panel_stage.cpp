@@ -73,9 +73,8 @@ engine::Sprite* openPanelStage(engine::Layer& layer, int tag, const DesignUnits&
 }
 
 engine::Layer* addPopup(engine::Node& parent) {
-    auto* view = parent.addChild(engine::make<engine::Layer>());
+    auto* view = addClosedLayer(parent);
     view->setPosition(popupRest);
-    view->setScale(0);
     return view;
 }
 

@@ -278,7 +278,7 @@ constexpr Points<2> extraPartPlaces{{{323.999f, 643.606f}, {454.799f, 632.789f}}
 
 void Hand_Surgery::buildNailPopup() {
     const DesignUnits& u = units;
-    nailPopup = hand::addClosedLayer(*this, 0);
+    nailPopup = addClosedLayer(*this, 0);
     nailPopupBg = addSprite(*nailPopup, "Nail_P_Bgkvxkvx.png", screenMiddle, design(), u);
     for (int k = 1; k <= 2; ++k)
         bigNails[k - 1] = addSprite(*nailPopup, numbered("Naaaail_%dkvxkvx.png", k),

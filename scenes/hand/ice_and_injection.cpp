@@ -91,7 +91,7 @@ constexpr Points<6> cubePlacesOnTray{{{143.999f, 154.141f},
 
 void Hand_Surgery::buildIcePopup() {
     const DesignUnits& u = units;
-    iceBagLayer = hand::addClosedLayer(*this, icePopupOrder);
+    iceBagLayer = addClosedLayer(*this, icePopupOrder);
     iceBackdrop = addSprite(*iceBagLayer, "KVTJ_iTrans_Bgkvx.png", screenMiddle, design(), u);
     iceTable = addSprite(*iceBagLayer, "KVTJ_iTable_Icekvx.png", iceTablePlace, design(), u);
     iceTray = addSprite(*iceBagLayer, "KVTJ_iTray1kvx.png", iceTrayPlace, design(), u);

@@ -68,11 +68,11 @@ void Hand_Surgery::buildChoosers() {
 
 void Hand_Surgery::buildStoneAndLaserPopups() {
     const DesignUnits& u = units;
-    stoneLayer = hand::addClosedLayer(*this, 0);
+    stoneLayer = addClosedLayer(*this, 0);
     stonePopupBg = addSprite(*stoneLayer, "Stone_Pop_BGkvxkvx.png", screenMiddle, design(), u);
     stonePopupStone = addSprite(*stoneLayer, "Stone_Pop_Stonekvxkvx.png", popupStonePlace, design(), u);
 
-    laserLayer = hand::addClosedLayer(*this, 0);
+    laserLayer = addClosedLayer(*this, 0);
     laserPopupBg = addSprite(*laserLayer, "Leser_R_Pop_BGkvxkvx.png", screenMiddle, design(), u);
     laserPopupBg2 = addSprite(*laserLayer, "Leser_R_Pop_BG_01kvxkvx.png", screenMiddle, design(), u);
     for (int k = 1; k <= 3; ++k)

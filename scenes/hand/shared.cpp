@@ -8,12 +8,6 @@
 
 namespace game::hand {
 
-engine::Layer* addClosedLayer(engine::Node& parent, int z) {
-    auto* layer = parent.addChild(engine::make<engine::Layer>(), z);
-    layer->setScale(0);
-    return layer;
-}
-
 void parkRing(engine::Sprite& ring) {
     park(ring, parked);
     ring.setVisible(false);

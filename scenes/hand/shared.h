@@ -48,8 +48,6 @@ bool tapped(engine::Node& zone, engine::Vec2 p);
 /// A list of design points.
 template <std::size_t N>
 using Points = std::array<engine::Vec2, N>;
-/// A pop-up's layer on `parent` at draw order `z`, built closed (at scale 0) until its step opens it.
-engine::Layer* addClosedLayer(engine::Node& parent, int z);
 /// Parks a ring that is done and hides it.
 void parkRing(engine::Sprite& ring);
 /// The hit of a single target: the hint goes, and its ring is parked out of sight.

@@ -358,6 +358,11 @@ public:
 
 private:
     void buildStage();
+    void buildRoom();
+    void buildCutTools();
+    void buildWoundPopup();
+    void buildLaterTools();
+    void buildClockBarsAndHints();
     /// The level, more-games and next buttons; true when the touch opened the exit pop-up.
     bool cornerButtons(engine::Vec2 p);
     void beginStep(engine::Vec2 p);

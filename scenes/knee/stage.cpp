@@ -68,6 +68,12 @@ constexpr std::array<Vec2, 4> spotHandPlaces{{{327, 531}, {231, 267}, {412, 778}
 constexpr Vec2 pageTop{371.6f, 683.7f};
 constexpr int pages = 12;
 
+// `s` scaled by each axis's factor of the window.
+engine::Sprite* perAxisOf(engine::Sprite* s, const DesignUnits& u) {
+    applyScale(*s, perAxis(), u);
+    return s;
+}
+
 // A pulse between 0.9 and 1 of `k`, half a second each way, for ever.
 engine::Action slowPulse(float k) {
     return engine::forever(engine::sequence(engine::scaleTo(0.5s, 0.9f * k), engine::scaleTo(0.5s, k)));
@@ -75,13 +81,19 @@ engine::Action slowPulse(float k) {
 
 }  // namespace
 
+// Built in drawing order: what is built first is drawn first at equal draw order.
 void KneeSurgery::buildStage() {
+    buildRoom();
+    buildCutTools();
+    buildWoundPopup();
+    buildLaterTools();
+    buildClockBarsAndHints();
+}
+
+// The room, the knee in its x-ray window with its cracks, debris and stones, and the panel with
+// the first tools.
+void KneeSurgery::buildRoom() {
     const DesignUnits& u = units;
-    const float k = u.scale();
-    auto perAxisOf = [&u](engine::Sprite* s) {
-        applyScale(*s, perAxis(), u);
-        return s;
-    };
     background = addSprite(*this, "BGKS.png", screenMiddle, design(), u);
     xrayPicture = addSprite(*this, "X_Ray_UseKS.png", Vec2{402, 596}, design(), u);
     xray.build(*this, "KneeKS.png", Vec2{460, 512}, "x-ray_machine2.png", u,
@@ -117,9 +129,13 @@ void KneeSurgery::buildStage() {
     siccor = addSprite(*this, "Thum_siccorKS.png", Vec2{485, -930}, design(), u);
     siccor->setFlippedX(true);
     siccor->setAnchor({0.9f, 0.5f});
+}
 
-    picturePopup = addChild(engine::make<engine::Layer>());
-    picturePopup->setScale(0);
+// The picture pop-up, the x-ray machine, the gel, the marker and the cut, the opener.
+void KneeSurgery::buildCutTools() {
+    const DesignUnits& u = units;
+    const float k = u.scale();
+    picturePopup = addClosedLayer(*this);
     picturePopupBack = addSprite(*picturePopup, "PoppoKS.png", screenMiddle, design(), u);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         pictures[i] = addSprite(*picturePopup, numbered("0%dKS.png", static_cast<int>(i) + 1),
@@ -129,8 +145,10 @@ void KneeSurgery::buildStage() {
     xray_machine = addSprite(*this, "x-ray_machine.png", Vec2{384, -898}, design(), u);
     gel_zone = hidden(addSprite(*this, "CloseNormal.png", Vec2{343, 567}, perAxis(1, 4), u));
     for (std::size_t i = 0; i < gel_images.size(); ++i) {
-        gel_images[i] = clear(perAxisOf(addSprite(
-            *this, numbered("Gel_Use_0%dKS.png", static_cast<int>(i) + 1), gelPlaces[i], design(), u)));
+        gel_images[i] =
+            clear(perAxisOf(addSprite(*this, numbered("Gel_Use_0%dKS.png", static_cast<int>(i) + 1),
+                                      gelPlaces[i], design(), u),
+                            u));
     }
     gel_thumb = addSprite(*this, "Gel_ThambKS.png", Vec2{245, -933}, design(), u);
     gel_stick = addSprite(*this, "Stick_UseKS.png", Vec2{616, -848}, design(), u);
@@ -162,9 +180,12 @@ void KneeSurgery::buildStage() {
     opener_b = hidden(addSprite(*this, "opner_useKS.png", Vec2{359, -934}, design(), u));
     opener_b->setRotation(-75);
     woundClosing = hidden(addSprite(*this, "Fame_Animation_P_4.png", Vec2{398, 567}, design(), u, 2));
+}
 
-    bone_popup = addChild(engine::make<engine::Layer>());
-    bone_popup->setScale(0);
+// The wound pop-up: the opened knee, the plates' targets, the stitch marks and the plaster strips.
+void KneeSurgery::buildWoundPopup() {
+    const DesignUnits& u = units;
+    bone_popup = addClosedLayer(*this);
     engine::Node& w = *bone_popup;
     woundBackdrop = addSprite(w, "Pop_BG_05KS.png", screenMiddle, design(), u);
     woundFrameBack = addSprite(w, "Pop_BG_03KS.png", Vec2{384, 562}, design(), u);
@@ -194,7 +215,13 @@ void KneeSurgery::buildStage() {
         plasterStrips[i] = hidden(addSprite(w, numbered("Patto_0%dKS.png", static_cast<int>(i) + 1),
                                             stripPlaces[i], i == 2 ? perAxis(0.95f, 1) : perAxis(), u));
     }
+}
 
+// The later tools, from the scissors to the plaster scissors, the retractors in the wound pop-up,
+// and the calendar.
+void KneeSurgery::buildLaterTools() {
+    const DesignUnits& u = units;
+    engine::Node& w = *bone_popup;
     scissor_thumb = addSprite(*this, "scissor_thumbKS.png", Vec2{384, -937}, design(), u, 3);
     scissor = hidden(addSprite(*this, "scissor_USeKS.png", Vec2{417, -923}, design(), u, 3));
     scissor->setRotation(50);
@@ -259,7 +286,12 @@ void KneeSurgery::buildStage() {
     plasterDust->setStartColor({1, 1, 1, 1});
     plasterDust->setEndColor({1, 1, 1, 1});
     plasterDust->setVisible(false);
+}
 
+// The clock pop-up, the progress bar, the probe, the hint hands and the corner buttons.
+void KneeSurgery::buildClockBarsAndHints() {
+    const DesignUnits& u = units;
+    const float k = u.scale();
     clock_layer = addChild(engine::make<engine::Layer>(), 7);
     clock_layer->setPosition(pt(1100, 0));
     engine::Node& c = *clock_layer;
@@ -289,7 +321,7 @@ void KneeSurgery::buildStage() {
         spotHands[i] = hidden(addSprite(*this, "Hand_Indicator.png", spotHandPlaces[i], design(), u, 10));
         spotHands[i]->run(slowPulse(k));
     }
-    hint_hand = hidden(perAxisOf(addSprite(*this, "Hand_Indicator.png", Vec2{247, 453}, design(), u, 50)));
+    hint_hand = hidden(perAxisOf(addSprite(*this, "Hand_Indicator.png", Vec2{247, 453}, design(), u, 50), u));
     hint = HintHand(hint_hand);
     LevelButtons buttons;
     buttons.level = addSprite(*this, "level_buttonqox.png", Vec2{75, 960}, design(), u, 3);

@@ -513,8 +513,7 @@ leg::Rows leg::branchToIce(LegSurgery& s) {
 
 void LegSurgery::buildIcePopup() {
     const DesignUnits& u = units;
-    icePopup = addChild(engine::make<engine::Layer>(), 3);
-    icePopup->setScale(0);
+    icePopup = addClosedLayer(*this, 3);
     engine::Node& p = *icePopup;
     iceBackdrop = addSprite(p, "KVTJ_iTrans_Bg.png", screenMiddle, design(), u);
     iceTable = addSprite(p, "KVTJ_iTable_Ice.png", Vec2{384, 80.2f}, design(), u);

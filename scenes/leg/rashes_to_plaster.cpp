@@ -482,8 +482,7 @@ leg::Rows leg::rashesToPlaster(LegSurgery& s) {
 
 void LegSurgery::buildRashPopup() {
     const DesignUnits& u = units;
-    rashPopup = addChild(engine::make<engine::Layer>(), 7);
-    rashPopup->setScale(0);
+    rashPopup = addClosedLayer(*this, 7);
     engine::Node& p = *rashPopup;
     rashBackdrop = addSprite(p, "KVTJ_iRashes_bg.png", screenMiddle, design(), u);
     rashTable = addSprite(p, "KVTJ_iTable.png", Vec2{384, 44.2f}, design(), u);

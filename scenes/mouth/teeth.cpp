@@ -208,13 +208,11 @@ bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
         arm("touchmanage", 1s);
     } else {
         boxTeethFitted = 5;
-        teethTray->run(engine::sequence(
-            engine::delay(1s), engine::together(engine::moveBy(1s, {0, -500}).eased(engine::Ease::BackIn),
-                                                engine::call([] { play("tool_back_to_place.mp3"); }))));
-        ringThumb->run(engine::sequence(
-            engine::delay(2s),
-            engine::together(engine::moveTo(1s, pt(261.6f, 69.4f)).eased(engine::Ease::BackOut),
-                             engine::call([] { play("panel_come.mp3"); }))));
+        teethTray->run(thumbMove({.wait = 1s,
+                                  .by = {0, -panelRise},
+                                  .ease = engine::Ease::BackIn,
+                                  .sound = "tool_back_to_place.mp3"}));
+        ringThumb->run(thumbMove({.wait = 2s, .to = pt(261.6f, 69.4f), .sound = "panel_come.mp3"}));
         ringButtonThumb->run(engine::sequence(
             engine::delay(2s), engine::moveTo(1s, pt(ringButtonSlot)).eased(engine::Ease::BackOut)));
         hintStart = {261.6f, 74.8f};

@@ -239,6 +239,9 @@ private:
     void build();
     void buildTools();
     void buildProps();
+    void buildCleaningProps();
+    void buildCutProps();
+    void buildHintsAndBar();
     void pickUp();
     void place(int n);
     void flyBack();

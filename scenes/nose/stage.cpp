@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "app/application.h"
 #include "app/globals.h"
@@ -60,6 +61,12 @@ constexpr std::array<ToolRow, 19> toolRows{{
     {"A_NS_Thumb_17.png", "A_NS_Use_17.png", {414.72f, 75.23f}},
     {"A_NS_Thumb_18.png", "A_NS_Use_18_1.png", {414.72f, 75.23f}},
 }};
+
+// A sprite of `picture` on `parent` at the design point `design`, stretched by each axis's factor.
+engine::Sprite* stretched(engine::Node& parent, const DesignUnits& u, std::string_view picture,
+                          engine::Vec2 design, int z) {
+    return addSprite(parent, picture, design, perAxis(), u, z);
+}
 
 }  // namespace
 
@@ -119,33 +126,26 @@ void Nose_Surgery::build() {
     const DesignUnits& u = units;
     const engine::Size win = engine::Director::get().windowSize();
     const engine::Vec2 centre{win.width / 2, win.height / 2};
-    auto stretched = [&](engine::Node& parent, const char* picture, engine::Vec2 design, int z) {
-        return addSprite(parent, picture, design, perAxis(), u, z);
-    };
-    auto hidden = [](engine::Sprite* s) {
-        s->setVisible(false);
-        return s;
-    };
     const engine::Vec2 middle{centre.x / u.fx, centre.y / u.fy};
 
-    Bg = stretched(*this, "A_NS_Bg.png", middle, 1);
-    Busy_Node = hidden(stretched(*this, "A_NS_Bg.png", middle, 1));
+    Bg = stretched(*this, u, "A_NS_Bg.png", middle, 1);
+    Busy_Node = hidden(stretched(*this, u, "A_NS_Bg.png", middle, 1));
     Character_Layer = addChild(engine::make<engine::Layer>(), 1);
-    Boy_Character = stretched(*Character_Layer, "A_NS_boy_character.png", middle, 0);
-    Eye_Blink = hidden(stretched(*Character_Layer, "A_NS_boy_eye_blink.png", {377.86f, 758.4f}, 0));
-    Sad_Lip = stretched(*Character_Layer, "A_NS_boy_sad_lip.png", {379.9f, 649.4f}, 0);
-    Boy_Injury = stretched(*Character_Layer, "A_NS_boy_injury.png", {377.86f, 708.51f}, 0);
-    Zoom_Eye_Blink = hidden(stretched(*this, "A_NS_Boy_Zoom_eyeblink.png", {386.05f, 656.31f}, 1));
-    Boy_Sad = hidden(stretched(*this, "A_NS_Boy_Sad.png", {382.98f, 579.55f}, 1));
-    Nose_Injury = hidden(stretched(*this, "A_NS_Nose_Injury.png", {389.12f, 491.27f}, 1));
+    Boy_Character = stretched(*Character_Layer, u, "A_NS_boy_character.png", middle, 0);
+    Eye_Blink = hidden(stretched(*Character_Layer, u, "A_NS_boy_eye_blink.png", {377.86f, 758.4f}, 0));
+    Sad_Lip = stretched(*Character_Layer, u, "A_NS_boy_sad_lip.png", {379.9f, 649.4f}, 0);
+    Boy_Injury = stretched(*Character_Layer, u, "A_NS_boy_injury.png", {377.86f, 708.51f}, 0);
+    Zoom_Eye_Blink = hidden(stretched(*this, u, "A_NS_Boy_Zoom_eyeblink.png", {386.05f, 656.31f}, 1));
+    Boy_Sad = hidden(stretched(*this, u, "A_NS_Boy_Sad.png", {382.98f, 579.55f}, 1));
+    Nose_Injury = hidden(stretched(*this, u, "A_NS_Nose_Injury.png", {389.12f, 491.27f}, 1));
 
     Injection_Layer = addChild(engine::make<engine::Layer>(), 1);
     park(*Injection_Layer, farParked);
     Injection_Layer->setScale(0);
-    Injection_Bg = stretched(*Injection_Layer, "bg_transqox.png", middle, 1);
-    Injection_Popup = stretched(*Injection_Layer, "A_NS_Injection_popup.png", middle, 1);
+    Injection_Bg = stretched(*Injection_Layer, u, "bg_transqox.png", middle, 1);
+    Injection_Popup = stretched(*Injection_Layer, u, "A_NS_Injection_popup.png", middle, 1);
 
-    Panal = stretched(*this, "A_NS_Panal.png", {0, 0}, 2);
+    Panal = stretched(*this, u, "A_NS_Panal.png", {0, 0}, 2);
     Panal->setPosition({win.width / 2, panelWaits * u.fy});
 
     buildTools();
@@ -176,19 +176,16 @@ void Nose_Surgery::buildTools() {
     Tool_Use[8]->setFlippedX(true);
 }
 
+// Built in drawing order: what is built first is drawn first at equal draw order.
 void Nose_Surgery::buildProps() {
+    buildCleaningProps();
+    buildCutProps();
+    buildHintsAndBar();
+}
+
+// The heart, the oxygen, and the first tools' dirt and bottles.
+void Nose_Surgery::buildCleaningProps() {
     const DesignUnits& u = units;
-    auto stretched = [&](const std::string& picture, engine::Vec2 design, int z) {
-        return addSprite(*this, picture, design, perAxis(), u, z);
-    };
-    auto hidden = [](engine::Sprite* s) {
-        s->setVisible(false);
-        return s;
-    };
-    auto clear = [](engine::Sprite* s) {
-        s->setOpacity(0);
-        return s;
-    };
 
     Tool_Target[17] = at(394.24f, 556.52f);
     Heart = addSprite(*this, "Heartqox.png", engine::Vec2{156.67f, 650}, plain(0), u, 1);
@@ -199,17 +196,22 @@ void Nose_Surgery::buildProps() {
     Oxygen_Particle->setVisible(false);
 
     Tool3_Dirt_Pos = at(379.9f, 396.09f);
-    Tool3_Dirt = clear(stretched("A_NS_Tool_3_Dirt.png", {379.9f, 396.09f}, 1));
+    Tool3_Dirt = clear(stretched(*this, u, "A_NS_Tool_3_Dirt.png", {379.9f, 396.09f}, 1));
     Tool3_Bottle = addSprite(*this, "A_NS_Tool_3_Bottle.png", engine::Vec2{548.86f, 111.3f}, plain(0), u, 2);
     Cotton_Particle = addChild(engine::make<engine::ParticleSystem>("JOQ_4_White_Cotton_Particle.plist"), 9);
     Cotton_Particle->setPosition({23.23f, 20.98f});
     Cotton_Particle->stopSystem();
     Tool6_Dirt_Pos = at(399.36f, 577.25f);
-    Tool6_Dirt = clear(stretched("A_NS_Tool_6_Dirt.png", {399.36f, 577.25f}, 1));
+    Tool6_Dirt = clear(stretched(*this, u, "A_NS_Tool_6_Dirt.png", {399.36f, 577.25f}, 1));
     Liquid_Bottle = addSprite(*this, "A_NS_liquid_bottle.png", engine::Vec2{548.86f, 71.3f}, plain(0), u, 2);
+}
 
+// The cut and what works in it: the cut's frames and lines, the opened nose, the pluckers, the
+// drill and its lines, the dirt, the creams, the stitches and the bandages.
+void Nose_Surgery::buildCutProps() {
+    const DesignUnits& u = units;
     Cut_Pos = at(391.17f, 558.06f);
-    Cut_Anim = clear(stretched("A_NS_Cut_Anim_0.png", {391.17f, 558.06f}, 2));
+    Cut_Anim = clear(stretched(*this, u, "A_NS_Cut_Anim_0.png", {391.17f, 558.06f}, 2));
     Line_Timer = addChild(makeRisingBar("A_NS_7_Line.png"), 1);
     Line_Timer->setMidpoint({0, 0});
     Line_Timer->setPercentage(100);
@@ -219,19 +221,20 @@ void Nose_Surgery::buildProps() {
     Cut_Timer->setMidpoint({0, 1});
     Cut_Timer->setPosition(Cut_Pos);
     for (int k = 0; k < nose::cutPoints; ++k) {
-        auto* point = hidden(stretched("dummy_dot.png", {0, 0}, 1));
+        auto* point = hidden(stretched(*this, u, "dummy_dot.png", {0, 0}, 1));
         point->setPosition({394 * u.fx, 700.0f - 23.0f * static_cast<float>(k)});
         Cut_Point[static_cast<std::size_t>(k)] = point;
     }
-    Open_Nose = hidden(stretched("A_NS_open_nose.png", {388.1f, 558.06f}, 2));
+    Open_Nose = hidden(stretched(*this, u, "A_NS_open_nose.png", {388.1f, 558.06f}, 2));
     constexpr std::array<engine::Vec2, 3> plucks{{{385.02f, 566.5f}, {386.05f, 518.91f}, {386.05f, 606.42f}}};
     for (int k = 1; k <= 3; ++k) {
         const auto i = static_cast<std::size_t>(k);
         Plucker_Pos[i] = at(plucks[i - 1]);
-        Plucker_Use[i] = hidden(stretched(numbered("A_NS_Plucker_Use_%d.png", k), plucks[i - 1], 2));
+        Plucker_Use[i] =
+            hidden(stretched(*this, u, numbered("A_NS_Plucker_Use_%d.png", k), plucks[i - 1], 2));
     }
     Drill_Use_Pos = at(395.26f, 568.04f);
-    Drill_Use = hidden(stretched("A_NS_Drill_Use.png", {395.26f, 568.04f}, 2));
+    Drill_Use = hidden(stretched(*this, u, "A_NS_Drill_Use.png", {395.26f, 568.04f}, 2));
     constexpr std::array<engine::Vec2, 2> lines{{{362.5f, 639.42f}, {361.47f, 497.42f}}};
     for (int k = 1; k <= 2; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -248,7 +251,7 @@ void Nose_Surgery::buildProps() {
     // It dusts only while a line is drilled; far off the screen it has nothing to show.
     Detective_Particle->stopSystem();
     Tool12_Dirt_Pos = at(391.17f, 568.8f);
-    Tool12_Dirt = clear(stretched("A_NS_Tool_12_Dirt.png", {391.17f, 568.8f}, 2));
+    Tool12_Dirt = clear(stretched(*this, u, "A_NS_Tool_12_Dirt.png", {391.17f, 568.8f}, 2));
     Drop_Particle =
         Tool_Use[12]->addChild(engine::make<engine::ParticleSystem>("QIM_Dettol_drop_part.plist"), 1);
     Drop_Particle->setPosition({-1.95f, 29.7f});
@@ -256,16 +259,16 @@ void Nose_Surgery::buildProps() {
     Drop_Particle->setEndColor(nose::tint(240, 190, 66));
     Drop_Particle->stopSystem();
     Tool13_Use_Pos = at(391.17f, 568.04f);
-    Tool13_Use = hidden(stretched("A_NS_Use_13.png", {391.17f, 568.04f}, 2));
+    Tool13_Use = hidden(stretched(*this, u, "A_NS_Use_13.png", {391.17f, 568.04f}, 2));
     Tool14_Dirt_Pos = at(395.26f, 490.51f);
-    Tool14_Dirt = hidden(stretched("A_NS_Tool_14_Dirt.png", {395.26f, 490.51f}, 3));
+    Tool14_Dirt = hidden(stretched(*this, u, "A_NS_Tool_14_Dirt.png", {395.26f, 490.51f}, 3));
     Tool15_Dirt_Pos = at(385.02f, 498.95f);
-    Tool15_Dirt = hidden(stretched("A_NS_Tool_15_Dirt.png", {385.02f, 498.95f}, 2));
+    Tool15_Dirt = hidden(stretched(*this, u, "A_NS_Tool_15_Dirt.png", {385.02f, 498.95f}, 2));
     constexpr std::array<engine::Vec2, 2> creams{{{356.35f, 495.11f}, {424.96f, 494.34f}}};
     for (int k = 1; k <= 2; ++k) {
         const auto i = static_cast<std::size_t>(k);
         Cream_Pos[i] = at(creams[i - 1]);
-        Cream[i] = clear(stretched(numbered("A_NS_Tool_15_Cream_%d.png", k), creams[i - 1], 2));
+        Cream[i] = clear(stretched(*this, u, numbered("A_NS_Tool_15_Cream_%d.png", k), creams[i - 1], 2));
     }
     for (int k = 0; k < nose::stitches; ++k) {
         auto* stitch = hidden(addSprite(*this, "A_NS_Stich.png", engine::Vec2{0, 0}, design(), u, 2));
@@ -276,8 +279,13 @@ void Nose_Surgery::buildProps() {
     for (int k = 1; k <= 2; ++k) {
         const auto i = static_cast<std::size_t>(k);
         Bandage_Pos[i] = at(bandages[i - 1]);
-        Bandage[i] = hidden(stretched(numbered("A_NS_Use_18_%d.png", k), bandages[i - 1], 22));
+        Bandage[i] = hidden(stretched(*this, u, numbered("A_NS_Use_18_%d.png", k), bandages[i - 1], 22));
     }
+}
+
+// The hint hands, the progress bar and the probes.
+void Nose_Surgery::buildHintsAndBar() {
+    const DesignUnits& u = units;
     Hand_Sprite = addSprite(*this, "A_Hand_Indication.png", hintHandWaits, design(), u, 15);
     Hand_Sprite->setRotation(90);
     Hand_Sprite2 = hidden(addSprite(*this, "A_Hand_Indication.png", gunHandPlace, design(), u, 15));
@@ -285,7 +293,7 @@ void Nose_Surgery::buildProps() {
     Hand_Sprite2->run(engine::forever(engine::sequence(engine::moveBy(gunHandHalf, {0, -gunHandBob}),
                                                        engine::moveBy(gunHandHalf, {0, gunHandBob}))));
 
-    Progress_Frame = stretched("Progress_Bar_Up_Part.png", {0, 0}, 2);
+    Progress_Frame = stretched(*this, u, "Progress_Bar_Up_Part.png", {0, 0}, 2);
     Progress_Frame->setPosition({1200, 621.070435f});
     Progress_Bar = Progress_Frame->addChild(makeRisingBar("Progress_Bar_Down_Part.png"));
     const engine::Size frame = Progress_Frame->contentSize();
@@ -293,7 +301,7 @@ void Nose_Surgery::buildProps() {
 
     Gun_Probe = hidden(addSprite(*this, "CloseNormal.png", engine::Vec2{0, 0}, design(2), u, -1));
     park(*Gun_Probe);
-    Dummy_Dot = stretched("A_dummy_dot.png", {0, 0}, -1);
+    Dummy_Dot = stretched(*this, u, "A_dummy_dot.png", {0, 0}, -1);
     park(*Dummy_Dot, farParked);
 }
 

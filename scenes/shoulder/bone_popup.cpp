@@ -113,8 +113,7 @@ constexpr int bladeOrder = -6;  // behind the bone cutter it belongs to
 
 void Shoulder_surgery::buildBonePopup() {
     const DesignUnits& u = units;
-    bonePopup = addChild(engine::make<engine::Layer>(), popupOrder);
-    bonePopup->setScale(0);
+    bonePopup = addClosedLayer(*this, popupOrder);
     engine::Layer& pop = *bonePopup;
     popupDimmer = addSprite(pop, "popup_black_page.png", {screenMiddle}, design(), u);
     popupFrame = addSprite(pop, "bone_popup.png", {{396.0f, 512.9f}}, design(), u);

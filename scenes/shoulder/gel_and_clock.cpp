@@ -73,8 +73,7 @@ void Shoulder_surgery::buildGelAndClock() {
     gelCap = addSprite(*this, "Gel_bottle_cap.png", belowPanel, design(), u);
     gelApplicator = addSprite(*this, "Gel_use_tool.png", offRight, design(), u);
     gelApplicatorLoaded = addSprite(*this, "Gel_use_tool_cream.png", offRight, design(), u);
-    clockPopup = addChild(engine::make<engine::Layer>());
-    clockPopup->setScale(0);
+    clockPopup = addClosedLayer(*this);
     clock.build(*clockPopup, clockLayout, u, popupOrder,
                 {.backdrop = "bg_transqox.png",
                  .face = "clock_part_01.png",
