@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/action_recipe.h"
+#include "engine/director.h"
 #include "engine/node.h"
 #include "engine/runners.h"
 #include "engine/widgets.h"
@@ -258,7 +259,14 @@ private:
 /// Shows pictures in turn: the first at once, each for one frame delay, the last stays.
 class Flipbook final : public Tween {
 public:
-    using Tween::Tween;
+    // Every picture of the flipbook is held while it runs, so that a frame shown again is not
+    // read and decoded again each time it comes round.
+    Flipbook(RecipePtr recipe, Eases eases) : Tween(std::move(recipe), std::move(eases)) {
+        if (!Director::exists()) return;
+        held_.reserve(this->recipe().pictures.size());
+        for (const std::string& picture : this->recipe().pictures)
+            held_.push_back(Director::get().textures().get(picture));
+    }
 
 protected:
     void begin(Node& node) override {
@@ -291,6 +299,7 @@ private:
 
     Sprite* sprite_ = nullptr;
     std::size_t shown_ = static_cast<std::size_t>(-1);
+    std::vector<std::shared_ptr<Texture>> held_;
 };
 
 /// The game's own timed action: a fresh behaviour for each run, stopped only if it started.
@@ -405,11 +414,16 @@ public:
             if (!body_) body_ = makeRun(body);
             const Ticks left = body_->advance(ctx, dt);
             if (ctx.stopped || left < Ticks{0}) return stillRunning;
-            body_.reset();
             ++passes_;
-            if (!endless && passes_ >= recipe_->times) return left;
-            // A body that takes no time would otherwise loop for ever within one step.
-            if (endless && (!body || body->length == Ticks{0})) return stillRunning;
+            if ((!endless && passes_ >= recipe_->times) ||
+                // A body that takes no time would otherwise loop for ever within one step.
+                (endless && (!body || body->length == Ticks{0}))) {
+                body_.reset();
+                return endless ? stillRunning : left;
+            }
+            // The next pass is made before this one goes, so that what both hold stays loaded:
+            // a flipbook's pictures are not read and decoded again for every pass.
+            body_ = makeRun(body);
             dt = left;
         }
     }

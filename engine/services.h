@@ -143,6 +143,11 @@ public:
     [[nodiscard]] virtual std::shared_ptr<Texture> makeTexture(std::string_view name, Image image) = 0;
     /// Draws a frame over the whole target (design area stretched to the pixel size).
     virtual void render(const DrawList& frame) = 0;
+    /// Puts in place the pixels of the pictures `frame` draws, waiting for those still being
+    /// decoded, and of some others decoded meanwhile, as `render` does first; for a caller that
+    /// times a frame's work apart from the drawing. A renderer that has its pixels at once has
+    /// nothing to do.
+    virtual void settle(const DrawList& frame) { (void)frame; }
     /// Reads the last frame back as RGBA rows from the top, if this renderer can.
     [[nodiscard]] virtual std::optional<Image> readPixels() { return std::nullopt; }
     /// Draw calls issued for the last frame.

@@ -321,6 +321,23 @@ TEST_F(Actions, AnimationShowsItsFirstFrameAtOnceAndLeavesItsLast) {
     EXPECT_EQ(sprite->pictureName(), "c.png");
 }
 
+TEST_F(Actions, ALoopedOrRepeatedAnimationReadsEachPictureOnce) {
+    // Each frame shown again comes from the pictures already loaded, pass after pass; they go
+    // when the animation is stopped and the sprite shows only its last one.
+    auto* looped = scene->addChild(make<Sprite>("idle.png"));
+    auto* repeated = scene->addChild(make<Sprite>("idle.png"));
+    looped->run(forever(animate({"a.png", "b.png"}, 0.1s)));
+    repeated->run(repeat(5, animate({"b.png", "c.png"}, 0.1s)));
+    const int before = renderer.decodes;
+    steps(120);
+    EXPECT_EQ(renderer.decodes - before, 3);  // a, b and c, once each
+    EXPECT_EQ(repeated->runningActions(), 0);
+    EXPECT_EQ(repeated->pictureName(), "c.png");
+    looped->stopAllActions();
+    steps(1);
+    EXPECT_EQ(director->textures().liveNames(), (std::vector<std::string>{"b.png", "c.png"}));
+}
+
 TEST_F(Actions, InstantsShowHidePlaceAndFlip) {
     auto* sprite = scene->addChild(make<Sprite>("a.png"));
     sprite->run(sequence(hide(), flipX(true), flipY(true), place({3, 4})));

@@ -389,3 +389,31 @@ TEST_F(RenderTest, LargePicturesFromFilesDrawTheirOwnPixelsOnceDecoded) {
     expectPixel(at(650, 650), {0, 0, 255}, "the second");
     expectPixel(at(740, 900), {0, 0, 0}, "beside both");
 }
+
+TEST_F(RenderTest, APictureAFrameDoesNotShowDrawsItsOwnPixelsInTheFrameThatDoes) {
+    // Pictures from files are decoded on other threads, and a frame waits only for those it
+    // shows: the others (off the screen, or clear for now) are put in place later, on the page
+    // the first frame already drew from as on a texture of their own.
+    const auto shown = renderer_->makeTexture("shown.png", pngBytes(8, 8, filled(8, 8, 255, 0, 0, 255)));
+    const auto aside = renderer_->makeTexture("aside.png", pngBytes(8, 8, filled(8, 8, 0, 255, 0, 255)));
+    const auto large =
+        renderer_->makeTexture("large.png", pngBytes(700, 30, filled(700, 30, 0, 0, 255, 255)));
+    ASSERT_TRUE(shown && aside && large);
+    EXPECT_EQ(shown->page(), aside->page());
+    EXPECT_EQ(large->page(), large.get());
+    DrawList first;
+    box(first, shown.get(), 0, 0, 100, 100, white);
+    box(first, aside.get(), -300, 0, 100, 100, white);
+    box(first, large.get(), 0, 500, 700, 300, Color4F{0, 0, 0, 0});
+    draw(first);
+    expectPixel(at(50, 50), {255, 0, 0}, "the picture the first frame shows");
+    expectPixel(at(350, 650), {0, 0, 0}, "nothing where the clear one lies");
+    DrawList second;
+    box(second, shown.get(), 0, 0, 100, 100, white);
+    box(second, aside.get(), 200, 0, 100, 100, white);
+    box(second, large.get(), 0, 500, 700, 300, white);
+    draw(second);
+    expectPixel(at(50, 50), {255, 0, 0}, "the first picture still");
+    expectPixel(at(250, 50), {0, 255, 0}, "a picture on the same page, shown a frame later");
+    expectPixel(at(350, 650), {0, 0, 255}, "a picture of its own, shown a frame later");
+}

@@ -154,6 +154,11 @@ void OffscreenRenderer::render(const DrawList& frame) {
     glFinish();
 }
 
+void OffscreenRenderer::settle(const DrawList& frame) {
+    makeCurrent();
+    handles_->gl->settle(frame);
+}
+
 std::optional<Image> OffscreenRenderer::readPixels() {
     makeCurrent();
     return handles_->gl->readPixels();

@@ -28,6 +28,7 @@ public:
                                                        const std::vector<std::uint8_t>& bytes) override;
     [[nodiscard]] std::shared_ptr<Texture> makeTexture(std::string_view name, Image image) override;
     void render(const DrawList& frame) override;
+    void settle(const DrawList& frame) override;
     [[nodiscard]] std::optional<Image> readPixels() override;
     [[nodiscard]] int drawCalls() const override;
     [[nodiscard]] std::size_t textureBytes() const override;

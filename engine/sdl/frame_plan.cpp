@@ -156,6 +156,7 @@ private:
         constexpr std::size_t stride = FramePlan::floatsPerVertex;
         if (v.empty() || invisible(v, state)) return;
         const Texture* page = command.texture ? command.texture->page() : nullptr;
+        if (command.texture) plan_.pictures.push_back(command.texture);
         const std::size_t from = plan_.vertices.size();
         if (command.kind == Kind::Quad) {
             if (v.size() != 4 * stride) return;
@@ -217,6 +218,7 @@ private:
 void planFrame(const DrawList& frame, Size area, FramePlan& plan) {
     plan.vertices.clear();
     plan.runs.clear();
+    plan.pictures.clear();
     Planner(frame.commands(), area, plan).run();
 }
 

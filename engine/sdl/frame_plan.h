@@ -34,6 +34,9 @@ struct FramePlan {
     static constexpr int floatsPerVertex = 8;  ///< x, y, u, v, r, g, b, a
     std::vector<float> vertices;
     std::vector<DrawRun> runs;
+    /// The pictures the runs draw or mark the stencil with (as the draw list names them, before
+    /// they are moved onto pages), each once for every time it is drawn.
+    std::vector<const Texture*> pictures;
     /// The deepest clip nesting the stencil can hold (8 bits).
     static constexpr int maxClipDepth = 255;
 };

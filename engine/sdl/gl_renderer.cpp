@@ -13,6 +13,7 @@
 #include <deque>
 #include <future>
 #include <iostream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -95,10 +96,16 @@ public:
     [[nodiscard]] virtual bool ready() const = 0;
 };
 
+// A picture whose pixels are not in place yet, and the texture frames name it by.
+struct GlWaiting {
+    std::weak_ptr<const GlPending> picture;
+    const Texture* texture = nullptr;
+};
+
 struct GlTextureStore {
     std::size_t bytes = 0;
     std::vector<std::weak_ptr<GlPage>> pages;
-    std::vector<std::weak_ptr<const GlPending>> pending;  // pictures whose pixels are not in place yet
+    std::vector<GlWaiting> pending;  // in the order they were made
 };
 
 // A picture's pixels and their alpha, decoded on a worker; no image when the bytes were bad.
@@ -497,6 +504,10 @@ void returnLargeBlocks() {
 #endif
 }
 
+// How many bytes of pictures that a frame does not show it puts in place at most (it always
+// places one that is ready).
+constexpr std::size_t asideBytesPerFrame = std::size_t{4} << 20;
+
 // Decoding threads: a few, leaving the game thread its core.
 unsigned decoderCount() {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -628,12 +639,12 @@ std::shared_ptr<Texture> GlRenderer::makeTexture(std::string_view name,
             const auto [page, slot] = placeOnPage(size->first, size->second);
             auto packed = std::make_shared<GlPackedTexture>(name, size->first, size->second, page, slot,
                                                             std::move(decoding));
-            store_->pending.push_back(packed);
+            store_->pending.push_back({packed, packed.get()});
             texture = std::move(packed);
         } else {
             auto lone =
                 std::make_shared<GlLoneTexture>(name, size->first, size->second, std::move(decoding), store_);
-            store_->pending.push_back(lone);
+            store_->pending.push_back({lone, lone.get()});
             texture = std::move(lone);
         }
         return texture;
@@ -677,13 +688,54 @@ void GlRenderer::settleAll() {
     store_->pending.clear();
     // In the order they were made, so that a damaged one is reported in the same order every
     // time. While one is still being decoded, this thread decodes pictures nobody has begun.
-    for (const auto& weak : pending) {
-        const auto texture = weak.lock();
+    for (const GlWaiting& waiting : pending) {
+        const auto texture = waiting.picture.lock();
         if (!texture) continue;
         while (!texture->ready() && decoders_->runOne()) {
         }
         texture->settle();
     }
+}
+
+void GlRenderer::settleFor(const std::vector<const Texture*>& drawn) {
+    if (store_->pending.empty()) return;
+    std::vector<const Texture*> wanted = drawn;
+    std::sort(wanted.begin(), wanted.end());
+    // Moved out first, as in settleAll; those left decoding go back before any made meanwhile.
+    auto pending = std::move(store_->pending);
+    store_->pending.clear();
+    std::vector<GlWaiting> still;
+    std::size_t asideBytes = 0;
+    for (GlWaiting& waiting : pending) {
+        const auto texture = waiting.picture.lock();
+        if (!texture) continue;
+        if (std::binary_search(wanted.begin(), wanted.end(), waiting.texture)) {
+            while (!texture->ready() && decoders_->runOne()) {
+            }
+        } else {
+            // A picture this frame does not show goes on decoding: a screen's first frame waits
+            // only for what it shows, not for the tools and pop-ups it keeps for later steps.
+            // Those decoded go in place a few a frame, so that the frames after an opening share
+            // their uploads rather than the first taking them all.
+            if (!texture->ready() || asideBytes >= asideBytesPerFrame) {
+                still.push_back(std::move(waiting));
+                continue;
+            }
+            asideBytes += static_cast<std::size_t>(waiting.texture->width()) *
+                          static_cast<std::size_t>(waiting.texture->height()) * 4;
+        }
+        texture->settle();
+    }
+    still.insert(still.end(), std::make_move_iterator(store_->pending.begin()),
+                 std::make_move_iterator(store_->pending.end()));
+    store_->pending = std::move(still);
+}
+
+Size GlRenderer::drawnArea() const { return area_.width > 0 && area_.height > 0 ? area_ : designSize; }
+
+void GlRenderer::settle(const DrawList& frame) {
+    planFrame(frame, drawnArea(), plan_);
+    settleFor(plan_.pictures);
 }
 
 int GlRenderer::maxTextureSide() {
@@ -715,7 +767,7 @@ void GlRenderer::applyStencil(const StencilState& state) {
 void GlRenderer::render(const DrawList& frame) {
     drawCalls_ = 0;
     if (!ready_) return;
-    const Size area = area_.width > 0 && area_.height > 0 ? area_ : designSize;
+    const Size area = drawnArea();
     glViewport(0, 0, static_cast<GLsizei>(target_.width), static_cast<GLsizei>(target_.height));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -724,8 +776,8 @@ void GlRenderer::render(const DrawList& frame) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // every picture is premultiplied
 
-    settleAll();
     planFrame(frame, area, plan_);
+    settleFor(plan_.pictures);
     if (plan_.runs.empty()) return;
 
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);

@@ -46,6 +46,7 @@ public:
                                                        const std::vector<std::uint8_t>& bytes) override;
     [[nodiscard]] std::shared_ptr<Texture> makeTexture(std::string_view name, Image image) override;
     void render(const DrawList& frame) override;
+    void settle(const DrawList& frame) override;
     [[nodiscard]] std::optional<Image> readPixels() override;
     [[nodiscard]] int drawCalls() const override { return drawCalls_; }
     [[nodiscard]] std::size_t textureBytes() const override;
@@ -68,6 +69,11 @@ private:
     std::pair<std::shared_ptr<GlPage>, GlSlot> placeOnPage(int width, int height);
     /// Waits for every picture still being decoded and puts its pixels in place.
     void settleAll();
+    /// Puts in place the pictures in `drawn`, waiting for those still being decoded, and a few
+    /// megabytes of others whose decoding has ended; the rest wait for later frames.
+    void settleFor(const std::vector<const Texture*>& drawn);
+    /// The design area the frames are drawn over.
+    [[nodiscard]] Size drawnArea() const;
     int maxTextureSide();
 
     Size target_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -102,10 +103,27 @@ engine::Scene* Harness::scene() const { return director_->runningScene(); }
 
 engine::Director& Harness::director() const { return *director_; }
 
+namespace {
+
+// The calling thread's processor time so far.
+std::chrono::nanoseconds threadProcessorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+thread_local std::chrono::nanoseconds lastStepProcessor{};
+
+}  // namespace
+
+std::chrono::nanoseconds Harness::lastStepProcessorTime() { return lastStepProcessor; }
+
 void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const auto processorStart = threadProcessorTime();
         director_->step();
+        lastStepProcessor = threadProcessorTime() - processorStart;
         if (stepObserver_) stepObserver_(std::chrono::steady_clock::now() - start);
         // Effects that play once run out as game time passes; the real mixer ends them itself.
         if (backends_->quiet)

@@ -85,6 +85,9 @@ public:
     void onStep(std::function<void(std::chrono::nanoseconds)> observer) {
         stepObserver_ = std::move(observer);
     }
+    /// The processor time the calling thread spent in the last logic step it ran: the step's
+    /// own work, without the time other programs had the core meanwhile.
+    [[nodiscard]] static std::chrono::nanoseconds lastStepProcessorTime();
 
     // --- the finger and the back key (design units, one frame each) ------------------------------
 
