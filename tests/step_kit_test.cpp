@@ -8,7 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 #include "scenes/common/panel_stage.h"
@@ -658,6 +661,48 @@ TEST(StepKitWithoutCode, APickUpByDataTestsAndWritesTheToolsOpacity) {
     ASSERT_NE(click, events.end());
     EXPECT_LT(loop - events.begin(), click - events.begin()) << "the loop starts before the click";
     EXPECT_FALSE(kit.pickUp(rows, homeB)) << "held, it is not taken again";
+}
+
+// A level whose pick-ups start the loop before the click may have a tool that clicks first: the
+// tool's own order holds for it alone, and the level's other tools keep theirs.
+TEST(StepKitWithoutCode, AToolMayClickBeforeItsLoopWhereTheLevelStartsTheLoopFirst) {
+    using T = StatefulTreatment;
+    testkit::Harness h({.resources = BRACKENWOLD_RESOURCES});
+    h.open(engine::make<StatefulTreatment>());
+    auto* s = static_cast<StatefulTreatment*>(h.scene());
+    steps::Rows<T> rows;
+    const auto row = [&](engine::Sprite* tool, const char* file, std::optional<bool> loopFirst) {
+        rows.pickUps.push_back({.tool = {.touched = tool,
+                                         .frames = {tool},
+                                         .loop = &T::loop,
+                                         .loopFile = file,
+                                         .state = {tool, resting, held},
+                                         .loopBeforeClick = loopFirst},
+                                .due = steps::Due::AnyStep,
+                                .walk = steps::Walk::GoOn});
+    };
+    row(s->a, "beep.mp3", std::nullopt);
+    row(s->b, "towel.mp3", false);
+    steps::StepKit<T> kit{*s,
+                          {.returns = &T::returns, .pickSound = "Button_Click.mp3", .loopBeforeClick = true}};
+
+    // What each pick-up sounds, in order: its loop's file or the click.
+    const auto pickUp = [&](Vec2 p) {
+        const std::size_t from = h.events().size();
+        EXPECT_TRUE(kit.pickUp(rows, p));
+        std::vector<std::string> heard;
+        for (std::size_t i = from; i < h.events().size(); ++i) {
+            const auto& e = h.events()[i];
+            if (e.kind == "loop" || e.kind == "play") heard.emplace_back(e.name);
+        }
+        return heard;
+    };
+    s->b->setOpacity(held - 1);  // not ready: the first touch takes A alone
+    EXPECT_EQ(pickUp(homeA), (std::vector<std::string>{"beep.mp3", "Button_Click.mp3"}))
+        << "the level's order: the loop first";
+    s->b->setOpacity(resting);
+    EXPECT_EQ(pickUp(homeB), (std::vector<std::string>{"Button_Click.mp3", "towel.mp3"}))
+        << "the tool's own order: the click first";
 }
 
 TEST_F(StepKitTest, AHintThatWaitsHiddenShowsAsItSetsOffAndAPulseBreathesInPlace) {

@@ -395,7 +395,8 @@ void flyBackRow(steps::Rows<S>& r, steps::Check<S> held, engine::Node* moved, en
 inline constexpr engine::Seconds flyBackTime = 0.3s;
 inline constexpr const char* landingSound = "tool_fly_back.mp3";
 
-/// Every pick-up clicks this, its loop (if any) started first.
+/// Every pick-up clicks this, its loop (if any) started first unless the tool orders them the
+/// other way.
 inline constexpr const char* pickUpSound = "Button_Click.mp3";
 
 template <class S>

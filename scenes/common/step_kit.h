@@ -132,6 +132,9 @@ struct Tool {
     /// The pick-up's own click instead of the level's; `silent`: none at all.
     const char* sound = nullptr;
     bool silent = false;
+    /// Whether the loop starts (paused) before the click or after it, where this tool's pick-up
+    /// orders them otherwise than the level's other tools; unset: the level's order.
+    std::optional<bool> loopBeforeClick{};
 };
 
 /// A step's pick-up or tap. Either `take`, the level's own handler (true when it took the
@@ -542,9 +545,10 @@ private:
         if (w_.hint) (s_.*w_.hint).stop();
         if (w_.stopHint) (s_.*w_.stopHint)();
         if (t.loop && w_.stopsOldLoop && s_.*t.loop != 0) engine::Director::get().audio().stop(s_.*t.loop);
-        if (t.loop && w_.loopBeforeClick) s_.*t.loop = pausedLoop(t.loopFile);
+        const bool loopFirst = t.loopBeforeClick.value_or(w_.loopBeforeClick);
+        if (t.loop && loopFirst) s_.*t.loop = pausedLoop(t.loopFile);
         if (!t.silent) play(t.sound ? t.sound : w_.pickSound);
-        if (t.loop && !w_.loopBeforeClick) s_.*t.loop = pausedLoop(t.loopFile);
+        if (t.loop && !loopFirst) s_.*t.loop = pausedLoop(t.loopFile);
         if (t.state.node) t.state.node->setOpacity(t.state.held);
         {
             // A tool caught on its way home stays in the hand, and its thumbnail stays away.

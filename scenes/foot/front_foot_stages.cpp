@@ -108,7 +108,8 @@ steps::Rows<FrontFoot> FrontFoot::rows() {
                           .loop = &S::plasterLoopId,
                           .loopFile = "paper-rip.mp3",
                           .state = {plasterThumb, Available, InHand},
-                          .sound = "button_touch.mp3"});
+                          .sound = "button_touch.mp3",
+                          .loopBeforeClick = false});
     panel::toolRow<S>(r, {.touched = cutterThumb,
                           .thumb = cutterThumb,
                           .shown = {cutter},

@@ -322,7 +322,7 @@ foot::Rows foot::heelCare(footCareView& scene) {
          [](S& s) { s.stopHint(); });
     // Taken again to the jar, the cotton drops what is left of its flight home.
     take(r, own(scene.heelCotton, nullptr, CottonDry, CottonToJar));
-    take(r, fromThumb(scene.heelTissueThumb, scene.heelTissue, &S::tissueLoopId, "towel.mp3"));
+    take(r, clickFirst(fromThumb(scene.heelTissueThumb, scene.heelTissue, &S::tissueLoopId, "towel.mp3")));
     pick(r, &S::tapHeelTubeCap);
     take(r, fromThumb(scene.heelTubeBack, scene.heelTube, nullptr, nullptr, nullptr, TubeReady, TubeHeld));
     drag(r, held<&S::heelCotton, CottonToJar>, &S::dragCottonToJar);

@@ -259,7 +259,7 @@ foot::Rows foot::magnifier(footCareView& scene) {
     take(r, own(scene.magnifierThumb, "button_touch.mp3"));
     pick(r, &S::pickLens);
     pick(r, &S::tapGerm);
-    take(r, fromThumb(scene.tissueThumb, scene.tissue, &S::tissueLoopId, "towel.mp3"));
+    take(r, clickFirst(fromThumb(scene.tissueThumb, scene.tissue, &S::tissueLoopId, "towel.mp3")));
     drag(r, held<&S::magnifierThumb>, &S::dragMagnifier);
     drag(r, lensHeld, &S::dragLens);
     drag(r, tissueRubs, &S::rubTissue);

@@ -206,12 +206,12 @@ foot::Rows foot::stitching(footCareView& scene) {
     using S = footCareView;
     Rows r;
     take(r, own(scene.stitcherThumbA, "button_touch.mp3"));
-    take(r, fromThumb(scene.stitcherThumbB, scene.stitcher1, &S::stitchLoopId, "Stapler.mp3",
-                      "button_touch.mp3"));
+    take(r, clickFirst(fromThumb(scene.stitcherThumbB, scene.stitcher1, &S::stitchLoopId, "Stapler.mp3",
+                                 "button_touch.mp3")));
     take(r, own(scene.plasterThumb1, "button_touch.mp3"));
     take(r, own(scene.stitcherThumbC, "button_touch.mp3"));
-    take(r, fromThumb(scene.stitcherThumbD, scene.stitcher2, &S::stitchLoopId, "Stapler.mp3",
-                      "button_touch.mp3"));
+    take(r, clickFirst(fromThumb(scene.stitcherThumbD, scene.stitcher2, &S::stitchLoopId, "Stapler.mp3",
+                                 "button_touch.mp3")));
     take(r, own(scene.plasterThumb2, "button_touch.mp3"));
     drag(r, held<&S::stitcherThumbA>, &S::dragFirstStitcherThumb);
     drag(r, held<&S::stitcher1>, &S::dragFirstStitcher);

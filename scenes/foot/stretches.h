@@ -68,6 +68,11 @@ inline Tool fromThumb(engine::Sprite* thumb, engine::Sprite* tool, Loop loop = n
                       int inHand = InHand) {
     return panel::thumbTool<footCareView>(thumb, tool, loop, file, click, ready, inHand, ThumbAway);
 }
+/// The same tool, whose pick-up clicks before its loop starts rather than after.
+inline Tool clickFirst(Tool tool) {
+    tool.loopBeforeClick = false;
+    return tool;
+}
 /// A pick-up by data, tried on every touch; `then` does what is the tool's own.
 inline void take(Rows& r, Tool tool, Then then = nullptr) { panel::toolRow(r, std::move(tool), then); }
 /// A tap, or a pick-up of the stretch's own, tried on every touch.
