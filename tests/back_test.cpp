@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "tests/back_fixture.h"
@@ -477,6 +478,24 @@ TEST(BackDust, AKeyThatOpensTheExitPopUpMidRubLetsGoOfTheTissue) {
     EXPECT_EQ(g.step(), code(Step::Dust));
     g.h.up();
     EXPECT_EQ(g.step(), code(Step::Dust));
+}
+
+// Every tool of the back with a loop starts it, paused, before the pick-up's click: the tissue's
+// towel loop sounds first, then "button_touch123.mp3", in the same frame.
+TEST(BackDust, TheTissuesLoopStartsBeforeItsPickUpClick) {
+    Back g;
+    ASSERT_EQ(g.playUntil(Step::Dust).end, testkit::Outcome::End::Finished);
+    g.h.wait(1.5);
+    const std::size_t from = g.h.events().size();
+    g.h.down(testkit::centreOf(*g.s().tissueThumb));
+    std::vector<std::string> heard;
+    for (std::size_t i = from; i < g.h.events().size(); ++i) {
+        const auto& e = g.h.events()[i];
+        if (e.kind == "loop" || e.kind == "play") heard.emplace_back(e.name);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"towel.mp3", "button_touch123.mp3"}));
+    EXPECT_EQ(g.step(), code(Step::DustInHand));
+    g.h.up();
 }
 
 // A touch on the level button goes on to the step, as every corner-button touch does: with the

@@ -103,7 +103,8 @@ back::Rows back::scissorsAndMassage(Back_Surgery& s) {
                          .tool = {.touched = s.massageHand,
                                   .frames = {s.massageHand},
                                   .loop = &B::massageLoop,
-                                  .loopFile = "towel.mp3"}});
+                                  .loopFile = "towel.mp3",
+                                  .loopBeforeClick = true}});
     r.flyBacks.push_back({.inHand = inHand(BackStep::Massage),
                           .waiting = code(BackStep::Massage),
                           .frames = {s.massageHand},

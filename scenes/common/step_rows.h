@@ -95,6 +95,7 @@ struct ThumbTool {
     ThumbBack thumbBack = ThumbBack::AfterFlight;  ///< how a hidden thumbnail comes back
     std::uint32_t S::*loop = nullptr;              ///< started paused at the pick-up, stopped at the release
     const char* loopFile = "towel.mp3";
+    std::optional<bool> loopBeforeClick{};  ///< unset: the level's own order of loop and click
     Extra<S> letGo = nullptr;  ///< what an early release does besides (a beam that stays, a cap put back)
 
     // A level's own ways with its tools, for both rows.
@@ -120,6 +121,7 @@ void withWays(Rows<S>& r, const ThumbTool<S>& t) {
     pick.tool.anywhere = t.anywhere;
     pick.tool.stopped = t.stopped;
     pick.tool.toFinger = t.toFinger ? t.shown.front() : nullptr;
+    pick.tool.loopBeforeClick = t.loopBeforeClick;
     pick.also = t.dueWhile;
     pick.then = t.then;
     FlyBackRow<S>& back = r.flyBacks.back();

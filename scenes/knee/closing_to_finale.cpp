@@ -245,7 +245,8 @@ knee::Rows knee::closingToFinale(KneeSurgery& s) {
                                   .shown = {s.plaster_scissors},
                                   .frames = {s.plaster_scissors},
                                   .loop = &K::plaster_loop_id,
-                                  .loopFile = "A_Scissor_Loop.mp3"}});
+                                  .loopFile = "A_Scissor_Loop.mp3",
+                                  .loopBeforeClick = true}});
     drag(r, Step::PlasterScissors, &K::cutPlaster, steps::Walk::StopAtStep);
     letGo(r, s,
           {.waiting = Step::PlasterScissors,
