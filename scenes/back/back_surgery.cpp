@@ -5,7 +5,6 @@
 
 #include <cassert>
 
-#include "engine/director.h"
 #include "scenes/back/stretches.h"
 #include "scenes/common/level_buttons.h"
 #include "scenes/common/level_exit.h"
@@ -37,9 +36,7 @@ bool Back_Surgery::init() {
     // The back scene keeps the rectangle banner.
     startTreatmentScene(*this, false);
     setTag(sceneTag);
-    auto& audio = engine::Director::get().audio();
-    audio.preload("cheer.mp3");
-    audio.preload("Claping.mp3");
+    preloadCheers();
 
     buildStage();
     buildItems();

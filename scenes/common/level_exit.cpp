@@ -2,12 +2,19 @@
 
 #include "app/application.h"
 #include "bridge/promolance.h"
+#include "engine/director.h"
 
 namespace game {
 
 void startTreatmentScene(engine::Layer& layer, bool hideRectangle) {
     Application::startBannerKeeper(layer);
     if (hideRectangle) Promolance::hideRectangleBanner();
+}
+
+void preloadCheers() {
+    auto& audio = engine::Director::get().audio();
+    audio.preload("cheer.mp3");
+    audio.preload("Claping.mp3");
 }
 
 Exit_PopUp_Ad_View* openLevelExit(engine::Node& layer, int z, float globalZ) {

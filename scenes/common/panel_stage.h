@@ -19,6 +19,7 @@
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "scenes/common/level_buttons.h"
 #include "scenes/common/placing.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/step_kit.h"
@@ -71,6 +72,34 @@ void listenPanelStage(S& scene) {
     engine::KeyListener keys;
     keys.released = [&scene](engine::KeyCode key) { scene.keyReleased(key); };
     engine::listenKeys(scene, keys);
+}
+
+// --- the corner buttons ----------------------------------------------------------------------------
+
+/// The treatments' corner rules: more games first, then next, then level; the level and next
+/// buttons click "Button_Click.mp3", the level button before its pop-up, and the next button
+/// counts once by its state, shown or not. `nextLeadsOn`: the next button goes on to the next
+/// level; otherwise it only clicks and marks itself used.
+constexpr CornerButtonRules treatmentCorners(bool nextLeadsOn) {
+    return {.order = {Corner::MoreGames, Corner::Next, Corner::Level},
+            .levelSound = "Button_Click.mp3",
+            .levelClicksFirst = true,
+            .exitOrder = exitPopUpOrder,
+            .moreGamesSound = "button_touch.mp3",
+            .nextSound = "Button_Click.mp3",
+            .nextMarksItselfUsed = true,
+            .nextOnlyWhileShown = false,
+            .nextLeadsOn = nextLeadsOn};
+}
+
+/// The scene's corner buttons under those rules, tested first on every touch: the drag hint
+/// stops with the level button and with the next button. Returns what the touch did.
+template <class S>
+CornerTouch touchCorners(S& scene, engine::Vec2 p, bool nextLeadsOn) {
+    const CornerTouch t = LevelButtons{scene.levelButton, scene.moreGamesButton, scene.nextButton}.touched(
+        scene, p, treatmentCorners(nextLeadsOn));
+    if (t.level || t.next) scene.stopHint();
+    return t;
 }
 
 // --- building ------------------------------------------------------------------------------------

@@ -4,7 +4,6 @@
 #include "scenes/flu/flue_care_view.h"
 
 #include "engine/director.h"
-#include "scenes/common/level_buttons.h"
 #include "scenes/common/rubbing.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/flu/care_build_kit.h"
@@ -16,16 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int sceneTag = 800;
-// More games first; the level and next buttons click "Button_Click.mp3", the level button before
-// its pop-up; the next button counts once by its state, shown or not.
-constexpr CornerButtonRules cornerRules{.order = {Corner::MoreGames, Corner::Next, Corner::Level},
-                                        .levelSound = "Button_Click.mp3",
-                                        .levelClicksFirst = true,
-                                        .exitOrder = panel::exitPopUpOrder,
-                                        .moreGamesSound = "button_touch.mp3",
-                                        .nextSound = "Button_Click.mp3",
-                                        .nextMarksItselfUsed = true,
-                                        .nextOnlyWhileShown = false};
 // The counter names the newest germ: before the first, it stands just short of its tag.
 constexpr int germTagStart = FlueCareVIew::firstGermTag - 1;
 constexpr engine::Vec2 popupOpen{0, 0};
@@ -63,10 +52,8 @@ void FlueCareVIew::keyReleased(engine::KeyCode) {
 }
 
 bool FlueCareVIew::cornerButtons(engine::Vec2 p) {
-    // The hint goes with the level button and with the next button.
-    const CornerTouch t =
-        LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules);
-    if (t.level || t.next) stopHint();
+    // The next button goes on to the next level.
+    panel::touchCorners(*this, p, true);
     return open_check != 0;
 }
 

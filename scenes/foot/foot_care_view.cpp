@@ -8,7 +8,6 @@
 #include "app/globals.h"
 #include "engine/director.h"
 #include "scenes/common/healing_clock.h"
-#include "scenes/common/level_buttons.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/foot/stretches.h"
@@ -19,17 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int sceneTag = 1000;
-// More games first; the next button only clicks and marks itself used; the level button clicks
-// before its pop-up.
-constexpr CornerButtonRules cornerRules{.order = {Corner::MoreGames, Corner::Next, Corner::Level},
-                                        .levelSound = "Button_Click.mp3",
-                                        .levelClicksFirst = true,
-                                        .exitOrder = panel::exitPopUpOrder,
-                                        .moreGamesSound = "button_touch.mp3",
-                                        .nextSound = "Button_Click.mp3",
-                                        .nextMarksItselfUsed = true,
-                                        .nextOnlyWhileShown = false,
-                                        .nextLeadsOn = false};
 constexpr engine::Vec2 popupOpen{0, 0};
 constexpr engine::Vec2 clockOn{0, 0};
 constexpr engine::Vec2 clockAway{-1000, 0};
@@ -67,10 +55,8 @@ void footCareView::keyReleased(engine::KeyCode) {
 }
 
 bool footCareView::cornerButtons(engine::Vec2 p) {
-    const CornerTouch t =
-        LevelButtons{levelButton, moreGamesButton, nextButton}.touched(*this, p, cornerRules);
-    if (t.level || t.next) stopHint();
-    if (t.opened) quietIdleLoops();
+    // The next button only clicks and marks itself used; a pop-up opened quiets the idle loops.
+    if (panel::touchCorners(*this, p, false).opened) quietIdleLoops();
     return open_check != 0;
 }
 

@@ -3,7 +3,6 @@
 
 #include "scenes/hand/hand_surgery.h"
 
-#include "engine/director.h"
 #include "scenes/common/build_kit.h"
 #include "scenes/common/level_buttons.h"
 #include "scenes/common/level_exit.h"
@@ -37,9 +36,7 @@ bool Hand_Surgery::init() {
     // The hand scene keeps the rectangle banner.
     startTreatmentScene(*this, false);
     setTag(sceneTag);
-    auto& audio = engine::Director::get().audio();
-    audio.preload("cheer.mp3");
-    audio.preload("Claping.mp3");
+    preloadCheers();
 
     buildXrayWindow();
     buildStage();
