@@ -240,8 +240,7 @@ back::Rows back::anaesthesiaToTiming(Back_Surgery& s) {
           .frames = {s.gelTube},
           .caught = {s.gelTube},
           .loop = &B::gelLoop,
-          .loopFile = "rubbing_cream.mp3",
-          .loopBeforeClick = true});
+          .loopFile = "rubbing_cream.mp3"});
     drag(r, BackStep::Gel, &B::rubGel);
     tool(r, BackStep::Marker,
          {.thumb = s.markerThumb, .shown = {s.markerUse}, .frames = {s.markerUse}, .caught = {s.markerUse}});
@@ -255,8 +254,7 @@ back::Rows back::anaesthesiaToTiming(Back_Surgery& s) {
           .frames = {s.cottonUse},
           .caught = {s.cottonUse},
           .loop = &B::cottonLoop,
-          .loopFile = "towel.mp3",
-          .loopBeforeClick = true});
+          .loopFile = "towel.mp3"});
     drag(r, BackStep::Cotton, &B::rubBlood);
     everyMove(r, &B::checkBlood);
     own(r, BackStep::Stand, s.stand);

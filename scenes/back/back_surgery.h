@@ -464,6 +464,7 @@ public:
                                       .returns = &Back_Surgery::returns,
                                       .hint = &Back_Surgery::hint,
                                       .pickSound = "button_touch123.mp3",
+                                      .loopBeforeClick = true,
                                       .restingPlace = &Back_Surgery::restingPlace,
                                       .replayHint = &Back_Surgery::replayDragHint,
                                       .showHint = &Back_Surgery::showHint,

@@ -108,7 +108,8 @@ back::Rows back::boneAndNerves(Back_Surgery& s) {
                                   .home = s.boneMachineThumb,
                                   .loop = &B::machineLoop,
                                   .loopFile = "cutter_1.mp3",
-                                  .risesOntoPanel = true},
+                                  .risesOntoPanel = true,
+                                  .loopBeforeClick = false},
                          .then = machinePicked});
     r.flyBacks.push_back({.inHand = inHand(BackStep::BoneMachine),
                           .waiting = code(BackStep::BoneMachine),

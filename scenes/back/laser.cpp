@@ -112,7 +112,8 @@ back::Rows back::laser(Back_Surgery& s) {
                          .tool = {.touched = s.laserTool,
                                   .frames = {s.laserTool, s.laserLine},
                                   .loop = &B::laserLoop,
-                                  .loopFile = "Electric.mp3"},
+                                  .loopFile = "Electric.mp3",
+                                  .loopBeforeClick = false},
                          .then = laserPicked});
     r.flyBacks.push_back({.inHand = inHand(BackStep::Laser),
                           .waiting = code(BackStep::Laser),

@@ -103,8 +103,7 @@ back::Rows back::scissorsAndMassage(Back_Surgery& s) {
                          .tool = {.touched = s.massageHand,
                                   .frames = {s.massageHand},
                                   .loop = &B::massageLoop,
-                                  .loopFile = "towel.mp3",
-                                  .loopBeforeClick = true}});
+                                  .loopFile = "towel.mp3"}});
     r.flyBacks.push_back({.inHand = inHand(BackStep::Massage),
                           .waiting = code(BackStep::Massage),
                           .frames = {s.massageHand},

@@ -152,8 +152,7 @@ back::Rows back::stonesAndXray(Back_Surgery& s) {
           .caught = {s.tissueUse},
           .thumbStays = true,
           .loop = &B::towelLoop,
-          .loopFile = "towel.mp3",
-          .loopBeforeClick = true});
+          .loopFile = "towel.mp3"});
     drag(r, BackStep::Dust, &B::rubDust);
     everyMove(r, &B::checkDust);
     // Let go early, only the first frame flies home; the others are hidden where they are.
