@@ -97,7 +97,9 @@ TEST_F(ShellPixels, NoStoryDrawsOverThePanelOfItsWords) {
         ASSERT_TRUE(frame);
         const Rgb panel = pixel(*frame, {20, panelRow});
         int covered = 0;
-        for (float x = 20; x < 640; x += 2) covered += pixel(*frame, {x, panelRow}) == panel ? 0 : 1;
+        for (int x = 20; x < 640; x += 2) {
+            covered += pixel(*frame, {static_cast<float>(x), panelRow}) == panel ? 0 : 1;
+        }
         EXPECT_EQ(covered, 0);
     }
 }
