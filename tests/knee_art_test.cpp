@@ -21,7 +21,8 @@ int alphaAt(const engine::Sprite& sprite, Vec2 onScreen) {
     const Vec2 local = sprite.toNodeSpace(onScreen);
     const engine::Size size = sprite.contentSize();
     const int x = static_cast<int>(local.x / size.width * static_cast<float>(texture->width()));
-    const int y = texture->height() - 1 - static_cast<int>(local.y / size.height * static_cast<float>(texture->height()));
+    const int y = texture->height() - 1 -
+                  static_cast<int>(local.y / size.height * static_cast<float>(texture->height()));
     if (local.x < 0 || local.y < 0 || x >= texture->width() || y < 0) return 0;
     return texture->alphaAt(x, y);
 }
