@@ -10,8 +10,8 @@ namespace game {
 foot::Stretch foot::table(footCareView& s) {
     // The touch tests run in the treatment's order: the ice pop-up's taps first, the empty bag last.
     return panel::joinStretches<footCareView, Stage, Hint, Away>({iceTaps(s), vinesAndBags(s), pimples(s),
-                                                                 splinters(s), strips(s), magnifier(s),
-                                                                 stitching(s), heelCare(s), emptyBag(s)});
+                                                                  splinters(s), strips(s), magnifier(s),
+                                                                  stitching(s), heelCare(s), emptyBag(s)});
 }
 
 }  // namespace game

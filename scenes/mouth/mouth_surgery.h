@@ -8,8 +8,9 @@
 // A tool's opacity says where it is: 255 free, 254 in the hand, 253 done. The touch lock is held
 // from a pick-up until `touchmanage` runs. Everything is built at creation and never removed.
 //
-// stage.cpp builds the nodes, steps.cpp holds the pick-ups, releases and taps, cleaning.cpp,
-// teeth.cpp and throat_and_lip.cpp the work while a tool is dragged.
+// stage.cpp builds the nodes; cleaning.cpp, teeth.cpp and throat_and_lip.cpp are the stretches, each
+// with its rows (pick-ups, taps, drags, fly-backs) and the handlers they name; step_table.cpp joins
+// the rows into the table.
 
 #include <array>
 #include <cstdint>
@@ -252,7 +253,7 @@ public:
     void gargleAndSpit();
     void finale();
 
-    // --- the taps (steps.cpp) ------------------------------------------------------------------------
+    // --- the taps (in their stretches' files) --------------------------------------------------------
     bool patientFirstTap(engine::Vec2 p);
     bool patientSecondTap(engine::Vec2 p);
     bool ringTap(engine::Vec2 p);
