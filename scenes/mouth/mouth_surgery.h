@@ -12,23 +12,11 @@
 // with its rows (pick-ups, taps, drags, fly-backs) and the handlers they name; step_table.cpp joins
 // the rows into the table.
 
-#include <array>
-#include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "engine/effects.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/widgets.h"
-#include "scenes/common/hint_hand.h"
 #include "scenes/common/level_buttons.h"
 #include "scenes/common/opacity_tools.h"
-#include "scenes/common/step_kit.h"
-#include "scenes/common/step_rows.h"
-#include "scenes/common/tool_drag.h"
-#include "scenes/common/touch_route.h"
-#include "shell/design_units.h"
+#include "scenes/common/treatment_scene.h"
 
 namespace game {
 
