@@ -27,10 +27,8 @@ namespace game {
 namespace {
 
 using namespace hand;
-
 using namespace std::chrono_literals;
 using engine::Action;
-using engine::Vec2;
 using H = Hand_Surgery;
 
 // --- the turn of the hand ------------------------------------------------------------------------

@@ -24,9 +24,6 @@ namespace {
 
 using namespace leg;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using Step = LegStep;
-using L = LegSurgery;
 
 constexpr Vec2 panelPick{404.4f, 131.6f};
 constexpr Vec2 machinePick{379.2f, 134.3f};

@@ -13,9 +13,8 @@
 namespace game {
 namespace {
 
+using namespace mouth;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using mouth::code;
 
 constexpr float jobDone = 98;
 // A dirt, a germ or a stain takes rubs until it is rubbed down below the resting opacity.

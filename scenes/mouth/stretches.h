@@ -16,6 +16,7 @@
 namespace game::mouth {
 
 using Rows = steps::Rows<MouthSurgeryView>;
+using engine::Vec2;
 
 /// Every row of the treatment, the stretches joined in playing order.
 Rows table(MouthSurgeryView& s);

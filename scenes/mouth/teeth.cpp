@@ -13,9 +13,8 @@
 namespace game {
 namespace {
 
+using namespace mouth;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using mouth::code;
 
 constexpr Vec2 cavitySlot{379.2f, 87.4f};
 constexpr Vec2 cavityRest{382.8f, 39.7f};

@@ -11,9 +11,8 @@
 namespace game {
 namespace {
 
+using namespace mouth;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using mouth::code;
 
 constexpr float jobDone = 98;
 constexpr float rubShare = 0.41f;
