@@ -96,7 +96,6 @@ public:
     bool dragSticker(engine::Vec2 p);
 
     // The arrivals' extras.
-    void firstBandageArrives();
     void injuryRingsShown();
     void ringOnFoot();
     void nailRingsShown();

@@ -186,7 +186,6 @@ public:
     bool staple(engine::Vec2 p);
     bool layRoll(engine::Vec2 p);
     bool tapRoll(engine::Vec2 p);
-    bool pickPlasterScissors(engine::Vec2 p);
     bool cutPlaster(engine::Vec2 p);
 
     using Sprites2 = std::array<engine::Sprite*, 2>;

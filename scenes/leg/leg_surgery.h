@@ -197,7 +197,6 @@ public:
     /// The finger lifts during the sweep: the gun stays where it is, its noise stops, and the
     /// touch lock and the hint come back for the next touch on it.
     void sweepLifted();
-    bool takePlaster(engine::Vec2 p);
     bool placePlaster(engine::Vec2 p);
     bool rollPlaster(engine::Vec2 p);
 

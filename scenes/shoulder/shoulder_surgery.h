@@ -478,8 +478,8 @@ public:
     /// back. True when a sticker was held.
     bool dropSticker(engine::Vec2 p);
 
-    /// Pick-up at 79, from anywhere; drag at 80; the finale at 81 (scissors_and_finale.cpp).
-    bool pickScissors(engine::Vec2 p);
+    /// The scissors: their row takes them at 79 from anywhere; the drag at 80; the finale at 81
+    /// (scissors_and_finale.cpp).
     bool cutPlaster(engine::Vec2 p);
     void levelFinale();
 
