@@ -39,9 +39,7 @@ bool footCareView::init() {
     buildTail();
     foot::Stretch whole = foot::table(*this);
     rows_ = std::move(whole.rows);
-    arrivals_ = std::move(whole.comes);
-    departures_ = std::move(whole.goes);
-    hints_ = std::move(whole.hints);
+    stages_ = std::move(whole.stages);
     panel::listenPanelStage(*this);
     return true;
 }
@@ -104,9 +102,13 @@ void footCareView::liftAt(engine::Vec2 p) {
 
 // --- the stage routines ------------------------------------------------------------------------
 
-void footCareView::toolsComes(foot::Stage n) { panel::runStage<footCareView>(*this, arrivals_, n, units); }
-void footCareView::toolsGoes(foot::Away n) { panel::runStage<footCareView>(*this, departures_, n, units); }
-void footCareView::handAction(foot::Hint n) { panel::handAction(*hintHand, hints_, n, units); }
+void footCareView::toolsComes(foot::Stage n) {
+    panel::runStage<footCareView>(*this, stages_.arrivals, n, units);
+}
+void footCareView::toolsGoes(foot::Away n) {
+    panel::runStage<footCareView>(*this, stages_.departures, n, units);
+}
+void footCareView::handAction(foot::Hint n) { panel::handAction(*hintHand, stages_.hints, n, units); }
 
 void footCareView::progressBarComesOut(int mode) {
     panel::progressBarComesOut(*barFrame, *bar, mode, units,
