@@ -24,7 +24,8 @@ struct Drawn {
 
 /// The part of the sprite's picture whose alpha is over `least`, on the screen. When `keep` is
 /// given, only the drawn pixels whose middle (screen units, y up) it keeps count.
-inline Drawn drawnOf(const engine::Sprite& sprite, int least = 128, const std::function<bool(Vec2)>& keep = {}) {
+inline Drawn drawnOf(const engine::Sprite& sprite, int least = 128,
+                     const std::function<bool(Vec2)>& keep = {}) {
     const auto& texture = sprite.texture();
     EXPECT_NE(texture, nullptr) << sprite.pictureName();
     Drawn d;
