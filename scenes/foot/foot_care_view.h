@@ -457,6 +457,9 @@ public:
 
 private:
     void buildStage();
+    void buildLegAndPanel();
+    void buildToolsToTheBandage();
+    void buildToolsFromTheMagnifier();
     // The pop-ups, each built where it lies in the drawing order.
     void buildIcePopup();
     void buildDesignPopup();

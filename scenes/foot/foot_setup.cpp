@@ -135,6 +135,13 @@ engine::Sprite* popupArt(const Builder& b, engine::Node& view, const char* pictu
 }  // namespace
 
 void footCareView::buildStage() {
+    buildLegAndPanel();
+    buildToolsToTheBandage();
+    buildToolsFromTheMagnifier();
+}
+
+// The leg and all it shows, the panel drawn among them.
+void footCareView::buildLegAndPanel() {
     const Builder b{*this, units};
     legShadow = b.sprite("legcare_feet_view_leg_shadow.png", {{375.6f, 537.2f}});
     leg = b.sprite("legcare_feet_view_leg.png", {{444.0f, 603.9f}});
@@ -177,6 +184,11 @@ void footCareView::buildStage() {
         vineZone[k] = b.zone({vineZonePlaces[k]});
         vineZone[k]->setOpacity(foot::NotYet);
     }
+}
+
+// The tools from the plucker to the bandage scissors, with the ice and design pop-ups.
+void footCareView::buildToolsToTheBandage() {
+    const Builder b{*this, units};
     pluckerThumb = b.sprite("legcare_plucker_thumb.png", {{445.2f, 60.4f}, below1000});
     dustbinBack = b.sprite("legcare_dustbin_02.png", {{64.8f, 94.6f}, left800});
     for (std::size_t k = 0; k < splinter.size(); ++k) {
@@ -215,6 +227,11 @@ void footCareView::buildStage() {
     cutBandage2 = b.waiting("legcare_White_Bandage_2.png", {{603.6f, 332.6f}}, foot::NotYet, false);
     scissors2 = b.hidden("2scissor_01.png", {scissorsPlace, below1000});
     cutBandage1 = b.waiting("legcare_White_Bandage_1.png", {{603.6f, 332.6f}}, foot::NotYet, false);
+}
+
+// The tools from the magnifier to the heel, with their pop-ups and the clock.
+void footCareView::buildToolsFromTheMagnifier() {
+    const Builder b{*this, units};
     magnifierThumb = b.sprite("legcare_Magnifying_glass_thumb.png", {{408.0f, 74.8f}, below1000});
     buildMagnifierPopup();
     magnifierPopupPanel = b.sprite("legcare_penal.png", {panelPlace, below1000});

@@ -313,20 +313,16 @@ void footCareView::tapHandOnCreamCap() {
     secondHintHand->setVisible(true);
 }
 
-void footCareView::heelTubeCapReady() {
-    secondHintHand->setPosition(at(*this, {300.0f, 73.0f}));
-    secondHintHand->setVisible(true);
-    heelTubeCap->setOpacity(foot::Available);
-}
+void footCareView::heelTubeCapReady() { foot::capReady(*this, *heelTubeCap); }
 
 // --- the stages ----------------------------------------------------------------------------------
 
 namespace foot {
 namespace {
 
-/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+/// The heel pop-up's stages, its cream, tissue and tube: what each brings on screen and sends away,
+/// and their drag hints.
 Stages stages() {
-    using S = footCareView;
     Stages st;
     st.arrivals = {
         {Stage::HeelCream, &S::heelPopupPanel, up, sound, Hint::None, &S::tapHandOnCreamCap},
@@ -368,7 +364,6 @@ Stages stages() {
 // --- the rows ------------------------------------------------------------------------------------
 
 foot::Stretch foot::heelCare(footCareView& scene) {
-    using S = footCareView;
     Rows r;
     pick(r, &S::tapHeel);
     pick(r, &S::tapCreamCap);

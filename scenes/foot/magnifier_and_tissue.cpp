@@ -271,9 +271,9 @@ namespace {
 
 constexpr engine::Seconds quick = 0.2s;
 
-/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+/// The magnifier's, the lenses' and the tissue's stages: what each brings on screen and sends away,
+/// and their drag hints.
 Stages stages() {
-    using S = footCareView;
     Stages st;
     st.arrivals = {
         {Stage::Magnifier, &S::mainToolPanel, upBack, sound, Hint::ToTheWound, &S::ringOnWound},
@@ -310,7 +310,6 @@ Stages stages() {
 // --- the rows ------------------------------------------------------------------------------------
 
 foot::Stretch foot::magnifier(footCareView& scene) {
-    using S = footCareView;
     Rows r;
     take(r, own(scene.magnifierThumb, "button_touch.mp3"));
     pick(r, &S::pickLens);

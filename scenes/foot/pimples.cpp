@@ -186,20 +186,16 @@ void footCareView::showPimpleRings() {
 void footCareView::resetInjection() { injection->setPicture("injection_use_01.png"); }
 void footCareView::injectionReady() { injection->setOpacity(foot::Available); }
 
-void footCareView::tubeCapReady() {
-    secondHintHand->setPosition(at(*this, {300.0f, 73.0f}));
-    secondHintHand->setVisible(true);
-    tubeCap->setOpacity(foot::Available);
-}
+void footCareView::tubeCapReady() { foot::capReady(*this, *tubeCap); }
 
 // --- the stages ----------------------------------------------------------------------------------
 
 namespace foot {
 namespace {
 
-/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+/// The injection's and the tube's stages: what each brings on screen and sends away, and their drag
+/// hint.
 Stages stages() {
-    using S = footCareView;
     Stages st;
     st.arrivals = {
         {Stage::Injection, &S::mainToolPanel, up, sound, Hint::InjectionToPimple, &S::showPimpleRings},
@@ -231,7 +227,6 @@ Stages stages() {
 // --- the rows ------------------------------------------------------------------------------------
 
 foot::Stretch foot::pimples(footCareView& scene) {
-    using S = footCareView;
     Rows r;
     take(r, own(scene.injection));
     pick(r, &S::tapInjection);

@@ -183,9 +183,9 @@ constexpr panel::StageMove binsAside = panel::by({-800, 0});
 constexpr panel::StageMove binsFurther = panel::by({-500, 0});
 constexpr panel::StageMove panelHome = panel::to({390.0f, 145.1f});
 
-/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+/// The plucker's and the cotton's stages: what each brings on screen and sends away, and their drag
+/// hint.
 Stages stages() {
-    using S = footCareView;
     Stages st;
     st.arrivals = {
         {Stage::Plucker, &S::mainToolPanel, up, sound, Hint::PanelToLeg, &S::showSplinterRings},
@@ -222,7 +222,6 @@ Stages stages() {
 // --- the rows ------------------------------------------------------------------------------------
 
 foot::Stretch foot::splinters(footCareView& scene) {
-    using S = footCareView;
     Rows r;
     take(r, fromThumb(scene.pluckerThumb, scene.plucker));
     take(r, fromThumb(scene.cottonThumb, scene.cotton, &S::cottonLoopId, "rubbing_soap.mp3"));

@@ -224,9 +224,9 @@ constexpr engine::Seconds quick = 0.2s;
 
 constexpr engine::Vec2 stitchHintBack{384.0f, 76.6f};
 
-/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+/// The stitchers', the stitching pop-ups' and the plasters' stages: what each brings on screen and
+/// sends away, and their drag hints.
 Stages stages() {
-    using S = footCareView;
     Stages st;
     st.arrivals = {
         {Stage::FirstStitcher, &S::mainToolPanel, up, sound, Hint::ToFirstCut, &S::ringOnFirstCut},
@@ -279,7 +279,6 @@ Stages stages() {
 // --- the rows ------------------------------------------------------------------------------------
 
 foot::Stretch foot::stitching(footCareView& scene) {
-    using S = footCareView;
     Rows r;
     take(r, own(scene.stitcherThumbA, "button_touch.mp3"));
     take(r, clickFirst(fromThumb(scene.stitcherThumbB, scene.stitcher1, &S::stitchLoopId, "Stapler.mp3",

@@ -14,6 +14,8 @@
 
 namespace game::foot {
 
+/// The short name the stretches write the scene by.
+using S = footCareView;
 using Rows = steps::Rows<footCareView>;
 using Handler = steps::Handler<footCareView>;
 using Held = steps::Check<footCareView>;
@@ -53,6 +55,13 @@ inline constexpr panel::StageMove downBackOut = panel::eased(panel::sink(), engi
 /// How a drag hint's hand is turned: hints 1 to 7 point sideways, 8 to 18 upright.
 inline constexpr float sideways = -90;
 inline constexpr float upright = 0;
+
+/// A tube's cap turns tappable as its stage arrives, the tap hand pulsing on it.
+inline void capReady(footCareView& s, engine::Sprite& cap) {
+    s.secondHintHand->setPosition(at(s, {300.0f, 73.0f}));
+    s.secondHintHand->setVisible(true);
+    cap.setOpacity(Available);
+}
 
 /// True while the tool's state reads `State`.
 template <engine::Sprite* footCareView::*Node, int State = InHand>

@@ -232,9 +232,9 @@ void footCareView::ringOnBandage() { ringOn({661.2f, 288.5f}); }
 namespace foot {
 namespace {
 
-/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+/// The strips' and the bandage scissors' stages: what each brings on screen and sends away, and
+/// their drag hint.
 Stages stages() {
-    using S = footCareView;
     Stages st;
     st.arrivals = {
         {Stage::Strips, &S::mainToolPanel, upBack, sound, Hint::PanelToLeg, &S::ringsOnScratches},
@@ -260,7 +260,6 @@ Stages stages() {
 // --- the rows ------------------------------------------------------------------------------------
 
 foot::Stretch foot::strips(footCareView& scene) {
-    using S = footCareView;
     Rows r;
     pick(r, &S::pickStrip);
     pick(r, &S::tapDesign);

@@ -239,9 +239,9 @@ void footCareView::icedFingersDone() { icedFingers = 3; }
 namespace foot {
 namespace {
 
-/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+/// The vines', the ice bags' and the unused third stage: what each brings on screen and sends away,
+/// and their drag hints.
 Stages stages() {
-    using S = footCareView;
     Stages st;
     st.arrivals = {
         {Stage::Vines, &S::mainToolPanel, up, sound, Hint::ScissorsToVines, &S::showVineMarkers},
@@ -275,7 +275,6 @@ Stages stages() {
 // --- the rows ------------------------------------------------------------------------------------
 
 foot::Stretch foot::iceTaps(footCareView& scene) {
-    using S = footCareView;
     Rows r;
     pick(r, &S::tapIceTray);
     take(r, own(scene.iceRingThumb));
@@ -288,7 +287,6 @@ foot::Stretch foot::iceTaps(footCareView& scene) {
 }
 
 foot::Stretch foot::vinesAndBags(footCareView& scene) {
-    using S = footCareView;
     Rows r;
     take(r, fromThumb(scene.scissorsThumb, scene.scissors), [](S& s) {
         s.scissors->run(engine::sequence(engine::scaleTo(0.3s, 0.95f), engine::scaleTo(0.3s, 1.1f)));
@@ -309,7 +307,6 @@ foot::Stretch foot::vinesAndBags(footCareView& scene) {
 }
 
 foot::Stretch foot::emptyBag(footCareView& scene) {
-    using S = footCareView;
     Rows r;
     take(r, own(scene.stage23IceBag));
     drag(r, held<&S::stage23IceBag>, &S::dragEmptyBag);
