@@ -107,6 +107,12 @@ void Label::setBold(bool bold) {
     layout();
 }
 
+void Label::setLineHeight(float height) {
+    if (height == lineHeight_) return;
+    lineHeight_ = height;
+    layout();
+}
+
 void Label::setAlignment(Align a) {
     if (a == align_) return;
     align_ = a;
@@ -210,7 +216,7 @@ void Label::layout() {
     }
     lines.push_back({begin, chars.size()});
 
-    const float lineSkip = static_cast<float>(font->lineSkip());
+    const float lineSkip = lineHeight_ > 0 ? lineHeight_ : static_cast<float>(font->lineSkip());
     const float height = static_cast<float>(font->lineHeight());
     float widest = 0;
     std::vector<float> lineWidth;

@@ -140,6 +140,9 @@ public:
     void setText(std::string_view text);
     [[nodiscard]] const std::string& text() const { return text_; }
     void setBold(bool bold);
+    /// The distance from one line's top to the next's, in the label's units; 0 (the default)
+    /// keeps the font's own.
+    void setLineHeight(float height);
     /// The letter sprite at character index `i`, or null for a space, a line break or past the end.
     [[nodiscard]] Sprite* letter(std::size_t i);
     /// Number of characters (code points) in the text.
@@ -161,6 +164,7 @@ private:
     float pointSize_;
     Size box_;
     bool bold_ = false;
+    float lineHeight_ = 0;
     Align align_ = Align::Center;
     std::vector<Sprite*> letters_;
     std::vector<Letter*> pool_;  // letter sprites made so far; those not in use are hidden

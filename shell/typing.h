@@ -17,6 +17,11 @@ inline constexpr engine::Seconds typingTick{0.06};
 /// The box the typed text is laid out in, centred where it stands.
 inline constexpr engine::Size typedBox{750, 150};
 
+/// The distance between two lines of typed text. The font's own spacing is 38 at this size, and
+/// a story told in four lines would put its last line below the bottom of the screen: the story's
+/// box reaches 9 units under it. At 34 four lines end above the edge, descenders and all.
+inline constexpr float typedLineHeight = 34;
+
 /// Adds a typed label to `screen` at `centre`: `text` in bold "arlrdbd.ttf" at 30, left-aligned in
 /// `typedBox`, black and transparent until typed. The box starts where it would, but ends as far
 /// inside the window's right edge as it starts inside the left one: at 750 the last word of a
@@ -32,6 +37,7 @@ inline engine::Label* addTypedLabel(engine::Node& screen, std::string_view text,
     label->setColor({0, 0, 0});
     label->setOpacity(0);
     label->setBold(true);
+    label->setLineHeight(typedLineHeight);
     label->setPosition({left + width / 2, centre.y});
     return label;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "tests/kit/drawn.h"
 #include "tests/leg_fixture.h"
 
 namespace {
@@ -17,45 +18,8 @@ using testkit::Leg;
 using testkit::Vec2;
 using Step = game::LegStep;
 
-// The part of a sprite's picture that is drawn (alpha over `least`), on the screen, y up.
-struct Drawn {
-    float left = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
-    float bottom = std::numeric_limits<float>::max();
-    float top = std::numeric_limits<float>::lowest();
-    Vec2 tip{};  // the middle of the lowest drawn row
-};
-
-Drawn drawnOf(const engine::Sprite& sprite, int least = 128) {
-    const auto& texture = sprite.texture();
-    EXPECT_NE(texture, nullptr) << sprite.pictureName();
-    Drawn d;
-    if (!texture) return d;
-    const engine::Rect box = testkit::screenBox(sprite);
-    const int w = texture->width();
-    const int h = texture->height();
-    const float sx = box.size.width / static_cast<float>(w);
-    const float sy = box.size.height / static_cast<float>(h);
-    for (int y = 0; y < h; ++y) {
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < w; ++x) {
-            if (texture->alphaAt(x, y) <= least) continue;
-            if (first < 0) first = x;
-            last = x;
-        }
-        if (first < 0) continue;
-        const float rowY = box.origin.y + (static_cast<float>(h - y) - 0.5f) * sy;
-        d.left = std::min(d.left, box.origin.x + static_cast<float>(first) * sx);
-        d.right = std::max(d.right, box.origin.x + static_cast<float>(last + 1) * sx);
-        d.top = std::max(d.top, rowY);
-        if (rowY < d.bottom) {
-            d.bottom = rowY;
-            d.tip = {box.origin.x + static_cast<float>(first + last + 1) * 0.5f * sx, rowY};
-        }
-    }
-    return d;
-}
+using testkit::Drawn;
+using testkit::drawnOf;
 
 TEST(LegArt, TheTiedBagStaysWholeOnTheScreenWhileItBobsOnTheBruiseByTheKnee) {
     Leg g;

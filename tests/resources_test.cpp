@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -297,6 +298,102 @@ TEST_F(BakedFolder, SkeletonsAndAtlasesFitTogether) {
                 << e.name << " " << region;
         }
         SDL_FreeSurface(picture);
+    }
+}
+
+// A baked picture's alpha, row 0 at the top.
+class Alpha {
+public:
+    explicit Alpha(const fs::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (!loaded) return;
+        rgba_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Alpha() { SDL_FreeSurface(rgba_); }
+    Alpha(const Alpha&) = delete;
+    Alpha& operator=(const Alpha&) = delete;
+    bool ok() const { return rgba_ != nullptr; }
+    int width() const { return rgba_->w; }
+    int height() const { return rgba_->h; }
+    int at(int x, int y) const {
+        x = std::clamp(x, 0, rgba_->w - 1);
+        y = std::clamp(y, 0, rgba_->h - 1);
+        return static_cast<const Uint8*>(rgba_->pixels)[y * rgba_->pitch + x * 4 + 3];
+    }
+
+private:
+    SDL_Surface* rgba_ = nullptr;
+};
+
+// The dims behind the pop-ups and healing clocks, each placed at the screen's middle at scale 1.
+// At rest a dim covers the whole screen evenly, so its own edge never shows as a grey card; past
+// the screen it fades out, so as it grows with its pop-up or slides in with its clock the edge
+// that shows is soft, not a hard grey square or strip.
+TEST_F(BakedFolder, PopUpDimsCoverTheWholeScreenAndFadeOutOnlyPastIt) {
+    for (const char* name : {"bg_transqox.png", "back_screen.png", "trans-bg.png", "popup_black_page.png",
+                             "KVTJ_iTrans_Bg.png", "KVTJ_iTrans_Bgkvx.png"}) {
+        SCOPED_TRACE(name);
+        const Alpha dim(kBaked / name);
+        ASSERT_TRUE(dim.ok()) << IMG_GetError();
+        ASSERT_GT(dim.width(), 768);
+        ASSERT_GT(dim.height(), 1024);
+        // The screen's pixels within the picture, centred.
+        const int left = (dim.width() - 768) / 2;
+        const int top = (dim.height() - 1024) / 2;
+        const int right = left + 767;
+        const int bottom = top + 1023;
+        const int middle = dim.at(left + 384, top + 512);
+        ASSERT_GT(middle, 60) << "the dim dims";
+        // Each edge and corner of the screen is as dim as the screen a little inside it.
+        constexpr int inside = 64;
+        for (int x = left; x <= right; x += 32) {
+            EXPECT_GE(dim.at(x, top), dim.at(x, top + inside) * 97 / 100) << "top edge at " << x - left;
+            EXPECT_GE(dim.at(x, bottom), dim.at(x, bottom - inside) * 97 / 100)
+                << "bottom edge at " << x - left;
+        }
+        for (int y = top; y <= bottom; y += 32) {
+            EXPECT_GE(dim.at(left, y), dim.at(left + inside, y) * 97 / 100) << "left edge at " << y - top;
+            EXPECT_GE(dim.at(right, y), dim.at(right - inside, y) * 97 / 100) << "right edge at " << y - top;
+        }
+        for (const auto& [x, y, inX, inY] : {std::array{left, top, left + inside, top + inside},
+                                             std::array{right, top, right - inside, top + inside},
+                                             std::array{left, bottom, left + inside, bottom - inside},
+                                             std::array{right, bottom, right - inside, bottom - inside}}) {
+            EXPECT_GE(dim.at(x, y), dim.at(inX, inY) * 97 / 100) << "corner " << x - left << ", " << y - top;
+        }
+        // Past the screen it fades out to nothing by the picture's own edge.
+        for (int x = 0; x < dim.width(); x += 16) {
+            EXPECT_LE(dim.at(x, 0), middle / 20) << "outer top at " << x;
+            EXPECT_LE(dim.at(x, dim.height() - 1), middle / 20) << "outer bottom at " << x;
+        }
+        for (int y = 0; y < dim.height(); y += 16) {
+            EXPECT_LE(dim.at(0, y), middle / 20) << "outer left at " << y;
+            EXPECT_LE(dim.at(dim.width() - 1, y), middle / 20) << "outer right at " << y;
+        }
+    }
+}
+
+// The flu's blood-test magnifier is a sheet twice the screen with its lens in the middle: the lens
+// is clear, and the field around it dims the blood without hiding it, so the germs a child is to
+// catch show wherever they are.
+TEST_F(BakedFolder, TheBloodTestMagnifierDimsTheBloodAroundAClearLens) {
+    const Alpha sheet(kBaked / "flue_blood_black_Screen.png");
+    ASSERT_TRUE(sheet.ok()) << IMG_GetError();
+    const int cx = sheet.width() / 2;
+    const int cy = sheet.height() / 2;
+    constexpr int lens = 50;  // inside the rim and its glints
+    for (int d = -lens; d <= lens; d += 10) {
+        EXPECT_EQ(sheet.at(cx + d, cy), 0) << "lens across at " << d;
+        EXPECT_EQ(sheet.at(cx, cy + d), 0) << "lens down at " << d;
+    }
+    // The field, from beside the rim out to a screen away.
+    for (const auto& [dx, dy] :
+         {std::array{160, 0}, std::array{-300, 0}, std::array{0, 400}, std::array{0, -700},
+          std::array{700, 900}, std::array{-700, -900}, std::array{500, -300}}) {
+        const int a = sheet.at(cx + dx, cy + dy);
+        EXPECT_GE(a, 100) << "the field dims at " << dx << ", " << dy;
+        EXPECT_LE(a, 200) << "the blood shows through at " << dx << ", " << dy;
     }
 }
 

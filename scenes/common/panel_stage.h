@@ -1,5 +1,5 @@
 #pragma once
-// What the panel-stage scenes share: the flu room and the flu treatment now, the foot care later.
+// What the panel-stage scenes share: the flu room, the flu treatment and the leg care's two scenes.
 // A stage's tools come and go together from places off the screen, one hint hand loops a drag
 // hint, a second one pulses on a spot to tap, and finished work is praised with a burst and a
 // voice. Each scene gives its own stages and hints as tables; the routines here run them.
@@ -257,23 +257,42 @@ struct StageEntry {
 };
 
 /// A stretch's part of its scene's stages: the nodes it brings on screen and sends away, and its
-/// drag hints. The scene joins its stretches' parts in playing order.
-template <class S, class Stage = int, class Hint = int>
+/// drag hints. The scene joins its stretches' parts in playing order. A scene that numbers its
+/// departures apart from its stages names them by `Away`.
+template <class S, class Stage = int, class Hint = int, class Away = Stage>
 struct StageRows {
     std::vector<StageEntry<S, Stage, Hint>> arrivals{};
-    std::vector<StageEntry<S, Stage, Hint>> departures{};
+    std::vector<StageEntry<S, Away, Hint>> departures{};
     std::vector<steps::HintRow> hints{};
 };
 
 /// The stretches' parts one after the other, in the order given.
-template <class S, class Stage, class Hint>
-StageRows<S, Stage, Hint> joinStages(std::initializer_list<StageRows<S, Stage, Hint>> stretches) {
-    StageRows<S, Stage, Hint> all;
+template <class S, class Stage, class Hint, class Away = Stage>
+StageRows<S, Stage, Hint, Away> joinStages(std::initializer_list<StageRows<S, Stage, Hint, Away>> stretches) {
+    StageRows<S, Stage, Hint, Away> all;
     auto append = [](auto& into, const auto& from) { into.insert(into.end(), from.begin(), from.end()); };
-    for (const StageRows<S, Stage, Hint>& r : stretches) {
+    for (const StageRows<S, Stage, Hint, Away>& r : stretches) {
         append(all.arrivals, r.arrivals);
         append(all.departures, r.departures);
         append(all.hints, r.hints);
+    }
+    return all;
+}
+
+/// A panel-stage scene's stretch: the rows of its tools, and its part of the stages.
+template <class S, class Stage = int, class Hint = int, class Away = Stage>
+struct Stretch {
+    steps::Rows<S> rows;
+    StageRows<S, Stage, Hint, Away> stages{};
+};
+
+/// The stretches one after the other, in playing order: their rows and their stages.
+template <class S, class Stage, class Hint, class Away = Stage>
+Stretch<S, Stage, Hint, Away> joinStretches(std::initializer_list<Stretch<S, Stage, Hint, Away>> stretches) {
+    Stretch<S, Stage, Hint, Away> all;
+    for (const Stretch<S, Stage, Hint, Away>& stretch : stretches) {
+        all.rows = steps::join<S>({all.rows, stretch.rows});
+        all.stages = joinStages<S, Stage, Hint, Away>({all.stages, stretch.stages});
     }
     return all;
 }

@@ -20,10 +20,7 @@ using Stages = panel::StageRows<FlueCareVIew, Stage, Hint>;
 using StageEntry = panel::StageEntry<FlueCareVIew, Stage, Hint>;
 
 /// A stretch: the rows of its tools, and its stages' arrivals, departures and hints.
-struct Stretch {
-    Rows rows;
-    Stages stages;
-};
+using Stretch = panel::Stretch<FlueCareVIew, Stage, Hint>;
 
 /// The whole treatment, the stretches joined in playing order.
 Stretch table(FlueCareVIew& s);

@@ -9,15 +9,9 @@
 namespace game {
 
 flu::Stretch flu::table(FlueCareVIew& s) {
-    const Stretch stretches[] = {
-        maskAndThermometer(s), mixing(s),       noseDropsAndGerms(s), laserAndMouth(s),
-        glucoseAndNose(s),     handAndBlood(s), bloodTest(s),         eyes(s)};
-    Stretch all;
-    for (const Stretch& stretch : stretches) {
-        all.rows = steps::join<FlueCareVIew>({all.rows, stretch.rows});
-        all.stages = panel::joinStages<FlueCareVIew, Stage, Hint>({all.stages, stretch.stages});
-    }
-    return all;
+    return panel::joinStretches<FlueCareVIew, Stage, Hint>(
+        {maskAndThermometer(s), mixing(s), noseDropsAndGerms(s), laserAndMouth(s), glucoseAndNose(s),
+         handAndBlood(s), bloodTest(s), eyes(s)});
 }
 
 // A touch that opened the exit pop-up lets go at once, as a key would have it: the route

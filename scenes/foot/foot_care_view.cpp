@@ -40,9 +40,7 @@ bool footCareView::init() {
     buildTail();
     foot::Stretch whole = foot::table(*this);
     rows_ = std::move(whole.rows);
-    arrivals_ = std::move(whole.comes);
-    departures_ = std::move(whole.goes);
-    hints_ = std::move(whole.hints);
+    stages_ = std::move(whole.stages);
     // Pictures it shows only later, decoded now rather than in the frame that first shows them.
     holdPictures({"2scissor_02.png", "legcare_ibag02.png", "plucker_1.png", "plucker_2.png"});
     holdPictures(numberedSeries("injection_use_0%d.png", 2, 4));
@@ -108,9 +106,13 @@ void footCareView::liftAt(engine::Vec2 p) {
 
 // --- the stage routines ------------------------------------------------------------------------
 
-void footCareView::toolsComes(foot::Stage n) { panel::runStage<footCareView>(*this, arrivals_, n, units); }
-void footCareView::toolsGoes(foot::Away n) { panel::runStage<footCareView>(*this, departures_, n, units); }
-void footCareView::handAction(foot::Hint n) { panel::handAction(*hintHand, hints_, n, units); }
+void footCareView::toolsComes(foot::Stage n) {
+    panel::runStage<footCareView>(*this, stages_.arrivals, n, units);
+}
+void footCareView::toolsGoes(foot::Away n) {
+    panel::runStage<footCareView>(*this, stages_.departures, n, units);
+}
+void footCareView::handAction(foot::Hint n) { panel::handAction(*hintHand, stages_.hints, n, units); }
 
 void footCareView::progressBarComesOut(int mode) {
     panel::progressBarComesOut(*barFrame, *bar, mode, units,

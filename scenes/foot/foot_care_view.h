@@ -466,7 +466,14 @@ public:
 
 private:
     void buildStage();
-    void buildPopups(int which);
+    // The pop-ups, each built where it lies in the drawing order.
+    void buildIcePopup();
+    void buildDesignPopup();
+    void buildMagnifierPopup();
+    void buildFirstStitchPopup();
+    void buildSecondStitchPopup();
+    void buildHeelPopup();
+    void buildClockLayer();
     void buildTail();
     bool cornerButtons(engine::Vec2 p);
     [[nodiscard]] engine::Vec2 inView(engine::Vec2 p) const;
@@ -476,9 +483,7 @@ private:
 
     ToolReturns returns_;
     steps::Rows<footCareView> rows_;
-    std::vector<panel::StageEntry<footCareView, foot::Stage, foot::Hint>> arrivals_;
-    std::vector<panel::StageEntry<footCareView, foot::Away, foot::Hint>> departures_;
-    std::vector<steps::HintRow> hints_;
+    panel::StageRows<footCareView, foot::Stage, foot::Hint, foot::Away> stages_;
     steps::StepKit<footCareView> kit_{
         *this,
         panel::stageWiring<footCareView>(&footCareView::returns_, &footCareView::stopHint, true, nullptr,

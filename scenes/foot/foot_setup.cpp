@@ -2,6 +2,8 @@
 // and first state. Stage tools wait 1000 below their places on the panel; the pop-up views wait
 // closed, and each lies in the drawing order where its tools and rings draw over it.
 
+#include <span>
+
 #include "scenes/common/build_kit.h"
 #include "scenes/common/panel_stage.h"
 #include "scenes/common/scene_kit.h"
@@ -112,6 +114,24 @@ struct Builder {
     }
 };
 
+/// A stitching pop-up's pins, hidden until stitched, at `places`; a pin past them gets no place.
+void addStitchPins(const Builder& b, engine::Layer& popup, std::span<const engine::Vec2> places,
+                   footCareView::Sprites10& pins) {
+    for (std::size_t k = 0; k < pins.size(); ++k) {
+        pins[k] = b.sprite(popup, "legcare_popup_stitching_pin.png",
+                           k < places.size() ? Place{places[k]} : Place{});
+        pins[k]->setOpacity(foot::NotYet);
+        pins[k]->setVisible(false);
+    }
+}
+
+/// A pop-up's full-screen picture, waiting unseen until the pop-up opens.
+engine::Sprite* popupArt(const Builder& b, engine::Node& view, const char* picture) {
+    engine::Sprite* art = b.sprite(view, picture, {screenMiddle});
+    art->setOpacity(foot::NotYet);
+    return art;
+}
+
 }  // namespace
 
 void footCareView::buildStage() {
@@ -178,7 +198,7 @@ void footCareView::buildStage() {
     pluckerZone = b.zone({{179.2f, 465.2f}});
     scissorsThumb = b.sprite("2panal_scisser.png", {scissorsPlace, below1000});
     scissors = b.hidden("2scissor_01.png", {scissorsPlace, below1000});
-    buildPopups(0);  // the ice pop-up
+    buildIcePopup();
     stage23IceBag = b.sprite("legcare_iBag_use.png", {bagPlace, below1000});
     stage2IceBag = b.sprite("legcare_iBag_use.png", {bagPlace, below1000});
     injection = b.sprite("injection_use_01.png", {{399.6f, 90.1f}, below1000});
@@ -190,13 +210,13 @@ void footCareView::buildStage() {
     for (engine::Sprite*& strip : bandageThumb)
         strip = b.sprite("legcare_bandage_thumb.png", {panelToolPlace, below1000});
     firstStrip = bandageThumb[0];
-    buildPopups(1);  // the design pop-up
+    buildDesignPopup();
     scissorsThumb2 = b.sprite("2panal_scisser.png", {scissorsPlace, below1000});
     cutBandage2 = b.waiting("legcare_White_Bandage_2.png", {{603.6f, 332.6f}}, foot::NotYet, false);
     scissors2 = b.hidden("2scissor_01.png", {scissorsPlace, below1000});
     cutBandage1 = b.waiting("legcare_White_Bandage_1.png", {{603.6f, 332.6f}}, foot::NotYet, false);
     magnifierThumb = b.sprite("legcare_Magnifying_glass_thumb.png", {{408.0f, 74.8f}, below1000});
-    buildPopups(2);  // the magnifier pop-up
+    buildMagnifierPopup();
     magnifierPopupPanel = b.sprite("legcare_penal.png", {panelPlace, below1000});
     for (std::size_t k = 0; k < lensThumb.size(); ++k) {
         const std::string picture =
@@ -210,13 +230,13 @@ void footCareView::buildStage() {
     tissueThumb = b.sprite("legcare_tissue_thumb.png", {panelToolPlace, below1000});
     tissue = b.hidden("legcare_tissue_youse.png", {panelToolPlace, below1000});
     stitcherThumbA = b.sprite("legcare_stitching_machine_thumb.png", {panelToolPlace, below1000});
-    buildPopups(3);  // the first stitching pop-up
+    buildFirstStitchPopup();
     stitchPopupPanel1 = b.sprite("legcare_penal.png", {panelPlace, below1000});
     pinRing1 = b.hidden("Round.png", {{548.4f, 584.1f}});
     stitcherThumbB = b.sprite("legcare_stitching_machine_thumb.png", {panelToolPlace, below1000});
     stitcher1 = b.sprite("stitching_machine_youse.png", {panelToolPlace, below1000});
     stitcherThumbC = b.sprite("legcare_stitching_machine_thumb.png", {panelToolPlace, below1000});
-    buildPopups(4);  // the second stitching pop-up
+    buildSecondStitchPopup();
     stitchPopupPanel2 = b.sprite("legcare_penal.png", {panelPlace, below1000});
     pinRing2 = b.hidden("Round.png", {{582.0f, 567.9f}});
     stitcherThumbD = b.sprite("legcare_stitching_machine_thumb.png", {panelToolPlace, below1000});
@@ -225,7 +245,7 @@ void footCareView::buildStage() {
     plasterThumb1 = b.sprite("legcare_plaster_thumb.png", {panelToolPlace, below1000});
     plaster2 = b.waiting("legcare_plaster_youse_2.png", {{384.0f, 881.6f}}, 0, true, perAxis());
     plasterThumb2 = b.sprite("legcare_plaster_thumb.png", {panelToolPlace, below1000});
-    buildPopups(5);  // the heel pop-up
+    buildHeelPopup();
     heelPopupPanel = b.sprite("legcare_penal.png", {panelPlace, below1000});
     heelCream = b.sprite("aedi_cream.png", {{298.8f, 110.9f}, below1000}, perAxis());
     heelCreamCap = b.sprite("aedi_cream_cap.png", {{313.2f, 194.7f}, below1000}, perAxis());
@@ -244,7 +264,7 @@ void footCareView::buildStage() {
         heelRing[k] = b.ring(*this, {heelSpots[k], k == 1 ? above1000 : engine::Vec2{}});
     }
     heelTubeCap = b.waiting("legcare_tube_up.png", {tubeCapPlace, below1000}, foot::CapInert);
-    buildPopups(6);  // the clock layer
+    buildClockLayer();
 }
 
 void footCareView::buildTail() {
@@ -270,150 +290,144 @@ void footCareView::buildTail() {
         engine::sequence(engine::scaleTo(0.5s, 1.1f * units.scale()), engine::scaleTo(0.5s, units.scale()))));
 }
 
-void footCareView::buildPopups(int which) {
+// The ice pop-up: its backdrop, table, tray, bag and the six cubes with their landings.
+void footCareView::buildIcePopup() {
     const Builder b{*this, units};
-    auto popupArt = [&b](engine::Node& view, const char* picture) {
-        engine::Sprite* art = b.sprite(view, picture, {screenMiddle});
-        art->setOpacity(foot::NotYet);
-        return art;
-    };
-    switch (which) {
-        case 0: {
-            icePopup = panel::addPopup(*this);
-            iceBackdrop = popupArt(*icePopup, "legcare_iTrans_Bg.png");
-            iceTable = b.sprite(*icePopup, "KVTJ_iTable_Ice.png", {{396.0f, 74.8f}});
-            iceTable->setOpacity(foot::NotYet);
-            iceTray = b.sprite(*icePopup, "legcare_iTray.png", {{121.2f, 98.3f}});
-            iceTray->setOpacity(foot::Armed);
-            iceBagBack = b.sprite(*icePopup, "legcare_ibag01.png", {{614.4f, 190.2f}});
-            iceBagBack->setOpacity(foot::NotYet);
-            constexpr std::array<engine::Vec2, 6> landings{{{672.0f, 105.5f},
-                                                            {586.8f, 113.6f},
-                                                            {538.8f, 112.7f},
-                                                            {667.2f, 157.7f},
-                                                            {558.0f, 161.4f},
-                                                            {614.4f, 167.7f}}};
-            for (std::size_t k = 0; k < trayIce.size(); ++k) {
-                trayIce[k] = b.sprite(*icePopup, "legcare_iice_use.png", {{124.8f, 148.7f}});
-                trayIce[k]->setVisible(false);
-                bagIce[k] = b.sprite(*icePopup, "legcare_iice_use.png", {{124.8f, 148.7f}});
-                bagIce[k]->setVisible(false);
-                place(*bagIce[k], {landings[k]}, units);
-            }
-            iceBagFront = b.sprite(*icePopup, "legcare_ibag01.png", {{614.4f, 190.2f}});
-            iceBagFront->setOpacity(foot::NotYet);
-            iceRingThumb = b.sprite(*icePopup, "legcare_iRing_thumb.png", {{362.4f, 91.9f}});
-            iceRingThumb->setOpacity(foot::NotYet);
-            break;
-        }
-        case 1: {
-            designPopup = addChild(engine::make<engine::Layer>());
-            designPopup->setScale(0);
-            designBackdrop = popupArt(*designPopup, "legcare_bandage_popup_black_page.png");
-            designCard = popupArt(*designPopup, "legcare_bandage_popup.png");
-            constexpr std::array<float, 5> upperRow{147.6f, 266.4f, 394.8f, 512.4f, 633.6f};
-            constexpr std::array<float, 5> lowerRow{126.0f, 234.0f, 362.4f, 478.8f, 606.0f};
-            for (std::size_t k = 0; k < bandageDesign.size(); ++k) {
-                const engine::Vec2 p =
-                    k < 5 ? engine::Vec2{upperRow[k], 608.7f} : engine::Vec2{lowerRow[k - 5], 411.0f};
-                bandageDesign[k] = b.sprite(
-                    *designPopup, numbered("legcare_bandage_youse_%d.png", static_cast<int>(k) + 1), {p});
-                bandageDesign[k]->setOpacity(foot::NotYet);
-            }
-            break;
-        }
-        case 2: {
-            magnifierPopup = panel::addPopup(*this);
-            closeUpBackground = b.sprite(*magnifierPopup, "legcare_foot_view_bg.png", {screenMiddle});
-            closeUpBackground->setOpacity(0);
-            smallLeg = b.sprite(*closeUpBackground, "legcare_small_leg.png", {{391.2f, 626.5f}});
-            smallLeg->setOpacity(0);
-            bigLeg = b.sprite(*magnifierPopup, "legcare_big_leg.png", {{403.2f, 636.4f}});
-            bigLeg->setOpacity(0);
-            mediumLeg = b.sprite(*magnifierPopup, "legcare_medium_leg.png", {{403.2f, 636.4f}});
-            mediumLeg->setOpacity(0);
-            constexpr std::array<engine::Vec2, 7> germPlaces{{{448.8f, 838.3f},
-                                                              {243.6f, 707.6f},
-                                                              {562.8f, 566.1f},
-                                                              {315.6f, 465.1f},
-                                                              {457.2f, 680.6f},
-                                                              {490.8f, 411.0f},
-                                                              {168.0f, 571.5f}}};
-            for (std::size_t k = 0; k < germ.size(); ++k) {
-                const std::string picture = numbered("legcare_germs_%d.png", static_cast<int>(k) + 1);
-                germ[k] = b.sprite(*magnifierPopup, picture, {germPlaces[k]});
-                germ[k]->setScale(0);
-                germ[k]->setOpacity(foot::NotYet);
-                germTwin[k] = b.sprite(*magnifierPopup, picture, {germPlaces[k]});
-                germTwin[k]->setOpacity(0);
-            }
-            magnifierFrame = b.sprite(*magnifierPopup, "legcare_Magnifying_glass_popup.png", {screenMiddle});
-            magnifierFrame->setOpacity(foot::NotYet);
-            break;
-        }
-        case 3: {
-            firstStitchPopup = panel::addPopup(*this);
-            stitchBackdrop1 = popupArt(*firstStitchPopup, "legcare_bandage_popup_black_page.png");
-            stitchLeg1 = popupArt(*firstStitchPopup, "legcare_popup_stitching_leg_1.png");
-            constexpr std::array<engine::Vec2, 10> pins{{{249.6f, 457.0f},
-                                                         {282.0f, 460.6f},
-                                                         {313.2f, 468.7f},
-                                                         {342.0f, 476.8f},
-                                                         {373.2f, 488.6f},
-                                                         {404.4f, 501.2f},
-                                                         {439.2f, 516.5f},
-                                                         {470.4f, 534.5f},
-                                                         {502.8f, 554.4f},
-                                                         {536.4f, 576.9f}}};
-            for (std::size_t k = 0; k < stitchPin1.size(); ++k) {
-                stitchPin1[k] = b.sprite(*firstStitchPopup, "legcare_popup_stitching_pin.png", {pins[k]});
-                stitchPin1[k]->setOpacity(foot::NotYet);
-                stitchPin1[k]->setVisible(false);
-            }
-            break;
-        }
-        case 4: {
-            secondStitchPopup = panel::addPopup(*this);
-            stitchBackdrop2 = popupArt(*secondStitchPopup, "legcare_bandage_popup_black_page.png");
-            stitchLeg2 = popupArt(*secondStitchPopup, "legcare_popup_stitching_leg_2.png");
-            constexpr std::array<engine::Vec2, 7> pins{{{290.4f, 496.7f},
-                                                        {337.2f, 495.8f},
-                                                        {384.0f, 501.2f},
-                                                        {430.8f, 513.8f},
-                                                        {477.6f, 527.3f},
-                                                        {525.6f, 547.2f},
-                                                        {566.4f, 563.4f}}};
-            for (std::size_t k = 0; k < stitchPin2.size(); ++k) {
-                // Pins 8 to 10 get no place and stay at the layer's origin, never shown.
-                stitchPin2[k] = b.sprite(*secondStitchPopup, "legcare_popup_stitching_pin.png",
-                                         k < pins.size() ? Place{pins[k]} : Place{});
-                stitchPin2[k]->setOpacity(foot::NotYet);
-                stitchPin2[k]->setVisible(false);
-            }
-            break;
-        }
-        case 5: {
-            heelPopup = panel::addPopup(*this);
-            heelBackdrop = popupArt(*heelPopup, "legcare_bandage_popup_black_page.png");
-            heelCard = popupArt(*heelPopup, "aedi_popup.png");
-            heel = b.sprite(*heelPopup, "aedi.png", {{394.8f, 497.6f}}, perAxis());
-            heelDirt = b.sprite(*heelPopup, "aedi_drity.png", {{394.8f, 497.6f}}, perAxis());
-            heelDirt->setOpacity(0);
-            break;
-        }
-        default: {
-            clockLayer = addChild(engine::make<engine::Layer>());
-            clockLayer->setPosition({-1000, 0});
-            clockLayer->setScale(units.scale());
-            clockFace = b.sprite(*clockLayer, "legcare_clock_bg.png", {{160.8f, 368.7f}});
-            clockHand2 = b.sprite(*clockLayer, "legcare_clock_point_02.png", {{156.0f, 366.0f}});
-            clockHand2->setAnchor({0.1f, 0.5f});
-            clockHand1 = b.sprite(*clockLayer, "legcare_clock_point_01.png", {{157.2f, 363.3f}});
-            clockHand1->setAnchor({0.5f, 0.1f});
-            clockCentre = b.sprite(*clockLayer, "legcare_clock_point.png", {{157.2f, 362.4f}});
-            break;
-        }
+    icePopup = panel::addPopup(*this);
+    iceBackdrop = popupArt(b, *icePopup, "legcare_iTrans_Bg.png");
+    iceTable = b.sprite(*icePopup, "KVTJ_iTable_Ice.png", {{396.0f, 74.8f}});
+    iceTable->setOpacity(foot::NotYet);
+    iceTray = b.sprite(*icePopup, "legcare_iTray.png", {{121.2f, 98.3f}});
+    iceTray->setOpacity(foot::Armed);
+    iceBagBack = b.sprite(*icePopup, "legcare_ibag01.png", {{614.4f, 190.2f}});
+    iceBagBack->setOpacity(foot::NotYet);
+    constexpr std::array<engine::Vec2, 6> landings{{{672.0f, 105.5f},
+                                                    {586.8f, 113.6f},
+                                                    {538.8f, 112.7f},
+                                                    {667.2f, 157.7f},
+                                                    {558.0f, 161.4f},
+                                                    {614.4f, 167.7f}}};
+    for (std::size_t k = 0; k < trayIce.size(); ++k) {
+        trayIce[k] = b.sprite(*icePopup, "legcare_iice_use.png", {{124.8f, 148.7f}});
+        trayIce[k]->setVisible(false);
+        bagIce[k] = b.sprite(*icePopup, "legcare_iice_use.png", {{124.8f, 148.7f}});
+        bagIce[k]->setVisible(false);
+        place(*bagIce[k], {landings[k]}, units);
     }
+    iceBagFront = b.sprite(*icePopup, "legcare_ibag01.png", {{614.4f, 190.2f}});
+    iceBagFront->setOpacity(foot::NotYet);
+    iceRingThumb = b.sprite(*icePopup, "legcare_iRing_thumb.png", {{362.4f, 91.9f}});
+    iceRingThumb->setOpacity(foot::NotYet);
+}
+
+// The design pop-up: its backdrop, card and the ten plaster designs in two rows.
+void footCareView::buildDesignPopup() {
+    const Builder b{*this, units};
+    designPopup = addChild(engine::make<engine::Layer>());
+    designPopup->setScale(0);
+    designBackdrop = popupArt(b, *designPopup, "legcare_bandage_popup_black_page.png");
+    designCard = popupArt(b, *designPopup, "legcare_bandage_popup.png");
+    constexpr std::array<float, 5> upperRow{147.6f, 266.4f, 394.8f, 512.4f, 633.6f};
+    constexpr std::array<float, 5> lowerRow{126.0f, 234.0f, 362.4f, 478.8f, 606.0f};
+    for (std::size_t k = 0; k < bandageDesign.size(); ++k) {
+        const engine::Vec2 p =
+            k < 5 ? engine::Vec2{upperRow[k], 608.7f} : engine::Vec2{lowerRow[k - 5], 411.0f};
+        bandageDesign[k] =
+            b.sprite(*designPopup, numbered("legcare_bandage_youse_%d.png", static_cast<int>(k) + 1), {p});
+        bandageDesign[k]->setOpacity(foot::NotYet);
+    }
+}
+
+// The magnifier pop-up: the close-up of the leg, its seven germs and the lens frame.
+void footCareView::buildMagnifierPopup() {
+    const Builder b{*this, units};
+    magnifierPopup = panel::addPopup(*this);
+    closeUpBackground = b.sprite(*magnifierPopup, "legcare_foot_view_bg.png", {screenMiddle});
+    closeUpBackground->setOpacity(0);
+    smallLeg = b.sprite(*closeUpBackground, "legcare_small_leg.png", {{391.2f, 626.5f}});
+    smallLeg->setOpacity(0);
+    bigLeg = b.sprite(*magnifierPopup, "legcare_big_leg.png", {{403.2f, 636.4f}});
+    bigLeg->setOpacity(0);
+    mediumLeg = b.sprite(*magnifierPopup, "legcare_medium_leg.png", {{403.2f, 636.4f}});
+    mediumLeg->setOpacity(0);
+    constexpr std::array<engine::Vec2, 7> germPlaces{{{448.8f, 838.3f},
+                                                      {243.6f, 707.6f},
+                                                      {562.8f, 566.1f},
+                                                      {315.6f, 465.1f},
+                                                      {457.2f, 680.6f},
+                                                      {490.8f, 411.0f},
+                                                      {168.0f, 571.5f}}};
+    for (std::size_t k = 0; k < germ.size(); ++k) {
+        const std::string picture = numbered("legcare_germs_%d.png", static_cast<int>(k) + 1);
+        germ[k] = b.sprite(*magnifierPopup, picture, {germPlaces[k]});
+        germ[k]->setScale(0);
+        germ[k]->setOpacity(foot::NotYet);
+        germTwin[k] = b.sprite(*magnifierPopup, picture, {germPlaces[k]});
+        germTwin[k]->setOpacity(0);
+    }
+    magnifierFrame = b.sprite(*magnifierPopup, "legcare_Magnifying_glass_popup.png", {screenMiddle});
+    magnifierFrame->setOpacity(foot::NotYet);
+}
+
+// The first stitching pop-up: its backdrop, leg and ten pins.
+void footCareView::buildFirstStitchPopup() {
+    const Builder b{*this, units};
+    firstStitchPopup = panel::addPopup(*this);
+    stitchBackdrop1 = popupArt(b, *firstStitchPopup, "legcare_bandage_popup_black_page.png");
+    stitchLeg1 = popupArt(b, *firstStitchPopup, "legcare_popup_stitching_leg_1.png");
+    constexpr std::array<engine::Vec2, 10> pins{{{249.6f, 457.0f},
+                                                 {282.0f, 460.6f},
+                                                 {313.2f, 468.7f},
+                                                 {342.0f, 476.8f},
+                                                 {373.2f, 488.6f},
+                                                 {404.4f, 501.2f},
+                                                 {439.2f, 516.5f},
+                                                 {470.4f, 534.5f},
+                                                 {502.8f, 554.4f},
+                                                 {536.4f, 576.9f}}};
+    addStitchPins(b, *firstStitchPopup, pins, stitchPin1);
+}
+
+// The second stitching pop-up: its backdrop, leg and seven pins.
+void footCareView::buildSecondStitchPopup() {
+    const Builder b{*this, units};
+    secondStitchPopup = panel::addPopup(*this);
+    stitchBackdrop2 = popupArt(b, *secondStitchPopup, "legcare_bandage_popup_black_page.png");
+    stitchLeg2 = popupArt(b, *secondStitchPopup, "legcare_popup_stitching_leg_2.png");
+    constexpr std::array<engine::Vec2, 7> pins{{{290.4f, 496.7f},
+                                                {337.2f, 495.8f},
+                                                {384.0f, 501.2f},
+                                                {430.8f, 513.8f},
+                                                {477.6f, 527.3f},
+                                                {525.6f, 547.2f},
+                                                {566.4f, 563.4f}}};
+    // Pins 8 to 10 get no place and stay at the layer's origin, never shown.
+    addStitchPins(b, *secondStitchPopup, pins, stitchPin2);
+}
+
+// The heel pop-up: its backdrop, card, the heel and its dirt.
+void footCareView::buildHeelPopup() {
+    const Builder b{*this, units};
+    heelPopup = panel::addPopup(*this);
+    heelBackdrop = popupArt(b, *heelPopup, "legcare_bandage_popup_black_page.png");
+    heelCard = popupArt(b, *heelPopup, "aedi_popup.png");
+    heel = b.sprite(*heelPopup, "aedi.png", {{394.8f, 497.6f}}, perAxis());
+    heelDirt = b.sprite(*heelPopup, "aedi_drity.png", {{394.8f, 497.6f}}, perAxis());
+    heelDirt->setOpacity(0);
+}
+
+// The healing clock, waiting left of the screen.
+void footCareView::buildClockLayer() {
+    const Builder b{*this, units};
+    clockLayer = addChild(engine::make<engine::Layer>());
+    clockLayer->setPosition({-1000, 0});
+    clockLayer->setScale(units.scale());
+    clockFace = b.sprite(*clockLayer, "legcare_clock_bg.png", {{160.8f, 368.7f}});
+    clockHand2 = b.sprite(*clockLayer, "legcare_clock_point_02.png", {{156.0f, 366.0f}});
+    clockHand2->setAnchor({0.1f, 0.5f});
+    clockHand1 = b.sprite(*clockLayer, "legcare_clock_point_01.png", {{157.2f, 363.3f}});
+    clockHand1->setAnchor({0.5f, 0.1f});
+    clockCentre = b.sprite(*clockLayer, "legcare_clock_point.png", {{157.2f, 362.4f}});
 }
 
 }  // namespace game

@@ -298,8 +298,6 @@ void footCareView::levelFinale() {
     nextButton->setPosition(at(*this, nextButtonPlace));
 }
 
-// --- the rows ------------------------------------------------------------------------------------
-
 namespace {
 
 bool heelTissueWipes(const footCareView& s) {
@@ -308,7 +306,68 @@ bool heelTissueWipes(const footCareView& s) {
 
 }  // namespace
 
-foot::Rows foot::heelCare(footCareView& scene) {
+// --- the stages' extras, run as a stage's node arrives or before it moves ------------------------
+
+void footCareView::tapHandOnCreamCap() {
+    secondHintHand->setPosition(at(*this, {312.0f, 171.3f}));
+    secondHintHand->setVisible(true);
+}
+
+void footCareView::heelTubeCapReady() {
+    secondHintHand->setPosition(at(*this, {300.0f, 73.0f}));
+    secondHintHand->setVisible(true);
+    heelTubeCap->setOpacity(foot::Available);
+}
+
+// --- the stages ----------------------------------------------------------------------------------
+
+namespace foot {
+namespace {
+
+/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+Stages stages() {
+    using S = footCareView;
+    Stages st;
+    st.arrivals = {
+        {Stage::HeelCream, &S::heelPopupPanel, up, sound, Hint::None, &S::tapHandOnCreamCap},
+        {Stage::HeelCream, &S::heelCotton, up},
+        {Stage::HeelCream, &S::heelCream, up},
+        {Stage::HeelCream, &S::heelCreamCap, up},
+        {Stage::HeelTissue, &S::heelPopupPanel, upBack, sound, Hint::ToTheHeel},
+        {Stage::HeelTissue, &S::heelTissueThumb, upBack},
+        {Stage::HeelTissue, &S::heelTissue, upBack},
+        {Stage::HeelTube, &S::heelPopupPanel, upBack, sound},
+        {Stage::HeelTube, &S::heelTube, upBack},
+        {Stage::HeelTube, &S::heelTubeBack, upBack},
+        {Stage::HeelTube, &S::heelTubeCap, upBack, silent, Hint::None, &S::heelTubeCapReady},
+    };
+    st.departures = {
+        {Away::HeelCream, &S::heelPopupPanel, down, sound},
+        {Away::HeelCream, &S::heelCotton, down},
+        {Away::HeelCream, &S::heelCream, down},
+        {Away::HeelCream, &S::heelCreamCap, down},
+        {Away::HeelTissue, &S::heelPopupPanel, downBackIn, sound},
+        {Away::HeelTissue, &S::heelTissueThumb, downBackIn},
+        {Away::HeelTissue, &S::heelTissue, downBackIn},
+        {Away::HeelTube, &S::heelPopupPanel, downBackOut, sound},
+        {Away::HeelTube, &S::heelTube, downBackOut},
+        {Away::HeelTube, &S::heelTubeBack, downBackOut},
+        {Away::HeelTube, &S::heelTubeCap, downBackOut},
+    };
+    st.hints = {
+        {Hint::CottonToHeel, {477.6f, 114.5f}, {364.8f, 447.1f}, upright},
+        {Hint::ToTheHeel, {388.8f, 76.6f}, {384.0f, 470.5f}, upright},
+        {Hint::CottonToJar, {507.6f, 132.5f}, {309.6f, 193.8f}, upright},
+    };
+    return st;
+}
+
+}  // namespace
+}  // namespace foot
+
+// --- the rows ------------------------------------------------------------------------------------
+
+foot::Stretch foot::heelCare(footCareView& scene) {
     using S = footCareView;
     Rows r;
     pick(r, &S::tapHeel);
@@ -362,7 +421,7 @@ foot::Rows foot::heelCare(footCareView& scene) {
             s.heelTube->setVisible(true);
             s.heelTubeBack->setOpacity(ThumbAway);
         });
-    return r;
+    return {std::move(r), stages()};
 }
 
 }  // namespace game

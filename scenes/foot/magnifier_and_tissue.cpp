@@ -238,8 +238,6 @@ bool footCareView::rubTissue(engine::Vec2 p) {
     return true;
 }
 
-// --- the rows ------------------------------------------------------------------------------------
-
 namespace {
 
 bool lensHeld(const footCareView& s) {
@@ -253,7 +251,65 @@ bool tissueRubs(const footCareView& s) {
 
 }  // namespace
 
-foot::Rows foot::magnifier(footCareView& scene) {
+// --- the stages' extras, run as a stage's node arrives or before it moves ------------------------
+
+void footCareView::ringOnWound() { ringOn({459.6f, 504.8f}); }
+void footCareView::ringOnCloseUp() { ringOn({394.8f, 618.4f}); }
+
+void footCareView::lensesReadySoon() {
+    run(engine::sequence(engine::delay(0.5s), engine::call([this] { lensesReady(); })));
+}
+
+void footCareView::lensesReady() {
+    for (engine::Sprite* lens : lensThumb) lens->setOpacity(foot::Available);
+}
+
+// --- the stages ----------------------------------------------------------------------------------
+
+namespace foot {
+namespace {
+
+constexpr engine::Seconds quick = 0.2s;
+
+/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+Stages stages() {
+    using S = footCareView;
+    Stages st;
+    st.arrivals = {
+        {Stage::Magnifier, &S::mainToolPanel, upBack, sound, Hint::ToTheWound, &S::ringOnWound},
+        {Stage::Magnifier, &S::magnifierThumb, upBack},
+        {Stage::Lenses, &S::magnifierPopupPanel, upBack, sound, Hint::FirstLens, &S::ringOnCloseUp},
+        {Stage::Lenses, &S::lens1, upBack, silent, Hint::None, &S::lensesReadySoon},
+        {Stage::Lenses, &S::lens2, upBack},
+        {Stage::Lenses, &S::lens3, upBack},
+        {Stage::Tissue, &S::mainToolPanel, upBack, sound, Hint::ToTheWound},
+        {Stage::Tissue, &S::tissueThumb, upBack},
+        {Stage::Tissue, &S::tissue, upBack},
+    };
+    st.departures = {
+        {Away::Lenses, &S::magnifierPopupPanel, downBackIn, sound},
+        {Away::Lenses, &S::lens1, downBackIn},
+        {Away::Lenses, &S::lens2, downBackIn},
+        {Away::Lenses, &S::lens3, downBackIn},
+        {Away::Tissue, &S::mainToolPanel, downBackIn, sound},
+        {Away::Tissue, &S::tissueThumb, downBackIn},
+        {Away::Tissue, &S::tissue, downBackIn},
+    };
+    st.hints = {
+        {Hint::ToTheWound, {405.6f, 98.3f}, {459.6f, 504.8f}, sideways},
+        {Hint::FirstLens, {226.8f, 69.4f}, {391.2f, 638.2f}, upright, quick},
+        {Hint::SecondLens, {397.2f, 117.2f}, {391.2f, 638.2f}, upright, quick},
+        {Hint::ThirdLens, {566.4f, 79.3f}, {391.2f, 638.2f}, upright, quick},
+    };
+    return st;
+}
+
+}  // namespace
+}  // namespace foot
+
+// --- the rows ------------------------------------------------------------------------------------
+
+foot::Stretch foot::magnifier(footCareView& scene) {
     using S = footCareView;
     Rows r;
     take(r, own(scene.magnifierThumb, "button_touch.mp3"));
@@ -287,7 +343,7 @@ foot::Rows foot::magnifier(footCareView& scene) {
             s.tissue->setVisible(false);
             s.tissueThumb->setOpacity(Available);
         });
-    return r;
+    return {std::move(r), stages()};
 }
 
 }  // namespace game

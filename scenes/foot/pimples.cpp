@@ -174,9 +174,63 @@ bool footCareView::dragTube(engine::Vec2 p) {
     return false;
 }
 
+// --- the stages' extras, run as a stage's node arrives or before it moves ------------------------
+
+void footCareView::showPimpleRings() {
+    for (std::size_t k = 0; k < 3; ++k) {
+        pimpleRing[k]->setVisible(true);
+        pimpleRing[k]->setPosition(pimple[k]->position());
+    }
+}
+
+void footCareView::resetInjection() { injection->setPicture("injection_use_01.png"); }
+void footCareView::injectionReady() { injection->setOpacity(foot::Available); }
+
+void footCareView::tubeCapReady() {
+    secondHintHand->setPosition(at(*this, {300.0f, 73.0f}));
+    secondHintHand->setVisible(true);
+    tubeCap->setOpacity(foot::Available);
+}
+
+// --- the stages ----------------------------------------------------------------------------------
+
+namespace foot {
+namespace {
+
+/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+Stages stages() {
+    using S = footCareView;
+    Stages st;
+    st.arrivals = {
+        {Stage::Injection, &S::mainToolPanel, up, sound, Hint::InjectionToPimple, &S::showPimpleRings},
+        {Stage::Injection, &S::injection, up},
+        {Stage::InjectionAgain, &S::injection, up, sound, Hint::None, &S::injectionReady, &S::resetInjection},
+        {Stage::Tube, &S::mainToolPanel, up, sound},
+        {Stage::Tube, &S::tubeBack, up},
+        {Stage::Tube, &S::tube, up},
+        {Stage::Tube, &S::tubeCap, up, silent, Hint::None, &S::tubeCapReady},
+    };
+    st.departures = {
+        {Away::Injection, &S::injection, down},
+        {Away::InjectionStage, &S::mainToolPanel, down, sound},
+        {Away::InjectionStage, &S::injection, down},
+        {Away::Tube, &S::mainToolPanel, down, sound},
+        {Away::Tube, &S::tubeBack, down},
+        {Away::Tube, &S::tube, down},
+        {Away::Tube, &S::tubeCap, downBackOut},
+    };
+    st.hints = {
+        {Hint::InjectionToPimple, {399.6f, 90.1f}, {526.8f, 402.9f}, sideways},
+    };
+    return st;
+}
+
+}  // namespace
+}  // namespace foot
+
 // --- the rows ------------------------------------------------------------------------------------
 
-foot::Rows foot::pimples(footCareView& scene) {
+foot::Stretch foot::pimples(footCareView& scene) {
     using S = footCareView;
     Rows r;
     take(r, own(scene.injection));
@@ -193,7 +247,7 @@ foot::Rows foot::pimples(footCareView& scene) {
             s.tube->setVisible(false);
             s.tubeBack->setOpacity(Available);
         });
-    return r;
+    return {std::move(r), stages()};
 }
 
 }  // namespace game

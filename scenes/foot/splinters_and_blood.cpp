@@ -155,9 +155,73 @@ bool footCareView::rubCotton(engine::Vec2 p) {
     return true;
 }
 
+// --- the stages' extras, run as a stage's node arrives or before it moves ------------------------
+
+void footCareView::showSplinterRings() {
+    for (engine::Sprite* ring : splinterRing) ring->setVisible(true);
+}
+
+void footCareView::parkDustbins() { lensZone->setPosition(at(*this, {142.8f, 218.1f})); }
+
+void footCareView::stopCottonStage() {
+    for (engine::Sprite* n : {mainToolPanel, cottonThumb, cotton}) n->stopAllActions();
+}
+
+void footCareView::ringsOnBlood() {
+    for (std::size_t k = 0; k < blood.size(); ++k) {
+        splinterRing[k]->setPosition(blood[k]->position());
+        splinterRing[k]->setVisible(true);
+    }
+}
+
+// --- the stages ----------------------------------------------------------------------------------
+
+namespace foot {
+namespace {
+
+constexpr panel::StageMove binsAside = panel::by({-800, 0});
+constexpr panel::StageMove binsFurther = panel::by({-500, 0});
+constexpr panel::StageMove panelHome = panel::to({390.0f, 145.1f});
+
+/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+Stages stages() {
+    using S = footCareView;
+    Stages st;
+    st.arrivals = {
+        {Stage::Plucker, &S::mainToolPanel, up, sound, Hint::PanelToLeg, &S::showSplinterRings},
+        {Stage::Plucker, &S::pluckerThumb, up},
+        {Stage::Plucker, &S::plucker, up},
+        // The dustbins go further aside, out of sight.
+        {Stage::Plucker, &S::dustbinFront, binsAside, silent, Hint::None, nullptr, &S::parkDustbins},
+        {Stage::Plucker, &S::dustbinBack, binsAside},
+        // The panel is sent home whatever its place, once the moves still on it are stopped.
+        {Stage::Cotton, &S::mainToolPanel, panelHome, sound, Hint::PanelToLeg, &S::ringsOnBlood,
+         &S::stopCottonStage},
+        {Stage::Cotton, &S::cottonThumb, up, sound},
+        {Stage::Cotton, &S::cotton, up, sound},
+    };
+    st.departures = {
+        {Away::Plucker, &S::mainToolPanel, down, sound},
+        {Away::Plucker, &S::pluckerThumb, down},
+        {Away::Plucker, &S::plucker, down},
+        {Away::Plucker, &S::dustbinFront, binsFurther},
+        {Away::Plucker, &S::dustbinBack, binsFurther},
+        {Away::Cotton, &S::mainToolPanel, down, sound},
+        {Away::Cotton, &S::cottonThumb, down, sound},
+        {Away::Cotton, &S::cotton, down, sound},
+    };
+    st.hints = {
+        {Hint::PanelToLeg, {438.0f, 130.7f}, {362.4f, 528.2f}, sideways},
+    };
+    return st;
+}
+
+}  // namespace
+}  // namespace foot
+
 // --- the rows ------------------------------------------------------------------------------------
 
-foot::Rows foot::splinters(footCareView& scene) {
+foot::Stretch foot::splinters(footCareView& scene) {
     using S = footCareView;
     Rows r;
     take(r, fromThumb(scene.pluckerThumb, scene.plucker));
@@ -182,7 +246,7 @@ foot::Rows foot::splinters(footCareView& scene) {
             s.cotton->setVisible(false);
             s.cottonThumb->setOpacity(Available);
         });
-    return r;
+    return {std::move(r), stages()};
 }
 
 }  // namespace game

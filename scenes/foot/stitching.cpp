@@ -200,9 +200,85 @@ bool footCareView::dragSecondPlaster(engine::Vec2 p) {
     });
 }
 
+// --- the stages' extras, run as a stage's node arrives or before it moves ------------------------
+
+void footCareView::ringOnFirstCut() { ringOn({609.6f, 349.7f}); }
+void footCareView::ringOnSecondCut() { ringOn({393.6f, 877.1f}); }
+
+void footCareView::firstPinRing() {
+    pinRing1->setPosition(at(*this, {213.6f, 448.9f}));
+    pinRing1->setVisible(false);
+}
+
+void footCareView::secondPinRing() {
+    pinRing2->setPosition(at(*this, {290.4f, 494.0f}));
+    pinRing2->setVisible(false);
+}
+
+// --- the stages ----------------------------------------------------------------------------------
+
+namespace foot {
+namespace {
+
+constexpr engine::Seconds quick = 0.2s;
+
+constexpr engine::Vec2 stitchHintBack{384.0f, 76.6f};
+
+/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+Stages stages() {
+    using S = footCareView;
+    Stages st;
+    st.arrivals = {
+        {Stage::FirstStitcher, &S::mainToolPanel, up, sound, Hint::ToFirstCut, &S::ringOnFirstCut},
+        {Stage::FirstStitcher, &S::stitcherThumbA, up},
+        {Stage::FirstStitching, &S::stitchPopupPanel1, up, sound, Hint::FirstStitches, &S::firstPinRing},
+        {Stage::FirstStitching, &S::stitcher1, up},
+        {Stage::FirstStitching, &S::stitcherThumbB, up},
+        {Stage::FirstPlaster, &S::mainToolPanel, up, sound, Hint::ToFirstCut, &S::ringOnFirstCut},
+        {Stage::FirstPlaster, &S::plasterThumb1, up},
+        {Stage::SecondStitcher, &S::mainToolPanel, up, sound, Hint::ToSecondCut, &S::ringOnSecondCut},
+        {Stage::SecondStitcher, &S::stitcherThumbC, up},
+        {Stage::SecondStitching, &S::stitchPopupPanel2, up, sound, Hint::SecondStitches, &S::secondPinRing},
+        {Stage::SecondStitching, &S::stitcher2, up},
+        {Stage::SecondStitching, &S::stitcherThumbD, up},
+        {Stage::SecondPlaster, &S::mainToolPanel, up, sound, Hint::ToSecondCut, &S::ringOnSecondCut},
+        {Stage::SecondPlaster, &S::plasterThumb2, up},
+    };
+    st.departures = {
+        {Away::FirstStitching, &S::stitchPopupPanel1, downBackIn, sound},
+        {Away::FirstStitching, &S::stitcherThumbB, downBackIn},
+        {Away::FirstStitching, &S::stitcher1, downBackIn},
+        {Away::SecondStitching, &S::stitchPopupPanel2, downBackIn, sound},
+        {Away::SecondStitching, &S::stitcherThumbD, downBackIn},
+        {Away::SecondStitching, &S::stitcher2, downBackIn},
+    };
+    st.hints = {
+        {Hint::ToFirstCut, {388.8f, 76.6f}, {615.6f, 347.0f}, upright, quick},
+        {Hint::ToSecondCut, {388.8f, 76.6f}, {394.8f, 882.5f}, upright},
+        {Hint::FirstPin, {388.8f, 76.6f}, {213.6f, 448.9f}, upright},
+        // The stitching hints run along the whole line, and come back a little to the left.
+        {.waiting = Hint::FirstStitches,
+         .start = {388.8f, 76.6f},
+         .end = {566.4f, 598.5f},
+         .turn = upright,
+         .turns = {{201.6f, 447.1f}, {426.0f, 495.8f}},
+         .backTo = stitchHintBack},
+        {.waiting = Hint::SecondStitches,
+         .start = {388.8f, 76.6f},
+         .end = {590.4f, 579.6f},
+         .turn = upright,
+         .turns = {{271.2f, 494.9f}, {451.2f, 506.6f}},
+         .backTo = stitchHintBack},
+    };
+    return st;
+}
+
+}  // namespace
+}  // namespace foot
+
 // --- the rows ------------------------------------------------------------------------------------
 
-foot::Rows foot::stitching(footCareView& scene) {
+foot::Stretch foot::stitching(footCareView& scene) {
     using S = footCareView;
     Rows r;
     take(r, own(scene.stitcherThumbA, "button_touch.mp3"));
@@ -253,7 +329,7 @@ foot::Rows foot::stitching(footCareView& scene) {
     flyBack(
         r, scene, held<&S::plasterThumb2>, scene.plasterThumb2, stitchHome,
         [](S& s) { s.plasterThumb2->setOpacity(Available); }, [](S& s) { s.handAction(Hint::ToSecondCut); });
-    return r;
+    return {std::move(r), stages()};
 }
 
 }  // namespace game

@@ -20,35 +20,39 @@ using Held = steps::Check<footCareView>;
 using Then = steps::Extra<footCareView>;
 using Tool = steps::Tool<footCareView>;
 using Loop = std::uint32_t footCareView::*;
-using Arrival = panel::StageEntry<footCareView, Stage, Hint>;
-using Departure = panel::StageEntry<footCareView, Away, Hint>;
+using Stages = panel::StageRows<footCareView, Stage, Hint, Away>;
 
-/// A stretch: the rows of its tools; the stages' tables go with the whole treatment.
-struct Stretch {
-    Rows rows;
-    std::vector<Arrival> comes{};
-    std::vector<Departure> goes{};
-    std::vector<steps::HintRow> hints{};
-};
+/// A stretch: the rows of its tools, and its stages' arrivals, departures and drag hints.
+using Stretch = panel::Stretch<footCareView, Stage, Hint, Away>;
 
-/// The whole treatment: the stretches' rows in playing order, and the stages' tables.
+/// The whole treatment, the stretches joined in playing order.
 Stretch table(footCareView& s);
-/// foot_stages.cpp: every arrival, departure and drag hint.
-Stretch stages();
 
-// One stretch a file, in playing order.
-Rows iceTaps(footCareView& s);       ///< vines_and_ice.cpp: the tray and the ring in the ice pop-up
-Rows vinesAndBags(footCareView& s);  ///< vines_and_ice.cpp: the scissors and the filled bag
-Rows emptyBag(footCareView& s);      ///< vines_and_ice.cpp: the empty bag, tested last
-Rows pimples(footCareView& s);       ///< pimples.cpp: the injection and the tube
-Rows splinters(footCareView& s);     ///< splinters_and_blood.cpp: the plucker and the cotton
-Rows strips(footCareView& s);        ///< strips_and_bandage.cpp: the strips, designs and scissors
-Rows magnifier(footCareView& s);     ///< magnifier_and_tissue.cpp
-Rows stitching(footCareView& s);     ///< stitching.cpp: both stitchings and plasters
-Rows heelCare(footCareView& s);      ///< heel.cpp: the heel pop-up's cream, tissue and tube
+// One stretch a file, in playing order; vines_and_ice.cpp's stages go with `vinesAndBags`.
+Stretch iceTaps(footCareView& s);       ///< vines_and_ice.cpp: the tray and the ring in the ice pop-up
+Stretch vinesAndBags(footCareView& s);  ///< vines_and_ice.cpp: the scissors and the filled bag
+Stretch emptyBag(footCareView& s);      ///< vines_and_ice.cpp: the empty bag, tested last
+Stretch pimples(footCareView& s);       ///< pimples.cpp: the injection and the tube
+Stretch splinters(footCareView& s);     ///< splinters_and_blood.cpp: the plucker and the cotton
+Stretch strips(footCareView& s);        ///< strips_and_bandage.cpp: the strips, designs and scissors
+Stretch magnifier(footCareView& s);     ///< magnifier_and_tissue.cpp
+Stretch stitching(footCareView& s);     ///< stitching.cpp: both stitchings and plasters
+Stretch heelCare(footCareView& s);      ///< heel.cpp: the heel pop-up's cream, tissue and tube
 
+// --- the stages -----------------------------------------------------------------------------------
+
+/// Whether a stage node's arrival, or departure, plays "tools_comes.mp3".
 inline constexpr bool sound = true;
 inline constexpr bool silent = false;
+/// A stage node rises onto the screen, or sinks off it, by 1000 in 0.5 s: plain or eased.
+inline constexpr panel::StageMove up = panel::rise();
+inline constexpr panel::StageMove upBack = panel::eased(panel::rise(), engine::Ease::BackOut);
+inline constexpr panel::StageMove down = panel::sink();
+inline constexpr panel::StageMove downBackIn = panel::eased(panel::sink(), engine::Ease::BackIn);
+inline constexpr panel::StageMove downBackOut = panel::eased(panel::sink(), engine::Ease::BackOut);
+/// How a drag hint's hand is turned: hints 1 to 7 point sideways, 8 to 18 upright.
+inline constexpr float sideways = -90;
+inline constexpr float upright = 0;
 
 /// True while the tool's state reads `State`.
 template <engine::Sprite* footCareView::*Node, int State = InHand>

@@ -207,8 +207,6 @@ bool footCareView::dragBandageScissors(engine::Vec2 p) {
     return true;
 }
 
-// --- the rows ------------------------------------------------------------------------------------
-
 namespace {
 
 bool stripHeld(const footCareView& s) {
@@ -218,7 +216,50 @@ bool stripHeld(const footCareView& s) {
 
 }  // namespace
 
-foot::Rows foot::strips(footCareView& scene) {
+// --- the stages' extras, run as a stage's node arrives or before it moves ------------------------
+
+void footCareView::ringsOnScratches() {
+    for (std::size_t k = 0; k < scratch.size(); ++k) {
+        splinterRing[k]->setPosition(scratch[k]->position());
+        splinterRing[k]->setVisible(true);
+    }
+}
+
+void footCareView::ringOnBandage() { ringOn({661.2f, 288.5f}); }
+
+// --- the stages ----------------------------------------------------------------------------------
+
+namespace foot {
+namespace {
+
+/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+Stages stages() {
+    using S = footCareView;
+    Stages st;
+    st.arrivals = {
+        {Stage::Strips, &S::mainToolPanel, upBack, sound, Hint::PanelToLeg, &S::ringsOnScratches},
+        {Stage::Strips, &S::firstStrip, upBack, sound},
+        {Stage::BandageScissors, &S::mainToolPanel, up, sound, Hint::ScissorsToBandage, &S::ringOnBandage},
+        {Stage::BandageScissors, &S::scissors2, up},
+        {Stage::BandageScissors, &S::scissorsThumb2, up},
+    };
+    st.departures = {
+        {Away::BandageScissors, &S::mainToolPanel, downBackIn, sound},
+        {Away::BandageScissors, &S::scissors2, downBackIn},
+        {Away::BandageScissors, &S::scissorsThumb2, downBackIn},
+    };
+    st.hints = {
+        {Hint::ScissorsToBandage, {438.0f, 130.7f}, {661.2f, 288.5f}, sideways},
+    };
+    return st;
+}
+
+}  // namespace
+}  // namespace foot
+
+// --- the rows ------------------------------------------------------------------------------------
+
+foot::Stretch foot::strips(footCareView& scene) {
     using S = footCareView;
     Rows r;
     pick(r, &S::pickStrip);
@@ -247,7 +288,7 @@ foot::Rows foot::strips(footCareView& scene) {
             s.scissors2->setVisible(false);
             s.scissorsThumb2->setOpacity(Available);
         });
-    return r;
+    return {std::move(r), stages()};
 }
 
 }  // namespace game

@@ -214,9 +214,67 @@ bool footCareView::dragFullBag(engine::Vec2 p) {
     return false;
 }
 
+// --- the stages' extras, run as a stage's node arrives or before it moves ------------------------
+
+void footCareView::showVineMarkers() {
+    for (engine::Sprite* marker : vineMarker) marker->setVisible(true);
+}
+
+void footCareView::markersOnFingers() {
+    for (std::size_t k = 0; k < redFinger.size(); ++k) {
+        vineMarker[k]->setPosition(redFinger[k]->position());
+        vineMarker[k]->setVisible(true);
+    }
+}
+
+void footCareView::stopEmptyBagStage() {
+    stage23IceBag->stopAllActions();
+    mainToolPanel->stopAllActions();
+}
+
+void footCareView::icedFingersDone() { icedFingers = 3; }
+
+// --- the stages ----------------------------------------------------------------------------------
+
+namespace foot {
+namespace {
+
+/// What this stretch brings on screen and sends away at its stages, and its drag hints.
+Stages stages() {
+    using S = footCareView;
+    Stages st;
+    st.arrivals = {
+        {Stage::Vines, &S::mainToolPanel, up, sound, Hint::ScissorsToVines, &S::showVineMarkers},
+        {Stage::Vines, &S::scissorsThumb, up},
+        {Stage::Vines, &S::scissors, up},
+        {Stage::IceBag, &S::mainToolPanel, up, sound, Hint::BagToFinger, &S::markersOnFingers},
+        {Stage::IceBag, &S::stage2IceBag, up},
+        {Stage::PanelOnly, &S::mainToolPanel, up, sound, Hint::FirstLens},
+        // The bag and the panel drop whatever still moves them first.
+        {Stage::EmptyIceBag, &S::stage23IceBag, up, sound, Hint::BagToFinger, nullptr, &S::stopEmptyBagStage},
+        {Stage::EmptyIceBag, &S::mainToolPanel, up},
+    };
+    st.departures = {
+        {Away::Vines, &S::mainToolPanel, down, sound},
+        {Away::Vines, &S::scissorsThumb, down},
+        {Away::Vines, &S::scissors, down},
+        {Away::IceBag, &S::mainToolPanel, down, sound},
+        {Away::IceBag, &S::stage2IceBag, down, sound, Hint::None, &S::icedFingersDone},
+    };
+    st.hints = {
+        {Hint::RingToBag, {373.2f, 119.9f}, {601.2f, 251.5f}, sideways},
+        {Hint::ScissorsToVines, {364.8f, 93.7f}, {298.8f, 547.2f}, sideways},
+        {Hint::BagToFinger, {387.6f, 104.6f}, {284.4f, 892.4f}, sideways},
+    };
+    return st;
+}
+
+}  // namespace
+}  // namespace foot
+
 // --- the rows ------------------------------------------------------------------------------------
 
-foot::Rows foot::iceTaps(footCareView& scene) {
+foot::Stretch foot::iceTaps(footCareView& scene) {
     using S = footCareView;
     Rows r;
     pick(r, &S::tapIceTray);
@@ -226,10 +284,10 @@ foot::Rows foot::iceTaps(footCareView& scene) {
         s.iceRingThumb->setOpacity(Available);
         s.iceRingThumb->setRotation(Pending);
     });
-    return r;
+    return {std::move(r)};
 }
 
-foot::Rows foot::vinesAndBags(footCareView& scene) {
+foot::Stretch foot::vinesAndBags(footCareView& scene) {
     using S = footCareView;
     Rows r;
     take(r, fromThumb(scene.scissorsThumb, scene.scissors), [](S& s) {
@@ -247,10 +305,10 @@ foot::Rows foot::vinesAndBags(footCareView& scene) {
         });
     flyBack(r, scene, held<&S::stage2IceBag>, scene.stage2IceBag, bagHome,
             [](S& s) { s.stage2IceBag->setOpacity(Available); });
-    return r;
+    return {std::move(r), stages()};
 }
 
-foot::Rows foot::emptyBag(footCareView& scene) {
+foot::Stretch foot::emptyBag(footCareView& scene) {
     using S = footCareView;
     Rows r;
     take(r, own(scene.stage23IceBag));
@@ -258,7 +316,7 @@ foot::Rows foot::emptyBag(footCareView& scene) {
     flyBack(
         r, scene, held<&S::stage23IceBag>, scene.stage23IceBag, bagHome,
         [](S& s) { s.stage23IceBag->setOpacity(Available); }, [](S& s) { s.handAction(Hint::BagToFinger); });
-    return r;
+    return {std::move(r)};
 }
 
 }  // namespace game

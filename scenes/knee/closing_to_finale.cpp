@@ -15,9 +15,6 @@ namespace {
 
 using namespace knee;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using Step = KneeStep;
-using K = KneeSurgery;
 
 constexpr Vec2 staplerThumbUp{372, 79};
 constexpr Vec2 staplerThumbAway{372, -921};

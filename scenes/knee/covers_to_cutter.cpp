@@ -16,9 +16,6 @@ namespace {
 
 using namespace knee;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using Step = KneeStep;
-using K = KneeSurgery;
 
 // Wound spot 1 is slots 1 and 2 crossed; spots 2 to 4 are slots 3 to 5.
 constexpr std::array<std::size_t, 5> spotOfSlot{0, 0, 1, 2, 3};

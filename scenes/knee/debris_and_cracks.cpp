@@ -17,9 +17,6 @@ namespace {
 
 using namespace knee;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using Step = KneeStep;
-using K = KneeSurgery;
 
 constexpr Vec2 pluckerHome{384, 74};
 constexpr Vec2 pluckerAway{384, -926};

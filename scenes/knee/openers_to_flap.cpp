@@ -15,9 +15,6 @@ namespace {
 
 using namespace knee;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using Step = KneeStep;
-using K = KneeSurgery;
 
 constexpr Vec2 openersHome{359, 66};
 constexpr Vec2 openerTapHint{387, 508};
@@ -419,8 +416,12 @@ bool KneeSurgery::closeFlap(Vec2 p) {
     return true;
 }
 
-knee::Rows knee::openersToFlap(KneeSurgery& s) {
-    Rows r;
+// --- the rows ------------------------------------------------------------------------------------
+
+namespace {
+
+/// The two openers laid in the cut and the tap that opens them.
+void openerRows(Rows& r, KneeSurgery& s) {
     r.hints.push_back(
         {.waiting = code(Step::OpenerTap), .start = openerTapHint, .kind = steps::HintKind::Tap});
     // The opener thumbnail stays on the panel under each opener.
@@ -449,6 +450,10 @@ knee::Rows knee::openersToFlap(KneeSurgery& s) {
            .hidesAtHome = true,
            .also = [](K& k) { k.released(k.pt(397, 24), k.pt(353, 563)); }});
     tap(r, Step::OpenerTap, &K::tapOpener);
+}
+
+/// The scissors that open the flap, and the bone saw.
+void flapAndSawRows(Rows& r, KneeSurgery& s) {
     thumbTool(r, Step::FlapScissors, s.scissor_thumb, s.scissor);
     drag(r, Step::FlapScissors, &K::openFlap, steps::Walk::StopAtStep);
     letGo(r, s,
@@ -472,6 +477,10 @@ knee::Rows knee::openersToFlap(KneeSurgery& s) {
                k.cut_dust->stopAllActions();
                k.cut_dust->setVisible(false);
            }});
+}
+
+/// The plates laid on the bone and the driver on their screws.
+void plateAndScrewRows(Rows& r, KneeSurgery& s) {
     thumbTool(r, Step::PlateA, s.plate2_thumb, s.plate2);
     drag(r, Step::PlateA, &K::layPlateA, steps::Walk::StopAtStep);
     letGo(r, s,
@@ -538,6 +547,10 @@ knee::Rows knee::openersToFlap(KneeSurgery& s) {
            .hidesAtHome = true,
            .thumb = s.plate1_thumb,
            .also = [](K& k) { k.released(k.pt(401, 33), k.pt(430, 436)); }});
+}
+
+/// The scissors again, closing the flap.
+void flapClosingRows(Rows& r, KneeSurgery& s) {
     r.pickUps.push_back({.waiting = code(Step::FlapClosing),
                          .inHand = inHand(Step::FlapClosing),
                          .tool = {.touched = s.scissor_thumb,
@@ -556,6 +569,16 @@ knee::Rows knee::openersToFlap(KneeSurgery& s) {
            .hidesAtHome = true,
            .thumb = s.scissor_thumb,
            .also = [](K& k) { k.released(k.pt(367, 24), k.pt(249, 558)); }});
+}
+
+}  // namespace
+
+knee::Rows knee::openersToFlap(KneeSurgery& s) {
+    Rows r;
+    openerRows(r, s);
+    flapAndSawRows(r, s);
+    plateAndScrewRows(r, s);
+    flapClosingRows(r, s);
     return r;
 }
 

@@ -19,6 +19,10 @@ using Frames = std::vector<engine::Node*>;
 using Handler = steps::Handler<KneeSurgery>;
 using Extra = steps::Extra<KneeSurgery>;
 using Check = steps::Check<KneeSurgery>;
+/// The short names the stretches write the scene, its steps and its points by.
+using K = KneeSurgery;
+using Step = KneeStep;
+using engine::Vec2;
 
 /// Every row of the treatment, the stretches joined in playing order.
 Rows table(KneeSurgery& s);

@@ -49,23 +49,39 @@ const engine::Sprite* dueStrip(const footCareView& s) {
     return nullptr;
 }
 
+// Still: nothing about it is moving, or waiting to.
+bool still(const engine::Node* n) { return n->runningActions() == 0; }
+
+// The designs are offered once their pop-up stands open and still: a child who has chosen one sees
+// it pressed and the pop-up close, and chooses again only when it has opened anew.
 const engine::Sprite* dueDesign(const footCareView& s) {
-    if (!open(s.designPopup) || s.designBusy != 0) return nullptr;
+    if (!open(s.designPopup) || !still(s.designPopup)) return nullptr;
+    for (const engine::Sprite* design : s.bandageDesign) {
+        if (!still(design)) return nullptr;
+    }
     for (const engine::Sprite* design : s.bandageDesign) {
         if (state(design) == foot::Available) return design;
     }
     return nullptr;
 }
 
-// The lens the hints point at next, or any lens still free.
+// The lens the close-up asks for next, or any lens still free. A child waits until the dropped
+// lens has gone and the close-up has settled; what it then shows tells how far the looking has
+// come: the foot's plain close-up asks for the second lens, the big leg for the third, and
+// neither (the first look) for the first.
 const engine::Sprite* dueLens(const footCareView& s) {
-    if (s.lensBusy != 0) return nullptr;
+    for (const engine::Sprite* lens : s.lensThumb) {
+        if (!still(lens)) return nullptr;
+    }
+    for (const engine::Sprite* view : {s.closeUpBackground, s.smallLeg, s.bigLeg, s.mediumLeg}) {
+        if (!still(view)) return nullptr;
+    }
     const auto free = [&s](std::size_t k) {
         const engine::Sprite* lens = s.lensThumb[k];
         return state(lens) == foot::Available && pending(lens) && shows(lens);
     };
-    const auto hinted = static_cast<std::size_t>(std::min(s.lensHintsShown, 2));
-    if (free(hinted)) return s.lensThumb[hinted];
+    const std::size_t asked = s.closeUpBackground->opacity() > 0 ? 1 : s.bigLeg->opacity() > 0 ? 2 : 0;
+    if (free(asked)) return s.lensThumb[asked];
     for (std::size_t k = 0; k < s.lensThumb.size(); ++k) {
         if (free(k)) return s.lensThumb[k];
     }
@@ -154,7 +170,7 @@ const std::array detectors{
     Detector{FootDue::Germ, [](const footCareView& s) { return open(s.magnifierPopup) && dueGerm(s); }},
     Detector{FootDue::Tissue,
              [](const footCareView& s) {
-                 return state(s.tissue) == foot::Available && shows(s.tissueThumb) && s.tissueState == 0;
+                 return state(s.tissue) == foot::Available && shows(s.tissueThumb) && shows(s.tissueDust);
              }},
     Detector{FootDue::FirstStitcher,
              [](const footCareView& s) {
@@ -289,7 +305,8 @@ Table<engine::Scene> footCareTable() {
                     {"bandage scissors", s.scissors2, std::nullopt},
                     {"magnifier", s.magnifierThumb, std::nullopt},
                 };
-                if (s.tissueState == 2) tools.push_back({"tissue", s.tissue, std::nullopt});
+                // The tissue is done with once the dust it wiped has gone.
+                if (!shows(s.tissueDust)) tools.push_back({"tissue", s.tissue, std::nullopt});
                 if (s.heelTissueDone == 2) tools.push_back({"heel tissue", s.heelTissue, std::nullopt});
                 if (s.heelTubePhase >= 3) tools.push_back({"heel tube", s.heelTube, std::nullopt});
                 if (s.bloodCleared == 6) tools.push_back({"cotton", s.cotton, std::nullopt});

@@ -73,6 +73,18 @@ int dueTool(const Nose_Surgery& s) {
     return 1;
 }
 
+// How many of items 1 to `last` `done` holds of: the work a child sees done so far.
+template <std::size_t N, class Done>
+int countDone(const std::array<engine::Sprite*, N>& items, std::size_t last, Done done) {
+    int count = 0;
+    for (std::size_t k = 1; k <= last; ++k) count += done(*items[k]) ? 1 : 0;
+    return count;
+}
+
+// A thing to pluck is still in the open nose while it shows there at rest; plucked, it falls away.
+// Before the nose opens none shows, and the plucker waits.
+bool stillInNose(const engine::Sprite& item) { return showsOnScreen(item) && item.runningActions() == 0; }
+
 int surgeryStep(const Nose_Surgery& s) {
     const int n = dueTool(s);
     const int tag = s.Cut_Anim->tag();
@@ -84,11 +96,17 @@ int surgeryStep(const Nose_Surgery& s) {
         case 6:
             return s.Tool6_Dipped ? 61 : 60;
         case 10:
+            return 100 +
+                   countDone(s.Plucker_Use, 3, [](const engine::Sprite& item) { return !stillInNose(item); });
         case 11:
+            // A drilled line is gone once the drill has run along it.
+            return 110 +
+                   countDone(s.Drill_Line, 2, [](const engine::Sprite& line) { return !line.isVisible(); });
         case 18:
-            return 10 * n + s.Nose_Counter;
+            return 180 + countDone(s.Bandage, 2, [](const engine::Sprite& b) { return b.isVisible(); });
         case 15:
-            return 150 + s.Nose_Counter;
+            return 150 +
+                   countDone(s.Cream, 2, [](const engine::Sprite& spot) { return spot.opacity() == 255; });
         case 16:
             return 160 + s.Gun_State;
         default:
@@ -130,10 +148,10 @@ Gesture tapCut(const Nose_Surgery& s) {
 Gesture knife(const Nose_Surgery& s) {
     const engine::Sprite& thumb = *s.Tool_Thumb[7];
     if (!ready(thumb)) return idle(lookAgain);
-    // Down the line from its top, one point after another, and a little further.
+    // Down the whole line from its top, one point after another, and a little further: where an
+    // earlier stroke stopped short, the knife goes over the part already cut on its way.
     std::vector<Vec2> via;
-    for (int k = s.Nose_Counter; k < nose::cutPoints; ++k)
-        via.push_back(fingerFor(s, 7, s.Cut_Point[slot(k)]->position()));
+    for (const engine::Sprite* point : s.Cut_Point) via.push_back(fingerFor(s, 7, point->position()));
     via.push_back(via.back() + Vec2{0, -20});
     return drag(thumb, via).atSpeed(knifeSpeed).hintedBy(*s.hints->hand());
 }
@@ -185,13 +203,16 @@ Gesture tapGun(const Nose_Surgery& s) {
 // Down the cut from the gun, as the hand showed, to past the last mark. A gun left lower than
 // the next mark is first brought back up above it.
 Gesture sweep(const Nose_Surgery& s) {
-    if (!showsOnScreen(*s.Dummy_Dot) || s.Nose_Counter >= nose::stitches) return idle(lookAgain);
+    // The next mark is the first the gun has not yet put a stitch on.
+    const auto next = std::find_if(s.Stich.begin(), s.Stich.end(),
+                                   [](const engine::Sprite* mark) { return !mark->isVisible(); });
+    if (!showsOnScreen(*s.Dummy_Dot) || next == s.Stich.end()) return idle(lookAgain);
     const Vec2 gun = middleOf(*s.Dummy_Dot);
     // The muzzle's probe stands 90 below the finger.
     const float below = s.at(0, gunProbeBelow).y;
-    const float next = s.toWorldSpace(s.Stich[slot(s.Nose_Counter)]->position()).y - below;
+    const float nextY = s.toWorldSpace((*next)->position()).y - below;
     const float last = s.toWorldSpace(s.Stich.back()->position()).y - below;
-    const float top = std::max(gun.y, next + 20);
+    const float top = std::max(gun.y, nextY + 20);
     const float end = std::max(5.0f, last - 20);
     return drag(gun, {{gun.x, top}, {gun.x, end}}).atSpeed(gunSweepSpeed);
 }

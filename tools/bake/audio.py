@@ -23,9 +23,14 @@ FESTIVAL_VOICE = "(voice_cmu_us_slt_arctic_hts)"
 # Loudness aimed at, in LUFS, and the highest peak allowed, in dBFS, by role.
 TARGETS = {"voice": -18.0, "effect": -20.0, "loop": -25.0, "music": -24.0}
 PEAK_LIMIT = -1.5
+# What a recipe may ask for instead of its role's loudness.
+LOUDNESS_RANGE = (-36.0, -14.0)
 # The codec may overshoot what it is given; what a player decodes must stay under this.
 DECODED_PEAK_LIMIT = -1.2
 OVERSAMPLING = 4
+# How near its loudness a sound must land (LU), and how many times the gain is put right.
+LEVEL_TOLERANCE = 0.1
+LEVEL_TRIES = 4
 SILENT_PEAK = -45.0
 # Samples of the loop itself encoded before and after it, so the encoder sees the join.
 LOOP_GUARD = 1152
@@ -113,7 +118,8 @@ def parse_recipes(path, text):
             for name in names:
                 if not name.endswith(".mp3"):
                     raise BakeError(where, f"'{name}' must end in .mp3")
-            current = {"names": names, "where": where, "role": None, "length": None, "layers": [], "mix": []}
+            current = {"names": names, "where": where, "role": None, "length": None, "loudness": None,
+                       "layers": [], "mix": []}
             sounds.append(current)
             continue
         if current is None:
@@ -128,6 +134,15 @@ def parse_recipes(path, text):
             current["role"] = value
         elif key == "length":
             current["length"] = _number(value, where)
+        elif key == "loudness":
+            # A sound of a kind that sits apart from the rest of its role (the small clicks of a
+            # tool taken up) names its own level.
+            try:
+                current["loudness"] = float(value)
+            except ValueError:
+                raise BakeError(where, f"'{value}' is not a number")
+            if not LOUDNESS_RANGE[0] <= current["loudness"] <= LOUDNESS_RANGE[1]:
+                raise BakeError(where, f"loudness runs from {LOUDNESS_RANGE[0]:g} to {LOUDNESS_RANGE[1]:g} LUFS")
         elif key == "mix":
             current["mix"] = _effects(value, where)
         elif key.startswith("at "):
@@ -476,18 +491,30 @@ def frame_tops(source, samples, channels=1):
     return tops
 
 
-def level(source, samples, role, channels=1):
-    """Scales a sound to its role's loudness. Where that would pass the peak limit, a limiter takes
-    up to 6 dB off the highest peaks, and beyond that the whole sound is made quieter. Peaks are
-    true peaks: a fast wave can swing higher between two samples than on either of them, and a
-    player's converter reproduces that swing."""
+def level(source, samples, role, channels=1, target=None):
+    """Scales a sound to its role's loudness (or to `target`). Where that would pass the peak
+    limit, a limiter takes up to 6 dB off the highest peaks, and beyond that the whole sound is
+    made quieter. Peaks are true peaks: a fast wave can swing higher between two samples than on
+    either of them, and a player's converter reproduces that swing.
+
+    The loudness is measured again on what was made, and the gain put right until it lands: the
+    measure leaves out blocks quieter than -70 LUFS, so a sound made much louder or softer counts
+    more or less of its quiet tail than it did before, and one pass can land a decibel or two off."""
     if peak_db(samples) < SILENT_PEAK:
         raise BakeError(source, f"the sound is silent (peak {peak_db(samples):.1f} dBFS)")
+    target = TARGETS[role] if target is None else target
     peak = true_peak_db(source, samples, channels)
     looped = role in ("loop", "music")
     lufs = loudness(source, samples, channels, looped)
-    gain = min(TARGETS[role] - lufs, PEAK_LIMIT - peak + (0 if looped else 6))
-    return scaled(source, samples, gain, role, channels)
+    most = PEAK_LIMIT - peak + (0 if looped else 6)
+    gain = min(target - lufs, most)
+    for _ in range(LEVEL_TRIES):
+        out, got, top = scaled(source, samples, gain, role, channels)
+        better = min(gain + target - got, most)
+        if abs(got - target) <= LEVEL_TOLERANCE or abs(better - gain) <= LEVEL_TOLERANCE / 2:
+            break
+        gain = better
+    return out, got, top
 
 
 def scaled(source, samples, gain, role, channels=1):

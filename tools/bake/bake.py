@@ -358,7 +358,8 @@ def _make(job, folder):
             role = "music"
             channels = 2
             samples, _ = audio.render_score(job.params["score"], folder)
-        samples, lufs, _ = audio.level(job.source, samples, role, channels)
+        target = job.params["recipe"]["loudness"] if "recipe" in job.params else None
+        samples, lufs, _ = audio.level(job.source, samples, role, channels, target)
         looped = role in ("loop", "music")
         first = spot(job.outputs[0])
         lufs, peak = audio.encode_under_limit(job.source, samples, first, role, lufs, channels, loop=looped,

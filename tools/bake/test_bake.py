@@ -116,6 +116,7 @@ class BakeTest(unittest.TestCase):
             ("unknown recipe line", "x/sounds/s.txt", CLICK + "  loudly: yes\n", "s.txt:4"),
             ("unknown instrument", "x/sounds/s.txt", CLICK + "  at 0: note 0.2 kazoo C5\n", "unknown instrument"),
             ("loop without length", "x/sounds/s.txt", CLICK.replace("effect", "loop"), "length"),
+            ("loudness out of range", "x/sounds/s.txt", CLICK + "  loudness: -3\n", "loudness runs"),
             ("silent sound", "x/sounds/s.txt", CLICK.replace("fade", "vol 0 fade"), "silent"),
             ("unknown speaker", "x/voices/v.txt", "hi.mp3 | nobody | Hello.\n", "unknown speaker"),
             ("particle without texture", "x/particles/p.plist",
@@ -227,6 +228,35 @@ class BakeTest(unittest.TestCase):
                 _, lufs, peak = bake.audio.level("tone", quiet, role)
                 self.assertAlmostEqual(lufs, target, delta=0.2)
                 self.assertLess(peak, -1)
+
+    def test_levelling_lands_on_the_target_when_the_gain_moves_a_faint_tail_past_the_gate(self):
+        # A loud note, a softer one and a long faint tail, which the measure's -70 LUFS gate counts
+        # in the sound as written and leaves out once it is made quieter: one pass lands half a
+        # decibel loud.
+        rate = bake.audio.RATE
+
+        def tone(db, seconds):
+            return [10 ** (db / 20) * math.sin(2 * math.pi * 997 * i / rate) for i in range(round(seconds * rate))]
+
+        sound = bake.audio.array.array("f", tone(-1, 0.4) + tone(-11, 0.4) + tone(-63, 4))
+        for role, target in (("effect", -20), ("loop", -25)):
+            with self.subTest(role):
+                _, lufs, _ = bake.audio.level("tail", sound, role)
+                self.assertAlmostEqual(lufs, target, delta=0.1)
+        _, lufs, _ = bake.audio.level("tail", sound, "effect", target=-27)
+        self.assertAlmostEqual(lufs, -27, delta=0.1)
+
+    def test_a_recipe_may_name_its_own_loudness(self):
+        self.write("x/sounds/s.txt", """\
+            sound: soft.mp3
+              role: effect
+              loudness: -27
+              at 0: synth 0.6 sine 800 -> fade 0 0.6 0.1
+            """)
+        self.assertEqual(self.bake(), [])
+        with open(os.path.join(self.out, "manifest.txt"), encoding="utf-8") as f:
+            line = next(l for l in f if l.startswith("soft.mp3\t"))
+        self.assertAlmostEqual(float(line.split()[3]), -27, delta=0.3)
 
     def test_levelling_holds_true_peaks_under_the_limit(self):
         # A quarter-rate sine sampled half-way up each swing: its samples reach only 0.71 of its crest.
