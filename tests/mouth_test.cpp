@@ -1,12 +1,14 @@
 // The mouth surgery: played by the test player through touches alone, cleanly and under
 // mischief, and the rules of its frame that a clean play does not reach: the injection's loop
 // ended by an early release, the first tap held for its second, a box tooth let go outside its
-// gap, the gun let go during the sweep, and story 8's intro leading in.
+// gap, the gun let go during the sweep, and story 8's intro leading in; and the braces wire on the
+// panel drawn as large as the button pad beside it.
 
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
 #include "shell/story_intro.h"
+#include "tests/kit/drawn.h"
 #include "tests/kit/mischief.h"
 #include "tests/mouth_fixture.h"
 
@@ -223,6 +225,20 @@ TEST(MouthFrame, TheGunTappedAndLetGoBeforeAStitchIsSweptOnWithoutAHint) {
     EXPECT_FALSE(testkit::showsOnScreen(*s.hintHand));
     const testkit::Outcome o = g.play(testkit::mouthTable());
     EXPECT_TRUE(o.clean()) << o.summary();
+}
+
+// --- pictures --------------------------------------------------------------------------------------
+
+TEST(MouthArt, TheBracesWireOnThePanelFillsItsPlaceAsTheButtonPadDoes) {
+    Mouth g;
+    for (const engine::Sprite* thumb : {g.s().ringThumb, g.s().ringButtonThumb}) {
+        const engine::Rect box = testkit::screenBox(*thumb);
+        const testkit::Drawn drawn = testkit::drawnOf(*thumb);
+        ASSERT_TRUE(drawn.any()) << thumb->pictureName();
+        // A thin wire across its place reads as a scratch on the panel, not as a tool to take.
+        EXPECT_GT(drawn.top - drawn.bottom, 0.85f * box.size.height) << thumb->pictureName();
+        EXPECT_GT(drawn.right - drawn.left, 0.85f * box.size.width) << thumb->pictureName();
+    }
 }
 
 }  // namespace

@@ -417,3 +417,35 @@ TEST_F(RenderTest, APictureAFrameDoesNotShowDrawsItsOwnPixelsInTheFrameThatDoes)
     expectPixel(at(250, 50), {0, 255, 0}, "a picture on the same page, shown a frame later");
     expectPixel(at(350, 650), {0, 0, 255}, "a picture of its own, shown a frame later");
 }
+
+TEST_F(RenderTest, APageWhosePicturesAllWentTakesTheNextScreensPicturesWithoutTheirOldPixels) {
+    // The renderer starts with a page, so the first screen's small pictures go on it; once they
+    // are all gone the page is kept, counted in what the renderer holds, and the next picture
+    // takes its first place again, drawing its own pixels only.
+    const std::size_t held = renderer_->textureBytes();
+    std::string page;
+    std::array<float, 4> place{};
+    {
+        const auto old = renderer_->makeTexture("old.png", pngBytes(8, 8, filled(8, 8, 255, 0, 0, 255)));
+        const auto beside = renderer_->makeTexture("beside.png", Image{8, 8, filled(8, 8, 0, 255, 0, 255)});
+        ASSERT_TRUE(old && beside);
+        EXPECT_EQ(renderer_->textureBytes(), held) << "a picture on the first page holds nothing more";
+        page = old->page()->name();
+        place = old->pageBox();
+        DrawList list;
+        box(list, old.get(), 0, 0, 100, 100, white);
+        draw(list);
+    }
+    EXPECT_EQ(renderer_->textureBytes(), held);
+    const auto next = renderer_->makeTexture("next.png", pngBytes(4, 4, filled(4, 4, 0, 0, 255, 255)));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->page()->name(), page);
+    EXPECT_EQ(next->pageBox()[0], place[0]);
+    EXPECT_EQ(next->pageBox()[1], place[1]);
+    DrawList list;
+    box(list, next.get(), 0, 0, 768, 1024, white);
+    draw(list);
+    expectPixel(at(384, 512), {0, 0, 255}, "the new picture");
+    expectPixel(at(1, 1), {0, 0, 255}, "to its lower left edge");
+    expectPixel(at(766, 1022), {0, 0, 255}, "to its upper right edge, where the old one went on");
+}

@@ -331,8 +331,9 @@ private:
 // the screen it fades out, so as it grows with its pop-up or slides in with its clock the edge
 // that shows is soft, not a hard grey square or strip.
 TEST_F(BakedFolder, PopUpDimsCoverTheWholeScreenAndFadeOutOnlyPastIt) {
-    for (const char* name : {"bg_transqox.png", "back_screen.png", "trans-bg.png", "popup_black_page.png",
-                             "KVTJ_iTrans_Bg.png", "KVTJ_iTrans_Bgkvx.png"}) {
+    for (const char* name :
+         {"bg_transqox.png", "back_screen.png", "trans-bg.png", "popup_black_page.png", "KVTJ_iTrans_Bg.png",
+          "KVTJ_iTrans_Bgkvx.png", "backqox.png", "legcare_bandage_popup_black_page.png"}) {
         SCOPED_TRACE(name);
         const Alpha dim(kBaked / name);
         ASSERT_TRUE(dim.ok()) << IMG_GetError();

@@ -100,12 +100,14 @@ public:
 struct GlWaiting {
     std::weak_ptr<const GlPending> picture;
     const Texture* texture = nullptr;
+    std::uint64_t job = 0;  // its decoding's number
 };
 
 struct GlTextureStore {
     std::size_t bytes = 0;
     std::vector<std::weak_ptr<GlPage>> pages;
     std::vector<GlWaiting> pending;  // in the order they were made
+    std::shared_ptr<GlPage> spare;   // an empty page kept for the next pictures, if any
 };
 
 // A picture's pixels and their alpha, decoded on a worker; no image when the bytes were bad.
@@ -135,55 +137,88 @@ public:
     GlDecoders(const GlDecoders&) = delete;
     GlDecoders& operator=(const GlDecoders&) = delete;
 
-    std::future<GlDecoded> decode(std::vector<std::uint8_t> bytes) {
-        std::packaged_task<GlDecoded()> job([bytes = std::move(bytes)] {
+    /// Queues the decoding of `bytes`; its result, and the number `hurry` and `runOneOf` know it by.
+    std::pair<std::future<GlDecoded>, std::uint64_t> decode(std::vector<std::uint8_t> bytes) {
+        std::packaged_task<GlDecoded()> task([bytes = std::move(bytes)] {
             GlDecoded decoded;
-            decoded.image = decodePicture(bytes);
-            if (decoded.image) decoded.alpha = alphaOf(*decoded.image);
+            decoded.image = decodePicture(bytes, nullptr, &decoded.alpha);
             return decoded;
         });
-        auto result = job.get_future();
+        auto result = task.get_future();
+        std::uint64_t number = 0;
         {
             const std::lock_guard lock(mutex_);
-            jobs_.push_back(std::move(job));
+            number = ++jobsMade_;
+            jobs_.push_back({number, std::move(task)});
         }
         wake_.notify_one();
-        return result;
+        return {std::move(result), number};
+    }
+
+    /// Moves the jobs numbered in `wanted` (in order) that have not begun to the front of the
+    /// queue, keeping their order and the others': the pictures a frame waits for are decoded
+    /// before the tools and pop-ups kept for later, made before them.
+    void hurry(const std::vector<std::uint64_t>& wanted) {
+        const std::lock_guard lock(mutex_);
+        std::stable_partition(jobs_.begin(), jobs_.end(), [&](const Job& job) {
+            return std::binary_search(wanted.begin(), wanted.end(), job.number);
+        });
+    }
+
+    /// Runs on the calling thread the job at the front of the queue if it is one of `wanted`
+    /// (in order); false when it is not, or none waits. The game thread, about to wait for the
+    /// pictures a frame shows, lends a hand this way, and never with a picture it does not need.
+    bool runOneOf(const std::vector<std::uint64_t>& wanted) {
+        std::packaged_task<GlDecoded()> task;
+        {
+            const std::lock_guard lock(mutex_);
+            if (jobs_.empty() || !std::binary_search(wanted.begin(), wanted.end(), jobs_.front().number))
+                return false;
+            task = std::move(jobs_.front().task);
+            jobs_.pop_front();
+        }
+        task();
+        return true;
     }
 
     /// Runs one job still waiting in the queue on the calling thread; false when none waits.
-    /// The game thread, about to wait for pictures, lends a hand this way.
     bool runOne() {
-        std::packaged_task<GlDecoded()> job;
+        std::packaged_task<GlDecoded()> task;
         {
             const std::lock_guard lock(mutex_);
             if (jobs_.empty()) return false;
-            job = std::move(jobs_.front());
+            task = std::move(jobs_.front().task);
             jobs_.pop_front();
         }
-        job();
+        task();
         return true;
     }
 
 private:
+    struct Job {
+        std::uint64_t number = 0;
+        std::packaged_task<GlDecoded()> task;
+    };
+
     // Every job queued is done before the threads end, so no picture waits forever.
     void work() {
         for (;;) {
-            std::packaged_task<GlDecoded()> job;
+            std::packaged_task<GlDecoded()> task;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
                 if (jobs_.empty()) return;
-                job = std::move(jobs_.front());
+                task = std::move(jobs_.front().task);
                 jobs_.pop_front();
             }
-            job();
+            task();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::packaged_task<GlDecoded()>> jobs_;
+    std::deque<Job> jobs_;
+    std::uint64_t jobsMade_ = 0;
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };
@@ -241,6 +276,10 @@ public:
     [[nodiscard]] GLuint id() const { return id_; }
     /// False once the renderer is gone, with its GL names.
     [[nodiscard]] bool alive() const { return !store_.expired(); }
+
+protected:
+    /// What the renderer's textures share, while it lives.
+    [[nodiscard]] std::shared_ptr<GlTextureStore> store() const { return store_.lock(); }
 
 private:
     [[nodiscard]] std::size_t bytes() const {
@@ -336,6 +375,19 @@ public:
     // Hands a place back for the next picture that fits in it.
     void give(const GlSlot& slot) { freed_.push_back(slot); }
 
+    // A page whose last picture has gone is kept, emptied, for the pictures of the next screen
+    // (one page at most): making a page clears its 16 MB, which is most of the time a small
+    // screen takes to build. What is left on it is never read: every picture put on it brings
+    // its own border.
+    static void letGo(std::shared_ptr<GlPage> page) {
+        const auto shared = page->store();
+        if (!shared || shared->spare) return;
+        page->shelves_.clear();
+        page->freed_.clear();
+        page->top_ = 0;
+        shared->spare = std::move(page);
+    }
+
     // Copies the picture into its place, and its edge texels once more around it.
     void fill(const GlSlot& slot, const Image& image) const {
         if (!alive()) return;
@@ -392,6 +444,7 @@ public:
     ~GlPackedTexture() override {
         if (decoding_.valid()) decoding_.wait();  // its place is free only once nothing writes there
         page_->give(slot_);
+        if (page_.use_count() == 1) GlPage::letGo(std::move(page_));
     }
     GlPackedTexture(const GlPackedTexture&) = delete;
     GlPackedTexture& operator=(const GlPackedTexture&) = delete;
@@ -544,6 +597,11 @@ GlRenderer::GlRenderer(Size target)
     const Image white{1, 1, {255, 255, 255, 255}};
     white_ = std::make_shared<GlLoneTexture>("flat colour", white, store_);
     warmUp();
+    // The first page is made now, with the shaders, rather than in the first screen's opening.
+    if (maxTextureSide() >= GlPage::side) {
+        store_->spare = std::make_shared<GlPage>(++pagesMade_, store_);
+        store_->pages.push_back(store_->spare);
+    }
 }
 
 void GlRenderer::warmUp() {
@@ -608,6 +666,7 @@ GlRenderer::~GlRenderer() {
     settleAll();
     decoders_.reset();
     white_.reset();
+    if (store_) store_->spare.reset();
     store_.reset();
     if (buffer_ != 0) glDeleteBuffers(1, &buffer_);
     if (plain_.id != 0) glDeleteProgram(plain_.id);
@@ -633,18 +692,18 @@ std::shared_ptr<Texture> GlRenderer::makeTexture(std::string_view name,
     // pixels are decoded on another thread, until the first frame that draws them or a look at
     // their alpha.
     if (const auto size = wholePngSize(bytes)) {
-        auto decoding = decoders_->decode(bytes);
+        auto [decoding, job] = decoders_->decode(bytes);
         std::shared_ptr<Texture> texture;
         if (packs(size->first, size->second) && maxTextureSide() >= GlPage::side) {
             const auto [page, slot] = placeOnPage(size->first, size->second);
             auto packed = std::make_shared<GlPackedTexture>(name, size->first, size->second, page, slot,
                                                             std::move(decoding));
-            store_->pending.push_back({packed, packed.get()});
+            store_->pending.push_back({packed, packed.get(), job});
             texture = std::move(packed);
         } else {
             auto lone =
                 std::make_shared<GlLoneTexture>(name, size->first, size->second, std::move(decoding), store_);
-            store_->pending.push_back({lone, lone.get()});
+            store_->pending.push_back({lone, lone.get(), job});
             texture = std::move(lone);
         }
         return texture;
@@ -671,9 +730,13 @@ std::shared_ptr<Texture> GlRenderer::makeTexture(std::string_view name, Image im
 
 std::pair<std::shared_ptr<GlPage>, GlSlot> GlRenderer::placeOnPage(int width, int height) {
     for (const auto& weak : store_->pages) {
-        if (auto page = weak.lock()) {
+        if (auto page = weak.lock(); page && page != store_->spare) {
             if (const auto slot = page->take(width, height)) return {page, *slot};
         }
+    }
+    if (auto page = std::move(store_->spare)) {
+        const auto slot = page->take(width, height);
+        return {page, *slot};
     }
     std::erase_if(store_->pages, [](const auto& weak) { return weak.expired(); });
     auto page = std::make_shared<GlPage>(++pagesMade_, store_);
@@ -704,13 +767,21 @@ void GlRenderer::settleFor(const std::vector<const Texture*>& drawn) {
     // Moved out first, as in settleAll; those left decoding go back before any made meanwhile.
     auto pending = std::move(store_->pending);
     store_->pending.clear();
+    // What the frame shows and is still decoding goes ahead of the rest, on the decoding threads
+    // and on this one, which decodes only those while it waits.
+    std::vector<std::uint64_t> hurried;
+    for (const GlWaiting& waiting : pending) {
+        if (std::binary_search(wanted.begin(), wanted.end(), waiting.texture)) hurried.push_back(waiting.job);
+    }
+    std::sort(hurried.begin(), hurried.end());
+    if (!hurried.empty()) decoders_->hurry(hurried);
     std::vector<GlWaiting> still;
     std::size_t asideBytes = 0;
     for (GlWaiting& waiting : pending) {
         const auto texture = waiting.picture.lock();
         if (!texture) continue;
         if (std::binary_search(wanted.begin(), wanted.end(), waiting.texture)) {
-            while (!texture->ready() && decoders_->runOne()) {
+            while (!texture->ready() && decoders_->runOneOf(hurried)) {
             }
         } else {
             // A picture this frame does not show goes on decoding: a screen's first frame waits

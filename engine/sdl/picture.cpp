@@ -33,7 +33,8 @@ bool cutShort(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-std::optional<Image> decodePicture(const std::vector<std::uint8_t>& bytes, std::string* why) {
+std::optional<Image> decodePicture(const std::vector<std::uint8_t>& bytes, std::string* why,
+                                   std::vector<std::uint8_t>* alpha) {
     const auto fail = [why](const char* reason) -> std::optional<Image> {
         if (why) *why = reason;
         return std::nullopt;
@@ -66,8 +67,23 @@ std::optional<Image> decodePicture(const std::vector<std::uint8_t>& bytes, std::
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    premultiply(image.rgba);
+    if (alpha) {
+        premultiply(image.rgba, *alpha);
+    } else {
+        premultiply(image.rgba);
+    }
     return image;
+}
+
+void premultiply(std::vector<std::uint8_t>& rgba, std::vector<std::uint8_t>& alpha) {
+    alpha.resize(rgba.size() / 4);
+    for (std::size_t i = 0, p = 0; i + 3 < rgba.size(); i += 4, ++p) {
+        const unsigned a = rgba[i + 3];
+        alpha[p] = static_cast<std::uint8_t>(a);
+        if (a == 255) continue;
+        for (std::size_t c = 0; c < 3; ++c)
+            rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
+    }
 }
 
 void premultiply(std::vector<std::uint8_t>& rgba) {

@@ -12,22 +12,9 @@
 // One file holds one stretch of the treatment: its rows (pick-ups, drags, fly-backs) and the
 // handlers they name; stage.cpp builds the nodes, step_table.cpp joins the rows into the table.
 
-#include <array>
-#include <cstdint>
-#include <memory>
-
-#include "engine/effects.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/widgets.h"
-#include "scenes/common/hint_hand.h"
 #include "scenes/common/level_buttons.h"
 #include "scenes/common/opacity_tools.h"
-#include "scenes/common/step_kit.h"
-#include "scenes/common/step_rows.h"
-#include "scenes/common/tool_drag.h"
-#include "scenes/common/touch_route.h"
-#include "shell/design_units.h"
+#include "scenes/common/treatment_scene.h"
 
 namespace game {
 

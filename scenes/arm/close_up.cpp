@@ -8,14 +8,10 @@
 #include "scenes/common/tool_moves.h"
 
 namespace game {
-
-using namespace std::chrono_literals;
-using arm::later;
-using arm::moveWith;
-using arm::rise;
-using engine::Vec2;
-
 namespace {
+
+using namespace arm;
+using namespace std::chrono_literals;
 
 constexpr Vec2 bottleHung{44.4f, 896.9f};
 constexpr Vec2 scissorsRest{210, 82.9f};

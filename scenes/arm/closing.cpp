@@ -13,15 +13,10 @@
 #include "scenes/common/tool_moves.h"
 
 namespace game {
-
-using namespace std::chrono_literals;
-using arm::later;
-using arm::moveWith;
-using arm::rise;
-using arm::sink;
-using engine::Vec2;
-
 namespace {
+
+using namespace arm;
+using namespace std::chrono_literals;
 
 constexpr Vec2 openerRest{411.6f, 76.6f};
 constexpr Vec2 gunOnWound{642, 334.4f};

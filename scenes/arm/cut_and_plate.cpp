@@ -9,15 +9,10 @@
 #include "scenes/common/tool_moves.h"
 
 namespace game {
-
-using namespace std::chrono_literals;
-using arm::later;
-using arm::moveWith;
-using arm::rise;
-using arm::sink;
-using engine::Vec2;
-
 namespace {
+
+using namespace arm;
+using namespace std::chrono_literals;
 
 constexpr Vec2 cutStart{440.4f, 366.9f};
 constexpr Vec2 cutEnd{672, 367.8f};

@@ -11,15 +11,10 @@
 #include "scenes/common/tool_moves.h"
 
 namespace game {
-
-using namespace std::chrono_literals;
-using arm::later;
-using arm::moveWith;
-using arm::rise;
-using arm::sink;
-using engine::Vec2;
-
 namespace {
+
+using namespace arm;
+using namespace std::chrono_literals;
 
 constexpr Vec2 scopeTip{-60, 60};
 constexpr Vec2 scopeLanding{237.6f, 478.6f};

@@ -10,15 +10,10 @@
 #include "scenes/common/tool_moves.h"
 
 namespace game {
-
-using namespace std::chrono_literals;
-using arm::later;
-using arm::moveWith;
-using arm::rise;
-using arm::sink;
-using engine::Vec2;
-
 namespace {
+
+using namespace arm;
+using namespace std::chrono_literals;
 
 constexpr Vec2 holerTip{12, -99};
 constexpr float holerProbeScale = 0.3f;

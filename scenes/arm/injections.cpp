@@ -11,14 +11,10 @@
 #include "scenes/common/tool_moves.h"
 
 namespace game {
-
-using namespace std::chrono_literals;
-using arm::later;
-using arm::moveWith;
-using arm::rise;
-using engine::Vec2;
-
 namespace {
+
+using namespace arm;
+using namespace std::chrono_literals;
 
 // Entry 0 is the red line, 1 the green, 2 the blue: their syringes, rings and dots alike.
 constexpr std::size_t red = 0;

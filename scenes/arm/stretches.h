@@ -16,6 +16,7 @@ using Rows = steps::Rows<ArmsurgeryView>;
 using Extra = steps::Extra<ArmsurgeryView>;
 using Check = steps::Check<ArmsurgeryView>;
 using Handler = steps::Handler<ArmsurgeryView>;
+using engine::Vec2;
 
 /// Every row of the treatment, the stretches joined in playing order.
 Rows table(ArmsurgeryView& s);

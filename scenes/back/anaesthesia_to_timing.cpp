@@ -24,7 +24,6 @@ namespace {
 
 using namespace back;
 using namespace std::chrono_literals;
-using engine::Vec2;
 
 constexpr Vec2 syringeTip{-95, -50};
 constexpr Vec2 anaesthesiaNeedle{565.2f, 610.3f};

@@ -21,7 +21,6 @@ namespace {
 
 using namespace back;
 using namespace std::chrono_literals;
-using engine::Vec2;
 
 constexpr Vec2 machineHintStart{453.6f, 58.6f};
 constexpr Vec2 machineHintEnd{324.0f, 659.8f};

@@ -21,7 +21,6 @@ namespace {
 
 using namespace back;
 using namespace std::chrono_literals;
-using engine::Vec2;
 
 constexpr WinBand timingBand{452, 574};
 constexpr Vec2 timingTap{390.0f, 620.2f};

@@ -15,7 +15,6 @@ namespace {
 
 using namespace back;
 using namespace std::chrono_literals;
-using engine::Vec2;
 
 constexpr int fragmentCount = 6;
 constexpr int codesPerFragment = 3;

@@ -19,7 +19,6 @@ namespace {
 
 using namespace back;
 using namespace std::chrono_literals;
-using engine::Vec2;
 
 constexpr float toolComesBy = -500;
 // Where the laser rests once it has come in from the right.

@@ -14,7 +14,6 @@ namespace {
 
 using namespace back;
 using namespace std::chrono_literals;
-using engine::Vec2;
 
 constexpr float boneSlidesIn = 500;
 constexpr Vec2 mazeHintStart{94.8f, 858.1f};

@@ -19,7 +19,6 @@ namespace {
 
 using namespace back;
 using namespace std::chrono_literals;
-using engine::Vec2;
 
 constexpr float hopHeight = 100;
 constexpr float cutX = 396.8f;

@@ -24,7 +24,6 @@ namespace {
 
 using namespace back;
 using namespace std::chrono_literals;
-using engine::Vec2;
 
 // --- the stones -----------------------------------------------------------------------------------
 

@@ -17,6 +17,7 @@ namespace game::back {
 using Rows = steps::Rows<Back_Surgery>;
 using Frames = std::vector<engine::Node*>;
 using Handler = steps::Handler<Back_Surgery>;
+using engine::Vec2;
 
 /// The hint hand's modes.
 using hintModes::dragHint;

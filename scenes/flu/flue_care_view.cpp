@@ -1,5 +1,7 @@
 // The flu treatment as a whole: its factory, the order of its creation, its listeners, the corner
-// buttons that every touch reaches first, the back key, and the small words every stretch uses.
+// buttons that every touch reaches first, the back key, the touch handlers, which hand every touch
+// to the step kit (every pick-up and tap of the table in order; every drag of a tool in hand; and
+// at the lift the early release of every tool still held), and the small words every stretch uses.
 
 #include "scenes/flu/flue_care_view.h"
 
@@ -58,6 +60,32 @@ bool FlueCareVIew::cornerButtons(engine::Vec2 p) {
     panel::touchCorners(*this, p, true);
     return open_check != 0;
 }
+
+// A touch that opened the exit pop-up lets go at once, as a key would have it: the route
+// releases every tool still held, and the moves after it reach no tool.
+bool FlueCareVIew::touchBegan(const engine::Touch& touch) { return route_.began(touch); }
+
+void FlueCareVIew::touchMoved(const engine::Touch& touch) { route_.moved(touch); }
+
+void FlueCareVIew::touchEnded(const engine::Touch& touch) { route_.ended(touch); }
+
+void FlueCareVIew::takeTouch(engine::Vec2 p) {
+    touchPoint = p;
+    kit_.pickUp(rows_, p);
+}
+
+void FlueCareVIew::dragTools(engine::Vec2 p) {
+    touchPoint = p;
+    kit_.drag(rows_, p);
+}
+
+void FlueCareVIew::liftAt(engine::Vec2 p) {
+    touchPoint = p;
+    releaseTools();
+    resetTappedGerms();
+}
+
+void FlueCareVIew::releaseTools() { kit_.release(rows_); }
 
 // --- shared words ----------------------------------------------------------------------------------
 

@@ -11,24 +11,15 @@
 // releases of its tools, its stages' arrivals and departures and its hints are rows it hands to
 // the treatment's table (stretches.h); the step kit and the panel-stage routines run them.
 
-#include <array>
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/effects.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/widgets.h"
 #include "scenes/common/panel_stage.h"
 #include "scenes/common/rubbing.h"
-#include "scenes/common/step_kit.h"
-#include "scenes/common/touch_route.h"
-#include "shell/design_units.h"
+#include "scenes/common/treatment_scene.h"
 
 namespace game {
 

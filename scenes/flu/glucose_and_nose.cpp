@@ -20,7 +20,6 @@ using namespace std::chrono_literals;
 constexpr engine::Vec2 dripDropZone{390.0f, 627.4f};
 constexpr engine::Vec2 needleInBottle{508.8f, 689.6f};
 constexpr engine::Vec2 needleHome{580.8f, 220.8f};
-constexpr engine::Seconds needleFrame = 0.3s;
 constexpr engine::Vec2 dripHungBurst{650.4f, 852.7f};
 constexpr engine::Vec2 noseTapHint{363.6f, 716.6f - 50};
 

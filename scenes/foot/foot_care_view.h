@@ -10,20 +10,11 @@
 // Everything the treatment shows is built at creation and never removed. Series are arrays whose
 // entry 0 is the item the treatment calls 1.
 
-#include <array>
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "engine/effects.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/widgets.h"
 #include "scenes/common/panel_stage.h"
-#include "scenes/common/step_kit.h"
-#include "scenes/common/touch_route.h"
-#include "shell/design_units.h"
+#include "scenes/common/treatment_scene.h"
 
 namespace game {
 

@@ -8,19 +8,10 @@
 // touch runs every test in the same order, gated only by those states. A stage's tools wait 1000
 // below the screen and come and go together (`toolsComes`, `toolsGoes`).
 
-#include <array>
-#include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "engine/effects.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/widgets.h"
 #include "scenes/common/panel_stage.h"
-#include "scenes/common/step_kit.h"
-#include "scenes/common/touch_route.h"
-#include "shell/design_units.h"
+#include "scenes/common/treatment_scene.h"
 
 namespace game {
 
@@ -105,7 +96,6 @@ public:
     bool dragSticker(engine::Vec2 p);
 
     // The arrivals' extras.
-    void firstBandageArrives();
     void injuryRingsShown();
     void ringOnFoot();
     void nailRingsShown();

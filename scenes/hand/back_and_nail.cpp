@@ -27,10 +27,8 @@ namespace game {
 namespace {
 
 using namespace hand;
-
 using namespace std::chrono_literals;
 using engine::Action;
-using engine::Vec2;
 using H = Hand_Surgery;
 
 // --- the turn of the hand ------------------------------------------------------------------------
@@ -291,9 +289,10 @@ void Hand_Surgery::buildNailPopup() {
                                       extraPartPlaces[k - 1], perAxis(), u);
 }
 
-hand::Rows hand::backAndNail(Hand_Surgery& s) {
-    using H = Hand_Surgery;
-    Rows r;
+namespace {
+
+/// The arrivals and hints of the steps this stretch brings, the hand turned over first.
+void arrivalRows(Rows& r, Hand_Surgery& s) {
     // The tape is chosen and the hand turns over: the front goes, the back and everything on it
     // shows, and the tweezers come for the back glass.
     steps::ArrivalRow turn{.waiting = code(Step::BackGlass),
@@ -358,6 +357,11 @@ hand::Rows hand::backAndNail(Hand_Surgery& s) {
         {.waiting = code(Step::BackBandAid1), .start = bandAidOnPanel, .end = backBandAid1HintEnd});
     bandAidArrivals(r, s, backGroup(s));
     r.arrivals.push_back({.waiting = code(Step::End), .dueAt = 3.1s});
+}
+
+/// The tools of the back and the nail: their pick-ups, drags and checks.
+void toolRows(Rows& r, Hand_Surgery& s) {
+    using H = Hand_Surgery;
     tool(r, Step::BackGlass,
          {.thumb = s.backTweezersThumb, .shown = {s.backTweezersUse[0]}, .frames = allOf(s.backTweezersUse)});
     tool(r, Step::BackStones,
@@ -406,6 +410,14 @@ hand::Rows hand::backAndNail(Hand_Surgery& s) {
     everyMove(r, &H::checkNailDirt);
     drag(r, Step::ExtraParts, &H::cutExtraParts);
     drag(r, Step::NailCutter, &H::trimNail);
+}
+
+}  // namespace
+
+hand::Rows hand::backAndNail(Hand_Surgery& s) {
+    Rows r;
+    arrivalRows(r, s);
+    toolRows(r, s);
     return r;
 }
 

@@ -22,9 +22,7 @@ namespace game {
 namespace {
 
 using namespace hand;
-
 using namespace std::chrono_literals;
-using engine::Vec2;
 
 // A finished rubbing tool glides home before it hides or leaves.
 constexpr engine::Seconds glideHome = 1s;

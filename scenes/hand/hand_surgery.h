@@ -7,24 +7,12 @@
 // never removed: the steps show, move, fade and park what they need. Series are arrays whose
 // entry 0 is the item the treatment calls 1.
 
-#include <array>
-#include <cstdint>
-#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "engine/effects.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/widgets.h"
 #include "scenes/common/healing_clock.h"
-#include "scenes/common/hint_hand.h"
-#include "scenes/common/step_kit.h"
-#include "scenes/common/step_rows.h"
-#include "scenes/common/tool_drag.h"
-#include "scenes/common/touch_route.h"
-#include "shell/design_units.h"
+#include "scenes/common/treatment_scene.h"
 
 namespace game {
 

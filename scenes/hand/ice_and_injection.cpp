@@ -19,10 +19,8 @@ namespace game {
 namespace {
 
 using namespace hand;
-
 using namespace std::chrono_literals;
 using engine::Ease;
-using engine::Vec2;
 
 // --- the ice pop-up -------------------------------------------------------------------------------
 

@@ -20,9 +20,7 @@ namespace game {
 namespace {
 
 using namespace hand;
-
 using namespace std::chrono_literals;
-using engine::Vec2;
 
 constexpr Vec2 screenMiddle{384, 512};
 

@@ -21,10 +21,8 @@ namespace game {
 namespace {
 
 using namespace hand;
-
 using namespace std::chrono_literals;
 using engine::Ease;
-using engine::Vec2;
 
 DesignChooser frontChooser(const Hand_Surgery& s) {
     return {s.frontChooserBackdrop, s.frontChooserPanel, s.frontChooserDesigns, s.units};

@@ -17,6 +17,7 @@ namespace game::hand {
 using Rows = steps::Rows<Hand_Surgery>;
 using Frames = std::vector<engine::Node*>;
 using Handler = steps::Handler<Hand_Surgery>;
+using engine::Vec2;
 
 using steps::allOf;
 

@@ -21,9 +21,7 @@ namespace game {
 namespace {
 
 using namespace hand;
-
 using namespace std::chrono_literals;
-using engine::Vec2;
 
 // --- the x-ray ---------------------------------------------------------------------------------
 

@@ -12,22 +12,10 @@
 // handlers they name, declared below; step_table.cpp joins the stretches in playing order. The
 // scene never listens to keys.
 
-#include <array>
-#include <cstdint>
-#include <memory>
 #include <string_view>
 
-#include "engine/effects.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/widgets.h"
-#include "scenes/common/hint_hand.h"
-#include "scenes/common/step_kit.h"
-#include "scenes/common/step_rows.h"
-#include "scenes/common/tool_drag.h"
-#include "scenes/common/touch_route.h"
+#include "scenes/common/treatment_scene.h"
 #include "scenes/common/xray_window.h"
-#include "shell/design_units.h"
 
 namespace game {
 
@@ -198,7 +186,6 @@ public:
     bool staple(engine::Vec2 p);
     bool layRoll(engine::Vec2 p);
     bool tapRoll(engine::Vec2 p);
-    bool pickPlasterScissors(engine::Vec2 p);
     bool cutPlaster(engine::Vec2 p);
 
     using Sprites2 = std::array<engine::Sprite*, 2>;

@@ -20,9 +20,6 @@ namespace {
 
 using namespace leg;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using Step = LegStep;
-using L = LegSurgery;
 
 // --- the panel ----------------------------------------------------------------------------------
 

@@ -11,23 +11,11 @@
 // One file holds one stretch of the treatment: its rows (pick-ups, drags, fly-backs) and the
 // handlers they name, declared below; step_table.cpp joins the stretches' rows in playing order.
 
-#include <array>
-#include <cstdint>
-#include <memory>
 #include <string_view>
 
-#include "engine/effects.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/widgets.h"
 #include "scenes/common/healing_clock.h"
-#include "scenes/common/hint_hand.h"
-#include "scenes/common/step_kit.h"
-#include "scenes/common/step_rows.h"
-#include "scenes/common/tool_drag.h"
-#include "scenes/common/touch_route.h"
+#include "scenes/common/treatment_scene.h"
 #include "scenes/common/xray_window.h"
-#include "shell/design_units.h"
 
 namespace game {
 
@@ -209,7 +197,6 @@ public:
     /// The finger lifts during the sweep: the gun stays where it is, its noise stops, and the
     /// touch lock and the hint come back for the next touch on it.
     void sweepLifted();
-    bool takePlaster(engine::Vec2 p);
     bool placePlaster(engine::Vec2 p);
     bool rollPlaster(engine::Vec2 p);
 

@@ -24,9 +24,6 @@ namespace {
 
 using namespace leg;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using Step = LegStep;
-using L = LegSurgery;
 using Gun = StitchGunState;
 
 constexpr int rashCount = 6;

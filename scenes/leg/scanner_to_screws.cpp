@@ -24,9 +24,6 @@ namespace {
 
 using namespace leg;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using Step = LegStep;
-using L = LegSurgery;
 
 constexpr Vec2 panelPick{404.4f, 131.6f};
 constexpr Vec2 machinePick{379.2f, 134.3f};
@@ -423,8 +420,10 @@ bool LegSurgery::driveScrew(Vec2 p) {
     return true;
 }
 
-leg::Rows leg::scannerToScrews(LegSurgery& s) {
-    Rows r;
+namespace {
+
+/// The tools from the scanner to the driver: their pick-ups and drags, the opener's and wire's taps.
+void toolRows(Rows& r, LegSurgery& s) {
     tool(r, s, Step::Scanner,
          {.thumb = s.scannerThumb,
           .letGo =
@@ -495,7 +494,10 @@ leg::Rows leg::scannerToScrews(LegSurgery& s) {
               s.cutterBlade->setVisible(false);
           }});
     steps::drag(r, Step::Driver, &L::driveScrew);
+}
 
+/// The thumbnails' arrivals on the panel and the steps' hints.
+void arrivalRows(Rows& r, LegSurgery& s) {
     comes(r, s, {.waiting = Step::Scanner, .thumb = s.scannerThumb, .to = scannerOnPanel, .also = [&s] {
                      s.itemCounter = 0;
                      pointTargetHand(s, at(s, scannerTarget) - Vec2{50, 0}, true, false);
@@ -552,6 +554,14 @@ leg::Rows leg::scannerToScrews(LegSurgery& s) {
         dragHintOf(r, step, holeHintStart, designOf(s, leftOfHole(s, 0)), [&s] { return firstScrewDue(s); });
         dragHintOf(r, step, holeHintStart, designOf(s, leftOfHole(s, 1)), [&s] { return !firstScrewDue(s); });
     }
+}
+
+}  // namespace
+
+leg::Rows leg::scannerToScrews(LegSurgery& s) {
+    Rows r;
+    toolRows(r, s);
+    arrivalRows(r, s);
     return r;
 }
 

@@ -15,6 +15,10 @@ namespace game::leg {
 using Rows = steps::Rows<LegSurgery>;
 using Frames = std::vector<engine::Node*>;
 using Extra = steps::Extra<LegSurgery>;
+/// The short names the stretches write the scene, its steps and its points by.
+using L = LegSurgery;
+using Step = LegStep;
+using engine::Vec2;
 
 /// Every row of the treatment, the stretches joined in playing order.
 Rows table(LegSurgery& s);

@@ -8,14 +8,13 @@
 #include "scenes/common/level_routines.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/mouth/steps.h"
+#include "scenes/mouth/stretches.h"
 
 namespace game {
 namespace {
 
+using namespace mouth;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using mouth::code;
 
 constexpr float jobDone = 98;
 // A dirt, a germ or a stain takes rubs until it is rubbed down below the resting opacity.
@@ -28,6 +27,40 @@ constexpr std::array<Vec2, 5> pullPoints{
     {{236.4f, 494}, {692.4f, 472.3f}, {594, 631.9f}, {288, 646.3f}, {445.2f, 394.8f}}};
 
 }  // namespace
+
+bool MouthSurgeryView::patientFirstTap(engine::Vec2 p) {
+    if (!patient->boundingBox().contains(p)) return false;
+    hint.stop();
+    stepCode = code(MouthStep::FirstTapDone);
+    touchLock = 1;
+    play("button_touch.mp3");
+    mood("Dirty Mouth", false);
+    tapPoint = {340, 600};
+    handactionAfter(*this, 1s, 2);
+    stepAfter(*this, 1s, MouthStep::OpenMouth);
+    arm("touchmanage", 1s);
+    return true;
+}
+
+bool MouthSurgeryView::patientSecondTap(engine::Vec2 p) {
+    if (!patient->boundingBox().contains(p)) return false;
+    hint.stop();
+    stepCode = code(MouthStep::Tube);
+    touchLock = 1;
+    play("button_touch.mp3");
+    mouthPopup->run(engine::together(engine::scaleTo(0.5s, units.scale()),
+                                     engine::call([] { play("pop_up_open.mp3"); })));
+    arrival(brushThumb, 1s);
+    arrival(tubeThumb, 1s, false);
+    hintStart = {214.799255f, 102.760773f};
+    hintEnd = {569.999084f, 78.422775f};
+    after(*this, 2s, [this] {
+        handaction(1);
+        stepCode = code(MouthStep::Tube);
+    });
+    arm("touchmanage", 2s);
+    return true;
+}
 
 bool MouthSurgeryView::tubeDrag(engine::Vec2 p) {
     if (tubeThumb->opacity() != held::inHand) return false;
@@ -189,6 +222,55 @@ bool MouthSurgeryView::sprayDrag(engine::Vec2 p) {
     stepAfter(*this, 3s, MouthStep::CavityTool);
     arm("touchmanage", 3s);
     return true;
+}
+
+// --- the rows ------------------------------------------------------------------------------------
+
+mouth::Rows mouth::cleaning(MouthSurgeryView& s) {
+    using S = MouthSurgeryView;
+    Rows r;
+    steps::tap(r, MouthStep::TapPatient, &S::patientFirstTap);
+    steps::tap(r, MouthStep::OpenMouth, &S::patientSecondTap);
+    tool(r, {.waiting = MouthStep::Tube,
+             .picked = s.tubeThumb,
+             .drag = &S::tubeDrag,
+             .loop = &S::tubeLoop,
+             .loopFile = "tube.mp3"});
+    tool(r,
+         {.waiting = MouthStep::Brush,
+          .picked = s.brushThumb,
+          .drag = &S::brushDrag,
+          .inUse = s.brush,
+          .loop = &S::brushLoop,
+          .loopFile = "brushsoundnew2.mp3",
+          .then =
+              +[](S& m) {
+                  fromThumb<&S::brush, &S::brushThumb>(m);
+                  m.pasteStrip->setVisible(false);
+              },
+          .letGo =
+              +[](S& m) {
+                  m.pasteStrip->run(engine::sequence(engine::fadeTo(0.5s, game::held::free), engine::show()));
+              }});
+    tool(r, {.waiting = MouthStep::Plucker,
+             .picked = s.pluckerThumb,
+             .drag = &S::pluckerDrag,
+             .inUse = s.plucker,
+             .rings = {s.debrisRings.begin(), s.debrisRings.end()},
+             .then = &fromThumb<&S::plucker, &S::pluckerThumb>});
+    tool(r, {.waiting = MouthStep::Spray,
+             .picked = s.spray,
+             .drag = &S::sprayDrag,
+             .loop = &S::sprayLoop,
+             .loopFile = "spray.mp3",
+             .then = +[](S& m) { m.sprayMist->setVisible(true); },
+             .letGo =
+                 +[](S& m) {
+                     m.sprayLock = 1;
+                     m.spray->setOpacity(252);
+                 },
+             .hides = {s.sprayMist}});
+    return r;
 }
 
 }  // namespace game

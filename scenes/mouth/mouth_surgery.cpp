@@ -13,7 +13,7 @@
 #include "scenes/common/scene_factory.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/mouth/steps.h"
+#include "scenes/mouth/stretches.h"
 
 namespace game {
 namespace {

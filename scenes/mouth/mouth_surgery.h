@@ -8,26 +8,15 @@
 // A tool's opacity says where it is: 255 free, 254 in the hand, 253 done. The touch lock is held
 // from a pick-up until `touchmanage` runs. Everything is built at creation and never removed.
 //
-// stage.cpp builds the nodes, steps.cpp holds the pick-ups, releases and taps, cleaning.cpp,
-// teeth.cpp and throat_and_lip.cpp the work while a tool is dragged.
+// stage.cpp builds the nodes; cleaning.cpp, teeth.cpp and throat_and_lip.cpp are the stretches, each
+// with its rows (pick-ups, taps, drags, fly-backs) and the handlers they name; step_table.cpp joins
+// the rows into the table.
 
-#include <array>
-#include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "engine/effects.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/widgets.h"
-#include "scenes/common/hint_hand.h"
 #include "scenes/common/level_buttons.h"
 #include "scenes/common/opacity_tools.h"
-#include "scenes/common/step_kit.h"
-#include "scenes/common/step_rows.h"
-#include "scenes/common/tool_drag.h"
-#include "scenes/common/touch_route.h"
-#include "shell/design_units.h"
+#include "scenes/common/treatment_scene.h"
 
 namespace game {
 
@@ -252,7 +241,7 @@ public:
     void gargleAndSpit();
     void finale();
 
-    // --- the taps (steps.cpp) ------------------------------------------------------------------------
+    // --- the taps (in their stretches' files) --------------------------------------------------------
     bool patientFirstTap(engine::Vec2 p);
     bool patientSecondTap(engine::Vec2 p);
     bool ringTap(engine::Vec2 p);

@@ -8,14 +8,13 @@
 #include "scenes/common/level_routines.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/mouth/steps.h"
+#include "scenes/mouth/stretches.h"
 
 namespace game {
 namespace {
 
+using namespace mouth;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using mouth::code;
 
 constexpr Vec2 cavitySlot{379.2f, 87.4f};
 constexpr Vec2 cavityRest{382.8f, 39.7f};
@@ -175,6 +174,23 @@ bool MouthSurgeryView::forcepsDrag(engine::Vec2 p) {
     return true;
 }
 
+bool MouthSurgeryView::boxToothTake(engine::Vec2 p) {
+    for (std::size_t i = 0; i < boxTeeth.size(); ++i) {
+        engine::Sprite* t = boxTeeth[i];
+        if (t->opacity() != held::free || !t->boundingBox().contains(p - teethTray->position())) continue;
+        hint.stop();
+        stepCode = mouth::inHandOf(MouthStep::BoxTooth);
+        touchLock = 1;
+        play("button_touch.mp3");
+        t->setOpacity(held::inHand);
+        home = t->position();
+        chosenBoxTooth = static_cast<int>(i) + 1;
+        toothRings[i]->setVisible(true);
+        return true;
+    }
+    return false;
+}
+
 bool MouthSurgeryView::boxToothDrag(engine::Vec2 p) {
     // The tooth is read at the hit: what runs later acts on the gap of this tooth.
     const int k = chosenBoxTooth;
@@ -284,6 +300,73 @@ bool MouthSurgeryView::ringButtonDrag(engine::Vec2 p) {
         healingClock();
     }
     return true;
+}
+
+bool MouthSurgeryView::ringTap(engine::Vec2 p) {
+    if (ring->opacity() != held::free || !ring->boundingBox().contains(p)) return false;
+    // The ring's box is in the ring layer, which stands where the scene does until it drops.
+    hint.stop();
+    stepCode = code(MouthStep::RingGone);
+    touchLock = 1;
+    play("put_on_tray_metal.mp3");
+    ring->setOpacity(254);
+    after(*this, 1s, [this] {
+        burst("shoes_particle.plist", {374.39917f, 639.098572f}, 0, "coloring_selected.mp3");
+    });
+    arm("appreciate_sound", 1s);
+    ringLayer->run(engine::together(engine::moveBy(1s, {0, -1000}),
+                                    engine::call([] { play("tool_back_to_place.mp3"); })));
+    injection->run(engine::sequence(
+        engine::delay(2s),
+        engine::together(engine::moveTo(1s, pt(343.199188f, 85.634003f)).eased(engine::Ease::BackOut),
+                         engine::call([] { play("panel_come.mp3"); }))));
+    hintStart = {376.799194f, 73.01432f};
+    hintEnd = {381.599182f, 546.25354f};
+    arm("touchmanage", 3s);
+    after(*this, 3s, [this] {
+        handaction(1);
+        stepCode = code(MouthStep::Injection);
+    });
+    return true;
+}
+
+// --- the rows ------------------------------------------------------------------------------------
+
+mouth::Rows mouth::teeth(MouthSurgeryView& s) {
+    using S = MouthSurgeryView;
+    Rows r;
+    tool(r, {.waiting = MouthStep::CavityTool,
+             .picked = s.cavityThumb,
+             .drag = &S::cavityDrag,
+             .inUse = s.cavityTool,
+             .rings = {s.cavityRings.begin(), s.cavityRings.end()},
+             .toFinger = true});
+    tool(r, {.waiting = MouthStep::Drill,
+             .picked = s.drill,
+             .drag = &S::drillDrag,
+             .loop = &S::drillLoop,
+             .loopFile = "pour_oil_to_car.mp3"});
+    tool(r, {.waiting = MouthStep::Forceps,
+             .picked = s.forcepsThumb,
+             .drag = &S::forcepsDrag,
+             .inUse = s.forceps,
+             .rings = {s.toothRings.begin(), s.toothRings.end()},
+             .then = &fromThumb<&S::forceps, &S::forcepsThumb>});
+    steps::tap(r, MouthStep::BoxTooth, &S::boxToothTake);
+    r.drags.push_back(
+        {.inHand = inHandOf(MouthStep::BoxTooth), .drag = &S::boxToothDrag, .walk = steps::Walk::GoOn});
+    tool(r, {.waiting = MouthStep::Ring, .picked = s.ringThumb, .drag = &S::ringDrag});
+    tool(r, {.waiting = MouthStep::RingButton,
+             .picked = s.ringButtonThumb,
+             .drag = &S::ringButtonDrag,
+             .inUse = s.ringButton,
+             .thumbStays = true});
+    // The button rings stay shown after a release.
+    r.flyBacks.back().hideAtOnce.clear();
+    r.pickUps.back().tool.shown.insert(r.pickUps.back().tool.shown.end(), s.ringButtonRings.begin(),
+                                       s.ringButtonRings.end());
+    steps::tap(r, MouthStep::RingTap, &S::ringTap);
+    return r;
 }
 
 }  // namespace game

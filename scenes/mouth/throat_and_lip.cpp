@@ -6,14 +6,13 @@
 #include "scenes/common/level_routines.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/tool_moves.h"
-#include "scenes/mouth/steps.h"
+#include "scenes/mouth/stretches.h"
 
 namespace game {
 namespace {
 
+using namespace mouth;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using mouth::code;
 
 constexpr float jobDone = 98;
 constexpr float rubShare = 0.41f;
@@ -155,6 +154,26 @@ bool MouthSurgeryView::bottleDrag(engine::Vec2 p) {
     return true;
 }
 
+bool MouthSurgeryView::lipTap(engine::Vec2 p) {
+    if (!patient->boundingBox().contains(p)) return false;
+    hint.stop();
+    stepCode = code(MouthStep::LipOpening);
+    touchLock = 1;
+    play("button_touch.mp3");
+    lipPopup->run(engine::together(engine::scaleTo(0.5s, units.scale()),
+                                   engine::call([] { play("pop_up_open.mp3"); })));
+    arrival(swab, 1s);
+    hintStart = {375.599182f, 75.718559f};
+    hintEnd = {380.399139f, 364.169067f};
+    after(*this, 2s, [this] {
+        handaction(1);
+        stepCode = code(MouthStep::Swab);
+    });
+    arm("touchmanage", 2s);
+    arm("progressbar_Come", 2s);
+    return true;
+}
+
 bool MouthSurgeryView::swabDrag(engine::Vec2 p) {
     if (swab->opacity() != held::inHand) return false;
     swab->setPosition(p);
@@ -269,6 +288,18 @@ bool MouthSurgeryView::gunDrag(engine::Vec2 p) {
     return true;
 }
 
+bool MouthSurgeryView::gunTake(engine::Vec2 p) {
+    if (gun->opacity() != held::free || !gun->boundingBox().contains(p)) return false;
+    hint.stop();
+    stepCode = mouth::inHandOf(MouthStep::GunTap);
+    touchLock = 1;
+    play("button_touch.mp3");
+    gun->setOpacity(held::inHand);
+    gun->run(engine::forever(engine::animate({"Gun_use1qox.png", "Gun_use2qox.png"}, 0.25s)));
+    staplerLoop = pausedLoop("Stapler.mp3");
+    return true;
+}
+
 bool MouthSurgeryView::sweepDrag(engine::Vec2 p) {
     if (gun->opacity() != held::inHand) return false;
     gun->setPosition({p.x, pt(0, gunLine).y});
@@ -296,6 +327,63 @@ bool MouthSurgeryView::sweepDrag(engine::Vec2 p) {
         healingClock();
     }
     return stitchesMade == 11;
+}
+
+// --- the rows ------------------------------------------------------------------------------------
+
+mouth::Rows mouth::throatAndLip(MouthSurgeryView& s) {
+    using S = MouthSurgeryView;
+    Rows r;
+    tool(r, {.waiting = MouthStep::Injection,
+             .picked = s.injection,
+             .drag = &S::injectionDrag,
+             .loop = &S::injectionLoop,
+             .loopFile = "injection_levels11.mp3"});
+    tool(r, {.waiting = MouthStep::Tongue,
+             .picked = s.tongueCleaner,
+             .drag = &S::tongueDrag,
+             .loop = &S::tongueLoop,
+             .loopFile = "JOQ_cotton_rub.mp3"});
+    tool(r, {.waiting = MouthStep::Remover,
+             .picked = s.remover,
+             .drag = &S::removerDrag,
+             .loop = &S::waterLoop,
+             .loopFile = "JOQ_snd_liquidsuck.mp3",
+             .then = +[](S& m) { m.throatRing->setVisible(true); }});
+    tool(r, {.waiting = MouthStep::Bottle,
+             .picked = s.bottleThumb,
+             .drag = &S::bottleDrag,
+             .loop = &S::waterLoop,
+             .loopFile = "Effect_water.mp3",
+             .then = +[](S& m) { m.throatRing->setVisible(true); }});
+    steps::tap(r, MouthStep::LipTap, &S::lipTap);
+    tool(r, {.waiting = MouthStep::Swab,
+             .picked = s.swab,
+             .drag = &S::swabDrag,
+             .loop = &S::swabLoop,
+             .loopFile = "cotton.mp3"});
+    tool(r, {.waiting = MouthStep::CreamDip,
+             .picked = s.creamSwab,
+             .drag = &S::dipDrag,
+             .loop = &S::dipLoop,
+             .loopFile = "drop.mp3"});
+    tool(r, {.waiting = MouthStep::CreamLip,
+             .picked = s.creamSwab,
+             .drag = &S::creamDrag,
+             .loop = &S::swabLoop,
+             .loopFile = "cotton.mp3",
+             .then = +[](S& m) { m.creamSwab->setRotation(0); },
+             .letGo = +[](S& m) { m.creamSwab->setRotation(90); }});
+    tool(r, {.waiting = MouthStep::Gun,
+             .picked = s.gunThumb,
+             .drag = &S::gunDrag,
+             .inUse = s.gun,
+             .rings = {s.gunRing},
+             .toFinger = true});
+    steps::tap(r, MouthStep::GunTap, &S::gunTake);
+    r.drags.push_back(
+        {.inHand = inHandOf(MouthStep::GunTap), .drag = &S::sweepDrag, .walk = steps::Walk::GoOn});
+    return r;
 }
 
 }  // namespace game

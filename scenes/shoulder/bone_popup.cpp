@@ -20,9 +20,8 @@
 namespace game {
 namespace {
 
+using namespace shoulder;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using S = ShoulderStep;
 using shoulder::panelSpot;
 
 constexpr engine::Seconds popupOpens = 0.5s;

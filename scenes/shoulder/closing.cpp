@@ -15,9 +15,8 @@
 namespace game {
 namespace {
 
+using namespace shoulder;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using S = ShoulderStep;
 namespace openers = shoulder::openers;
 
 // What one closing tap does: the wound's frames and where each opener goes.

@@ -17,9 +17,8 @@
 namespace game {
 namespace {
 
+using namespace shoulder;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using S = ShoulderStep;
 
 // Where the step-done bursts of these jobs go: the painful point, on the wound.
 constexpr Vec2 woundSpot{469.2f, 655.3f};

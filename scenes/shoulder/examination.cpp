@@ -18,9 +18,8 @@
 namespace game {
 namespace {
 
+using namespace shoulder;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using S = ShoulderStep;
 
 // The hammer hangs right of the finger, its head 50 right of and 30 above its middle.
 constexpr Vec2 hammerGrip{80, -10};

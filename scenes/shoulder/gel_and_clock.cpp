@@ -13,9 +13,8 @@
 namespace game {
 namespace {
 
+using namespace shoulder;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using S = ShoulderStep;
 
 // The cap is set down beside the bottle while the gel is in use.
 constexpr Vec2 capAside{546.0f, 47.8f};

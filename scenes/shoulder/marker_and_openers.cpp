@@ -19,9 +19,8 @@
 namespace game {
 namespace {
 
+using namespace shoulder;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using S = ShoulderStep;
 namespace openers = shoulder::openers;
 
 // Marker and cutter hang 50 above the finger; their tip, the probe, 70 left of and 30 below it.

@@ -18,9 +18,8 @@
 namespace game {
 namespace {
 
+using namespace shoulder;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using S = ShoulderStep;
 
 constexpr Vec2 rollGrip{0, 50};
 // The first half unrolls from the roll's start at the wound's lower right up to the left edge,

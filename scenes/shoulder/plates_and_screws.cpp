@@ -19,9 +19,8 @@
 namespace game {
 namespace {
 
+using namespace shoulder;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using S = ShoulderStep;
 namespace plates = shoulder::plates;
 namespace holes = shoulder::holes;
 

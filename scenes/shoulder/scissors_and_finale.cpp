@@ -14,9 +14,8 @@
 namespace game {
 namespace {
 
+using namespace shoulder;
 using namespace std::chrono_literals;
-using engine::Vec2;
-using S = ShoulderStep;
 
 // The blades' tip, from the finger; the scissors are drawn over the plaster.
 constexpr Vec2 bladeTip{-90, 30};

@@ -11,27 +11,15 @@
 // below; stage.cpp builds the stretches' nodes in drawing order, and step_machine.cpp joins their
 // rows into the level's table. `tool_come` and `HandIndicator` (arrivals.cpp) run its rows.
 
-#include <array>
-#include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "engine/effects.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/widgets.h"
 #include "scenes/common/calendar.h"
 #include "scenes/common/healing_clock.h"
-#include "scenes/common/hint_hand.h"
 #include "scenes/common/level_buttons.h"
 #include "scenes/common/rubbing.h"
-#include "scenes/common/step_kit.h"
-#include "scenes/common/step_rows.h"
-#include "scenes/common/tool_drag.h"
-#include "scenes/common/touch_route.h"
+#include "scenes/common/treatment_scene.h"
 #include "scenes/common/xray_window.h"
 #include "scenes/shoulder/panel_moves.h"
-#include "shell/design_units.h"
 
 namespace game {
 
@@ -490,8 +478,8 @@ public:
     /// back. True when a sticker was held.
     bool dropSticker(engine::Vec2 p);
 
-    /// Pick-up at 79, from anywhere; drag at 80; the finale at 81 (scissors_and_finale.cpp).
-    bool pickScissors(engine::Vec2 p);
+    /// The scissors: their row takes them at 79 from anywhere; the drag at 80; the finale at 81
+    /// (scissors_and_finale.cpp).
     bool cutPlaster(engine::Vec2 p);
     void levelFinale();
 

@@ -16,6 +16,9 @@ using Frames = std::vector<engine::Node*>;
 using Handler = steps::Handler<Shoulder_surgery>;
 using Extra = steps::Extra<Shoulder_surgery>;
 using Check = steps::Check<Shoulder_surgery>;
+/// The short names the stretches write the steps and their points by.
+using S = ShoulderStep;
+using engine::Vec2;
 
 /// Every row of the treatment, the stretches joined in playing order, built once the nodes are:
 /// where a step's tool depends on the state (which opener, which plate), each has its rows and

@@ -206,14 +206,12 @@ const std::array detectors{
     Detector{
         FootDue::CottonToJar,
         [](const footCareView& s) { return state(s.heelCotton) == foot::CottonDry && shows(s.heelCotton); }},
-    Detector{FootDue::HeelCream,
-             [](const footCareView& s) {
-                 return state(s.heelCotton) == foot::Available && shows(s.heelCotton) && s.heelCreamDone == 0;
-             }},
+    Detector{
+        FootDue::HeelCream,
+        [](const footCareView& s) { return state(s.heelCotton) == foot::Available && shows(s.heelCotton); }},
     Detector{FootDue::HeelTissue,
              [](const footCareView& s) {
-                 return state(s.heelTissue) == foot::Available && shows(s.heelTissueThumb) &&
-                        s.heelTissueDone == 0;
+                 return state(s.heelTissue) == foot::Available && shows(s.heelTissueThumb);
              }},
     Detector{FootDue::HeelTubeCap,
              [](const footCareView& s) {

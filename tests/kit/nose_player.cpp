@@ -85,6 +85,13 @@ int countDone(const std::array<engine::Sprite*, N>& items, std::size_t last, Don
 // Before the nose opens none shows, and the plucker waits.
 bool stillInNose(const engine::Sprite& item) { return showsOnScreen(item) && item.runningActions() == 0; }
 
+// A dipped cotton rests soaked by its bottle, to be taken there; before the dip only its thumbnail
+// shows, and a cotton let go on its way flies back into it.
+bool soakedCotton(const Nose_Surgery& s, int n) {
+    const engine::Sprite& cotton = *s.Tool_Use[slot(n)];
+    return showsOnScreen(cotton) && cotton.runningActions() == 0;
+}
+
 int surgeryStep(const Nose_Surgery& s) {
     const int n = dueTool(s);
     const int tag = s.Cut_Anim->tag();
@@ -92,9 +99,8 @@ int surgeryStep(const Nose_Surgery& s) {
     if (n == 15 && tag == nose::cutClosing) return 155;
     switch (n) {
         case 3:
-            return s.Tool3_Dipped ? 31 : 30;
         case 6:
-            return s.Tool6_Dipped ? 61 : 60;
+            return 10 * n + (soakedCotton(s, n) ? 1 : 0);
         case 10:
             return 100 +
                    countDone(s.Plucker_Use, 3, [](const engine::Sprite& item) { return !stillInNose(item); });

@@ -154,18 +154,23 @@ Opening openOnce(testkit::Harness& harness, const std::string& scene) {
     engine::Renderer& renderer = director.renderer();
     const std::vector<std::string> before = director.textures().liveNames();
     const auto start = Clock::now();
+    const auto startOnProcessor = processorTime();
     harness.open(scene);
     const auto built = Clock::now();
+    const auto builtOnProcessor = processorTime();
     const engine::DrawList& list = director.buildFrame();
     renderer.settle(list);
     const auto settled = Clock::now();
     renderer.render(list);
     Opening opening;
     opening.openMs = millis(Clock::now() - start);
+    // The game thread's processor time for the building too: on a busy machine the clock also
+    // counts the time other programs had its core.
     std::fprintf(stderr,
-                 "bench: %s: opened in %.1f ms: %.1f to build it, %.1f more for the pictures it shows, "
-                 "%.1f to draw\n",
-                 scene.c_str(), opening.openMs, millis(built - start), millis(settled - built),
+                 "bench: %s: opened in %.1f ms: %.1f to build it (%.1f of processor time), %.1f more "
+                 "for the pictures it shows, %.1f to draw\n",
+                 scene.c_str(), opening.openMs, millis(built - start),
+                 millis(builtOnProcessor - startOnProcessor), millis(settled - built),
                  millis(Clock::now() - settled));
     opening.decodeMs = decodeMillis(director.files(), added(director.textures().liveNames(), before));
     return opening;
@@ -216,6 +221,11 @@ std::vector<Row> measure(testkit::Harness& harness, const std::string& scene, in
             Row& opened = rows.emplace_back();
             opened.scene = name;
             opened.openMs = work + millis(Clock::now() - drawing);
+            std::fprintf(stderr,
+                         "bench: %s: opened in %.1f ms: %.1f for the step that builds it, %.1f more for "
+                         "the pictures it shows, %.1f to draw\n",
+                         name.c_str(), opened.openMs, millis(stepTime), millis(drawing - built),
+                         millis(Clock::now() - drawing));
             opened.decodeMs = decodeMillis(director.files(), added(director.textures().liveNames(), live));
             row = rows.end() - 1;
         } else {
