@@ -33,9 +33,10 @@ Affine Affine::inverse() const {
             k(static_cast<double>(b) * tx - static_cast<double>(a) * ty)};
 }
 
-Rect Affine::applyToBox(const Rect& box) const {
-    const Vec2 corners[4] = {apply({box.minX(), box.minY()}), apply({box.maxX(), box.minY()}),
-                             apply({box.maxX(), box.maxY()}), apply({box.minX(), box.maxY()})};
+namespace {
+
+// The axis-aligned box around four corners.
+Rect boxAround(const Vec2 (&corners)[4]) {
     float lx = corners[0].x, hx = corners[0].x, ly = corners[0].y, hy = corners[0].y;
     for (const Vec2& p : corners) {
         lx = std::min(lx, p.x);
@@ -44,6 +45,14 @@ Rect Affine::applyToBox(const Rect& box) const {
         hy = std::max(hy, p.y);
     }
     return {{lx, ly}, {hx - lx, hy - ly}};
+}
+
+}  // namespace
+
+Rect Affine::applyToBox(const Rect& box) const {
+    const Vec2 corners[4] = {apply({box.minX(), box.minY()}), apply({box.maxX(), box.minY()}),
+                             apply({box.maxX(), box.maxY()}), apply({box.minX(), box.maxY()})};
+    return boxAround(corners);
 }
 
 namespace {
@@ -132,6 +141,9 @@ Node* Node::childByTag(int tag) const {
 }
 
 Scene* Node::scene() const {
+    // A node learns its scene as it goes on stage, and nothing leaves a tree while on it: the
+    // runners ask this of every action and timer each step.
+    if (onStage_) return scene_;
     const Node* root = this;
     while (root->parent_ != nullptr) root = root->parent_;
     if (const auto* s = dynamic_cast<const Scene*>(root)) return const_cast<Scene*>(s);
@@ -153,6 +165,14 @@ void Node::exitStage() {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->exitStage();
     onExit();
     onStage_ = false;
+}
+
+void Node::holdPictures(const std::vector<std::string>& files) {
+    if (!Director::exists()) return;
+    if (!held_) held_ = std::make_unique<std::vector<std::shared_ptr<Texture>>>();
+    for (const std::string& file : files) {
+        if (auto texture = Director::get().textures().get(file)) held_->push_back(std::move(texture));
+    }
 }
 
 void Node::onEnter() {}
@@ -190,7 +210,7 @@ const std::vector<Node*>& Node::drawOrder() const {
 
 Affine Node::toParent() const {
     float s = 0, c = 1;
-    sinCos(rotation_, s, c);
+    if (rotation_ != 0) sinCos(rotation_, s, c);
     float fold = 1;
     if (rotationX_ != 0) {
         float unused = 0;
@@ -289,7 +309,7 @@ void Sprite::draw(DrawList& list, const Affine& world, float parentOpacity) {
     const Size s = contentSize();
     const Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({s.width, s.height}),
                              world.apply({0, s.height})};
-    const Rect box = world.applyToBox({{0, 0}, s});
+    const Rect box = boxAround(corners);  // the same corners world.applyToBox would make
     // Off the screen, or flattened to nothing (a closed pop-up, a bandage not yet unrolled), a
     // picture costs no drawing.
     const bool flat = box.size.width <= 0 || box.size.height <= 0;

@@ -160,6 +160,14 @@ public:
     /// True while the timer `key` is pending.
     [[nodiscard]] bool isScheduled(std::string_view key) const;
 
+    // --- pictures -------------------------------------------------------------------------------
+
+    /// Starts on pictures that this node's screen shows only later (a background it turns to, the
+    /// frames of a series it steps through, a tool's other look) and holds them while the node
+    /// lives, so that none is read and decoded in the frame that first shows it, nor again each
+    /// time a sprite turns back to it. A missing one is reported now, once, as a sprite would.
+    void holdPictures(const std::vector<std::string>& files);
+
     // --- life cycle (for subclasses) --------------------------------------------------------------
 
     /// Called when the node goes on stage, after its parent; start-up work waits until now.
@@ -214,6 +222,7 @@ private:
     float globalZ_ = 0;
     bool steppedEffect_ = false;
     std::int64_t steppedEffects_ = 0;  // stepped effects in this branch, this node included
+    std::unique_ptr<std::vector<std::shared_ptr<Texture>>> held_;  // see holdPictures
 };
 
 /// Creates a node of type T; hand it to `addChild`.

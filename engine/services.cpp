@@ -2,6 +2,8 @@
 
 #include "engine/services.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -98,23 +100,46 @@ void onBadFile(std::function<void(std::string_view name)> observer) {
 
 // --- draw list -------------------------------------------------------------------------------
 
+void DrawList::clear() {
+    // A frame draws much what the last one drew: its vertex lists are reused rather than each
+    // command allocating and freeing its own every frame.
+    for (DrawCommand& command : commands_) {
+        if (command.vertices.capacity() == 0) continue;
+        command.vertices.clear();
+        spare_.push_back(std::move(command.vertices));
+    }
+    commands_.clear();
+}
+
+DrawCommand& DrawList::next() {
+    DrawCommand& command = commands_.emplace_back();
+    if (!spare_.empty()) {
+        command.vertices = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    return command;
+}
+
 void DrawList::addQuad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4F color,
                        float globalZ) {
-    DrawCommand& command = commands_.emplace_back();
+    DrawCommand& command = next();
     command.kind = DrawCommand::Kind::Quad;
     command.globalZ = globalZ;
     command.texture = texture;
     command.alphaThreshold = markingStencil() ? threshold_ : 1;
-    command.vertices.reserve(4 * 8);
-    for (int i = 0; i < 4; ++i) {
-        command.vertices.insert(command.vertices.end(), {corners[i].x, corners[i].y, uv[i].x, uv[i].y,
-                                                         color.r, color.g, color.b, color.a});
+    constexpr std::size_t stride = 8;
+    std::array<float, 4 * stride> v{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::array<float, stride> vertex{corners[i].x, corners[i].y, uv[i].x, uv[i].y,
+                                               color.r,      color.g,      color.b, color.a};
+        std::copy(vertex.begin(), vertex.end(), v.begin() + static_cast<std::ptrdiff_t>(i * stride));
     }
+    command.vertices.assign(v.begin(), v.end());
 }
 
 void DrawList::addTriangles(const std::vector<Vec2>& points, Color4F color, float globalZ) {
     if (points.size() < 3) return;
-    DrawCommand& command = commands_.emplace_back();
+    DrawCommand& command = next();
     command.kind = DrawCommand::Kind::Triangles;
     command.globalZ = globalZ;
     command.alphaThreshold = markingStencil() ? threshold_ : 1;
@@ -127,7 +152,7 @@ void DrawList::addTriangles(const std::vector<Vec2>& points, Color4F color, floa
 }
 
 void DrawList::beginClip(bool inverted, float alphaThreshold) {
-    DrawCommand& command = commands_.emplace_back();
+    DrawCommand& command = next();
     command.kind = inverted ? DrawCommand::Kind::PushInvertedClip : DrawCommand::Kind::PushClip;
     command.alphaThreshold = alphaThreshold;
     thresholds_.push_back(threshold_);
@@ -136,7 +161,7 @@ void DrawList::beginClip(bool inverted, float alphaThreshold) {
 }
 
 void DrawList::endStencil() {
-    commands_.emplace_back().kind = DrawCommand::Kind::StencilDone;
+    next().kind = DrawCommand::Kind::StencilDone;
     if (stencilDepth_ > 0) --stencilDepth_;
     if (!thresholds_.empty()) {
         threshold_ = thresholds_.back();
@@ -144,7 +169,7 @@ void DrawList::endStencil() {
     }
 }
 
-void DrawList::endClip() { commands_.emplace_back().kind = DrawCommand::Kind::PopClip; }
+void DrawList::endClip() { next().kind = DrawCommand::Kind::PopClip; }
 
 // --- textures --------------------------------------------------------------------------------
 

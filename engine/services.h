@@ -117,15 +117,19 @@ public:
     void endClip();
     /// The commands so far.
     [[nodiscard]] const std::vector<DrawCommand>& commands() const { return commands_; }
-    /// Forgets the frame.
-    void clear() { commands_.clear(); }
+    /// Forgets the frame. The commands' vertex storage is kept for the next frame's.
+    void clear();
     /// While true, pictures added are stencil marks.
     [[nodiscard]] bool markingStencil() const { return stencilDepth_ > 0; }
     /// The alpha threshold of the stencil being marked.
     [[nodiscard]] float stencilThreshold() const { return threshold_; }
 
 private:
+    /// A new command at the end, with vertex storage left over from an earlier frame if any.
+    DrawCommand& next();
+
     std::vector<DrawCommand> commands_;
+    std::vector<std::vector<float>> spare_;  // emptied vertex lists, capacity kept
     int stencilDepth_ = 0;
     float threshold_ = 1;
     std::vector<float> thresholds_;

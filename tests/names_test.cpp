@@ -1,7 +1,8 @@
 // Every file the game's code names must be in the baked resources: there is no fallback art, so
 // a name that the bake lacks would show as an empty sprite or a silent sound. The scan reads the
 // quoted names in the game's sources; numbered series ("Blood%d.png") are expanded from the loop
-// around them, or from the list below when the code's range is not evident.
+// around them or the range a numberedSeries call gives them, or from the list below when the
+// code's range is not evident.
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,19 @@ std::optional<std::pair<int, int>> loopRange(const std::string& source, const Li
     return range;
 }
 
+// The range a series call names beside the literal: numberedSeries("name_%d.png", 1, 5).
+std::optional<std::pair<int, int>> callRange(const std::string& source, const Literal& literal) {
+    static const std::regex call(R"(numberedSeries\(\s*$)");
+    const std::size_t from = literal.at > 40 ? literal.at - 40 : 0;
+    if (!std::regex_search(source.substr(from, literal.at - from), call)) return std::nullopt;
+    const std::size_t close = source.find('"', literal.at + 1 + literal.text.size());
+    static const std::regex bounds(R"(^"\s*,\s*(\d+)\s*,\s*(\d+)\s*\))");
+    std::smatch m;
+    const std::string after = source.substr(close, 40);
+    if (!std::regex_search(after, m, bounds)) return std::nullopt;
+    return std::pair{std::stoi(m[1]), std::stoi(m[2])};
+}
+
 struct Scan {
     std::vector<std::pair<std::string, std::string>> names;  // name, where it is asked for
     std::vector<std::string> problems;
@@ -217,6 +231,8 @@ void scanFile(const fs::path& path, const fs::path& root, Scan& scan) {
         std::optional<std::pair<int, int>> range;
         if (const auto declared = declaredSeries.find(literal.text); declared != declaredSeries.end()) {
             range = declared->second;
+        } else if (const auto called = callRange(source, literal)) {
+            range = called;
         } else {
             range = loopRange(source, literal);
         }
@@ -255,6 +271,7 @@ TEST(Names, ScanFindsPlainNamesAndExpandsEvidentSeries) {
                 std::snprintf(voice, sizeof voice, "voice_%d.mp3", story);
             }
             for (int i = 0; i < 2; ++i) sprite(std::format("Dot{}.png", i));
+            hold(numberedSeries("Frame_%d.png", 2, 3));
             auto name = base + ".png";
             auto unknown = std::format("Leaf{}.png", count);
         }
@@ -268,10 +285,10 @@ TEST(Names, ScanFindsPlainNamesAndExpandsEvidentSeries) {
     std::vector<std::string> names;
     for (const auto& [name, where] : scan.names) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"Theme.mp3", "voice_1.mp3", "voice_2.mp3", "voice_3.mp3",
-                                               "Dot0.png", "Dot1.png"}));
+                                               "Dot0.png", "Dot1.png", "Frame_2.png", "Frame_3.png"}));
     ASSERT_EQ(scan.problems.size(), 1u);
     EXPECT_NE(scan.problems[0].find("Leaf{}.png"), std::string::npos) << scan.problems[0];
-    EXPECT_NE(scan.problems[0].find("app/x.cpp:10"), std::string::npos) << scan.problems[0];
+    EXPECT_NE(scan.problems[0].find("app/x.cpp:11"), std::string::npos) << scan.problems[0];
 }
 
 TEST(Names, EveryFileTheGameAsksForIsBaked) {

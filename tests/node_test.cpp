@@ -347,6 +347,57 @@ TEST_F(Stage, TexturesAreSharedByNameAndGoWhenNoSpriteHoldsThem) {
     EXPECT_EQ(cache.liveBytes(), 0u);
 }
 
+TEST_F(Stage, PicturesHeldAheadAreReadOnceAndGoWithTheirScene) {
+    auto& cache = director->textures();
+    auto owned = make<Scene>("Held");
+    Scene* scene = owned.get();
+    director->runWithScene(std::move(owned));
+    ::testing::internal::CaptureStderr();
+    scene->holdPictures({"card.png", "dot.png", "nowhere.png"});
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1)
+        << "the missing one, named at once: " << errors;
+    EXPECT_EQ(renderer.decodes, 2);
+    // A sprite turning back and forth between held pictures reads and decodes neither again.
+    auto* sprite = scene->addChild(make<Sprite>("card.png"));
+    for (int i = 0; i < 3; ++i) {
+        sprite->setPicture("dot.png");
+        sprite->setPicture("card.png");
+    }
+    EXPECT_EQ(renderer.decodes, 2);
+    EXPECT_EQ(sprite->contentSize(), (Size{100, 50}));
+    EXPECT_EQ(cache.liveNames(), (std::vector<std::string>{"card.png", "dot.png"}));
+    director->replaceScene(make<Scene>("Next"));
+    steps(1);
+    EXPECT_EQ(cache.liveCount(), 0u) << "the held pictures go with the scene that held them";
+}
+
+TEST(DrawListReuse, AFrameKeepsNoneOfTheLastFramesVertices) {
+    // Vertex storage passes from frame to frame; what a command holds is its own all the same.
+    DrawList list;
+    const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const std::vector<Vec2> nine(9, Vec2{5, 5});
+    list.addTriangles(nine, {1, 1, 1, 1}, 0);
+    list.beginClip(false, 1);
+    list.addQuad(nullptr, corners, uv, {1, 1, 1, 1}, 0);
+    list.endStencil();
+    list.endClip();
+    list.clear();
+    EXPECT_TRUE(list.commands().empty());
+    list.addQuad(nullptr, corners, uv, {0.5f, 0.5f, 0.5f, 0.5f}, 2);
+    list.addTriangles({{1, 2}, {3, 4}, {5, 6}}, {0, 0, 0, 1}, 0);
+    list.endClip();
+    ASSERT_EQ(list.commands().size(), 3u);
+    const auto& quad = list.commands()[0].vertices;
+    ASSERT_EQ(quad.size(), 32u);
+    EXPECT_EQ(std::vector<float>(quad.begin() + 8, quad.begin() + 16),
+              (std::vector<float>{1, 0, 1, 1, 0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(list.commands()[1].vertices.size(), 24u);
+    EXPECT_EQ(list.commands()[1].vertices[16], 5.0f);
+    EXPECT_TRUE(list.commands()[2].vertices.empty());
+}
+
 TEST(Affine, SingularTransformsInvertToTheIdentity) {
     const Affine squashed{0, 0, 0, 0, 5, 5};
     const Affine identity;

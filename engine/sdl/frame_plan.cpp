@@ -88,7 +88,10 @@ private:
     }
 
     void emit(std::vector<Item>& group, int level) {
-        std::stable_sort(group.begin(), group.end(), [](const Item& a, const Item& b) { return a.z < b.z; });
+        const auto byOrder = [](const Item& a, const Item& b) { return a.z < b.z; };
+        // Most frames draw everything at one global order, or already in order: nothing to sort.
+        if (!std::is_sorted(group.begin(), group.end(), byOrder))
+            std::stable_sort(group.begin(), group.end(), byOrder);
         for (const Item& item : group) {
             if (item.command >= 0) {
                 add(commands_[static_cast<std::size_t>(item.command)], drawing(level));
@@ -161,10 +164,10 @@ private:
         if (command.kind == Kind::Quad) {
             if (v.size() != 4 * stride) return;
             DrawRun& run = runFor(page, state);
+            plan_.vertices.resize(from + 6 * stride);
+            auto out = plan_.vertices.begin() + static_cast<std::ptrdiff_t>(from);
             for (std::size_t corner : {0, 1, 2, 0, 2, 3}) {
-                plan_.vertices.insert(plan_.vertices.end(),
-                                      v.begin() + static_cast<std::ptrdiff_t>(corner * stride),
-                                      v.begin() + static_cast<std::ptrdiff_t>((corner + 1) * stride));
+                out = std::copy_n(v.begin() + static_cast<std::ptrdiff_t>(corner * stride), stride, out);
             }
             run.count += 6;
         } else {

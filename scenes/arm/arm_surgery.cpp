@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "scenes/arm/stretches.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/level_exit.h"
 #include "scenes/common/level_routines.h"
@@ -58,6 +59,10 @@ bool ArmsurgeryView::init() {
 
     buildCorners();
     table = arm::table(*this);
+    // Pictures it shows only later, decoded now rather than in the frame that first shows them.
+    holdPictures(numberedSeries("Plaster%dqox.png", 2, 5));
+    holdPictures(numberedSeries("injection_use_0%dqox.png", 1, 3));
+    holdPictures({"opner_use1_Handqox.png", "opner_use2_Handqox.png", "Holer1qox.png", "Holer2qox.png"});
     listenAsTreatment(*this);
     return true;
 }

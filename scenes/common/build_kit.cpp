@@ -10,6 +10,12 @@ std::string numbered(const char* format, int k) {
     return name;
 }
 
+std::vector<std::string> numberedSeries(const char* format, int first, int last) {
+    std::vector<std::string> names;
+    for (int k = first; k <= last; ++k) names.push_back(numbered(format, k));
+    return names;
+}
+
 void applyScale(engine::Node& node, Scale s, const DesignUnits& u) {
     switch (s.fit) {
         case Fit::Design:

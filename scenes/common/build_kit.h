@@ -43,6 +43,8 @@ void applyScale(engine::Node& node, Scale s, const DesignUnits& u);
 void place(engine::Node& node, Place p, const DesignUnits& u);
 /// A picture name of a numbered series: `format` with its "%d" replaced by `k`.
 std::string numbered(const char* format, int k);
+/// The names of a numbered series from `first` to `last`, both included.
+std::vector<std::string> numberedSeries(const char* format, int first, int last);
 /// Adds a sprite of `picture` to `parent` at `p`, scaled `s`, at draw order `z`.
 engine::Sprite* addSprite(engine::Node& parent, std::string_view picture, Place p, Scale s,
                           const DesignUnits& u, int z = 0);

@@ -41,6 +41,8 @@ bool FlueCareVIew::init() {
     flu::Stretch whole = flu::table(*this);
     rows_ = std::move(whole.rows);
     stages_ = std::move(whole.stages);
+    // Pictures it shows only later, decoded now rather than in the frame that first shows them.
+    holdPictures({"injection_use_02.png", "injection_use_03.png", "flue_use_mask_02.png", "tube_02.png"});
     listen();
     return true;
 }

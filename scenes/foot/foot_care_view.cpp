@@ -7,6 +7,7 @@
 
 #include "app/globals.h"
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/healing_clock.h"
 #include "scenes/common/scene_factory.h"
 #include "scenes/common/scene_kit.h"
@@ -40,6 +41,9 @@ bool footCareView::init() {
     foot::Stretch whole = foot::table(*this);
     rows_ = std::move(whole.rows);
     stages_ = std::move(whole.stages);
+    // Pictures it shows only later, decoded now rather than in the frame that first shows them.
+    holdPictures({"2scissor_02.png", "legcare_ibag02.png", "plucker_1.png", "plucker_2.png"});
+    holdPictures(numberedSeries("injection_use_0%d.png", 2, 4));
     panel::listenPanelStage(*this);
     return true;
 }

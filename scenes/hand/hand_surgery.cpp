@@ -62,6 +62,8 @@ bool Hand_Surgery::init() {
     buildHintHand();
     table = hand::table(*this);
     noteRestingPlaces();
+    // Pictures it shows only later, decoded now rather than in the frame that first shows them.
+    holdPictures(numberedSeries("KVTJ_iTray%dkvx.png", 2, 7));
     arrive(Step::FirstCut);
     listen();
     return true;

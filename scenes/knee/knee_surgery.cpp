@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/calendar.h"
 #include "scenes/common/level_buttons.h"
@@ -63,6 +64,11 @@ bool KneeSurgery::init() {
     popupFlag = 50;
     buildStage();
     table = knee::table(*this);
+    // Pictures it shows only later, decoded now rather than in the frame that first shows them.
+    holdPictures(numberedSeries("Fame_Animation_%d.png", 2, 4));
+    holdPictures(numberedSeries("Fame_Animation_P_%d.png", 1, 3));
+    holdPictures({"Placker_UseKS.png", "Placker_UseKSk.png", "Placker_ThumbKS.png", "plaster_scissor_02.png",
+                  "Screw2KS.png", "Screw3KS.png"});
     // The first hint: from the plucker's home up to the debris.
     hintAt(code(KneeStep::Debris), 1.5s);
     // Touches only: the scene never hears a key.

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/level_buttons.h"
 #include "scenes/common/level_exit.h"
 #include "scenes/common/scene_factory.h"
@@ -124,6 +125,13 @@ bool LegSurgery::init() {
     buildClockPopup();
     table = leg::table(*this);
     departures = leg::departures(*this);
+    // Pictures it shows only later, decoded now rather than in the frame that first shows them.
+    holdPictures(numberedSeries("KVTJ_iPlaster_Ani%d.png", 1, 8));
+    holdPictures(numberedSeries("KVTJ_iTray%d.png", 2, 7));
+    holdPictures({"KVTJ_iopner_use.png", "KVTJ_iopner_use_1.png", "KVTJ_iCutter_use.png", "x-ray_machine.png",
+                  "KVTJ_iHammer_use.png", "KVTJ_iMachin_up.png", "KVTJ_iTube_use.png",
+                  "KVTJ_iTrimmer_Use.png", "KVTJ_iDrill_use1.png", "KVTJ_iDrill_use2.png",
+                  "KVTJ_iDroper_Ani2.png"});
     listenAsTreatment(*this);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "scenes/mouth/mouth_surgery.h"
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/healing_clock.h"
 #include "scenes/common/level_exit.h"
@@ -57,6 +58,9 @@ bool MouthSurgeryView::init() {
 
     buildCorners();
     rows = mouth::table(*this);
+    // Pictures it shows only later, decoded now rather than in the frame that first shows them.
+    holdPictures({"pakad_1vyq.png", "pakad_2vyq.png", "pluker_1vyq.png", "pluker_2vyq.png"});
+    holdPictures(numberedSeries("injection_use_0%dqox.png", 2, 4));
     pickable = {tubeThumb,    brushThumb, pluckerThumb,    spray,     cavityThumb,   drill,
                 forcepsThumb, ringThumb,  ringButtonThumb, injection, tongueCleaner, remover,
                 bottleThumb,  swab,       creamSwab,       gunThumb};

@@ -90,6 +90,12 @@ bool Nose_Surgery::init() {
     coin_Nose_Surgery = corner;
 
     build();
+    // Pictures it shows only later, decoded now rather than in the frame that first shows them.
+    holdPictures({"A_NS_Bg_Zoom.png", "A_NS_Use_2.png", "A_NS_Boy_Happy.png", "KVTJ_iGun_use2.png",
+                  "A_NS_Thumb_6.png", "A_NS_Use_10.png", "A_NS_Use_10_1.png", "A_NS_Use_11.png",
+                  "A_NS_Use_14.png", "A_NS_Use_14_2.png"});
+    holdPictures(numberedSeries("A_NS_Cut_Anim_%d.png", 1, 5));
+    holdPictures(numberedSeries("A_NS_Tool_4_%d.png", 2, 4));
 
     nose::listenAsNoseScene(*this);
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/common/build_kit.h"
 #include "scenes/common/bursts.h"
 #include "scenes/common/level_exit.h"
 #include "scenes/common/scene_factory.h"
@@ -48,6 +49,11 @@ bool Shoulder_surgery::init() {
 
     buildStage();
     table = shoulder::table(*this);
+    // Pictures it shows only later, decoded now rather than in the frame that first shows them.
+    holdPictures({"popup_cut_bone.png", "gel_cream_body_2.png", "gel_cream_body_3.png", "body_bone_plate.png",
+                  "scissor_02.png", "scru_2.png", "scru_3.png"});
+    holdPictures(numberedSeries("bone_frame_%d.png", 1, 5));
+    holdPictures(numberedSeries("crack_bone_frame_%d.png", 2, 5));
     listen();
 
     after(*this, 0.3s, [] { play("tool_aayu.mp3"); });
